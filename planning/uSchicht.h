@@ -1,0 +1,47 @@
+#pragma once
+
+#include "uKurzText.h"
+#include "uPool.h"
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// One shift of one workplace on one day: blocks Beginn..Ende, early (Art 0)
+// or late (any other Art), and its staffing, one entry per staffed block.
+class TSchicht : public TObjekt {
+public:
+    TSchicht(std::string_view name, std::int32_t beginn, std::int32_t ende, std::int32_t art);
+
+    virtual bool ErsetzeEintrag(TMitarbeiter *m, std::int32_t p);
+    virtual void Leeren();
+    virtual void EntferneEintrag(std::int32_t p);
+    virtual void SetBeginn(std::int32_t wert);
+    virtual void SetEnde(std::int32_t wert);
+    virtual void SetName(std::string_view wert);
+    // Staffs the shift from the day pool: one employee for the whole shift if
+    // anyone can take it, else split among several. Every staffed block is
+    // credited as half an hour. True when every block was staffed.
+    virtual bool Besetzen(int tag, TPool &pool, TMaListe &staff);
+    virtual TPool &GetBesetzung();
+    virtual const TPool &GetBesetzung() const;
+    virtual std::int32_t GetBeginn() const;
+    virtual std::int32_t GetEnde() const;
+    virtual std::string GetName() const;
+    virtual std::int32_t GetArt() const;
+    virtual std::int32_t GetDauer() const;
+    // 29 bytes: Beginn, Ende, Name.
+    virtual void SaveToStream(std::ostream &aus) const;
+    virtual void LoadFromStream(std::istream &ein);
+
+    bool Geeignet(const TMitarbeiter &m, int tag) const;
+
+private:
+    std::int32_t Beginn;
+    std::int32_t Ende;
+    std::int32_t Art;
+    TKurzText<20> Name;
+    TPool Besetzung;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "uPool.h"
+#include "uTag.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+// The planned week: days 1 (Montag) to 6 (Samstag), each with the same workplaces.
+class TWoche {
+public:
+    TWoche(std::int32_t nr, std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
+
+    // Resets every employee's Iststunden and day marks, then staffs days 1 to
+    // 6 in order. True when every shift of every day was fully staffed.
+    bool Besetzen(TMaListe &staff);
+    // Adds the workplace to all six days.
+    void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
+
+    // Day 1..6; any other index is a range error.
+    TTag &GetTag(int tag);
+    std::int32_t GetNr() const { return Nr; }
+
+private:
+    std::int32_t Nr;
+    std::array<std::unique_ptr<TTag>, 6> Tage;
+    TPool Pool;
+};

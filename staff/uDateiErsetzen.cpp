@@ -1,0 +1,77 @@
+#include "uDateiErsetzen.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool AllesSchreiben(int fd, std::string_view inhalt)
+{
+    while (!inhalt.empty()) {
+        const ssize_t geschrieben = ::write(fd, inhalt.data(), inhalt.size());
+        if (geschrieben < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (geschrieben == 0)
+            return false;
+        inhalt.remove_prefix(static_cast<std::size_t>(geschrieben));
+    }
+    return true;
+}
+
+mode_t NeueDateiRechte()
+{
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
+} // namespace
+
+bool DateiErsetzen(const std::string &name, std::string_view inhalt)
+{
+    std::error_code fehler;
+    fs::path ziel(name);
+    if (ziel.empty())
+        return false;
+    if (fs::is_symlink(ziel, fehler)) {
+        ziel = fs::weakly_canonical(ziel, fehler);
+        if (fehler)
+            return false;
+    }
+
+    mode_t rechte = NeueDateiRechte();
+    struct stat info {};
+    if (::stat(ziel.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return false;
+        rechte = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+
+    std::string vorlage = ziel.string() + ".XXXXXX";
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0)
+        return false;
+
+    bool ok = AllesSchreiben(fd, inhalt);
+    ok = ok && ::fchmod(fd, rechte) == 0;
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(vorlage.c_str(), ziel.c_str()) == 0;
+    if (!ok) {
+        ::unlink(vorlage.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "uStrom.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A text of fixed capacity as the staff file stores it: one length byte and
+// exactly Kapazitaet character bytes (Windows-1252). The bytes after the
+// length are kept as they stand, so a record read from a file is written back
+// byte for byte, stale characters of an earlier, longer text included.
+template <std::size_t Kapazitaet>
+class TKurzText {
+    static_assert(Kapazitaet >= 1 && Kapazitaet <= 255);
+
+public:
+    static constexpr std::size_t Breite = Kapazitaet + 1;
+
+    void Init() { bytes_.fill(0); }
+
+    std::string Get() const
+    {
+        return std::string(reinterpret_cast<const char *>(bytes_.data() + 1), bytes_[0]);
+    }
+
+    // Longer input is cut at the end.
+    void Set(std::string_view text)
+    {
+        const std::size_t laenge = std::min(text.size(), Kapazitaet);
+        std::copy_n(text.data(), laenge, reinterpret_cast<char *>(bytes_.data() + 1));
+        bytes_[0] = static_cast<unsigned char>(laenge);
+    }
+
+    void SaveToStream(std::ostream &aus) const { strom::SchreibeBytes(aus, bytes_.data(), Breite); }
+
+    void LoadFromStream(std::istream &ein)
+    {
+        strom::LeseBytes(ein, bytes_.data(), Breite);
+        // Only a damaged or foreign file has a longer length; read it as full.
+        if (bytes_[0] > Kapazitaet)
+            bytes_[0] = static_cast<unsigned char>(Kapazitaet);
+    }
+
+private:
+    std::array<unsigned char, Breite> bytes_{};
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "uDListe.h"
+#include "uMaLager.h"
+#include "uMitarbeiter.h"
+
+#include <memory>
+#include <string>
+
+// The staff list: a TListe of TMitarbeiter references, with a search by last
+// name and the staff file.
+//
+// Staff file: a 4-byte signed little-endian count n, then n records of 152
+// bytes (TMitarbeiter's layout). An empty list is an empty file of 0 bytes.
+//
+// Employees that LoadFromFile creates, and those the window creates, live in
+// the list's store (Lager()); the list itself frees nothing. Pools derive from
+// this class but never create employees, so their store stays unallocated.
+class TMaListe : public TListe {
+public:
+    TMaListe();
+
+    TMitarbeiter *GetElement() const override;
+
+    // Appends the file's employees behind those already in the list. A
+    // missing file is created empty. Records are read until the count is
+    // reached or the file ends, whichever comes first.
+    void LoadFromFile(const std::string &name) override;
+    // Replaces the file atomically: on failure the old file stays as it was.
+    void SaveToFile(const std::string &name) override;
+
+    // The first employee with the same last name, or null; leaves the cursor
+    // on it (or past the end).
+    TMitarbeiter *Suchen(const TMitarbeiter &m);
+
+    TMaLager &Lager();
+
+private:
+    std::unique_ptr<TMaLager> EigenesLager;
+};

@@ -1,0 +1,259 @@
+#include "uMitarbeiter.h"
+
+#include "uArbeitsplatzArten.h"
+#include "uFehler.h"
+#include "uStrom.h"
+
+TMitarbeiter::TMitarbeiter()
+{
+    TMitarbeiter::Init();
+}
+
+void TMitarbeiter::Init()
+{
+    TPerson::Init();
+    Status = 0;
+    PersNr = 0;
+    Kueche = 0;
+    Bueffet = 0;
+    Spuele = 0;
+    Frueh = 0;
+    Spaet = 0;
+    Tage.fill(0);
+    Sollstunden = 0.0;
+    Iststunden = 0.0;
+    Eingesetzt.fill(false);
+}
+
+void TMitarbeiter::SaveToStream(std::ostream &aus) const
+{
+    TPerson::SaveToStream(aus);
+    strom::Schreibe(aus, Status);
+    strom::Schreibe(aus, PersNr);
+    strom::Schreibe(aus, Kueche);
+    strom::Schreibe(aus, Bueffet);
+    strom::Schreibe(aus, Spuele);
+    strom::Schreibe(aus, Frueh);
+    strom::Schreibe(aus, Spaet);
+    strom::SchreibeBytes(aus, Tage.data(), Tage.size());
+    strom::Schreibe(aus, Sollstunden);
+    strom::Schreibe(aus, Iststunden);
+    Adresse.SaveToStream(aus);
+}
+
+void TMitarbeiter::LoadFromStream(std::istream &ein)
+{
+    TPerson::LoadFromStream(ein);
+    strom::Lese(ein, Status);
+    strom::Lese(ein, PersNr);
+    strom::Lese(ein, Kueche);
+    strom::Lese(ein, Bueffet);
+    strom::Lese(ein, Spuele);
+    strom::Lese(ein, Frueh);
+    strom::Lese(ein, Spaet);
+    strom::LeseBytes(ein, Tage.data(), Tage.size());
+    strom::Lese(ein, Sollstunden);
+    strom::Lese(ein, Iststunden);
+    Adresse.LoadFromStream(ein);
+}
+
+void TMitarbeiter::SetStatus(int wert)
+{
+    if (wert < 0 || wert > 3)
+        throw EBereichsfehler();
+    Status = static_cast<std::uint8_t>(wert);
+}
+
+void TMitarbeiter::SetKueche(std::uint8_t wert)
+{
+    Kueche = wert;
+}
+
+void TMitarbeiter::SetBueffet(std::uint8_t wert)
+{
+    Bueffet = wert;
+}
+
+void TMitarbeiter::SetSpuele(std::uint8_t wert)
+{
+    Spuele = wert;
+}
+
+void TMitarbeiter::SetPersNr(std::int32_t wert)
+{
+    PersNr = wert;
+}
+
+void TMitarbeiter::SetFrueh(std::uint8_t wert)
+{
+    Frueh = wert;
+}
+
+void TMitarbeiter::SetSpaet(std::uint8_t wert)
+{
+    Spaet = wert;
+}
+
+void TMitarbeiter::SetMontag(std::uint8_t wert)
+{
+    Tage[0] = wert;
+}
+
+void TMitarbeiter::SetDienstag(std::uint8_t wert)
+{
+    Tage[1] = wert;
+}
+
+void TMitarbeiter::SetMittwoch(std::uint8_t wert)
+{
+    Tage[2] = wert;
+}
+
+void TMitarbeiter::SetDonnerstag(std::uint8_t wert)
+{
+    Tage[3] = wert;
+}
+
+void TMitarbeiter::SetFreitag(std::uint8_t wert)
+{
+    Tage[4] = wert;
+}
+
+void TMitarbeiter::SetSamstag(std::uint8_t wert)
+{
+    Tage[5] = wert;
+}
+
+void TMitarbeiter::SetSollstunden(double wert)
+{
+    Sollstunden = wert;
+}
+
+void TMitarbeiter::SetIststunden(double wert)
+{
+    Iststunden = wert;
+}
+
+std::uint8_t TMitarbeiter::GetStatus() const
+{
+    return Status;
+}
+
+std::uint8_t TMitarbeiter::GetFrueh() const
+{
+    return Frueh;
+}
+
+std::uint8_t TMitarbeiter::GetSpaet() const
+{
+    return Spaet;
+}
+
+std::int32_t TMitarbeiter::GetPersNr() const
+{
+    return PersNr;
+}
+
+std::uint8_t TMitarbeiter::GetKueche() const
+{
+    return Kueche;
+}
+
+std::uint8_t TMitarbeiter::GetBueffet() const
+{
+    return Bueffet;
+}
+
+std::uint8_t TMitarbeiter::GetSpuele() const
+{
+    return Spuele;
+}
+
+std::uint8_t TMitarbeiter::GetMontag() const
+{
+    return Tage[0];
+}
+
+std::uint8_t TMitarbeiter::GetDienstag() const
+{
+    return Tage[1];
+}
+
+std::uint8_t TMitarbeiter::GetMittwoch() const
+{
+    return Tage[2];
+}
+
+std::uint8_t TMitarbeiter::GetDonnerstag() const
+{
+    return Tage[3];
+}
+
+std::uint8_t TMitarbeiter::GetFreitag() const
+{
+    return Tage[4];
+}
+
+std::uint8_t TMitarbeiter::GetSamstag() const
+{
+    return Tage[5];
+}
+
+double TMitarbeiter::GetSollstunden() const
+{
+    return Sollstunden;
+}
+
+double TMitarbeiter::GetIststunden() const
+{
+    return Iststunden;
+}
+
+void TMitarbeiter::AddIststunden(double stunden)
+{
+    Iststunden += stunden;
+}
+
+std::size_t TMitarbeiter::TagIndex(int tag)
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    return static_cast<std::size_t>(tag - ErsterTag);
+}
+
+void TMitarbeiter::SetEingesetzt(int tag)
+{
+    Eingesetzt[TagIndex(tag)] = true;
+}
+
+void TMitarbeiter::ResetEingesetzt()
+{
+    Eingesetzt.fill(false);
+}
+
+bool TMitarbeiter::GetEingesetzt(int tag) const
+{
+    return Eingesetzt[TagIndex(tag)];
+}
+
+bool TMitarbeiter::KannArbeitsplatz(std::string_view art) const
+{
+    return (art == ArtKueche && Kueche == 1) || (art == ArtBueffet && Bueffet == 1)
+        || (art == ArtSpuele && Spuele == 1);
+}
+
+bool TMitarbeiter::IstVerfuegbar(int tag) const
+{
+    const std::size_t i = TagIndex(tag);
+    return Tage[i] == 1 && Status == 0 && Sollstunden - Iststunden > 0.0 && !Eingesetzt[i];
+}
+
+std::uint8_t TMitarbeiter::GetTag(int tag) const
+{
+    return Tage[TagIndex(tag)];
+}
+
+void TMitarbeiter::SetTag(int tag, std::uint8_t wert)
+{
+    Tage[TagIndex(tag)] = wert;
+}

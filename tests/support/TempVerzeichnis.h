@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A fresh temporary directory that becomes the working directory for the
+// lifetime of the object; the old working directory is restored and the
+// directory removed afterwards.
+class TempVerzeichnis {
+public:
+    TempVerzeichnis();
+    ~TempVerzeichnis();
+
+    TempVerzeichnis(const TempVerzeichnis &) = delete;
+    TempVerzeichnis &operator=(const TempVerzeichnis &) = delete;
+
+    const std::filesystem::path &Pfad() const { return pfad_; }
+    std::string Datei(const std::string &name) const { return (pfad_ / name).string(); }
+
+private:
+    std::filesystem::path pfad_;
+    std::filesystem::path vorher_;
+};
+
+// Whole file as bytes; empty when it cannot be read.
+std::string DateiLesen(const std::string &name);
+void DateiSchreiben(const std::string &name, const std::string &inhalt);
