@@ -1,0 +1,103 @@
+#include "uTag.h"
+
+#include "uArbeitsplatzArten.h"
+#include "uFehler.h"
+#include "uStrom.h"
+
+#include <algorithm>
+
+TTag::TTag(std::int32_t nr, std::string_view datum, std::string_view art, std::int32_t fruehEnde,
+           std::int32_t spaetEnde)
+    : Nr(nr)
+{
+    Datum.Set(datum);
+    TTag::AddArbeitsplatz(art, fruehEnde, spaetEnde);
+}
+
+std::int64_t TTag::TagesBloecke() const
+{
+    std::int64_t summe = 0;
+    for (const auto &schicht : EigeneSchichten)
+        summe += std::max<std::int32_t>(schicht->GetDauer(), 0);
+    return summe;
+}
+
+bool TTag::Besetzen(TMaListe &staff)
+{
+    bool ergebnis = true;
+    Pool.Clear();
+    Pool.Fuellen(staff, Nr, TagesBloecke());
+    Schichten.First();
+    const std::int32_t anzahl = Schichten.Count();
+    for (std::int32_t i = 0; i < anzahl; ++i) {
+        auto *schicht = static_cast<TSchicht *>(Schichten.GetElement());
+        if (!schicht->Besetzen(Nr, Pool, staff))
+            ergebnis = false;
+        Schichten.SetElement(schicht);
+        Schichten.Next();
+    }
+    return ergebnis;
+}
+
+std::int32_t TTag::GetNr() const
+{
+    return Nr;
+}
+
+std::string TTag::GetDatum() const
+{
+    return Datum.Get();
+}
+
+std::int32_t TTag::GetArbeitsplatzNr() const
+{
+    return ArbeitsplatzNr;
+}
+
+void TTag::AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde)
+{
+    std::string name;
+    auto benennen = [&](std::int32_t &zaehler) {
+        name = std::string(art) + " " + std::to_string(zaehler);
+        zaehler = Erhoehe(zaehler);
+    };
+    if (art == ArtKueche)
+        benennen(ZaehlerKueche);
+    else if (art == ArtBueffet)
+        benennen(ZaehlerBueffet);
+    else if (art == ArtSpuele)
+        benennen(ZaehlerSpuele);
+
+    auto frueh = std::make_unique<TSchicht>(name, 1, fruehEnde, 0);
+    auto spaet = std::make_unique<TSchicht>(name, Erhoehe(fruehEnde), spaetEnde, 1);
+    EigeneSchichten.reserve(EigeneSchichten.size() + 2);
+    Schichten.Append(frueh.get());
+    EigeneSchichten.push_back(std::move(frueh));
+    Schichten.Append(spaet.get());
+    EigeneSchichten.push_back(std::move(spaet));
+    ArbeitsplatzNr = Erhoehe(ArbeitsplatzNr);
+}
+
+void TTag::SetNr(std::int32_t wert)
+{
+    Nr = wert;
+}
+
+void TTag::SetDatum(std::string_view wert)
+{
+    Datum.Set(wert);
+}
+
+void TTag::SaveToStream(std::ostream &aus) const
+{
+    strom::Schreibe(aus, Nr);
+    Datum.SaveToStream(aus);
+    strom::Schreibe(aus, ArbeitsplatzNr);
+}
+
+void TTag::LoadFromStream(std::istream &ein)
+{
+    strom::Lese(ein, Nr);
+    Datum.LoadFromStream(ein);
+    strom::Lese(ein, ArbeitsplatzNr);
+}
