@@ -1,0 +1,437 @@
+// Plans for a few hundred seeded random staff lists: every plan must keep the
+// rules that hold whatever the staff, and must match a plain model of the
+// planning steps written on vectors.
+
+#include "PlanHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+int Zufall(std::mt19937 &zufall, int von, int bis)
+{
+    return std::uniform_int_distribution<int>(von, bis)(zufall);
+}
+
+// Mostly 1, often 0, now and then a byte only a foreign file brings.
+std::uint8_t ZufallsFlag(std::mt19937 &zufall)
+{
+    static constexpr std::array<std::uint8_t, 8> werte = { 1, 1, 1, 1, 0, 0, 2, 255 };
+    return werte[static_cast<std::size_t>(Zufall(zufall, 0, 7))];
+}
+
+double ZufallsStunden(std::mt19937 &zufall)
+{
+    static constexpr std::array<double, 7> gern = { 0.25, 0.75, 5, 6.5, 13, 26, 40 };
+    switch (Zufall(zufall, 0, 3)) {
+    case 0:
+        return Zufall(zufall, 0, 40) / 4.0;
+    case 1:
+        return Zufall(zufall, 0, 100) / 2.0;
+    case 2:
+        return Zufall(zufall, 0, 45);
+    default:
+        return gern[static_cast<std::size_t>(Zufall(zufall, 0, static_cast<int>(gern.size()) - 1))];
+    }
+}
+
+// Few last names and few personnel numbers, so that both repeat; first names
+// are unique so that failure messages tell the employees apart.
+void ZufallsBelegschaft(std::mt19937 &zufall, TMaListe &staff)
+{
+    static const std::array<std::string, 4> nachnamen = { "Meier", "Schulz",
+        "M\xFC"
+        "ller",
+        "Abel" };
+    const int anzahl = Zufall(zufall, 0, 14);
+    for (int i = 0; i < anzahl; ++i) {
+        TMitarbeiter &m = staff.Lager().Neu();
+        m.SetNachname(nachnamen[static_cast<std::size_t>(Zufall(zufall, 0, 3))]);
+        m.SetVorname("V" + std::to_string(i + 1));
+        m.SetPersNr(Zufall(zufall, 1, anzahl + 1));
+        m.SetKueche(ZufallsFlag(zufall));
+        m.SetBueffet(ZufallsFlag(zufall));
+        m.SetSpuele(ZufallsFlag(zufall));
+        m.SetFrueh(ZufallsFlag(zufall));
+        m.SetSpaet(ZufallsFlag(zufall));
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            m.SetTag(tag, ZufallsFlag(zufall));
+        const int status = Zufall(zufall, 0, 5);
+        m.SetStatus(status <= 2 ? 0 : status - 2);
+        m.SetSollstunden(ZufallsStunden(zufall));
+        // Whatever was counted before must not matter.
+        m.SetIststunden(Zufall(zufall, -8, 80) / 4.0);
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            if (Zufall(zufall, 0, 3) == 0)
+                m.SetEingesetzt(tag);
+        staff.Append(&m);
+    }
+}
+
+std::unique_ptr<TWoche> ZufallsWoche(std::mt19937 &zufall)
+{
+    auto woche = StandardWoche();
+    if (Zufall(zufall, 0, 2) == 0) {
+        static const std::array<std::string, 4> arten
+            = { std::string(ArtBueffet), std::string(ArtKueche), std::string(ArtSpuele), "Kasse" };
+        for (int i = Zufall(zufall, 1, 3); i > 0; --i) {
+            const int fruehEnde = Zufall(zufall, 1, 13);
+            woche->AddArbeitsplatz(arten[static_cast<std::size_t>(Zufall(zufall, 0, 3))], fruehEnde,
+                fruehEnde + Zufall(zufall, 1, 13));
+        }
+    }
+    return woche;
+}
+
+std::vector<TMitarbeiter *> ListeVon(TMaListe &staff)
+{
+    std::vector<TMitarbeiter *> alle;
+    for (staff.First(); !staff.IsEnd(); staff.Next())
+        alle.push_back(staff.GetElement());
+    return alle;
+}
+
+std::string ArtVon(const std::string &name)
+{
+    const std::size_t blank = name.find(' ');
+    return blank == std::string::npos ? std::string() : name.substr(0, blank);
+}
+
+struct Schichtdaten {
+    std::string name;
+    int beginn;
+    int ende;
+    int art;
+};
+
+// The planning steps on plain vectors, with the cursor rules of the list
+// (Delete goes back to the first entry, SetPos refuses the last position).
+class Modell
+{
+public:
+    Modell(const std::vector<TMitarbeiter *> &staff,
+        const std::vector<std::vector<Schichtdaten>> &tage)
+        : staff_(staff)
+        , tage_(tage)
+        , ist_(staff.size())
+        , eingesetzt_(staff.size())
+    {
+    }
+
+    Wochenplan Planen()
+    {
+        for (std::size_t i = 0; i < staff_.size(); ++i) {
+            ist_[i] = 0.0;
+            eingesetzt_[i].fill(false);
+        }
+        Wochenplan plan;
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+            const std::vector<Schichtdaten> &schichten = tage_[static_cast<std::size_t>(tag - 1)];
+            std::int64_t bloecke = 0;
+            for (const Schichtdaten &s : schichten)
+                bloecke += s.ende - s.beginn + 1;
+            Fuellen(tag, bloecke);
+            Tagesplan tagesplan;
+            for (const Schichtdaten &s : schichten)
+                tagesplan.push_back(Besetzen(s, tag));
+            plan.push_back(tagesplan);
+        }
+        return plan;
+    }
+
+    double Ist(std::size_t i) const { return ist_[i]; }
+    bool Eingesetzt(std::size_t i, int tag) const { return eingesetzt_[i][tag - 1]; }
+
+private:
+    // Positions count from 1 as in the list; 0 and Anzahl+1 are empty slots.
+    int Anzahl() const { return static_cast<int>(pool_.size()); }
+    bool IsEnd() const { return pos_ < 1 || pos_ > Anzahl(); }
+    int Element() const { return IsEnd() ? -1 : pool_[static_cast<std::size_t>(pos_ - 1)]; }
+    void First()
+    {
+        if (!pool_.empty())
+            pos_ = 1;
+    }
+    void Next()
+    {
+        if (!IsEnd())
+            ++pos_;
+    }
+    void Delete()
+    {
+        pool_.erase(pool_.begin() + (pos_ - 1));
+        First();
+    }
+    void SetPos(int p)
+    {
+        if (p < Anzahl())
+            pos_ = p;
+    }
+    bool NaechsterAnderer()
+    {
+        if (Element() < 0)
+            return false;
+        const std::int32_t r = staff_[static_cast<std::size_t>(Element())]->GetPersNr();
+        Next();
+        for (;;) {
+            const int q = Element();
+            if (q < 0)
+                return false;
+            if (staff_[static_cast<std::size_t>(q)]->GetPersNr() != r)
+                return true;
+            Next();
+        }
+    }
+
+    double Rest(int i) const
+    {
+        return staff_[static_cast<std::size_t>(i)]->GetSollstunden()
+            - ist_[static_cast<std::size_t>(i)];
+    }
+    bool Verfuegbar(int i, int tag) const
+    {
+        const TMitarbeiter &m = *staff_[static_cast<std::size_t>(i)];
+        return m.GetTag(tag) == 1 && m.GetStatus() == 0 && Rest(i) > 0.0
+            && !eingesetzt_[static_cast<std::size_t>(i)][tag - 1];
+    }
+    bool Geeignet(int i, const Schichtdaten &s, int tag) const
+    {
+        const TMitarbeiter &m = *staff_[static_cast<std::size_t>(i)];
+        return m.KannArbeitsplatz(ArtVon(s.name)) && Verfuegbar(i, tag)
+            && (s.art == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0);
+    }
+
+    void Fuellen(int tag, std::int64_t bloecke)
+    {
+        pool_.clear();
+        pos_ = 0;
+        for (std::size_t i = 0; i < staff_.size(); ++i) {
+            if (!Verfuegbar(static_cast<int>(i), tag))
+                continue;
+            const double n = std::min(
+                2.0 * std::nearbyint(Rest(static_cast<int>(i))), static_cast<double>(bloecke + 2));
+            pool_.insert(pool_.end(), static_cast<std::size_t>(n), static_cast<int>(i));
+        }
+    }
+
+    void Block(int i, Eintraege &besetzung)
+    {
+        besetzung.push_back(staff_[static_cast<std::size_t>(i)]);
+        ist_[static_cast<std::size_t>(i)] += 0.5;
+        if (Element() == i) {
+            const int p = pos_;
+            Delete();
+            SetPos(p);
+        }
+    }
+
+    Eintraege Besetzen(const Schichtdaten &s, int tag)
+    {
+        Eintraege besetzung;
+        const int dauer = s.ende - s.beginn + 1;
+        bool fertig = false;
+        bool abbruch = false;
+        bool zweiter = false;
+        First();
+        if (IsEnd())
+            return besetzung;
+        while (!fertig && !abbruch) {
+            const int m = Element();
+            if (!Geeignet(m, s, tag)) {
+                abbruch = !NaechsterAnderer();
+            } else if (Rest(m) * 2.0 >= dauer) {
+                while (static_cast<int>(besetzung.size()) < dauer)
+                    Block(m, besetzung);
+                eingesetzt_[static_cast<std::size_t>(m)][tag - 1] = true;
+                fertig = true;
+            } else if (zweiter) {
+                const int n = static_cast<int>(std::nearbyint(Rest(m) * 2.0));
+                if (n == 0)
+                    abbruch = !NaechsterAnderer();
+                for (int k = 0; k < n; ++k) {
+                    Block(m, besetzung);
+                    if (static_cast<int>(besetzung.size()) >= dauer) {
+                        fertig = true;
+                        break;
+                    }
+                    if (IsEnd()) {
+                        abbruch = true;
+                        break;
+                    }
+                }
+            } else if (!NaechsterAnderer()) {
+                zweiter = true;
+                First();
+            }
+        }
+        return besetzung;
+    }
+
+    const std::vector<TMitarbeiter *> &staff_;
+    const std::vector<std::vector<Schichtdaten>> &tage_;
+    std::vector<double> ist_;
+    std::vector<std::array<bool, 6>> eingesetzt_;
+    std::vector<int> pool_;
+    int pos_ = 0;
+};
+
+std::vector<std::vector<Schichtdaten>> SchichtdatenVon(TWoche &woche)
+{
+    std::vector<std::vector<Schichtdaten>> tage;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        std::vector<Schichtdaten> schichten;
+        for (TSchicht *s : SchichtenVon(woche.GetTag(tag)))
+            schichten.push_back({ s->GetName(), s->GetBeginn(), s->GetEnde(), s->GetArt() });
+        tage.push_back(schichten);
+    }
+    return tage;
+}
+
+struct Ergebnis {
+    bool besetzt;
+    Wochenplan plan;
+    std::vector<double> ist;
+    std::vector<std::array<bool, 6>> eingesetzt;
+};
+
+Ergebnis Planen(TWoche &woche, TMaListe &staff, const std::vector<TMitarbeiter *> &alle)
+{
+    Ergebnis e;
+    e.besetzt = woche.Besetzen(staff);
+    e.plan = PlanVon(woche);
+    for (const TMitarbeiter *m : alle) {
+        e.ist.push_back(m->GetIststunden());
+        std::array<bool, 6> tage {};
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            tage[static_cast<std::size_t>(tag - 1)] = m->GetEingesetzt(tag);
+        e.eingesetzt.push_back(tage);
+    }
+    return e;
+}
+
+// The rules every plan keeps, whatever the staff.
+void PruefeRegeln(TWoche &woche, const std::vector<TMitarbeiter *> &alle, const Ergebnis &e)
+{
+    std::map<const TMitarbeiter *, int> bloecke;
+    for (const TMitarbeiter *m : alle)
+        bloecke[m] = 0;
+    bool alleVoll = true;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const std::vector<TSchicht *> schichten = SchichtenVon(woche.GetTag(tag));
+        ASSERT_EQ(schichten.size(), e.plan[static_cast<std::size_t>(tag - 1)].size());
+        for (std::size_t i = 0; i < schichten.size(); ++i) {
+            const TSchicht &s = *schichten[i];
+            const Eintraege &besetzung = e.plan[static_cast<std::size_t>(tag - 1)][i];
+            SCOPED_TRACE("day " + std::to_string(tag) + ", shift " + std::to_string(i + 1));
+            EXPECT_LE(static_cast<std::int64_t>(besetzung.size()), s.GetDauer());
+            if (static_cast<std::int64_t>(besetzung.size()) != s.GetDauer())
+                alleVoll = false;
+            const std::string art = ArtVon(s.GetName());
+            for (const TMitarbeiter *m : besetzung) {
+                ASSERT_TRUE(bloecke.count(m)) << "an employee who is not on the staff list";
+                ++bloecke[m];
+                EXPECT_EQ(m->GetTag(tag), 1) << ::testing::PrintToString(m);
+                EXPECT_TRUE(m->KannArbeitsplatz(art)) << ::testing::PrintToString(m);
+                EXPECT_NE(s.GetArt() == 0 ? m->GetFrueh() : m->GetSpaet(), 0)
+                    << ::testing::PrintToString(m);
+                EXPECT_EQ(m->GetStatus(), 0) << ::testing::PrintToString(m);
+            }
+        }
+    }
+    EXPECT_EQ(e.besetzt, alleVoll);
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(static_cast<const TMitarbeiter *>(alle[i])));
+        EXPECT_EQ(e.ist[i], 0.5 * bloecke[alle[i]]);
+        // Nobody gets more than his hours, but for the quarter hour that a
+        // half-hour block can overshoot.
+        EXPECT_LE(e.ist[i], alle[i]->GetSollstunden() + 0.25);
+    }
+}
+
+// Names the first shift in which two plans differ.
+::testing::AssertionResult GleichePlaene(const Wochenplan &ist, const Wochenplan &soll)
+{
+    for (std::size_t d = 0; d < std::min(ist.size(), soll.size()); ++d) {
+        for (std::size_t s = 0; s < std::min(ist[d].size(), soll[d].size()); ++s) {
+            if (ist[d][s] != soll[d][s])
+                return ::testing::AssertionFailure()
+                    << "day " << d + 1 << ", shift " << s + 1 << ": got "
+                    << ::testing::PrintToString(ist[d][s]) << ", expected "
+                    << ::testing::PrintToString(soll[d][s]);
+        }
+        if (ist[d].size() != soll[d].size())
+            return ::testing::AssertionFailure() << "day " << d + 1 << ": shift counts differ";
+    }
+    if (ist.size() != soll.size())
+        return ::testing::AssertionFailure() << "day counts differ";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Zufallsplan, RegelnGeltenUndZweimalPlanenGibtDenselbenPlan)
+{
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 zufall(seed);
+        TMaListe staff;
+        ZufallsBelegschaft(zufall, staff);
+        auto woche = ZufallsWoche(zufall);
+        const std::vector<TMitarbeiter *> alle = ListeVon(staff);
+
+        const Ergebnis erstes = Planen(*woche, staff, alle);
+        PruefeRegeln(*woche, alle, erstes);
+
+        const Ergebnis zweites = Planen(*woche, staff, alle);
+        EXPECT_EQ(zweites.besetzt, erstes.besetzt);
+        EXPECT_TRUE(GleichePlaene(zweites.plan, erstes.plan));
+        EXPECT_EQ(zweites.ist, erstes.ist);
+        EXPECT_EQ(zweites.eingesetzt, erstes.eingesetzt);
+
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+TEST(Zufallsplan, PlanFolgtDenSchrittenDesModells)
+{
+    for (std::uint32_t seed = 1001; seed <= 1300; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 zufall(seed);
+        TMaListe staff;
+        ZufallsBelegschaft(zufall, staff);
+        auto woche = ZufallsWoche(zufall);
+        const std::vector<TMitarbeiter *> alle = ListeVon(staff);
+        const auto tage = SchichtdatenVon(*woche);
+
+        const Ergebnis ergebnis = Planen(*woche, staff, alle);
+        Modell modell(alle, tage);
+        const Wochenplan erwartet = modell.Planen();
+
+        EXPECT_TRUE(GleichePlaene(ergebnis.plan, erwartet));
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            SCOPED_TRACE(::testing::PrintToString(static_cast<const TMitarbeiter *>(alle[i])));
+            EXPECT_EQ(ergebnis.ist[i], modell.Ist(i));
+            for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+                EXPECT_EQ(ergebnis.eingesetzt[i][static_cast<std::size_t>(tag - 1)],
+                    modell.Eingesetzt(i, tag))
+                    << "day " << tag;
+        }
+
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+} // namespace

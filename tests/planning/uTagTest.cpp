@@ -1,0 +1,151 @@
+#include "uTag.h"
+
+#include "PlanHilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct SchichtSoll {
+    std::string name;
+    std::int32_t beginn;
+    std::int32_t ende;
+    std::int32_t art;
+};
+
+void PruefeSchichten(TTag &tag, const std::vector<SchichtSoll> &erwartet)
+{
+    const std::vector<TSchicht *> schichten = SchichtenVon(tag);
+    ASSERT_EQ(schichten.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE("shift " + std::to_string(i + 1));
+        EXPECT_EQ(schichten[i]->GetName(), erwartet[i].name);
+        EXPECT_EQ(schichten[i]->GetBeginn(), erwartet[i].beginn);
+        EXPECT_EQ(schichten[i]->GetEnde(), erwartet[i].ende);
+        EXPECT_EQ(schichten[i]->GetArt(), erwartet[i].art);
+        EXPECT_EQ(schichten[i]->GetDauer(), erwartet[i].ende - erwartet[i].beginn + 1);
+    }
+}
+
+TEST(TagAufbau, NeuerTagHatSeinenErstenArbeitsplatz)
+{
+    TTag tag(4, "1.1.00", ArtSpuele, 8, 20);
+
+    EXPECT_EQ(tag.GetNr(), 4);
+    EXPECT_EQ(tag.GetDatum(), "1.1.00");
+    EXPECT_EQ(tag.GetArbeitsplatzNr(), 2);
+    PruefeSchichten(
+        tag, { { Arbeitsplatz(ArtSpuele, 1), 1, 8, 0 }, { Arbeitsplatz(ArtSpuele, 1), 9, 20, 1 } });
+    EXPECT_TRUE(tag.GetPool().IsEmpty());
+}
+
+// Each kind counts its own workplaces; a kind that is none of the three gives
+// two shifts without a name and counts for no kind.
+TEST(TagAufbau, ArbeitsplaetzeWerdenJeArtGezaehlt)
+{
+    TTag tag(1, "1.1.00", ArtBueffet, 13, 26);
+    tag.AddArbeitsplatz(ArtKueche, 13, 26);
+    tag.AddArbeitsplatz(ArtBueffet, 13, 26);
+    tag.AddArbeitsplatz("Kasse", 13, 26);
+    tag.AddArbeitsplatz(ArtSpuele, 10, 20);
+    tag.AddArbeitsplatz(ArtKueche, 13, 26);
+    tag.AddArbeitsplatz(ArtBueffet, 13, 26);
+
+    EXPECT_EQ(tag.GetArbeitsplatzNr(), 8);
+    const std::string b1 = Arbeitsplatz(ArtBueffet, 1), b2 = Arbeitsplatz(ArtBueffet, 2),
+                      b3 = Arbeitsplatz(ArtBueffet, 3), k1 = Arbeitsplatz(ArtKueche, 1),
+                      k2 = Arbeitsplatz(ArtKueche, 2), s1 = Arbeitsplatz(ArtSpuele, 1);
+    PruefeSchichten(tag,
+        { { b1, 1, 13, 0 }, { b1, 14, 26, 1 }, { k1, 1, 13, 0 }, { k1, 14, 26, 1 },
+            { b2, 1, 13, 0 }, { b2, 14, 26, 1 }, { "", 1, 13, 0 }, { "", 14, 26, 1 },
+            { s1, 1, 10, 0 }, { s1, 11, 20, 1 }, { k2, 1, 13, 0 }, { k2, 14, 26, 1 },
+            { b3, 1, 13, 0 }, { b3, 14, 26, 1 } });
+}
+
+// Kinds are compared exactly, as Windows-1252 bytes. A workplace without a
+// name has no kind, so nobody can staff it.
+TEST(TagAufbau, FremdeArtGibtNamenloseSchichtenDieNiemandBesetzt)
+{
+    const std::string faelle[] = {
+        "Kasse",
+        "B\xC3\xBC"
+        "ffet",
+        "b\xFC"
+        "ffet",
+        "",
+        Arbeitsplatz(ArtBueffet, 1),
+        std::string(ArtBueffet) + " ",
+    };
+    for (const std::string &art : faelle) {
+        SCOPED_TRACE("kind \"" + art + "\"");
+        TTag tag(2, "1.1.00", art, 13, 26);
+        PruefeSchichten(tag, { { "", 1, 13, 0 }, { "", 14, 26, 1 } });
+        EXPECT_EQ(tag.GetArbeitsplatzNr(), 2);
+
+        TMaListe staff;
+        TMitarbeiter &m = Vielseitig(staff, "M", 40);
+        EXPECT_FALSE(tag.Besetzen(staff));
+        for (TSchicht *schicht : SchichtenVon(tag))
+            EXPECT_TRUE(BesetzungVon(*schicht).empty());
+        EXPECT_EQ(m.GetIststunden(), 0.0);
+
+        // The odd kind took no number from the real ones.
+        tag.AddArbeitsplatz(ArtBueffet, 13, 26);
+        EXPECT_EQ(SchichtenVon(tag).back()->GetName(), Arbeitsplatz(ArtBueffet, 1));
+    }
+}
+
+TEST(TagAufbau, Bytes)
+{
+    TTag tag(3, "1.1.00", ArtBueffet, 13, 26);
+    tag.AddArbeitsplatz(ArtKueche, 13, 26);
+
+    std::ostringstream aus(std::ios::binary);
+    tag.SaveToStream(aus);
+    EXPECT_EQ(aus.str(),
+        std::string("\x03\0\0\0\x06"
+                    "1.1.00\0\0\0\0\x03\0\0\0",
+            19));
+
+    TTag gelesen(1, "", ArtKueche, 13, 26);
+    std::istringstream ein(aus.str(), std::ios::binary);
+    gelesen.LoadFromStream(ein);
+    EXPECT_EQ(gelesen.GetNr(), 3);
+    EXPECT_EQ(gelesen.GetDatum(), "1.1.00");
+    EXPECT_EQ(gelesen.GetArbeitsplatzNr(), 3);
+
+    gelesen.SetDatum("31.12.2099 Montag");
+    EXPECT_EQ(gelesen.GetDatum(), "31.12.2099");
+}
+
+// The day clears its pool and fills it again from the hours left, so a
+// second run sees only what the first one left.
+TEST(TagBesetzen, PoolWirdJedesMalNeuGefuellt)
+{
+    TMaListe staff;
+    TMitarbeiter &e = Vielseitig(staff, "E", 10);
+    TTag tag(1, "1.1.00", ArtBueffet, 13, 26);
+    const std::vector<TSchicht *> schichten = SchichtenVon(tag);
+    ASSERT_EQ(schichten.size(), 2u);
+
+    EXPECT_FALSE(tag.Besetzen(staff));
+    EXPECT_EQ(BesetzungVon(*schichten[0]), Folge({ { &e, 13 } }));
+    EXPECT_TRUE(BesetzungVon(*schichten[1]).empty());
+    EXPECT_EQ(PoolLaeufe(tag.GetPool()), (Laeufe { { &e, 7 } }));
+
+    // 3.5 hours left: eight entries, seven blocks in the second pass; the
+    // last entry stays because SetPos refuses the pool's last position.
+    e.ResetEingesetzt();
+    EXPECT_FALSE(tag.Besetzen(staff));
+    EXPECT_EQ(BesetzungVon(*schichten[0]), Folge({ { &e, 7 } }));
+    EXPECT_TRUE(BesetzungVon(*schichten[1]).empty());
+    EXPECT_DOUBLE_EQ(e.GetIststunden(), 10.0);
+    EXPECT_EQ(PoolLaeufe(tag.GetPool()), (Laeufe { { &e, 1 } }));
+}
+
+} // namespace
