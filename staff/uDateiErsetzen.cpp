@@ -59,7 +59,8 @@ bool DateiErsetzen(const std::string &name, std::string_view inhalt)
         return false;
     }
 
-    std::string vorlage = ziel.string() + ".XXXXXX";
+    // A short name of its own, so that a target name near the length limit still works.
+    std::string vorlage = (ziel.parent_path() / ".personalplaner-XXXXXX").string();
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0)
         return false;
