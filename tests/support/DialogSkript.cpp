@@ -1,0 +1,68 @@
+#include "DialogSkript.h"
+
+#include <gtest/gtest.h>
+
+DialogSkript::DialogSkript()
+{
+    Dialoge::SetBeantworter(
+        [this](const Dialoge::Anfrage &anfrage) { return Beantworte(anfrage); });
+}
+
+DialogSkript::~DialogSkript()
+{
+    Dialoge::SetBeantworter({});
+    EXPECT_TRUE(fragen_.empty()) << fragen_.size()
+                                 << " scripted answer(s) to questions never asked";
+    EXPECT_TRUE(dateien_.empty()) << dateien_.size() << " scripted file choice(s) never asked for";
+}
+
+void DialogSkript::AntworteJa()
+{
+    fragen_.push_back({ QMessageBox::Yes, std::nullopt });
+}
+
+void DialogSkript::AntworteNein()
+{
+    fragen_.push_back({ QMessageBox::No, std::nullopt });
+}
+
+void DialogSkript::WaehleDatei(const QString &datei)
+{
+    dateien_.push_back({ QMessageBox::Open, datei });
+}
+
+void DialogSkript::BrichDateiwahlAb()
+{
+    dateien_.push_back({ QMessageBox::Cancel, std::nullopt });
+}
+
+QStringList DialogSkript::Texte() const
+{
+    QStringList texte;
+    for (const Dialoge::Anfrage &anfrage : gezeigt_)
+        texte << anfrage.text;
+    return texte;
+}
+
+Dialoge::Antwort DialogSkript::Beantworte(const Dialoge::Anfrage &anfrage)
+{
+    gezeigt_.push_back(anfrage);
+    std::deque<Dialoge::Antwort> *vorrat = nullptr;
+    switch (anfrage.art) {
+    case Dialoge::Art::Meldung:
+        return { QMessageBox::Ok, std::nullopt };
+    case Dialoge::Art::Frage:
+        vorrat = &fragen_;
+        break;
+    case Dialoge::Art::DateiOeffnen:
+        vorrat = &dateien_;
+        break;
+    }
+    if (vorrat->empty()) {
+        ADD_FAILURE() << "unscripted dialog: " << anfrage.text.toStdString();
+        return { QMessageBox::No, std::nullopt };
+    }
+    const Dialoge::Antwort antwort = vorrat->front();
+    vorrat->pop_front();
+    return antwort;
+}

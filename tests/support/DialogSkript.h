@@ -1,0 +1,43 @@
+#pragma once
+
+#include "uDialoge.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+// Stands in for the user at the window's dialogs while it lives: every dialog
+// is recorded instead of shown. Messages with only an OK button are answered
+// at once; questions and the file dialog take the answers scripted before, in
+// order. A question nobody scripted, or a scripted answer nobody asked for,
+// fails the test.
+class DialogSkript
+{
+public:
+    DialogSkript();
+    ~DialogSkript();
+
+    DialogSkript(const DialogSkript &) = delete;
+    DialogSkript &operator=(const DialogSkript &) = delete;
+
+    // The next question is answered with Yes or No.
+    void AntworteJa();
+    void AntworteNein();
+    // The next file dialog returns this file, or is cancelled.
+    void WaehleDatei(const QString &datei);
+    void BrichDateiwahlAb();
+
+    const std::vector<Dialoge::Anfrage> &Gezeigt() const { return gezeigt_; }
+    // The texts of all dialogs shown so far, oldest first.
+    QStringList Texte() const;
+    void Vergessen() { gezeigt_.clear(); }
+
+private:
+    Dialoge::Antwort Beantworte(const Dialoge::Anfrage &anfrage);
+
+    std::deque<Dialoge::Antwort> fragen_;
+    std::deque<Dialoge::Antwort> dateien_;
+    std::vector<Dialoge::Anfrage> gezeigt_;
+};

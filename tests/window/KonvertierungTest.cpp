@@ -1,0 +1,236 @@
+#include "uFehler.h"
+#include "uKonvertierung.h"
+#include "uTextKodierung.h"
+#include "ufenster.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace
+{
+
+const QLocale Deutsch(QLocale::German, QLocale::Germany);
+const QLocale Englisch(QLocale::English, QLocale::UnitedStates);
+
+// The message a failed conversion carries, or "" when it succeeded.
+template <typename Funktion> std::string Fehlermeldung(Funktion &&f)
+{
+    try {
+        f();
+    } catch (const EFehler &fehler) {
+        return fehler.what();
+    }
+    return {};
+}
+
+struct GanzzahlFall {
+    const char *text;
+    std::int32_t wert;
+};
+
+const GanzzahlFall GueltigeGanzzahlen[] = {
+    { "0", 0 },
+    { "42", 42 },
+    { "007", 7 },
+    { "   7", 7 },
+    { "+5", 5 },
+    { "-12", -12 },
+    { "$1F", 31 },
+    { "$1f", 31 },
+    { "x1f", 31 },
+    { "X10", 16 },
+    { "0x10", 16 },
+    { "0XfF", 255 },
+    { "-$10", -16 },
+    { "  -0x10", -16 },
+    { "2147483647", std::numeric_limits<std::int32_t>::max() },
+    { "-2147483648", std::numeric_limits<std::int32_t>::min() },
+    { "$7FFFFFFF", std::numeric_limits<std::int32_t>::max() },
+    { "-$80000000", std::numeric_limits<std::int32_t>::min() },
+};
+
+const char *const UngueltigeGanzzahlen[] = {
+    "", " ", "   ", "12a", "12 ", "1 2", "- 5", "+", "-", "$", "0x", "x", "$G", "2147483648",
+    "-2147483649", "$80000000", "$100000000", "99999999999999999999999", "1.5", "1,5", "\t5", "5\n",
+    "--5", "+-5", "0x-5",
+    "\xd9\xa3", // an Arabic-Indic digit three
+    "\xef\xbc\x91\xef\xbc\x92", // fullwidth "12"
+};
+
+} // namespace
+
+TEST(StrToInt, LiestDezimalUndHexMitVorzeichen)
+{
+    for (const GanzzahlFall &fall : GueltigeGanzzahlen) {
+        SCOPED_TRACE(fall.text);
+        EXPECT_EQ(StrToInt(QString::fromUtf8(fall.text)), fall.wert);
+    }
+}
+
+TEST(StrToInt, WeistAllesAndereMitDemTextZurueck)
+{
+    for (const char *text : UngueltigeGanzzahlen) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Fehlermeldung([&] { StrToInt(QString::fromUtf8(text)); }),
+            std::string("'") + text + "' ist kein gültiger Integerwert");
+    }
+}
+
+TEST(StrToStunden, NimmtGanzeZahlenUndDezimalzahlenDesGebietsschemas)
+{
+    const struct {
+        const QLocale &locale;
+        const char *text;
+        double wert;
+    } faelle[] = {
+        { Deutsch, "40", 40.0 },
+        { Deutsch, "6,5", 6.5 },
+        { Deutsch, "  6,5", 6.5 },
+        { Deutsch, "-1,25", -1.25 },
+        { Deutsch, ",5", 0.5 },
+        { Deutsch, "7,", 7.0 },
+        { Deutsch, "$10", 16.0 },
+        { Deutsch, "1E+20", 1e20 },
+        { Deutsch, "2,5E-3", 0.0025 },
+        { Englisch, "6.5", 6.5 },
+        { Englisch, "40", 40.0 },
+        { Englisch, "1e20", 1e20 },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        EXPECT_EQ(StrToStunden(QString::fromUtf8(fall.text), fall.locale), fall.wert);
+    }
+}
+
+TEST(StrToStunden, WeistAllesAndereAlsGleitkommafehlerZurueck)
+{
+    const struct {
+        const QLocale &locale;
+        const char *text;
+    } faelle[] = {
+        { Deutsch, "6.5" },
+        { Deutsch, "" },
+        { Deutsch, "   " },
+        { Deutsch, "," },
+        { Deutsch, "6,5,5" },
+        { Deutsch, "6,5 " },
+        { Deutsch, "abc" },
+        { Deutsch, "1E" },
+        { Deutsch, "1E+" },
+        { Deutsch, "E5" },
+        { Deutsch, "1E999" },
+        { Deutsch, "nan" },
+        { Deutsch, "inf" },
+        { Deutsch, "1.000,5" },
+        { Englisch, "6,5" },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        EXPECT_EQ(Fehlermeldung([&] { StrToStunden(QString::fromUtf8(fall.text), fall.locale); }),
+            std::string("'") + fall.text + "' ist kein gültiger Gleitkommawert");
+    }
+}
+
+TEST(StundenText, AllgemeinesFormatMitDezimaltrennzeichenDesGebietsschemas)
+{
+    const struct {
+        const QLocale &locale;
+        double wert;
+        const char *text;
+    } faelle[] = {
+        { Deutsch, 40.0, "40" },
+        { Deutsch, 6.5, "6,5" },
+        { Deutsch, 0.0, "0" },
+        { Deutsch, 39.5, "39,5" },
+        { Deutsch, 1234567.25, "1234567,25" },
+        { Deutsch, 0.1 + 0.2, "0,3" },
+        { Deutsch, 1.0 / 3.0, "0,333333333333333" },
+        { Deutsch, 1e20, "1E+20" },
+        { Englisch, 6.5, "6.5" },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        EXPECT_EQ(StundenText(fall.wert, fall.locale), QString::fromUtf8(fall.text));
+    }
+}
+
+TEST(StundenText, WasAngezeigtWirdLiestSichZurueck)
+{
+    for (const QLocale &locale : { Deutsch, Englisch }) {
+        for (const double wert : { 0.0, 6.5, 39.5, -2.5, 0.001, 123456789.5, 1e20, 2.5e-7 }) {
+            SCOPED_TRACE(wert);
+            EXPECT_EQ(StrToStunden(StundenText(wert, locale), locale), wert);
+        }
+    }
+}
+
+TEST(Konvertierung, BeliebigerTextEndetInWertOderFehlermeldung)
+{
+    // Text from the characters the parsers look at, and some they do not.
+    const QString zeichen
+        = QStringLiteral(" +-$xX0123456789aAfFgeE,.\t\u00e4\u0663\uff11\U0001F600");
+    std::mt19937 zufall(4711);
+    for (int runde = 0; runde < 20000; ++runde) {
+        QString text;
+        const int laenge = static_cast<int>(zufall() % 14);
+        for (int i = 0; i < laenge; ++i)
+            text += zeichen[static_cast<qsizetype>(
+                zufall() % static_cast<unsigned>(zeichen.size()))];
+        for (const QLocale &locale : { Deutsch, Englisch }) {
+            try {
+                StrToInt(text);
+            } catch (const EFehler &) {
+            }
+            try {
+                const double stunden = StrToStunden(text, locale);
+                ASSERT_TRUE(std::isfinite(stunden)) << text.toStdString();
+            } catch (const EFehler &) {
+            }
+        }
+    }
+}
+
+TEST(TextKodierung, RecordTexteSindWindows1252)
+{
+    EXPECT_EQ(InRecord(QStringLiteral("Küche")),
+        "K\xFC"
+        "che");
+    EXPECT_EQ(InRecord(QStringLiteral("Größe €5")),
+        "Gr\xF6\xDF"
+        "e \x80"
+        "5");
+    EXPECT_EQ(AusRecord("Sp\xFC"
+                        "le \x80"),
+        QStringLiteral("Spüle €"));
+    // What Windows-1252 cannot hold arrives as a question mark.
+    EXPECT_EQ(InRecord(QStringLiteral("Łódź 😀")),
+        "?\xF3"
+        "d? ?");
+}
+
+TEST(FehlerText, PunktNurHinterZeichenMitHoheremCode)
+{
+    const struct {
+        const char *meldung;
+        const char *gezeigt;
+    } faelle[] = {
+        { "Fehler bei Bereichsprüfung", "Fehler bei Bereichsprüfung." },
+        { "Schon da.", "Schon da." },
+        { "Achtung!", "Achtung!" },
+        { "(siehe oben)", "(siehe oben)" },
+        { "a-", "a-" },
+        { "Pfad/", "Pfad/." },
+        { "7", "7." },
+        { "", "" },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        EXPECT_EQ(FehlerText(QString::fromUtf8(fall.meldung)), QString::fromUtf8(fall.gezeigt));
+    }
+}

@@ -1,0 +1,452 @@
+// The page "Personaldaten": the employee mask, the list box of the staff list
+// and the commands that add, change, delete, load and save employees.
+
+#include "ufenster.h"
+
+#include "uDialoge.h"
+#include "uKonvertierung.h"
+#include "uMAListe.h"
+#include "uSteuerelemente.h"
+#include "uTextKodierung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Everything the mask holds, already converted: a transfer into an employee
+// happens only once every field has been read without error.
+struct TFensterFrm::MaskenWerte {
+    std::string nachname;
+    std::string vorname;
+    std::int32_t persNr = 0;
+    std::array<std::uint8_t, 6> tage {};
+    std::uint8_t spaet = 0;
+    std::uint8_t frueh = 0;
+    std::uint8_t kueche = 0;
+    int status = 0;
+    double iststunden = 0.0;
+    double sollstunden = 0.0;
+    std::uint8_t spuele = 0;
+    std::uint8_t bueffet = 0;
+    std::string strasse;
+    std::string plz;
+    std::string ort;
+    std::string telefon;
+
+    void SchreibeIn(TMitarbeiter &m) const
+    {
+        m.SetNachname(nachname);
+        m.SetVorname(vorname);
+        m.SetPersNr(persNr);
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            m.SetTag(tag, tage[static_cast<std::size_t>(tag - ErsterTag)]);
+        m.SetSpaet(spaet);
+        m.SetFrueh(frueh);
+        m.SetKueche(kueche);
+        m.SetStatus(status);
+        m.SetIststunden(iststunden);
+        m.SetSollstunden(sollstunden);
+        m.SetSpuele(spuele);
+        m.SetBueffet(bueffet);
+        TAdresse &adresse = m.GetAdresse();
+        adresse.SetStrasse(strasse);
+        adresse.SetPlz(plz);
+        adresse.SetOrt(ort);
+        adresse.SetTelefon(telefon);
+    }
+};
+
+namespace
+{
+
+const QString KeineEintraege = QStringLiteral(" Keine Einträge vorhanden");
+const QString ErstAuswaehlen
+    = QStringLiteral("Bitte zuerst einen Mitarbeiter in der Liste auswählen");
+
+std::uint8_t Haken(const QCheckBox *box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+
+std::string DateiPfad(const QString &name)
+{
+    return QFile::encodeName(name).toStdString();
+}
+
+// "%-13s %-12s": names padded, never cut.
+QString ListenZeile(const TMitarbeiter &m)
+{
+    return AusRecord(m.GetNachname()).leftJustified(13) + u' '
+        + AusRecord(m.GetVorname()).leftJustified(12);
+}
+
+} // namespace
+
+void TFensterFrm::PersonaldatenAufbauen(QWidget *seite)
+{
+    auto *kennung = Erzeuge<QGroupBox>(
+        seite, "KennungGroupBox", { 16, 16, 257, 153 }, QStringLiteral("Kennung"));
+    ErzeugePanel(kennung, "PersnrPnl", QStringLiteral("Personalnummer:"), { 16, 32, 105, 25 });
+    PersnrEdt = Erzeuge<QLineEdit>(kennung, "PersnrEdt", { 136, 32, 113, 21 });
+    ErzeugePanel(kennung, "VornPnl", QStringLiteral("Vorname:"), { 16, 72, 105, 25 });
+    VornEdt = Erzeuge<QLineEdit>(kennung, "VornEdt", { 136, 72, 113, 21 });
+    ErzeugePanel(kennung, "NachnPnl", QStringLiteral("Nachname:"), { 16, 112, 105, 25 });
+    NachnEdt = Erzeuge<QLineEdit>(kennung, "NachnEdt", { 136, 112, 113, 21 });
+
+    auto *adresse = Erzeuge<QGroupBox>(
+        seite, "AdresseGroupBox", { 16, 184, 257, 177 }, QStringLiteral("Adresse"));
+    ErzeugePanel(adresse, "StrassePnl", QStringLiteral("Strasse:"), { 16, 24, 105, 25 });
+    StrasseEdt = Erzeuge<QLineEdit>(adresse, "StrasseEdt", { 136, 24, 113, 21 });
+    ErzeugePanel(adresse, "PlzPnl", QStringLiteral("PLZ:"), { 16, 64, 105, 25 });
+    PlzEdt = Erzeuge<QLineEdit>(adresse, "PlzEdt", { 136, 64, 113, 21 });
+    ErzeugePanel(adresse, "OrtPnl", QStringLiteral("Ort:"), { 16, 104, 105, 25 });
+    OrtEdt = Erzeuge<QLineEdit>(adresse, "OrtEdt", { 136, 104, 113, 21 });
+    ErzeugePanel(adresse, "TelPnl", QStringLiteral("TelefonNr.:"), { 16, 144, 105, 25 });
+    TelEdt = Erzeuge<QLineEdit>(adresse, "TelEdt", { 136, 144, 113, 21 });
+
+    // The three frames only group their boxes; the boxes are independent.
+    Erzeuge<QGroupBox>(
+        seite, "VerfuegbarkeitRadioGroup", { 304, 24, 97, 121 }, QStringLiteral("Verfuegbarkeit"));
+    VerfuegbarCbox = Erzeuge<QCheckBox>(
+        seite, "VerfuegbarCbox", { 320, 48, 73, 17 }, QStringLiteral("verfügbar"));
+    FreiCbox = Erzeuge<QCheckBox>(seite, "FreiCbox", { 320, 72, 73, 17 }, QStringLiteral("frei"));
+    fehltcbox
+        = Erzeuge<QCheckBox>(seite, "fehltcbox", { 320, 96, 73, 17 }, QStringLiteral("fehlt"));
+    UrlaubCbox = Erzeuge<QCheckBox>(
+        seite, "UrlaubCbox", { 320, 120, 73, 17 }, QStringLiteral("beurlaubt"));
+
+    Erzeuge<QGroupBox>(seite, "SchichtRadioGroup", { 304, 160, 97, 73 }, QStringLiteral("Schicht"));
+    FruehCbox
+        = Erzeuge<QCheckBox>(seite, "FruehCbox", { 320, 184, 73, 17 }, QStringLiteral("früh"));
+    SpaetCbox
+        = Erzeuge<QCheckBox>(seite, "SpaetCbox", { 320, 208, 73, 17 }, QStringLiteral("spät"));
+
+    Erzeuge<QGroupBox>(
+        seite, "ArbeitsplatzRadioGroup", { 304, 240, 97, 113 }, QStringLiteral("Arbeitsplatz"));
+    SpueleCbox
+        = Erzeuge<QCheckBox>(seite, "SpueleCbox", { 320, 264, 73, 17 }, QStringLiteral("Spüle"));
+    BueffetCBox
+        = Erzeuge<QCheckBox>(seite, "BueffetCBox", { 320, 296, 73, 17 }, QStringLiteral("Büffett"));
+    KuecheCBox
+        = Erzeuge<QCheckBox>(seite, "KuecheCBox", { 320, 328, 73, 17 }, QStringLiteral("Küche"));
+
+    auto *tage = Erzeuge<QGroupBox>(
+        seite, "GroupBox1", { 416, 24, 89, 209 }, QStringLiteral("Arbeitstage"));
+    MontagCbox
+        = Erzeuge<QCheckBox>(tage, "MontagCbox", { 8, 24, 73, 17 }, QStringLiteral("Montag"));
+    DienstagCbox
+        = Erzeuge<QCheckBox>(tage, "DienstagCbox", { 8, 56, 73, 17 }, QStringLiteral("Dienstag"));
+    MittwochCbox
+        = Erzeuge<QCheckBox>(tage, "MittwochCbox", { 8, 88, 73, 17 }, QStringLiteral("Mittwoch"));
+    DonnerstagCbox = Erzeuge<QCheckBox>(
+        tage, "DonnerstagCbox", { 8, 120, 73, 17 }, QStringLiteral("Donnerstag"));
+    FreitagCbox
+        = Erzeuge<QCheckBox>(tage, "FreitagCbox", { 8, 152, 73, 17 }, QStringLiteral("Freitag"));
+    SamstagCbox
+        = Erzeuge<QCheckBox>(tage, "SamstagCbox", { 8, 184, 73, 17 }, QStringLiteral("Samstag"));
+
+    auto *stunden = Erzeuge<QGroupBox>(
+        seite, "GroupBox2", { 416, 240, 89, 113 }, QStringLiteral("Stundenanzahl"));
+    ErzeugeLabel(stunden, "IststundenLbl", QStringLiteral("IstStunden"), { 8, 24 });
+    IststundenEdt
+        = Erzeuge<QLineEdit>(stunden, "IststundenEdt", { 8, 40, 33, 21 }, QStringLiteral("0"));
+    ErzeugeLabel(stunden, "SollstundenLbl", QStringLiteral("SollStunden"), { 8, 64 });
+    SollstundenEdt
+        = Erzeuge<QLineEdit>(stunden, "SollstundenEdt", { 8, 80, 33, 21 }, QStringLiteral("100"));
+
+    MitLBox = Erzeuge<QListWidget>(seite, "MitLBox", { 528, 24, 233, 337 });
+    MitLBox->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    MANeuBtn = Erzeuge<QPushButton>(
+        seite, "MANeuBtn", { 24, 376, 97, 25 }, QStringLiteral("Neuer Eintrag"));
+    InitBtn = Erzeuge<QPushButton>(
+        seite, "InitBtn", { 24, 416, 97, 25 }, QStringLiteral("Maske leeren"));
+    AendernBtn = Erzeuge<QPushButton>(
+        seite, "AendernBtn", { 144, 376, 113, 25 }, QStringLiteral("Eintrag ändern"));
+    LoeschenBtn = Erzeuge<QPushButton>(
+        seite, "LoeschenBtn", { 144, 416, 113, 25 }, QStringLiteral("Eintrag löschen"));
+    SuchenBtn
+        = Erzeuge<QPushButton>(seite, "SuchenBtn", { 272, 376, 113, 25 }, QStringLiteral("Suchen"));
+    LBoxA = Erzeuge<QPushButton>(
+        seite, "LBoxA", { 544, 377, 98, 25 }, QStringLiteral("Aktualisieren"));
+    LadenBtn
+        = Erzeuge<QPushButton>(seite, "LadenBtn", { 656, 376, 75, 25 }, QStringLiteral("Laden"));
+    SpeichernBtn = Erzeuge<QPushButton>(
+        seite, "SpeichernBtn", { 656, 416, 73, 25 }, QStringLiteral("Speichern"));
+    meldelbl = ErzeugeLabel(seite, "meldelbl", QString(), { 336, 424 });
+
+    Verbinde(MANeuBtn, &QPushButton::clicked, &TFensterFrm::MANeuBtnClick);
+    Verbinde(InitBtn, &QPushButton::clicked, &TFensterFrm::InitBtnClick);
+    Verbinde(AendernBtn, &QPushButton::clicked, &TFensterFrm::AendernBtnClick);
+    Verbinde(LoeschenBtn, &QPushButton::clicked, &TFensterFrm::LoeschenBtnClick);
+    Verbinde(LBoxA, &QPushButton::clicked, &TFensterFrm::LBoxAClick);
+    Verbinde(LadenBtn, &QPushButton::clicked, &TFensterFrm::LadenBtnClick);
+    Verbinde(SpeichernBtn, &QPushButton::clicked, &TFensterFrm::SpeichernBtnClick);
+    Verbinde(MitLBox, &QListWidget::itemSelectionChanged, &TFensterFrm::MitLBoxClick);
+}
+
+void TFensterFrm::PersonaldatenAngleichen()
+{
+    // "Arbeitstage" and "Stundenanzahl" stand in one column: when one had to
+    // grow for its captions, the other follows.
+    auto *tage = Personaldaten->findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
+    auto *stunden = Personaldaten->findChild<QGroupBox *>(QStringLiteral("GroupBox2"));
+    const int breite = std::max(tage->width(), stunden->width());
+    tage->resize(breite, tage->height());
+    stunden->resize(breite, stunden->height());
+}
+
+void TFensterFrm::PersonaldatenTabfolge()
+{
+    const QWidget *folge[] = { PersnrEdt, VornEdt, NachnEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt,
+        MitLBox, MANeuBtn, SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox,
+        UrlaubCbox, FruehCbox, SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox,
+        DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt,
+        SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn };
+    for (std::size_t i = 1; i < std::size(folge); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
+}
+
+void TFensterFrm::MaskeLeeren()
+{
+    for (QLineEdit *feld : { NachnEdt, PersnrEdt, VornEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt })
+        feld->clear();
+    IststundenEdt->setText(QStringLiteral("0"));
+    VerfuegbarCbox->setChecked(true);
+    for (QCheckBox *box : { FreiCbox, fehltcbox, UrlaubCbox })
+        box->setChecked(false);
+    for (QCheckBox *box : { FruehCbox, SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox,
+             DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox })
+        box->setChecked(true);
+    meldelbl->clear();
+    MaskeZeigt = nullptr;
+}
+
+TFensterFrm::MaskenWerte TFensterFrm::MaskeAuslesen() const
+{
+    MaskenWerte w;
+    w.nachname = InRecord(NachnEdt->text());
+    w.vorname = InRecord(VornEdt->text());
+    w.persNr = StrToInt(PersnrEdt->text());
+    const QCheckBox *tage[]
+        = { MontagCbox, DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox };
+    for (std::size_t i = 0; i < w.tage.size(); ++i)
+        w.tage[i] = Haken(tage[i]);
+    w.spaet = Haken(SpaetCbox);
+    w.frueh = Haken(FruehCbox);
+    w.kueche = Haken(KuecheCBox);
+    w.status = FreiCbox->isChecked() || UrlaubCbox->isChecked() || fehltcbox->isChecked() ? 1 : 0;
+    w.iststunden = StrToStunden(IststundenEdt->text());
+    w.sollstunden = StrToStunden(SollstundenEdt->text());
+    w.spuele = Haken(SpueleCbox);
+    w.bueffet = Haken(BueffetCBox);
+    w.strasse = InRecord(StrasseEdt->text());
+    w.plz = InRecord(PlzEdt->text());
+    w.ort = InRecord(OrtEdt->text());
+    w.telefon = InRecord(TelEdt->text());
+    return w;
+}
+
+void TFensterFrm::MaskeLesen(TMitarbeiter &m)
+{
+    MaskeAuslesen().SchreibeIn(m);
+}
+
+void TFensterFrm::MaskeFuellen(TMitarbeiter &m)
+{
+    NachnEdt->setText(AusRecord(m.GetNachname()));
+    VornEdt->setText(AusRecord(m.GetVorname()));
+    PersnrEdt->setText(QString::number(m.GetPersNr()));
+    QCheckBox *tage[]
+        = { MontagCbox, DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox };
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        tage[tag - ErsterTag]->setChecked(m.GetTag(tag) != 0);
+    SpaetCbox->setChecked(m.GetSpaet() != 0);
+    FruehCbox->setChecked(m.GetFrueh() != 0);
+    KuecheCBox->setChecked(m.GetKueche() != 0);
+    IststundenEdt->setText(StundenText(m.GetIststunden()));
+    SollstundenEdt->setText(StundenText(m.GetSollstunden()));
+    SpueleCbox->setChecked(m.GetSpuele() != 0);
+    BueffetCBox->setChecked(m.GetBueffet() != 0);
+    const TAdresse &adresse = m.GetAdresse();
+    StrasseEdt->setText(AusRecord(adresse.GetStrasse()));
+    PlzEdt->setText(AusRecord(adresse.GetPlz()));
+    OrtEdt->setText(AusRecord(adresse.GetOrt()));
+    TelEdt->setText(AusRecord(adresse.GetTelefon()));
+    // Every absence reads back as "frei": the mask has only the one status 1.
+    const bool verfuegbar = m.GetStatus() == 0;
+    VerfuegbarCbox->setChecked(verfuegbar);
+    FreiCbox->setChecked(!verfuegbar);
+    fehltcbox->setChecked(false);
+    UrlaubCbox->setChecked(false);
+    MaskeZeigt = &m;
+}
+
+void TFensterFrm::MaListeAnzeigen()
+{
+    // Refilling is not a selection by the user.
+    const QSignalBlocker sperre(MitLBox);
+    MitLBox->clear();
+    if (!MaListe->IsEmpty()) {
+        MaListe->First();
+        while (!MaListe->IsEnd()) {
+            aktMitarbeiter = MaListe->GetElement();
+            MitLBox->addItem(ListenZeile(*aktMitarbeiter));
+            MaListe->Next();
+        }
+        MaListe->First();
+    }
+}
+
+TMitarbeiter *TFensterFrm::AusgewaehlterMitarbeiter()
+{
+    // The list box shows the staff list from its start (loading only appends),
+    // so line i is the employee at position i + 1. The cursor is put there
+    // afresh, whatever moved it since the selection.
+    const QList<QListWidgetItem *> auswahl = MitLBox->selectedItems();
+    if (auswahl.isEmpty())
+        return nullptr;
+    const int zeile = MitLBox->row(auswahl.front());
+    MaListe->First();
+    for (int i = 0; i < zeile; ++i)
+        MaListe->Next();
+    TMitarbeiter *m = MaListe->GetElement();
+    if (m != nullptr)
+        aktMitarbeiter = m;
+    return m;
+}
+
+bool TFensterFrm::MaskeZeigtListenMitarbeiter()
+{
+    if (MaskeZeigt == nullptr || MaListe->IsEmpty())
+        return false;
+    for (MaListe->First(); !MaListe->IsEnd(); MaListe->Next()) {
+        if (MaListe->GetElement() == MaskeZeigt)
+            return true;
+    }
+    return false;
+}
+
+TMitarbeiter &TFensterFrm::MaskeUebernehmen()
+{
+    const MaskenWerte werte = MaskeAuslesen();
+    TMitarbeiter &neu = MaListe->Lager().Neu();
+    werte.SchreibeIn(neu);
+    MaListe->Append(&neu);
+    MaskeLeeren();
+    MaListeAnzeigen();
+    return neu;
+}
+
+void TFensterFrm::MANeuBtnClick()
+{
+    if (PersnrEdt->text().isEmpty()) {
+        Dialoge::Meldung(this, QMessageBox::NoIcon, AnwendungsTitel(),
+            QStringLiteral("Bitte Personalnummber eingeben"));
+        return;
+    }
+    const TMitarbeiter &neu = MaskeUebernehmen();
+    SetStatus(QStringLiteral("Mitarbeiter: ") + AusRecord(neu.GetNachname())
+        + QStringLiteral(" in die Liste übernommen"));
+}
+
+void TFensterFrm::InitBtnClick()
+{
+    MaskeLeeren();
+}
+
+void TFensterFrm::AendernBtnClick()
+{
+    if (MaListe->IsEmpty()) {
+        SetStatus(KeineEintraege);
+        MaskeFuellen(*aktMitarbeiter);
+        return;
+    }
+    TMitarbeiter *m = AusgewaehlterMitarbeiter();
+    if (m == nullptr) {
+        SetStatus(ErstAuswaehlen);
+        return;
+    }
+    MaskeLesen(*m);
+    MaListe->SetElement(m);
+    MaListeAnzeigen();
+    MaskeFuellen(*aktMitarbeiter);
+}
+
+void TFensterFrm::LoeschenBtnClick()
+{
+    if (MaListe->IsEmpty()) {
+        SetStatus(KeineEintraege);
+        return;
+    }
+    if (AusgewaehlterMitarbeiter() == nullptr) {
+        SetStatus(ErstAuswaehlen);
+        return;
+    }
+    QApplication::beep();
+    if (!Dialoge::Frage(
+            this, QMessageBox::Warning, QString(), QStringLiteral("Wollen Sie wirklich löschen ?")))
+        return;
+    // The employee leaves the list but stays alive in the store.
+    MaListe->Delete();
+    MaskeLeeren();
+    MaListeAnzeigen();
+}
+
+void TFensterFrm::SpeichernBtnClick()
+{
+    // A mask that shows an employee of the list is that employee, not a new one.
+    if (!NachnEdt->text().isEmpty() && !PersnrEdt->text().isEmpty()
+        && !MaskeZeigtListenMitarbeiter())
+        MaskeUebernehmen();
+    MaListe->SaveToFile(DateiPfad(DateiName));
+    SetStatus(QStringLiteral("Mitarbeiterliste in ") + DateiName + QStringLiteral(" gespeichert"));
+}
+
+void TFensterFrm::LadenBtnClick()
+{
+    const std::optional<QString> gewaehlt = Dialoge::DateiOeffnen(this, DateiName);
+    if (!gewaehlt)
+        return;
+    DateiName = *gewaehlt;
+    MaListe->LoadFromFile(DateiPfad(DateiName));
+    SetStatus(QStringLiteral("Mitarbeiterliste aus ") + DateiName + QStringLiteral(" geladen"));
+}
+
+void TFensterFrm::LBoxAClick()
+{
+    Datenblaetter->setCurrentWidget(Personaldaten);
+    MaListeAnzeigen();
+}
+
+void TFensterFrm::MitLBoxClick()
+{
+    const QList<QListWidgetItem *> auswahl = MitLBox->selectedItems();
+    // A click on the empty part of the list box (or with Ctrl on the line)
+    // clears the selection; the line chosen last stays chosen.
+    if (auswahl.isEmpty() && MitLBox->currentItem() != nullptr) {
+        const QSignalBlocker sperre(MitLBox);
+        MitLBox->currentItem()->setSelected(true);
+        return;
+    }
+    const int zeile = auswahl.isEmpty() ? -1 : MitLBox->row(auswahl.front());
+    MaListe->First();
+    for (int i = 0; i < zeile; ++i)
+        MaListe->Next();
+    if (TMitarbeiter *m = MaListe->GetElement()) {
+        aktMitarbeiter = m;
+        MaskeFuellen(*m);
+    }
+}
