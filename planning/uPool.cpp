@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Two entries per remaining hour after rounding. Hours from a foreign file
 // may be huge, infinite or NaN: bound them before converting to a count.

@@ -7,7 +7,8 @@
 // A pool of employee entries: the day pool, where every available employee
 // has a run of entries for his remaining hours, and a shift's staffing, one
 // entry per staffed block.
-class TPool : public TMaListe {
+class TPool : public TMaListe
+{
 public:
     TPool();
 

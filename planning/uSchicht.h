@@ -11,7 +11,8 @@
 
 // One shift of one workplace on one day: blocks Beginn..Ende, early (Art 0)
 // or late (any other Art), and its staffing, one entry per staffed block.
-class TSchicht : public TObjekt {
+class TSchicht : public TObjekt
+{
 public:
     TSchicht(std::string_view name, std::int32_t beginn, std::int32_t ende, std::int32_t art);
 

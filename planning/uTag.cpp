@@ -7,7 +7,7 @@
 #include <algorithm>
 
 TTag::TTag(std::int32_t nr, std::string_view datum, std::string_view art, std::int32_t fruehEnde,
-           std::int32_t spaetEnde)
+    std::int32_t spaetEnde)
     : Nr(nr)
 {
     Datum.Set(datum);

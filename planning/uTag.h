@@ -14,10 +14,11 @@
 
 // One day of the week: its workplaces as a list of shifts (early, then late,
 // per workplace) and its day pool.
-class TTag : public TObjekt {
+class TTag : public TObjekt
+{
 public:
     TTag(std::int32_t nr, std::string_view datum, std::string_view art, std::int32_t fruehEnde,
-         std::int32_t spaetEnde);
+        std::int32_t spaetEnde);
 
     // Staffs the day's shifts in order from a freshly filled day pool; true
     // when every shift was fully staffed.
@@ -28,8 +29,8 @@ public:
     // Adds a workplace of that kind ("Büffet 2", ...): an early shift over
     // blocks 1..fruehEnde and a late one over fruehEnde+1..spaetEnde. Any
     // other kind gives a workplace with an empty name.
-    virtual void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde,
-                                 std::int32_t spaetEnde);
+    virtual void AddArbeitsplatz(
+        std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
     virtual void SetNr(std::int32_t wert);
     virtual void SetDatum(std::string_view wert);
     // 19 bytes: Nr, Datum, ArbeitsplatzNr.

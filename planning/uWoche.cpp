@@ -2,8 +2,8 @@
 
 #include "uFehler.h"
 
-TWoche::TWoche(std::int32_t nr, std::string_view art, std::int32_t fruehEnde,
-               std::int32_t spaetEnde)
+TWoche::TWoche(
+    std::int32_t nr, std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde)
     : Nr(nr)
 {
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag)

@@ -9,7 +9,8 @@
 #include <string_view>
 
 // The planned week: days 1 (Montag) to 6 (Samstag), each with the same workplaces.
-class TWoche {
+class TWoche
+{
 public:
     TWoche(std::int32_t nr, std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
 

@@ -9,7 +9,8 @@
 
 // An employee's address. Written to a stream as 66 bytes: Strasse (26),
 // Plz (6), Ort (21), Telefon (13).
-class TAdresse {
+class TAdresse
+{
 public:
     TAdresse();
     virtual ~TAdresse() = default;

@@ -11,5 +11,5 @@ inline constexpr std::string_view ArtKueche = "K\xFC"
 inline constexpr std::string_view ArtSpuele = "Sp\xFC"
                                               "le";
 
-inline constexpr std::array<std::string_view, 3> ArbeitsplatzArten = {ArtBueffet, ArtKueche,
-                                                                      ArtSpuele};
+inline constexpr std::array<std::string_view, 3> ArbeitsplatzArten
+    = { ArtBueffet, ArtKueche, ArtSpuele };

@@ -124,10 +124,6 @@ bool TListe::IsFull() const
     return false;
 }
 
-void TListe::LoadFromFile(const std::string &)
-{
-}
+void TListe::LoadFromFile(const std::string &) { }
 
-void TListe::SaveToFile(const std::string &)
-{
-}
+void TListe::SaveToFile(const std::string &) { }

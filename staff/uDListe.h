@@ -5,7 +5,8 @@
 #include <vector>
 
 // Everything a list can hold derives from this.
-class TObjekt {
+class TObjekt
+{
 public:
     virtual ~TObjekt() = default;
 };
@@ -15,7 +16,8 @@ public:
 // Slot 0 and slot Anzahl+1 are always empty; the elements sit in slots
 // 1..Anzahl. The cursor (Position) is 0 after Init, 1..Anzahl on an element
 // and Anzahl+1 past the last one. The list never owns or frees its elements.
-class TListe {
+class TListe
+{
 public:
     TListe();
     virtual ~TListe() = default;

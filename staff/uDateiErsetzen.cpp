@@ -10,7 +10,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 
 bool AllesSchreiben(int fd, std::string_view inhalt)
 {
@@ -50,7 +51,8 @@ bool DateiErsetzen(const std::string &name, std::string_view inhalt)
     }
 
     mode_t rechte = NeueDateiRechte();
-    struct stat info {};
+    struct stat info {
+    };
     if (::stat(ziel.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
             return false;

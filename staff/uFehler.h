@@ -5,22 +5,35 @@
 
 // Failures end the current command; the window shows what() to the user.
 // Messages are German and UTF-8 encoded.
-class EFehler : public std::runtime_error {
+class EFehler : public std::runtime_error
+{
 public:
-    explicit EFehler(const std::string &meldung) : std::runtime_error(meldung) {}
+    explicit EFehler(const std::string &meldung)
+        : std::runtime_error(meldung)
+    {
+    }
 };
 
-class EBereichsfehler : public EFehler {
+class EBereichsfehler : public EFehler
+{
 public:
-    EBereichsfehler() : EFehler("Fehler bei Bereichsprüfung") {}
+    EBereichsfehler()
+        : EFehler("Fehler bei Bereichsprüfung")
+    {
+    }
 };
 
-class EUeberlauf : public EFehler {
+class EUeberlauf : public EFehler
+{
 public:
-    EUeberlauf() : EFehler("Integerüberlauf") {}
+    EUeberlauf()
+        : EFehler("Integerüberlauf")
+    {
+    }
 };
 
-class EDateiFehler : public EFehler {
+class EDateiFehler : public EFehler
+{
 public:
     using EFehler::EFehler;
 

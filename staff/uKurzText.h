@@ -12,8 +12,8 @@
 // exactly Kapazitaet character bytes (Windows-1252). The bytes after the
 // length are kept as they stand, so a record read from a file is written back
 // byte for byte, stale characters of an earlier, longer text included.
-template <std::size_t Kapazitaet>
-class TKurzText {
+template <std::size_t Kapazitaet> class TKurzText
+{
     static_assert(Kapazitaet >= 1 && Kapazitaet <= 255);
 
 public:
@@ -45,5 +45,5 @@ public:
     }
 
 private:
-    std::array<unsigned char, Breite> bytes_{};
+    std::array<unsigned char, Breite> bytes_ {};
 };

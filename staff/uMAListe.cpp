@@ -43,8 +43,8 @@ TMitarbeiter *TMaListe::Suchen(const TMitarbeiter &m)
 void TMaListe::LoadFromFile(const std::string &name)
 {
     std::error_code fehler;
-    const bool vorhanden = std::filesystem::exists(name, fehler)
-        && !std::filesystem::is_directory(name, fehler);
+    const bool vorhanden
+        = std::filesystem::exists(name, fehler) && !std::filesystem::is_directory(name, fehler);
     if (!vorhanden) {
         // Loading a missing file leaves an empty file of that name behind.
         std::ofstream neu(name, std::ios::binary);

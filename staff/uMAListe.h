@@ -16,7 +16,8 @@
 // Employees that LoadFromFile creates, and those the window creates, live in
 // the list's store (Lager()); the list itself frees nothing. Pools derive from
 // this class but never create employees, so their store stays unallocated.
-class TMaListe : public TListe {
+class TMaListe : public TListe
+{
 public:
     TMaListe();
 

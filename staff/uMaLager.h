@@ -9,7 +9,8 @@
 // Owns every employee created during a run. Lists only refer to employees, so
 // an employee deleted from the staff list stays valid (the window may still
 // show it) until the store goes, which is when the staff list's owner goes.
-class TMaLager {
+class TMaLager
+{
 public:
     TMitarbeiter &Neu()
     {

@@ -20,7 +20,8 @@ inline constexpr int LetzterTag = 6;
 //
 // Flags are bytes: setters store what they are given (true gives 1), getters
 // return the byte as stored, since a foreign file may hold other values.
-class TMitarbeiter : public TPerson {
+class TMitarbeiter : public TPerson
+{
 public:
     static constexpr std::size_t RecordGroesse = 152;
 
@@ -89,8 +90,8 @@ private:
     std::uint8_t Spuele = 0;
     std::uint8_t Frueh = 0;
     std::uint8_t Spaet = 0;
-    std::array<std::uint8_t, 6> Tage{};
+    std::array<std::uint8_t, 6> Tage {};
     double Sollstunden = 0.0;
     double Iststunden = 0.0;
-    std::array<bool, 6> Eingesetzt{};
+    std::array<bool, 6> Eingesetzt {};
 };

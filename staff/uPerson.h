@@ -10,7 +10,8 @@
 
 // A person's names. Written to a stream as 54 bytes: Nachname (21),
 // Vorname (21), Zusatztext (11), Zusatzzeichen (1).
-class TPerson : public TObjekt {
+class TPerson : public TObjekt
+{
 public:
     TPerson();
 

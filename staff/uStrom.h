@@ -11,7 +11,8 @@
 #include <istream>
 #include <ostream>
 
-namespace strom {
+namespace strom
+{
 
 inline void SchreibeBytes(std::ostream &aus, const void *daten, std::size_t anzahl)
 {
@@ -23,10 +24,9 @@ inline void LeseBytes(std::istream &ein, void *ziel, std::size_t anzahl)
     ein.read(static_cast<char *>(ziel), static_cast<std::streamsize>(anzahl));
 }
 
-template <typename T>
-std::array<unsigned char, sizeof(T)> AlsLittleEndian(T wert)
+template <typename T> std::array<unsigned char, sizeof(T)> AlsLittleEndian(T wert)
 {
-    std::array<unsigned char, sizeof(T)> bytes{};
+    std::array<unsigned char, sizeof(T)> bytes {};
     std::memcpy(bytes.data(), &wert, sizeof(T));
     if constexpr (std::endian::native == std::endian::big) {
         for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
@@ -35,8 +35,7 @@ std::array<unsigned char, sizeof(T)> AlsLittleEndian(T wert)
     return bytes;
 }
 
-template <typename T>
-T AusLittleEndian(std::array<unsigned char, sizeof(T)> bytes)
+template <typename T> T AusLittleEndian(std::array<unsigned char, sizeof(T)> bytes)
 {
     if constexpr (std::endian::native == std::endian::big) {
         for (std::size_t i = 0; i < sizeof(T) / 2; ++i)
@@ -48,15 +47,13 @@ T AusLittleEndian(std::array<unsigned char, sizeof(T)> bytes)
 }
 
 // Integers and doubles are written bit for bit.
-template <typename T>
-void Schreibe(std::ostream &aus, T wert)
+template <typename T> void Schreibe(std::ostream &aus, T wert)
 {
     const auto bytes = AlsLittleEndian(wert);
     SchreibeBytes(aus, bytes.data(), bytes.size());
 }
 
-template <typename T>
-void Lese(std::istream &ein, T &wert)
+template <typename T> void Lese(std::istream &ein, T &wert)
 {
     auto bytes = AlsLittleEndian(wert);
     LeseBytes(ein, bytes.data(), bytes.size());

@@ -8,7 +8,8 @@
 TempVerzeichnis::TempVerzeichnis()
     : vorher_(std::filesystem::current_path())
 {
-    std::string vorlage = (std::filesystem::temp_directory_path() / "personalplaner-XXXXXX").string();
+    std::string vorlage
+        = (std::filesystem::temp_directory_path() / "personalplaner-XXXXXX").string();
     if (::mkdtemp(vorlage.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed");
     pfad_ = vorlage;
@@ -20,8 +21,8 @@ TempVerzeichnis::~TempVerzeichnis()
     std::error_code fehler;
     std::filesystem::current_path(vorher_, fehler);
     // Make read-only test directories removable again.
-    std::filesystem::permissions(pfad_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, fehler);
+    std::filesystem::permissions(
+        pfad_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, fehler);
     std::filesystem::remove_all(pfad_, fehler);
 }
 

@@ -6,7 +6,8 @@
 // A fresh temporary directory that becomes the working directory for the
 // lifetime of the object; the old working directory is restored and the
 // directory removed afterwards.
-class TempVerzeichnis {
+class TempVerzeichnis
+{
 public:
     TempVerzeichnis();
     ~TempVerzeichnis();
