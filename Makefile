@@ -26,5 +26,8 @@ test: build build-asan
 run: build
 	bash scripts/run $(BUILD_DIR)
 
+bench: build
+	$(BUILD_DIR)/bench/personalplaner-bench
+
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
