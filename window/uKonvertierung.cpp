@@ -33,7 +33,11 @@ qsizetype UeberspringeBlanks(const QString &text, qsizetype i)
 
 [[noreturn]] void KeinGueltiger(const QString &text, const char *art)
 {
-    throw EFehler("'" + text.toStdString() + "' ist kein gültiger " + art);
+    // The message travels as a C string: a pasted NUL would cut it off
+    // right after the quote, so it is shown as the replacement character.
+    QString gezeigt = text;
+    gezeigt.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+    throw EFehler("'" + gezeigt.toStdString() + "' ist kein gültiger " + art);
 }
 
 } // namespace

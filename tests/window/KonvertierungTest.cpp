@@ -82,6 +82,17 @@ TEST(StrToInt, WeistAllesAndereMitDemTextZurueck)
     }
 }
 
+TEST(Konvertierung, MeldungZeigtDenGanzenTextAuchMitNullzeichen)
+{
+    const QString text = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2a");
+    EXPECT_EQ(Fehlermeldung([&] { StrToInt(text); }),
+        "'1\xEF\xBF\xBD"
+        "2a' ist kein gültiger Integerwert");
+    EXPECT_EQ(Fehlermeldung([&] { StrToStunden(text, Deutsch); }),
+        "'1\xEF\xBF\xBD"
+        "2a' ist kein gültiger Gleitkommawert");
+}
+
 TEST(StrToStunden, NimmtGanzeZahlenUndDezimalzahlenDesGebietsschemas)
 {
     const struct {
