@@ -2,9 +2,11 @@
 
 BUILD_DIR      ?= build
 ASAN_BUILD_DIR ?= build-asan
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS   ?= 30
 JOBS           ?= $(shell nproc)
 
-.PHONY: all deps build build-asan test run bench clean
+.PHONY: all deps build build-asan build-fuzz fuzz test run bench clean
 
 all: build
 
@@ -19,9 +21,19 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DPERSONALPLANER_SANITIZE=ON
 	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 
-test: build build-asan
+# The fuzz targets: clang with libFuzzer, AddressSanitizer and UBSan.
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DPERSONALPLANER_FUZZ=ON
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
+
+fuzz: build-fuzz
+	bash scripts/fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+
+test: build build-asan build-fuzz
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	bash scripts/fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 run: build
 	bash scripts/run $(BUILD_DIR)
@@ -30,4 +42,4 @@ bench: build
 	$(BUILD_DIR)/bench/personalplaner-bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
