@@ -1,18 +1,16 @@
 #include "uMAListe.h"
 
+#include "KleinePlatte.h"
 #include "StaffTestHilfen.h"
 #include "TempVerzeichnis.h"
 #include "uFehler.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -259,28 +257,17 @@ TEST(TMaListeSpeichern, FileThatCannotBeCreatedFailsAndChangesNothing)
 
 // Runs `aktion` with the process's files limited to `grenze` bytes, as when
 // the disk fills up during a save; returns the error's message.
-template <typename F> std::string MitDateigrenze(rlim_t grenze, F &&aktion)
+template <typename F> std::string MitDateigrenze(unsigned long grenze, F &&aktion)
 {
-    rlimit vorher {};
-    if (::getrlimit(RLIMIT_FSIZE, &vorher) != 0)
-        return "getrlimit failed";
-    // Past the limit, write() then fails with EFBIG instead of killing us.
-    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = grenze;
-    std::string meldung = "(no error)";
-    if (::setrlimit(RLIMIT_FSIZE, &eng) == 0) {
-        try {
-            aktion();
-        } catch (const EDateiFehler &e) {
-            meldung = e.what();
-        }
-        ::setrlimit(RLIMIT_FSIZE, &vorher);
-    } else {
-        meldung = "setrlimit failed";
+    Dateigrenze begrenzt(grenze);
+    if (!begrenzt.Aktiv())
+        return "setrlimit failed";
+    try {
+        aktion();
+    } catch (const EDateiFehler &e) {
+        return e.what();
     }
-    std::signal(SIGXFSZ, alterHandler);
-    return meldung;
+    return "(no error)";
 }
 
 TEST(TMaListeSpeichern, SaveBrokenOffMidwayLeavesTheOldFileWhole)

@@ -1,7 +1,13 @@
+#include "KleinePlatte.h"
+
 #include <QApplication>
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -9,6 +15,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    // The save fault tests mount small disks; the namespace for them can
+    // only be made while the process has a single thread. As a plain user
+    // this would take a user namespace, which changes what the permission
+    // tests see, so only root gets it; the others skip those tests.
+    std::string grund;
+    if (::geteuid() == 0)
+        EigenerMountNamensraum(grund);
     QApplication anwendung(argc, argv);
     // The window shows hours with the locale's decimal separator; the tests
     // read them as a German user sees them.
