@@ -48,6 +48,8 @@ public:
     void TearDown() override;
 
     void Starten();
+    // Destroys the window, as the end of the program does.
+    void Zerstoeren() { fenster_.reset(); }
     TFensterFrm &Fenster() { return *fenster_; }
 
     template <typename W> W *Element(const char *name)
