@@ -53,6 +53,10 @@ void TMaListe::LoadFromFile(const std::string &name)
         return;
     }
 
+    // A pipe or a device may never end (or never start): only a regular
+    // file is a staff file.
+    if (!std::filesystem::is_regular_file(name, fehler))
+        throw EDateiFehler::NichtGeoeffnet(name);
     std::ifstream ein(name, std::ios::binary);
     if (!ein)
         throw EDateiFehler::NichtGeoeffnet(name);

@@ -12,6 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace
@@ -195,8 +202,27 @@ struct LadeFehler {
     const char *meldung; // what follows the file's name
 };
 
+// The writing end of the pipe below, kept open so that reading it neither
+// blocks nor ends.
+int PipeSchreiber = -1;
+
+// A named pipe that holds one whole staff file of one employee.
+void LegePipeAn()
+{
+    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0) << std::strerror(errno);
+    PipeSchreiber = ::open("pipe.dat", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(PipeSchreiber, 0) << std::strerror(errno);
+    const std::string datei = StaffDatei(1, { Record("Rohr", 1, "") });
+    ASSERT_EQ(
+        ::write(PipeSchreiber, datei.data(), datei.size()), static_cast<ssize_t>(datei.size()));
+}
+
 const LadeFehler LadeFehlerFaelle[] = {
     { "a socket", "sock.dat", [] { LegeSocketAn("sock.dat"); }, "kann nicht geöffnet werden" },
+    // Neither would ever end: a pipe whose writer stays, a device that
+    // never runs dry.
+    { "a named pipe", "pipe.dat", LegePipeAn, "kann nicht geöffnet werden" },
+    { "a device", "/dev/zero", [] {}, "kann nicht geöffnet werden" },
     { "a directory", "ordner", [] { fs::create_directory("ordner"); },
         "kann nicht erstellt werden" },
     { "in a missing directory", "fehlt/mit.dat", [] {}, "kann nicht erstellt werden" },
@@ -218,6 +244,10 @@ TEST(TMaListeLadenKlein, FileThatCannotBeOpenedOrCreatedFailsAndLeavesTheList)
         EXPECT_EQ(g.liste.GetPos(), 2);
         EXPECT_EQ(fs::symlink_status(f.datei).type(), artVorher);
         EXPECT_FALSE(fs::exists("fehlt"));
+        if (PipeSchreiber >= 0) {
+            ::close(PipeSchreiber);
+            PipeSchreiber = -1;
+        }
     }
 }
 
