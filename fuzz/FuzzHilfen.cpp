@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -46,12 +46,19 @@ const std::string &FuzzVerzeichnis()
 
 std::string SchreibeDatei(const std::string &name, const std::uint8_t *daten, std::size_t groesse)
 {
+    // Plain system calls: a file stream per input costs more than the load.
     const std::string pfad = FuzzVerzeichnis() + "/" + name;
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    aus.write(reinterpret_cast<const char *>(daten), static_cast<std::streamsize>(groesse));
-    aus.close();
-    if (!aus)
-        Verletzt("Eingabedatei nicht geschrieben");
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        Verletzt("Eingabedatei nicht angelegt");
+    std::size_t geschrieben = 0;
+    while (geschrieben < groesse) {
+        const ssize_t n = ::write(fd, daten + geschrieben, groesse - geschrieben);
+        if (n <= 0)
+            Verletzt("Eingabedatei nicht geschrieben");
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
     return pfad;
 }
 
