@@ -32,7 +32,8 @@ QString FehlerText(const QString &meldung);
 
 // The main window: the staff list and the week live here for the whole run.
 // The pages are built and served in their own files (uPersonaldaten.cpp,
-// uEinsatzplan.cpp); this file holds the frame, start-up, closing and the
+// uEinsatzplan.cpp), and so are the plan's printout, PDF and CSV
+// (uPlanMenue.cpp); this file holds the frame, start-up, closing and the
 // guard that every command runs under.
 class TFensterFrm : public QMainWindow
 {
@@ -101,6 +102,11 @@ private:
     void APListAktualisierenBtnClick();
     void Besetzungsliste1Click();
     void Arbeitsplatzliste1Click();
+
+    // The plan on paper and in files
+    void PlanDrucken1Click();
+    void PlanPdf1Click();
+    void PlanCsv1Click();
 
     TMitarbeiter *aktMitarbeiter = nullptr;
     std::unique_ptr<TMaListe> MaListe;

@@ -158,7 +158,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
         menues << menue->text() + u':' + eintraege.join(u'|');
     }
     EXPECT_EQ(menues,
-        QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|-|&Beenden"),
+        QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
+                                     "speichern…|Plan als &CSV speichern…|-|&Beenden"),
             QStringLiteral("Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste"),
             QStringLiteral("Info:WhoDunnit") }));
 }
