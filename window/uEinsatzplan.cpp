@@ -5,6 +5,7 @@
 
 #include "uArbeitsplatzArten.h"
 #include "uMAListe.h"
+#include "uOffeneZellen.h"
 #include "uSchicht.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
@@ -201,6 +202,7 @@ void TFensterFrm::PlanAnzeigen()
         schichten.Next();
         spaet = !spaet;
     }
+    OffeneZellenMarkieren(*StringGrid1, FixeSpalten);
 }
 
 void TFensterFrm::APListeAnzeigen()
