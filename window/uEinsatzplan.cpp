@@ -227,6 +227,7 @@ void TFensterFrm::WocheBesetzen()
     else
         SetStatus(QStringLiteral("Es konnten nicht alle Schichten besetzt werden"));
     PlanAnzeigen();
+    StundenAnzeigen();
 }
 
 void TFensterFrm::BerechnenBtnClick()

@@ -50,12 +50,16 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     Einsatzplan->setObjectName(QStringLiteral("Einsatzplan"));
     Arbeitsplaetze = new QWidget;
     Arbeitsplaetze->setObjectName(QStringLiteral("Arbeitsplaetze"));
+    Stunden = new QWidget;
+    Stunden->setObjectName(QStringLiteral("Stunden"));
     Datenblaetter->addTab(Personaldaten, QStringLiteral("Personaldaten"));
     Datenblaetter->addTab(Einsatzplan, QStringLiteral("Einsatzplan"));
     Datenblaetter->addTab(Arbeitsplaetze, QStringLiteral("Arbeitplätze"));
+    Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
     PersonaldatenAufbauen(Personaldaten);
     EinsatzplanAufbauen(Einsatzplan);
     ArbeitsplaetzeAufbauen(Arbeitsplaetze);
+    StundenAufbauen(Stunden);
     BeschriftungenEinpassen(Datenblaetter);
     PersonaldatenAngleichen();
     PersonaldatenTabfolge();

@@ -32,8 +32,8 @@ QString FehlerText(const QString &meldung);
 
 // The main window: the staff list and the week live here for the whole run.
 // The pages are built and served in their own files (uPersonaldaten.cpp,
-// uEinsatzplan.cpp), and so are the plan's printout, PDF and CSV
-// (uPlanMenue.cpp); this file holds the frame, start-up, closing and the
+// uEinsatzplan.cpp, uStunden.cpp), and so are the plan's printout, PDF and
+// CSV (uPlanMenue.cpp); this file holds the frame, start-up, closing and the
 // guard that every command runs under.
 class TFensterFrm : public QMainWindow
 {
@@ -108,6 +108,11 @@ private:
     void PlanPdf1Click();
     void PlanCsv1Click();
 
+    // Page "Stunden"
+    void StundenAufbauen(QWidget *seite);
+    void StundenAnzeigen();
+    void DatenblaetterChange();
+
     TMitarbeiter *aktMitarbeiter = nullptr;
     std::unique_ptr<TMaListe> MaListe;
     TTag *aktTag = nullptr;
@@ -121,6 +126,7 @@ private:
     QWidget *Personaldaten = nullptr;
     QWidget *Einsatzplan = nullptr;
     QWidget *Arbeitsplaetze = nullptr;
+    QWidget *Stunden = nullptr;
     QStatusBar *StatusBar = nullptr;
     QLabel *StatusText = nullptr;
 
@@ -167,6 +173,8 @@ private:
     QPushButton *APNeuBtn = nullptr;
     QListWidget *APList = nullptr;
     QPushButton *APListAktualisierenBtn = nullptr;
+
+    QTableWidget *StundenGrid = nullptr;
 };
 
 template <typename Sender, typename Signal>

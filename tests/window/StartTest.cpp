@@ -149,6 +149,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(datenblaetter->tabText(0), QStringLiteral("Personaldaten"));
     EXPECT_EQ(datenblaetter->tabText(1), QStringLiteral("Einsatzplan"));
     EXPECT_EQ(datenblaetter->tabText(2), QStringLiteral("Arbeitplätze"));
+    EXPECT_EQ(datenblaetter->tabText(3), QStringLiteral("Stunden"));
+    EXPECT_EQ(datenblaetter->count(), 4);
 
     QStringList menues;
     for (QAction *menue : Fenster().menuBar()->actions()) {
