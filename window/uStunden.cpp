@@ -79,8 +79,8 @@ void TFensterFrm::DatenblaetterChange()
 void TFensterFrm::StundenAnzeigen()
 {
     StundenGrid->setRowCount(0);
-    // "Eintrag ändern" and "Eintrag löschen" act at the staff list's cursor:
-    // showing the hours must leave it where it was.
+    // The staff list's cursor is shared by the commands that walk or change
+    // the list: showing the hours must leave it where it was.
     const std::int32_t cursor = MaListe->GetPos();
     const std::int32_t anzahl = MaListe->Count();
     StundenGrid->setRowCount(anzahl);
