@@ -25,6 +25,18 @@ QMessageBox::StandardButton ZeigeBox(QWidget *eltern, const Anfrage &anfrage)
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// Any name may be typed; the dialog opens where the proposed file lies.
+std::optional<QString> ZeigeDateidialog(QFileDialog &dialog, const QString &dateiName)
+{
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QFileInfo info(dateiName);
+    dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
 } // namespace
 
 void SetBeantworter(Beantworter beantworter)
@@ -62,15 +74,9 @@ std::optional<QString> DateiOeffnen(QWidget *eltern, const QString &dateiName)
         return beantworter(anfrage).dateiName;
     }
     QFileDialog dialog(eltern);
+    // Loading a missing file creates it empty: the file need not exist.
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // Any name may be typed: loading a missing file creates it empty.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QFileInfo info(dateiName);
-    dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
+    return ZeigeDateidialog(dialog, dateiName);
 }
 
 std::optional<QString> DateiSpeichern(
@@ -87,16 +93,10 @@ std::optional<QString> DateiSpeichern(
     }
     QFileDialog dialog(eltern, titel);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
-    const QFileInfo info(dateiName);
     // A name typed without its ending gets the one of the proposed name.
-    dialog.setDefaultSuffix(info.suffix());
-    dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().front();
+    dialog.setDefaultSuffix(QFileInfo(dateiName).suffix());
+    return ZeigeDateidialog(dialog, dateiName);
 }
 
 bool Druckvorschau(

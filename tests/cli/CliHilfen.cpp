@@ -19,39 +19,6 @@ extern char **environ;
 const char *const Nachnamen[10]
     = { "Albers", "Brandt", "Conrad", "Dietz", "Ebert", "Frank", "Graf", "Haas", "Imhof", "Jung" };
 
-std::string Ansi(std::string_view utf8)
-{
-    std::string ergebnis;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte == 0xC2 || byte == 0xC3) && i + 1 < utf8.size()) {
-            const auto folge = static_cast<unsigned char>(utf8[++i]);
-            ergebnis += static_cast<char>(((byte & 0x03) << 6) | (folge & 0x3F));
-        } else {
-            ergebnis += static_cast<char>(byte);
-        }
-    }
-    return ergebnis;
-}
-
-TMitarbeiter &Belegschaft::Neu(std::string_view nachname, std::string_view vorname, int persNr)
-{
-    TMitarbeiter &m = liste_.Lager().Neu();
-    m.SetNachname(Ansi(nachname));
-    m.SetVorname(Ansi(vorname));
-    m.SetPersNr(persNr);
-    m.SetBueffet(1);
-    m.SetKueche(1);
-    m.SetSpuele(1);
-    m.SetFrueh(1);
-    m.SetSpaet(1);
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-        m.SetTag(tag, 1);
-    m.SetSollstunden(40.0);
-    liste_.Append(&m);
-    return m;
-}
-
 void Allrounder(const std::string &datei, int anzahl)
 {
     Belegschaft b;
@@ -161,6 +128,15 @@ Tabelle TabelleLesen(const std::string &text)
     if (i != zeilen.size())
         ADD_FAILURE() << "unexpected lines from line " << i + 1;
     return tabelle;
+}
+
+std::vector<std::string> Zeilen(const std::string &text)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
 }
 
 std::vector<std::string> DateienIn(const std::string &verzeichnis)

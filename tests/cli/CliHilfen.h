@@ -3,27 +3,11 @@
 // Helpers for the command line's tests: staff files, the program run as a
 // user runs it, and its table read back into cells.
 
-#include "uMAListe.h"
+#include "Belegschaft.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Builds a staff file. Every employee may work everywhere, early and late, on
-// all six days, with 40 target hours, unless the test changes him.
-class Belegschaft
-{
-public:
-    // Names in UTF-8; the record gets them as Windows-1252.
-    TMitarbeiter &Neu(std::string_view nachname, std::string_view vorname, int persNr);
-    void Speichern(const std::string &datei) { liste_.SaveToFile(datei); }
-
-private:
-    TMaListe liste_;
-};
-
-// UTF-8 text of Latin-1 characters as Windows-1252 bytes.
-std::string Ansi(std::string_view utf8);
 
 // Ten employees who can work everywhere, Albers Eva (1) .. Jung Eva (10).
 extern const char *const Nachnamen[10];
@@ -56,6 +40,9 @@ struct Tabelle {
     std::string schluss;
 };
 Tabelle TabelleLesen(const std::string &text);
+
+// The lines of a text, without their line feeds.
+std::vector<std::string> Zeilen(const std::string &text);
 
 // The names in a directory, sorted.
 std::vector<std::string> DateienIn(const std::string &verzeichnis);

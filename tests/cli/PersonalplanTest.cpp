@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,15 +24,6 @@ const std::vector<std::string> Kopf
 std::string NichtGeoeffnet(const std::string &datei)
 {
     return "personalplan: Datei " + datei + " kann nicht geöffnet werden\n";
-}
-
-std::vector<std::string> Zeilen(const std::string &text)
-{
-    std::vector<std::string> zeilen;
-    std::istringstream ein(text);
-    for (std::string zeile; std::getline(ein, zeile);)
-        zeilen.push_back(zeile);
-    return zeilen;
 }
 
 // The workplace column of a day's table, blocks 1..26.
@@ -127,9 +117,10 @@ TEST(Personalplan, TeilweiseBesetzteWocheEndetMitStatus1)
 TEST(Personalplan, CsvHatKopfUndEineZeileJeTagArbeitsplatzSchichtUndBlock)
 {
     TempVerzeichnis verzeichnis;
+    // Müller Jürgen and Weiß Zoë, in the records' Windows-1252.
     Belegschaft b;
-    b.Neu("Müller", "Jürgen", 31);
-    b.Neu("Weiß", "Zoë", 32);
+    b.Neu("M\xFCller", "J\xFCrgen", 31);
+    b.Neu("Wei\xDF", "Zo\xEB", 32);
     b.Speichern("mit.dat");
 
     const Lauf lauf = Starte({ "--csv", "mit.dat" });

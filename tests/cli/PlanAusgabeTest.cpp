@@ -10,25 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace
 {
 
-std::vector<std::string> Zeilen(const std::string &text)
-{
-    std::vector<std::string> zeilen;
-    std::istringstream ein(text);
-    for (std::string zeile; std::getline(ein, zeile);)
-        zeilen.push_back(zeile);
-    return zeilen;
-}
-
+// Names as record bytes (Windows-1252).
 TMitarbeiter &Person(TMaListe &liste, std::string_view nachname, std::string_view vorname, int nr)
 {
     TMitarbeiter &m = liste.Lager().Neu();
-    m.SetNachname(Ansi(nachname));
-    m.SetVorname(Ansi(vorname));
+    m.SetNachname(nachname);
+    m.SetVorname(vorname);
     m.SetPersNr(nr);
     return m;
 }
@@ -84,8 +74,8 @@ TEST(Tagesplan, LegtFrueheUndSpaeteSchichtUntereinanderWieDasGitter)
     const std::vector<std::string> namen { plan.spalten[0].name, plan.spalten[1].name,
         plan.spalten[2].name, plan.spalten[3].name };
     EXPECT_EQ(namen,
-        (std::vector<std::string> {
-            Ansi("Büffet 1"), Ansi("Büffet 2"), Ansi("Küche 1"), Ansi("Spüle 1") }));
+        (std::vector<std::string> { std::string(ArtBueffet) + " 1", std::string(ArtBueffet) + " 2",
+            std::string(ArtKueche) + " 1", std::string(ArtSpuele) + " 1" }));
     auto bloecke = [&](std::size_t spalte) {
         return std::vector<const TMitarbeiter *>(
             plan.spalten[spalte].bloecke.begin(), plan.spalten[spalte].bloecke.end());
@@ -194,7 +184,8 @@ TEST(PlanCsv, ArbeitsplatzOhneNamenUndWeitereArbeitsplaetzeFolgenDerReiheDesTage
 TEST(PlanTabelle, SpaltenStehenBuendigAuchMitUmlauten)
 {
     TMaListe liste;
-    TMitarbeiter &m = Person(liste, "Öz", "Ülkü", 7);
+    // Öz Ülkü
+    TMitarbeiter &m = Person(liste, "\xD6z", "\xDClk\xFC", 7);
     auto woche = ErzeugeStandardWoche();
     Besetze(Schicht(woche->GetTag(1), 4), m, 13);
 

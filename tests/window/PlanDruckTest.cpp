@@ -1,6 +1,6 @@
+#include "Belegschaft.h"
 #include "uArbeitsplatzArten.h"
 #include "uFarben.h"
-#include "uMAListe.h"
 #include "uPlanDruck.h"
 #include "uStandardWoche.h"
 
@@ -14,32 +14,18 @@
 namespace
 {
 
-// A staff list of n employees who can work everywhere, and the standard week
-// planned with it.
+// The standard week planned with n employees who can work everywhere.
 struct GeplanteWoche {
     explicit GeplanteWoche(int n, int weitereArbeitsplaetze = 0)
     {
-        for (int i = 0; i < n; ++i) {
-            TMitarbeiter &m = liste.Lager().Neu();
-            m.SetNachname("Mitarbeiter" + std::to_string(i + 1));
-            m.SetVorname("Eva");
-            m.SetPersNr(i + 1);
-            m.SetBueffet(1);
-            m.SetKueche(1);
-            m.SetSpuele(1);
-            m.SetFrueh(1);
-            m.SetSpaet(1);
-            for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-                m.SetTag(tag, 1);
-            m.SetSollstunden(40);
-            liste.Append(&m);
-        }
+        for (int i = 0; i < n; ++i)
+            belegschaft.Neu("Mitarbeiter" + std::to_string(i + 1), "Eva", i + 1);
         for (int i = 0; i < weitereArbeitsplaetze; ++i)
             woche->AddArbeitsplatz(ArtKueche, 13, 26);
-        besetzt = woche->Besetzen(liste);
+        besetzt = woche->Besetzen(belegschaft.Liste());
     }
 
-    TMaListe liste;
+    Belegschaft belegschaft;
     std::unique_ptr<TWoche> woche = ErzeugeStandardWoche();
     bool besetzt = false;
 };
