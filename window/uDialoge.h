@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every modal dialog of the program goes through here. Normally the dialogs
@@ -14,7 +16,10 @@ class QWidget;
 namespace Dialoge
 {
 
-enum class Art { Meldung, Frage, DateiOeffnen };
+enum class Art { Meldung, Frage, DateiOeffnen, DateiSpeichern, Druckvorschau };
+
+// Paints the document on the printer it is given.
+using Druckauftrag = std::function<void(QPrinter &)>;
 
 struct Anfrage {
     Art art = Art::Meldung;
@@ -22,13 +27,19 @@ struct Anfrage {
     QString titel;
     QString text;
     QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
-    // For the file dialog: the file name it starts with.
+    // For the file dialogs: the file name they start with; for saving also
+    // the filter of file types.
     QString dateiName;
+    QString filter;
+    // For the print preview: the page layout the printer is set up with, and
+    // what paints the pages.
+    QPageLayout seite;
+    Druckauftrag drucken;
 };
 
 struct Antwort {
     QMessageBox::StandardButton knopf = QMessageBox::Ok;
-    // For the file dialog: the chosen file, or nothing when cancelled.
+    // For the file dialogs: the chosen file, or nothing when cancelled.
     std::optional<QString> dateiName;
 };
 
@@ -44,5 +55,14 @@ bool Frage(QWidget *eltern, QMessageBox::Icon symbol, const QString &titel, cons
 // The open-file dialog with the system's title and no filter; the chosen file
 // need not exist. Nothing when the user cancels.
 std::optional<QString> DateiOeffnen(QWidget *eltern, const QString &dateiName);
+// The save-file dialog; it asks before overwriting a file. Nothing when the
+// user cancels.
+std::optional<QString> DateiSpeichern(
+    QWidget *eltern, const QString &titel, const QString &dateiName, const QString &filter);
+// The print preview for a printer set up with that page layout; drucken
+// paints the pages for the preview and again for the printer. True when the
+// user printed.
+bool Druckvorschau(
+    QWidget *eltern, const QString &titel, const QPageLayout &seite, const Druckauftrag &drucken);
 
 } // namespace Dialoge

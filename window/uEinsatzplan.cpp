@@ -5,9 +5,11 @@
 
 #include "uArbeitsplatzArten.h"
 #include "uMAListe.h"
+#include "uOffeneZellen.h"
 #include "uSchicht.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
+#include "uTagesplan.h"
 #include "uTextKodierung.h"
 #include "uWoche.h"
 
@@ -28,11 +30,6 @@ constexpr int SchichtZeilen = 13;
 constexpr int ErsteFixeZeilen = 9;
 constexpr int Zeilen = 1 + 2 * SchichtZeilen;
 constexpr int FixeSpalten = 2;
-
-// The day's times as the grid labels them.
-const char *const Zeiten[2 * SchichtZeilen] = { "7:30", "8:00", "8:30", "9:00", "9:30", "10:00",
-    "10:30", "11:00", "11:30", "12:30", "13:00", "13:30", "14:00", "14:30", "15:00", "15:30",
-    "16:00", "16:30", "17:00", "17:30", "18:00", "18:30", "19:00", "19:30", "20:00", "20:30" };
 
 QComboBox *ErzeugeAuswahl(QWidget *seite, const char *name, QRect geometrie,
     const QStringList &eintraege, const QString &text)
@@ -164,7 +161,7 @@ void TFensterFrm::GitterVorbereiten()
     SetzeZelle(0, 0, QStringLiteral("Zeit"));
     SetzeZelle(1, 0, QStringLiteral("Block"));
     for (int zeile = 1; zeile < Zeilen; ++zeile) {
-        SetzeZelle(0, zeile, QString::fromLatin1(Zeiten[zeile - 1]));
+        SetzeZelle(0, zeile, QString::fromUtf8(BlockZeit(zeile)));
         SetzeZelle(1, zeile, QString::number(zeile));
     }
 }
@@ -205,6 +202,7 @@ void TFensterFrm::PlanAnzeigen()
         schichten.Next();
         spaet = !spaet;
     }
+    OffeneZellenMarkieren(*StringGrid1, FixeSpalten);
 }
 
 void TFensterFrm::APListeAnzeigen()
@@ -229,6 +227,7 @@ void TFensterFrm::WocheBesetzen()
     else
         SetStatus(QStringLiteral("Es konnten nicht alle Schichten besetzt werden"));
     PlanAnzeigen();
+    StundenAnzeigen();
 }
 
 void TFensterFrm::BerechnenBtnClick()

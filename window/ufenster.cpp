@@ -1,8 +1,8 @@
 #include "ufenster.h"
 
-#include "uArbeitsplatzArten.h"
 #include "uDialoge.h"
 #include "uMAListe.h"
+#include "uStandardWoche.h"
 #include "uSteuerelemente.h"
 #include "uWoche.h"
 
@@ -50,12 +50,16 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     Einsatzplan->setObjectName(QStringLiteral("Einsatzplan"));
     Arbeitsplaetze = new QWidget;
     Arbeitsplaetze->setObjectName(QStringLiteral("Arbeitsplaetze"));
+    Stunden = new QWidget;
+    Stunden->setObjectName(QStringLiteral("Stunden"));
     Datenblaetter->addTab(Personaldaten, QStringLiteral("Personaldaten"));
     Datenblaetter->addTab(Einsatzplan, QStringLiteral("Einsatzplan"));
     Datenblaetter->addTab(Arbeitsplaetze, QStringLiteral("Arbeitplätze"));
+    Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
     PersonaldatenAufbauen(Personaldaten);
     EinsatzplanAufbauen(Einsatzplan);
     ArbeitsplaetzeAufbauen(Arbeitsplaetze);
+    StundenAufbauen(Stunden);
     BeschriftungenEinpassen(Datenblaetter);
     PersonaldatenAngleichen();
     PersonaldatenTabfolge();
@@ -98,6 +102,9 @@ void TFensterFrm::MenueAufbauen()
     // "&Laden" has no action of its own; the page's "Laden" button loads.
     neueAktion(datei, "Laden1", QStringLiteral("&Laden"));
     QAction *speichern = neueAktion(datei, "Speichern1", QStringLiteral("&Speichern"));
+    QAction *drucken = neueAktion(datei, "PlanDrucken1", QStringLiteral("Plan &drucken…"));
+    QAction *pdf = neueAktion(datei, "PlanPdf1", QStringLiteral("Plan als &PDF speichern…"));
+    QAction *csv = neueAktion(datei, "PlanCsv1", QStringLiteral("Plan als &CSV speichern…"));
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *beenden = neueAktion(datei, "Beenden1", QStringLiteral("&Beenden"));
 
@@ -119,6 +126,9 @@ void TFensterFrm::MenueAufbauen()
         menue->setFont(font());
 
     Verbinde(speichern, &QAction::triggered, &TFensterFrm::SpeichernBtnClick);
+    Verbinde(drucken, &QAction::triggered, &TFensterFrm::PlanDrucken1Click);
+    Verbinde(pdf, &QAction::triggered, &TFensterFrm::PlanPdf1Click);
+    Verbinde(csv, &QAction::triggered, &TFensterFrm::PlanCsv1Click);
     Verbinde(beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
     Verbinde(mitarbeiter, &QAction::triggered, &TFensterFrm::LBoxAClick);
     Verbinde(besetzung, &QAction::triggered, &TFensterFrm::Besetzungsliste1Click);
@@ -130,10 +140,7 @@ void TFensterFrm::FormCreate()
     MaListe = std::make_unique<TMaListe>();
     aktMitarbeiter = &MaListe->Lager().Neu();
 
-    Woche = std::make_unique<TWoche>(1, ArtBueffet, 13, 26);
-    Woche->AddArbeitsplatz(ArtBueffet, 13, 26);
-    Woche->AddArbeitsplatz(ArtKueche, 13, 26);
-    Woche->AddArbeitsplatz(ArtSpuele, 13, 26);
+    Woche = ErzeugeStandardWoche();
     aktTag = &Woche->GetTag(1);
 
     // If the staff file cannot be read, the rest of the start-up is skipped

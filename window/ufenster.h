@@ -32,7 +32,8 @@ QString FehlerText(const QString &meldung);
 
 // The main window: the staff list and the week live here for the whole run.
 // The pages are built and served in their own files (uPersonaldaten.cpp,
-// uEinsatzplan.cpp); this file holds the frame, start-up, closing and the
+// uEinsatzplan.cpp, uStunden.cpp), and so are the plan's printout, PDF and
+// CSV (uPlanMenue.cpp); this file holds the frame, start-up, closing and the
 // guard that every command runs under.
 class TFensterFrm : public QMainWindow
 {
@@ -102,6 +103,16 @@ private:
     void Besetzungsliste1Click();
     void Arbeitsplatzliste1Click();
 
+    // The plan on paper and in files
+    void PlanDrucken1Click();
+    void PlanPdf1Click();
+    void PlanCsv1Click();
+
+    // Page "Stunden"
+    void StundenAufbauen(QWidget *seite);
+    void StundenAnzeigen();
+    void DatenblaetterChange();
+
     TMitarbeiter *aktMitarbeiter = nullptr;
     std::unique_ptr<TMaListe> MaListe;
     TTag *aktTag = nullptr;
@@ -115,6 +126,7 @@ private:
     QWidget *Personaldaten = nullptr;
     QWidget *Einsatzplan = nullptr;
     QWidget *Arbeitsplaetze = nullptr;
+    QWidget *Stunden = nullptr;
     QStatusBar *StatusBar = nullptr;
     QLabel *StatusText = nullptr;
 
@@ -161,6 +173,8 @@ private:
     QPushButton *APNeuBtn = nullptr;
     QListWidget *APList = nullptr;
     QPushButton *APListAktualisierenBtn = nullptr;
+
+    QTableWidget *StundenGrid = nullptr;
 };
 
 template <typename Sender, typename Signal>

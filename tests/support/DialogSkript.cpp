@@ -1,5 +1,7 @@
 #include "DialogSkript.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 DialogSkript::DialogSkript()
@@ -14,6 +16,8 @@ DialogSkript::~DialogSkript()
     EXPECT_TRUE(fragen_.empty()) << fragen_.size()
                                  << " scripted answer(s) to questions never asked";
     EXPECT_TRUE(dateien_.empty()) << dateien_.size() << " scripted file choice(s) never asked for";
+    EXPECT_TRUE(vorschauen_.empty())
+        << vorschauen_.size() << " scripted print preview(s) never shown";
 }
 
 void DialogSkript::AntworteJa()
@@ -36,6 +40,16 @@ void DialogSkript::BrichDateiwahlAb()
     dateien_.push_back({ QMessageBox::Cancel, std::nullopt });
 }
 
+void DialogSkript::DruckeAlsPdf(const QString &datei)
+{
+    vorschauen_.push_back({ QMessageBox::Ok, datei });
+}
+
+void DialogSkript::SchliesseVorschau()
+{
+    vorschauen_.push_back({ QMessageBox::Cancel, std::nullopt });
+}
+
 QStringList DialogSkript::Texte() const
 {
     QStringList texte;
@@ -55,7 +69,11 @@ Dialoge::Antwort DialogSkript::Beantworte(const Dialoge::Anfrage &anfrage)
         vorrat = &fragen_;
         break;
     case Dialoge::Art::DateiOeffnen:
+    case Dialoge::Art::DateiSpeichern:
         vorrat = &dateien_;
+        break;
+    case Dialoge::Art::Druckvorschau:
+        vorrat = &vorschauen_;
         break;
     }
     if (vorrat->empty()) {
@@ -64,5 +82,12 @@ Dialoge::Antwort DialogSkript::Beantworte(const Dialoge::Anfrage &anfrage)
     }
     const Dialoge::Antwort antwort = vorrat->front();
     vorrat->pop_front();
+    if (anfrage.art == Dialoge::Art::Druckvorschau && antwort.dateiName) {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(*antwort.dateiName);
+        drucker.setPageLayout(anfrage.seite);
+        anfrage.drucken(drucker);
+    }
     return antwort;
 }

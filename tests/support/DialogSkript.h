@@ -10,9 +10,9 @@
 
 // Stands in for the user at the window's dialogs while it lives: every dialog
 // is recorded instead of shown. Messages with only an OK button are answered
-// at once; questions and the file dialog take the answers scripted before, in
-// order. A question nobody scripted, or a scripted answer nobody asked for,
-// fails the test.
+// at once; questions, the file dialogs and the print preview take the answers
+// scripted before, in order. A question nobody scripted, or a scripted answer
+// nobody asked for, fails the test.
 class DialogSkript
 {
 public:
@@ -25,9 +25,13 @@ public:
     // The next question is answered with Yes or No.
     void AntworteJa();
     void AntworteNein();
-    // The next file dialog returns this file, or is cancelled.
+    // The next file dialog (open or save) returns this file, or is cancelled.
     void WaehleDatei(const QString &datei);
     void BrichDateiwahlAb();
+    // The next print preview prints, on a printer that writes a PDF file
+    // set up as the window asked; or it is closed without printing.
+    void DruckeAlsPdf(const QString &datei);
+    void SchliesseVorschau();
 
     const std::vector<Dialoge::Anfrage> &Gezeigt() const { return gezeigt_; }
     // The texts of all dialogs shown so far, oldest first.
@@ -39,5 +43,6 @@ private:
 
     std::deque<Dialoge::Antwort> fragen_;
     std::deque<Dialoge::Antwort> dateien_;
+    std::deque<Dialoge::Antwort> vorschauen_;
     std::vector<Dialoge::Anfrage> gezeigt_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Belegschaft.h"
 #include "DialogSkript.h"
 #include "TempVerzeichnis.h"
 #include "uMAListe.h"
@@ -19,19 +20,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Builds staff records for the files the window starts with. Every employee
-// may work everywhere, early and late, on all six days, with 40 target hours,
-// unless the test changes him.
-class Belegschaft
-{
-public:
-    TMitarbeiter &Neu(const std::string &nachname, const std::string &vorname, int persNr);
-    void Speichern(const std::string &datei) { liste_.SaveToFile(datei); }
-
-private:
-    TMaListe liste_;
-};
 
 // What a staff file holds, read back with the staff library.
 struct Gelesen {

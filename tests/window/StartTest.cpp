@@ -149,6 +149,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(datenblaetter->tabText(0), QStringLiteral("Personaldaten"));
     EXPECT_EQ(datenblaetter->tabText(1), QStringLiteral("Einsatzplan"));
     EXPECT_EQ(datenblaetter->tabText(2), QStringLiteral("Arbeitplätze"));
+    EXPECT_EQ(datenblaetter->tabText(3), QStringLiteral("Stunden"));
+    EXPECT_EQ(datenblaetter->count(), 4);
 
     QStringList menues;
     for (QAction *menue : Fenster().menuBar()->actions()) {
@@ -158,7 +160,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
         menues << menue->text() + u':' + eintraege.join(u'|');
     }
     EXPECT_EQ(menues,
-        QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|-|&Beenden"),
+        QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
+                                     "speichern…|Plan als &CSV speichern…|-|&Beenden"),
             QStringLiteral("Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste"),
             QStringLiteral("Info:WhoDunnit") }));
 }

@@ -1,0 +1,123 @@
+#include "uPlanAusgabe.h"
+
+#include "uAnsiUtf8.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr std::string_view Offen = "??";
+
+std::string CsvFeld(std::string_view text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string feld = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            feld += '"';
+        feld += c;
+    }
+    feld += '"';
+    return feld;
+}
+
+// Characters, not bytes: every UTF-8 sequence has one lead byte.
+std::size_t Breite(std::string_view utf8)
+{
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(),
+        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The first row is the header; a rule of dashes goes below it.
+void Tabelle(std::string &aus, const std::vector<std::vector<std::string>> &zeilen)
+{
+    std::vector<std::size_t> breiten;
+    for (const auto &zeile : zeilen) {
+        breiten.resize(std::max(breiten.size(), zeile.size()), 0);
+        for (std::size_t i = 0; i < zeile.size(); ++i)
+            breiten[i] = std::max(breiten[i], Breite(zeile[i]));
+    }
+    auto zeileAusgeben = [&](const std::vector<std::string> &zeile) {
+        std::string text;
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            if (i > 0)
+                text.append(2, ' ');
+            text += zeile[i];
+            text.append(breiten[i] - Breite(zeile[i]), ' ');
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        aus += text;
+        aus += '\n';
+    };
+    for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        zeileAusgeben(zeilen[z]);
+        if (z == 0) {
+            std::vector<std::string> linie;
+            for (const std::size_t breite : breiten)
+                linie.emplace_back(breite, '-');
+            zeileAusgeben(linie);
+        }
+    }
+}
+
+} // namespace
+
+std::string PlanEintrag(const TMitarbeiter &m)
+{
+    return Utf8AusAnsi(m.GetNachname()) + ", " + Utf8AusAnsi(m.GetVorname()) + " ("
+        + std::to_string(m.GetPersNr()) + ")";
+}
+
+std::string PlanCsv(const std::vector<TTagesplan> &tage)
+{
+    std::string csv(CsvKopf);
+    csv += '\n';
+    for (const TTagesplan &tag : tage) {
+        const std::string tagName = CsvFeld(TagName(tag.nr));
+        for (const TPlanSpalte &spalte : tag.spalten) {
+            const std::string arbeitsplatz = CsvFeld(Utf8AusAnsi(spalte.name));
+            for (int block = 1; block <= TagesBloecke; ++block) {
+                csv += tagName + ';' + arbeitsplatz + ';' + (IstFrueh(block) ? "früh" : "spät")
+                    + ';' + std::to_string(block) + ';' + std::string(BlockZeit(block)) + ';';
+                if (const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)]) {
+                    csv += CsvFeld(Utf8AusAnsi(m->GetNachname())) + ';'
+                        + CsvFeld(Utf8AusAnsi(m->GetVorname())) + ';'
+                        + std::to_string(m->GetPersNr());
+                } else {
+                    csv += ";;";
+                }
+                csv += '\n';
+            }
+        }
+    }
+    return csv;
+}
+
+std::string PlanTabelle(const std::vector<TTagesplan> &tage)
+{
+    std::string aus;
+    for (const TTagesplan &tag : tage) {
+        if (!aus.empty())
+            aus += '\n';
+        aus += TagName(tag.nr);
+        aus += '\n';
+
+        std::vector<std::vector<std::string>> zeilen;
+        std::vector<std::string> kopf { "Zeit", "Block" };
+        for (const TPlanSpalte &spalte : tag.spalten)
+            kopf.push_back(Utf8AusAnsi(spalte.name));
+        zeilen.push_back(kopf);
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            std::vector<std::string> zeile { std::string(BlockZeit(block)), std::to_string(block) };
+            for (const TPlanSpalte &spalte : tag.spalten) {
+                const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)];
+                zeile.push_back(m != nullptr ? PlanEintrag(*m) : std::string(Offen));
+            }
+            zeilen.push_back(zeile);
+        }
+        Tabelle(aus, zeilen);
+    }
+    return aus;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "uTagesplan.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The week's plan as text, in UTF-8, for spreadsheets and for reading.
+
+// The header row of the CSV.
+inline constexpr std::string_view CsvKopf
+    = "Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer";
+
+// One row per day, workplace, shift and block, in that order, after the
+// header row: the day's name, the workplace, "früh" or "spät", the block
+// number and its time as the grid labels it, then the employee's last name,
+// first name and personnel number, the three left empty where the block is
+// open. Fields are separated by semicolons, as German spreadsheets expect;
+// a field holding a semicolon, a quote or a line break is quoted. Every row
+// ends with a line feed.
+std::string PlanCsv(const std::vector<TTagesplan> &tage);
+
+// The days one after another, each as its name and a table of the grid's
+// rows: time, block and one column per workplace with "Name, Vorname (Nr)"
+// or "??" for an open block. Columns are padded with blanks; days are
+// separated by an empty line.
+std::string PlanTabelle(const std::vector<TTagesplan> &tage);
+
+// A staffed cell of the plan: last name, ", ", first name, " (", number, ")".
+std::string PlanEintrag(const TMitarbeiter &m);

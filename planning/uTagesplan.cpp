@@ -1,0 +1,87 @@
+#include "uTagesplan.h"
+
+#include "uFehler.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr std::array<std::string_view, 6> TagNamen
+    = { "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag" };
+
+constexpr std::array<std::string_view, TagesBloecke> Zeiten
+    = { "7:30", "8:00", "8:30", "9:00", "9:30", "10:00", "10:30", "11:00", "11:30", "12:30",
+          "13:00", "13:30", "14:00", "14:30", "15:00", "15:30", "16:00", "16:30", "17:00", "17:30",
+          "18:00", "18:30", "19:00", "19:30", "20:00", "20:30" };
+
+} // namespace
+
+bool TTagesplan::Vollstaendig() const
+{
+    return std::all_of(spalten.begin(), spalten.end(), [](const TPlanSpalte &spalte) {
+        return std::all_of(spalte.bloecke.begin(), spalte.bloecke.end(),
+            [](const TMitarbeiter *m) { return m != nullptr; });
+    });
+}
+
+TTagesplan Tagesplan(TTag &tag)
+{
+    TTagesplan plan;
+    plan.nr = tag.GetNr();
+    TListe &schichten = tag.GetSchichten();
+    const std::int32_t anzahl = schichten.Count();
+    schichten.First();
+    for (std::int32_t k = 0; k < anzahl; ++k) {
+        auto &schicht = static_cast<TSchicht &>(*schichten.GetElement());
+        // Early and late shift of a workplace follow each other.
+        const bool spaet = k % 2 == 1;
+        if (!spaet) {
+            plan.spalten.emplace_back();
+            plan.spalten.back().name = schicht.GetName();
+        }
+        TPlanSpalte &spalte = plan.spalten.back();
+        const int erste = spaet ? SchichtBloecke : 0;
+        TPool &besetzung = schicht.GetBesetzung();
+        int zeile = erste;
+        for (besetzung.First(); !besetzung.IsEnd() && zeile < erste + SchichtBloecke;
+             besetzung.Next())
+            spalte.bloecke[static_cast<std::size_t>(zeile++)] = besetzung.GetElement();
+        schichten.Next();
+    }
+    return plan;
+}
+
+std::vector<TTagesplan> Wochenplan(TWoche &woche)
+{
+    std::vector<TTagesplan> tage;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        tage.push_back(Tagesplan(woche.GetTag(tag)));
+    return tage;
+}
+
+bool Vollstaendig(const std::vector<TTagesplan> &tage)
+{
+    return std::all_of(
+        tage.begin(), tage.end(), [](const TTagesplan &tag) { return tag.Vollstaendig(); });
+}
+
+std::string_view TagName(int tag)
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    return TagNamen[static_cast<std::size_t>(tag - ErsterTag)];
+}
+
+std::string_view BlockZeit(int block)
+{
+    if (block < 1 || block > TagesBloecke)
+        throw EBereichsfehler();
+    return Zeiten[static_cast<std::size_t>(block - 1)];
+}
+
+std::string_view ErgebnisText(bool alleBesetzt)
+{
+    return alleBesetzt ? "Alle Schichten erfolgreich besetzt"
+                       : "Es konnten nicht alle Schichten besetzt werden";
+}

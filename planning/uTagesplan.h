@@ -1,0 +1,52 @@
+#pragma once
+
+#include "uTag.h"
+#include "uWoche.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A day's plan laid out as the window's grid shows it: one column per
+// workplace and a row for each block 1..26. The early shift fills rows 1..13
+// and the late shift rows 14..26, whatever their own bounds; a shift staffed
+// in part leaves its remaining rows open, and entries beyond its 13 rows are
+// not shown. The printout, the CSV and the command line's table all read the
+// plan through this, so they show what the grid shows.
+inline constexpr int SchichtBloecke = 13;
+inline constexpr int TagesBloecke = 2 * SchichtBloecke;
+
+struct TPlanSpalte {
+    // The workplace's name as its shifts hold it (Windows-1252).
+    std::string name;
+    // The employee of each block, index 0 for block 1; null where it is open.
+    std::array<const TMitarbeiter *, TagesBloecke> bloecke {};
+};
+
+struct TTagesplan {
+    int nr = 0;
+    std::vector<TPlanSpalte> spalten;
+
+    // No block of any workplace is open.
+    bool Vollstaendig() const;
+};
+
+// Walks the day's shifts and their staffing lists, which moves their cursors.
+TTagesplan Tagesplan(TTag &tag);
+// Days 1 to 6 in order.
+std::vector<TTagesplan> Wochenplan(TWoche &woche);
+bool Vollstaendig(const std::vector<TTagesplan> &tage);
+
+// "Montag" .. "Samstag" (UTF-8) for days 1..6; anything else is a range error.
+std::string_view TagName(int tag);
+// The grid's time label of block 1..26, "7:30" .. "20:30"; the grid has no
+// "12:00". Anything else is a range error.
+std::string_view BlockZeit(int block);
+// Blocks 1..13 belong to the early shift, 14..26 to the late one.
+inline bool IstFrueh(int block)
+{
+    return block <= SchichtBloecke;
+}
+// The status texts of "Woche besetzen" (UTF-8).
+std::string_view ErgebnisText(bool alleBesetzt);

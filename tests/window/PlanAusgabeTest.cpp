@@ -1,0 +1,272 @@
+#include "AusgabeHilfen.h"
+#include "FensterTest.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRegularExpression>
+
+#include <filesystem>
+
+namespace
+{
+
+const QString AlleBesetzt = QStringLiteral("Alle Schichten erfolgreich besetzt");
+const QString NichtAlleBesetzt = QStringLiteral("Es konnten nicht alle Schichten besetzt werden");
+const QStringList Tage { QStringLiteral("Montag"), QStringLiteral("Dienstag"),
+    QStringLiteral("Mittwoch"), QStringLiteral("Donnerstag"), QStringLiteral("Freitag"),
+    QStringLiteral("Samstag") };
+const QStringList Arbeitsplaetze { QStringLiteral("Büffet 1"), QStringLiteral("Büffet 2"),
+    QStringLiteral("Küche 1"), QStringLiteral("Spüle 1") };
+const std::string Bom = "\xEF\xBB\xBF";
+
+// A4 landscape in points, as a PDF's media box holds it.
+void PruefeA4Quer(const std::string &pdf)
+{
+    const std::vector<QSizeF> formate = PdfSeitenformate(pdf);
+    ASSERT_EQ(formate.size(), 6u);
+    for (const QSizeF &format : formate) {
+        EXPECT_NEAR(format.width(), 842, 1);
+        EXPECT_NEAR(format.height(), 595, 1);
+    }
+}
+
+QStringList CsvZeilen(const std::string &datei)
+{
+    std::string inhalt = DateiLesen(datei);
+    EXPECT_EQ(inhalt.substr(0, 3), Bom);
+    inhalt.erase(0, Bom.size());
+    QStringList zeilen = QString::fromUtf8(inhalt).split(u'\n');
+    EXPECT_EQ(zeilen.back(), QString()) << "the last row ends with a line feed";
+    zeilen.removeLast();
+    return zeilen;
+}
+
+} // namespace
+
+TEST_F(FensterTest, PlanAlsPdfHatJeTagEineSeiteA4Quer)
+{
+    Vielseitige(10);
+    Starten();
+    Klicke("BerechnenBtn");
+    const QString datei = QString::fromStdString(verzeichnis.Datei("woche.pdf"));
+    dialoge.WaehleDatei(datei);
+
+    Menue("PlanPdf1");
+
+    ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+    const Dialoge::Anfrage &anfrage = dialoge.Gezeigt()[0];
+    EXPECT_EQ(anfrage.art, Dialoge::Art::DateiSpeichern);
+    EXPECT_EQ(anfrage.titel, QStringLiteral("Plan als PDF speichern"));
+    EXPECT_EQ(anfrage.dateiName, QStringLiteral("einsatzplan.pdf"));
+    EXPECT_TRUE(anfrage.filter.contains(QStringLiteral("*.pdf"))) << anfrage.filter.toStdString();
+    const std::string pdf = DateiLesen(datei.toStdString());
+    ASSERT_GT(pdf.size(), 1000u);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_EQ(PdfSeitenzahl(pdf), 6);
+    PruefeA4Quer(pdf);
+    EXPECT_EQ(Status(), QStringLiteral("Plan in ") + datei + QStringLiteral(" gespeichert"));
+}
+
+TEST_F(FensterTest, PdfZeigtJedenTagMitSeinemPlanUndDemErgebnis)
+{
+    // Seven for eight shifts: Spüle 1 late stays open on every day.
+    Vielseitige(7);
+    Starten();
+    Klicke("BerechnenBtn");
+    ASSERT_EQ(Status(), NichtAlleBesetzt);
+    const QString datei = QStringLiteral("plan.pdf");
+    dialoge.WaehleDatei(datei);
+    Menue("PlanPdf1");
+
+    const std::optional<QStringList> seiten = PdfSeitentexte(datei);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext is not installed (bash scripts/install-deps)";
+    ASSERT_EQ(seiten->size(), 6);
+    for (int t = 0; t < 6; ++t) {
+        SCOPED_TRACE(Tage[t].toStdString());
+        const QString &text = seiten->at(t);
+        for (int anderer = 0; anderer < 6; ++anderer)
+            EXPECT_EQ(text.contains(Tage[anderer]), anderer == t) << Tage[anderer].toStdString();
+        for (const QString &kopf : Arbeitsplaetze + QStringList { "Zeit", "Block" })
+            EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString();
+        for (const char *zeit : { "7:30", "11:30", "12:30", "20:30" })
+            EXPECT_TRUE(text.contains(QString::fromLatin1(zeit))) << zeit;
+        EXPECT_EQ(text.count(QStringLiteral("??")), 13);
+        EXPECT_TRUE(text.contains(NichtAlleBesetzt));
+        EXPECT_FALSE(text.contains(AlleBesetzt));
+    }
+    // Montag as the grid shows it: the first seven, early then late.
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(seiten->at(0).count(VielseitigerEintrag(i)), 13) << i;
+}
+
+TEST_F(FensterTest, DruckenZeigtDieVorschauUndDrucktJedenTagAufA4Quer)
+{
+    Vielseitige(8);
+    Starten();
+    Klicke("BerechnenBtn");
+    ASSERT_EQ(Status(), AlleBesetzt);
+    const QString gedruckt = QString::fromStdString(verzeichnis.Datei("drucker.pdf"));
+    dialoge.DruckeAlsPdf(gedruckt);
+
+    Menue("PlanDrucken1");
+
+    ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+    const Dialoge::Anfrage &anfrage = dialoge.Gezeigt()[0];
+    EXPECT_EQ(anfrage.art, Dialoge::Art::Druckvorschau);
+    EXPECT_EQ(anfrage.titel, QStringLiteral("Einsatzplan"));
+    EXPECT_EQ(anfrage.seite.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(anfrage.seite.pageSize().id(), QPageSize::A4);
+    const std::string pdf = DateiLesen(gedruckt.toStdString());
+    EXPECT_EQ(PdfSeitenzahl(pdf), 6);
+    PruefeA4Quer(pdf);
+    EXPECT_EQ(Status(), QStringLiteral("Plan gedruckt"));
+    if (const std::optional<QStringList> seiten = PdfSeitentexte(gedruckt)) {
+        ASSERT_EQ(seiten->size(), 6);
+        EXPECT_TRUE(seiten->at(5).contains(QStringLiteral("Samstag")));
+        EXPECT_TRUE(seiten->at(5).contains(AlleBesetzt));
+        EXPECT_EQ(seiten->at(5).count(QStringLiteral("??")), 0);
+    }
+
+    // Closed without printing: nothing printed, nothing reported.
+    Klicke("BerechnenBtn");
+    std::filesystem::remove(gedruckt.toStdString());
+    dialoge.SchliesseVorschau();
+    Menue("PlanDrucken1");
+    EXPECT_EQ(dialoge.Gezeigt().size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(gedruckt.toStdString()));
+    EXPECT_EQ(Status(), AlleBesetzt);
+}
+
+TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
+{
+    // Records hold Windows-1252: Müller Jürgen, Weiß Zoë, Öztürk Aylin.
+    Belegschaft b;
+    b.Neu("M\xFCller", "J\xFCrgen", 31);
+    b.Neu("Wei\xDF", "Zo\xEB", 32);
+    TMitarbeiter &samstags = b.Neu("\xD6zt\xFCrk", "Aylin", 33);
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        samstags.SetTag(tag, tag == 6);
+    b.Speichern("mit.dat");
+    Starten();
+    Klicke("BerechnenBtn");
+    DateiSchreiben("plan.csv", "alt");
+    dialoge.WaehleDatei(QStringLiteral("plan.csv"));
+
+    Menue("PlanCsv1");
+
+    EXPECT_EQ(Status(), QStringLiteral("Plan in plan.csv gespeichert"));
+    EXPECT_EQ(dialoge.Gezeigt().at(0).titel, QStringLiteral("Plan als CSV speichern"));
+    EXPECT_EQ(dialoge.Gezeigt().at(0).dateiName, QStringLiteral("einsatzplan.csv"));
+    const QStringList zeilen = CsvZeilen("plan.csv");
+    ASSERT_EQ(zeilen.size(), 1 + 6 * 4 * 26);
+    EXPECT_EQ(zeilen[0],
+        QStringLiteral("Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer"));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31"));
+    EXPECT_EQ(zeilen[14], QStringLiteral("Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32"));
+
+    // Every row against the grid of its day.
+    int zeile = 1;
+    for (int t = 0; t < 6; ++t) {
+        WaehleEintrag("TageCombo", t);
+        for (int spalte = 2; spalte < 6; ++spalte) {
+            for (int block = 1; block <= 26; ++block, ++zeile) {
+                SCOPED_TRACE(zeilen[zeile].toStdString());
+                const QStringList felder = zeilen[zeile].split(u';');
+                ASSERT_EQ(felder.size(), 8);
+                EXPECT_EQ(felder[0], Tage[t]);
+                EXPECT_EQ(felder[1], Zelle(spalte, 0));
+                EXPECT_EQ(felder[2], block <= 13 ? QStringLiteral("früh") : QStringLiteral("spät"));
+                EXPECT_EQ(felder[3], Zelle(1, block));
+                EXPECT_EQ(felder[4], Zelle(0, block));
+                const QString zelle = Zelle(spalte, block);
+                if (zelle == QStringLiteral("??"))
+                    EXPECT_EQ(felder.mid(5), QStringList({ "", "", "" }));
+                else
+                    EXPECT_EQ(felder[5] + ", " + felder[6] + " (" + felder[7] + ")", zelle);
+            }
+        }
+    }
+    // Saturday's own employee shows up there and nowhere else.
+    EXPECT_EQ(zeilen.filter(QStringLiteral(";Öztürk;")).size(), 13);
+    EXPECT_EQ(zeilen.filter(QRegularExpression(QStringLiteral("^Samstag;.*;Öztürk;"))).size(), 13);
+}
+
+struct AusgabeMenue {
+    const char *aktion;
+    const char *datei;
+};
+
+void PrintTo(const AusgabeMenue &menue, std::ostream *aus)
+{
+    *aus << menue.aktion << " -> " << menue.datei;
+}
+
+class AusgabeMenueTest : public FensterTest, public ::testing::WithParamInterface<AusgabeMenue>
+{
+};
+
+TEST_P(AusgabeMenueTest, AbgebrochenSchreibtNichts)
+{
+    Vielseitige(8);
+    Starten();
+    Klicke("BerechnenBtn");
+    dialoge.BrichDateiwahlAb();
+
+    Menue(GetParam().aktion);
+
+    EXPECT_EQ(dialoge.Gezeigt().size(), 1u);
+    EXPECT_EQ(Status(), AlleBesetzt);
+    std::vector<std::string> dateien;
+    for (const auto &eintrag : std::filesystem::directory_iterator("."))
+        dateien.push_back(eintrag.path().filename().string());
+    EXPECT_EQ(dateien, std::vector<std::string> { "mit.dat" });
+}
+
+TEST_P(AusgabeMenueTest, NichtErstellbareDateiWirdGemeldet)
+{
+    Vielseitige(8);
+    Starten();
+    const QString datei = QStringLiteral("fehlt/") + QString::fromLatin1(GetParam().datei);
+    dialoge.WaehleDatei(datei);
+
+    Menue(GetParam().aktion);
+
+    EXPECT_EQ(dialoge.Texte(),
+        QStringList({ QString(),
+            QStringLiteral("Datei ") + datei + QStringLiteral(" kann nicht erstellt werden.") }));
+    EXPECT_EQ(dialoge.Gezeigt().back().symbol, QMessageBox::Critical);
+    EXPECT_EQ(Status(), QString());
+    EXPECT_FALSE(std::filesystem::exists("fehlt"));
+}
+
+TEST_P(AusgabeMenueTest, VorDerPlanungSindAlleBloeckeOffen)
+{
+    Vielseitige(8);
+    Starten();
+    dialoge.WaehleDatei(QString::fromLatin1(GetParam().datei));
+
+    Menue(GetParam().aktion);
+
+    const std::string inhalt = DateiLesen(GetParam().datei);
+    ASSERT_FALSE(inhalt.empty());
+    if (std::string(GetParam().datei).ends_with(".csv")) {
+        const QStringList zeilen = CsvZeilen(GetParam().datei);
+        ASSERT_EQ(zeilen.size(), 1 + 6 * 4 * 26);
+        for (int i = 1; i < zeilen.size(); ++i)
+            EXPECT_TRUE(zeilen[i].endsWith(QStringLiteral(";;;"))) << zeilen[i].toStdString();
+    } else {
+        EXPECT_EQ(PdfSeitenzahl(inhalt), 6);
+        if (const auto seiten = PdfSeitentexte(QString::fromLatin1(GetParam().datei))) {
+            for (const QString &seite : *seiten)
+                EXPECT_EQ(seite.count(QStringLiteral("??")), 4 * 26);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plan, AusgabeMenueTest,
+    ::testing::Values(
+        AusgabeMenue { "PlanPdf1", "plan.pdf" }, AusgabeMenue { "PlanCsv1", "plan.csv" }),
+    [](const ::testing::TestParamInfo<AusgabeMenue> &info) {
+        return std::string(info.param.aktion);
+    });

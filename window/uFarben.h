@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+
+// The colours that mark the state of the plan and of the hours, the same on
+// screen and on paper. Light tints, so the black text on them stays readable.
+namespace Farben
+{
+
+// A block nobody was planned for.
+inline QColor Offen()
+{
+    return QColor(255, 205, 205);
+}
+
+// Planned hours and target hours agree.
+inline QColor Erreicht()
+{
+    return QColor(198, 239, 206);
+}
+
+// Off the target by no more than two hours.
+inline QColor Knapp()
+{
+    return QColor(255, 222, 150);
+}
+
+// Off the target by more than two hours.
+inline QColor Verfehlt()
+{
+    return QColor(255, 150, 150);
+}
+
+// Header row and the time and block columns.
+inline QColor Fix()
+{
+    return QColor(228, 228, 228);
+}
+
+} // namespace Farben

@@ -1,0 +1,195 @@
+#include "uPlanDruck.h"
+
+#include "uFarben.h"
+#include "uTagesplan.h"
+#include "uTextKodierung.h"
+
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int FixeSpalten = 2;
+// Text sizes before scaling: the grid is laid out in these and then scaled
+// as a whole to the page.
+constexpr qreal GitterPunkte = 9.0;
+constexpr qreal FussPunkte = 10.0;
+
+QFont Schrift(qreal punkte, bool fett)
+{
+    QFont schrift(QStringLiteral("Sans Serif"), 10);
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    // A ligature (the ff of Büffet) would become one glyph, which search and
+    // copying in a PDF viewer read as a character of its own.
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    return schrift;
+}
+
+QString Eintrag(const TMitarbeiter &m)
+{
+    return AusRecord(m.GetNachname()) + QStringLiteral(", ") + AusRecord(m.GetVorname())
+        + QStringLiteral(" (") + QString::number(m.GetPersNr()) + u')';
+}
+
+} // namespace
+
+TPlanDruck::TPlanDruck(TWoche &woche)
+{
+    const std::vector<TTagesplan> plan = Wochenplan(woche);
+    Vollstaendig = ::Vollstaendig(plan);
+    Ergebnis = QString::fromUtf8(ErgebnisText(Vollstaendig));
+    for (const TTagesplan &tagesplan : plan) {
+        Tag tag;
+        tag.name = QString::fromUtf8(TagName(tagesplan.nr));
+        for (const TPlanSpalte &spalte : tagesplan.spalten) {
+            tag.arbeitsplaetze << AusRecord(spalte.name);
+            std::vector<Zelle> zellen;
+            for (const TMitarbeiter *m : spalte.bloecke) {
+                if (m != nullptr)
+                    zellen.push_back({ Eintrag(*m), false });
+                else
+                    zellen.push_back({ QStringLiteral("??"), true });
+            }
+            tag.spalten.push_back(std::move(zellen));
+        }
+        Tage.push_back(std::move(tag));
+    }
+}
+
+QPageLayout TPlanDruck::Seitenlayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+        QPageLayout::Millimeter);
+}
+
+bool TPlanDruck::Drucken(QPagedPaintDevice &geraet) const
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        return false;
+    const QRectF flaeche(0, 0, geraet.width(), geraet.height());
+    for (int seite = 0; seite < Seiten(); ++seite) {
+        if (seite > 0 && !geraet.newPage())
+            return false;
+        SeiteZeichnen(maler, seite, flaeche);
+    }
+    return maler.end();
+}
+
+void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche) const
+{
+    const Tag &tag = Tage.at(static_cast<std::size_t>(seite));
+    const QFontMetricsF fuss(Schrift(FussPunkte, false), maler.device());
+    const qreal fussHoehe = fuss.height() * 2.0;
+    const QRectF gitter(
+        flaeche.left(), flaeche.top(), flaeche.width(), flaeche.height() - fussHoehe);
+    GitterZeichnen(maler, tag, gitter);
+    FusszeileZeichnen(maler, tag,
+        QRectF(flaeche.left(), flaeche.bottom() - fussHoehe, flaeche.width(), fussHoehe));
+}
+
+void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const
+{
+    const QFont normal = Schrift(GitterPunkte, false);
+    const QFont fett = Schrift(GitterPunkte, true);
+    const QFontMetricsF masse(normal, maler.device());
+    const QFontMetricsF fettMasse(fett, maler.device());
+    const qreal rand = masse.averageCharWidth();
+    const qreal zeilenHoehe = masse.height() * 1.5;
+
+    // Every column as wide as its widest text, header included.
+    std::vector<QStringList> spalten;
+    std::vector<QString> koepfe { QStringLiteral("Zeit"), QStringLiteral("Block") };
+    QStringList zeiten;
+    QStringList bloecke;
+    for (int block = 1; block <= TagesBloecke; ++block) {
+        zeiten << QString::fromUtf8(BlockZeit(block));
+        bloecke << QString::number(block);
+    }
+    spalten.push_back(zeiten);
+    spalten.push_back(bloecke);
+    for (std::size_t i = 0; i < tag.spalten.size(); ++i) {
+        koepfe.push_back(tag.arbeitsplaetze.at(static_cast<qsizetype>(i)));
+        QStringList texte;
+        for (const Zelle &zelle : tag.spalten[i])
+            texte << zelle.text;
+        spalten.push_back(texte);
+    }
+    std::vector<qreal> breiten;
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        qreal breite = fettMasse.horizontalAdvance(koepfe[i]);
+        for (const QString &text : spalten[i])
+            breite = std::max(breite, masse.horizontalAdvance(text));
+        breiten.push_back(breite + 2 * rand);
+    }
+    qreal gesamtBreite = 0;
+    for (const qreal breite : breiten)
+        gesamtBreite += breite;
+    const qreal gesamtHoehe = zeilenHoehe * (1 + TagesBloecke);
+
+    // Few workplaces make large print, many make small: the grid fills the
+    // page either way without changing its proportions, centred across it.
+    // The outer lines lie half outside their cells: room for that too.
+    const qreal linie = maler.device()->logicalDpiY() / 72.0 * 0.5;
+    const qreal faktor = std::min(
+        flaeche.width() / (gesamtBreite + linie), flaeche.height() / (gesamtHoehe + linie));
+    const qreal einzug = (flaeche.width() - (gesamtBreite + linie) * faktor) / 2;
+    maler.save();
+    maler.translate(flaeche.left() + einzug, flaeche.top());
+    maler.scale(faktor, faktor);
+    maler.translate(linie / 2, linie / 2);
+
+    const QPen gitterLinie(QColor(120, 120, 120), linie);
+    auto feldZeichnen = [&](const QRectF &feld, const QColor &hintergrund, const QFont &schrift,
+                            Qt::Alignment ausrichtung, const QString &text) {
+        maler.setPen(gitterLinie);
+        maler.setBrush(hintergrund);
+        maler.drawRect(feld);
+        maler.setPen(Qt::black);
+        maler.setFont(schrift);
+        maler.drawText(feld.adjusted(rand, 0, -rand, 0), ausrichtung, text);
+    };
+    qreal x = 0;
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const bool fix = i < FixeSpalten;
+        feldZeichnen(
+            QRectF(x, 0, breiten[i], zeilenHoehe), Farben::Fix(), fett, Qt::AlignCenter, koepfe[i]);
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            const QRectF feld(x, zeilenHoehe * block, breiten[i], zeilenHoehe);
+            const QString &text = spalten[i].at(block - 1);
+            if (fix) {
+                feldZeichnen(feld, Farben::Fix(), fett, Qt::AlignCenter, text);
+            } else if (tag.spalten[i - FixeSpalten][static_cast<std::size_t>(block - 1)].offen) {
+                feldZeichnen(feld, Farben::Offen(), normal, Qt::AlignCenter, text);
+            } else {
+                feldZeichnen(
+                    feld, QColor(Qt::white), normal, Qt::AlignLeft | Qt::AlignVCenter, text);
+            }
+        }
+        x += breiten[i];
+    }
+    // Between the early and the late shift.
+    maler.setPen(QPen(Qt::black, 3 * linie, Qt::SolidLine, Qt::FlatCap));
+    const qreal mitte = zeilenHoehe * (1 + SchichtBloecke);
+    maler.drawLine(QPointF(0, mitte), QPointF(gesamtBreite, mitte));
+    maler.restore();
+}
+
+void TPlanDruck::FusszeileZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const
+{
+    maler.save();
+    maler.setPen(Qt::black);
+    maler.setFont(Schrift(FussPunkte, true));
+    maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignBottom, tag.name);
+    maler.setFont(Schrift(FussPunkte, false));
+    maler.drawText(flaeche, Qt::AlignRight | Qt::AlignBottom, Ergebnis);
+    maler.restore();
+}

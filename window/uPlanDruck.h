@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class TWoche;
+
+// The week's plan on paper: one page per day with the day's grid (time and
+// block columns, one column per workplace under its name, "??" on light red
+// for open blocks), scaled to fit the page, and a footer with the day's name
+// and the week's result.
+//
+// The texts are taken when the printout is made; a print preview may ask for
+// the pages again and again, and gets the same plan each time.
+class TPlanDruck
+{
+public:
+    explicit TPlanDruck(TWoche &woche);
+
+    // A4 landscape with margins of 10 mm.
+    static QPageLayout Seitenlayout();
+
+    int Seiten() const { return static_cast<int>(Tage.size()); }
+    // Whether no block of the week is open: what the footer reports.
+    bool AlleBesetzt() const { return Vollstaendig; }
+
+    // Paints every day on the device, one page each; false when the device
+    // cannot be painted on.
+    bool Drucken(QPagedPaintDevice &geraet) const;
+    // Paints page seite (0 for Montag) into flaeche, in the painter's
+    // coordinates.
+    void SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche) const;
+
+private:
+    struct Zelle {
+        QString text;
+        bool offen = false;
+    };
+    struct Tag {
+        QString name;
+        QStringList arbeitsplaetze;
+        // Per workplace its 26 blocks.
+        std::vector<std::vector<Zelle>> spalten;
+    };
+
+    void GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const;
+    void FusszeileZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const;
+
+    std::vector<Tag> Tage;
+    bool Vollstaendig = false;
+    QString Ergebnis;
+};

@@ -1,0 +1,100 @@
+// The plan leaves the screen: printed, as a PDF and as a CSV file for
+// spreadsheets. All three cover the whole week.
+
+#include "ufenster.h"
+
+#include "uDialoge.h"
+#include "uFehler.h"
+#include "uPlanAusgabe.h"
+#include "uPlanDruck.h"
+#include "uTagesplan.h"
+#include "uWoche.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace
+{
+
+const QString DokumentTitel = QStringLiteral("Einsatzplan");
+
+[[noreturn]] void NichtErstellt(const QString &datei)
+{
+    throw EDateiFehler::NichtErstellt(datei.toStdString());
+}
+
+// Written under a temporary name and put in place only when complete, so a
+// failure never leaves half a file behind or destroys the old one.
+void Oeffnen(QSaveFile &ziel)
+{
+    if (!ziel.open(QIODevice::WriteOnly))
+        NichtErstellt(ziel.fileName());
+}
+
+void Festschreiben(QSaveFile &ziel)
+{
+    if (!ziel.commit())
+        NichtErstellt(ziel.fileName());
+}
+
+} // namespace
+
+void TFensterFrm::PlanDrucken1Click()
+{
+    const TPlanDruck druck(*Woche);
+    bool fehler = false;
+    const bool gedruckt = Dialoge::Druckvorschau(this, DokumentTitel, TPlanDruck::Seitenlayout(),
+        [this, &druck, &fehler](QPrinter &drucker) {
+            // Painting runs inside the preview's event loop: errors are
+            // shown here and must not travel on.
+            Ausfuehren([&] {
+                if (!druck.Drucken(drucker)) {
+                    fehler = true;
+                    throw EFehler("Der Plan kann nicht gedruckt werden");
+                }
+            });
+        });
+    if (gedruckt && !fehler)
+        SetStatus(QStringLiteral("Plan gedruckt"));
+}
+
+void TFensterFrm::PlanPdf1Click()
+{
+    const std::optional<QString> datei
+        = Dialoge::DateiSpeichern(this, QStringLiteral("Plan als PDF speichern"),
+            QStringLiteral("einsatzplan.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (!datei)
+        return;
+    const TPlanDruck druck(*Woche);
+    QSaveFile ziel(*datei);
+    Oeffnen(ziel);
+    {
+        QPdfWriter pdf(&ziel);
+        pdf.setPageLayout(TPlanDruck::Seitenlayout());
+        pdf.setTitle(DokumentTitel);
+        pdf.setCreator(AnwendungsTitel());
+        if (!druck.Drucken(pdf))
+            NichtErstellt(*datei);
+    }
+    Festschreiben(ziel);
+    SetStatus(QStringLiteral("Plan in ") + *datei + QStringLiteral(" gespeichert"));
+}
+
+void TFensterFrm::PlanCsv1Click()
+{
+    const std::optional<QString> datei
+        = Dialoge::DateiSpeichern(this, QStringLiteral("Plan als CSV speichern"),
+            QStringLiteral("einsatzplan.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+    if (!datei)
+        return;
+    // The byte order mark tells spreadsheets that the file is UTF-8; without
+    // it they read the umlauts as Windows-1252.
+    const std::string csv = "\xEF\xBB\xBF" + PlanCsv(Wochenplan(*Woche));
+    QSaveFile ziel(*datei);
+    Oeffnen(ziel);
+    if (ziel.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()))
+        NichtErstellt(*datei);
+    Festschreiben(ziel);
+    SetStatus(QStringLiteral("Plan in ") + *datei + QStringLiteral(" gespeichert"));
+}
