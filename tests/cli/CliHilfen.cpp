@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include <fcntl.h>
@@ -49,9 +48,21 @@ std::string Inhalt(std::FILE *datei)
 
 std::vector<std::string> Zellen(const std::string &zeile)
 {
-    static const std::regex trenner(" {2,}");
-    return { std::sregex_token_iterator(zeile.begin(), zeile.end(), trenner, -1),
-        std::sregex_token_iterator() };
+    // Cells are apart by two blanks or more; blanks at the end make no cell.
+    std::vector<std::string> zellen;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t trenner = zeile.find("  ", anfang);
+        if (trenner == std::string::npos)
+            break;
+        zellen.push_back(zeile.substr(anfang, trenner - anfang));
+        anfang = zeile.find_first_not_of(' ', trenner);
+        if (anfang == std::string::npos)
+            return zellen;
+    }
+    if (anfang < zeile.size() || zellen.empty())
+        zellen.push_back(zeile.substr(anfang));
+    return zellen;
 }
 
 } // namespace
