@@ -9,12 +9,13 @@ void Auswertung::ReportRuns(const std::vector<Run> &laeufe)
         if (lauf.error_occurred || lauf.run_type != Run::RT_Aggregate
             || lauf.aggregate_name != "median")
             continue;
+        const double einheit = benchmark::GetTimeUnitMultiplier(lauf.time_unit);
         mediane_[lauf.run_name.function_name]
-            = lauf.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(lauf.time_unit);
+            = { lauf.GetAdjustedRealTime() / einheit, lauf.GetAdjustedCPUTime() / einheit };
     }
 }
 
-std::optional<double> Auswertung::Median(const std::string &name) const
+std::optional<Auswertung::Median> Auswertung::MedianVon(const std::string &name) const
 {
     const auto it = mediane_.find(name);
     if (it == mediane_.end())
@@ -25,29 +26,34 @@ std::optional<double> Auswertung::Median(const std::string &name) const
 namespace
 {
 
+// Real time is what a user waits; CPU time is what this process spent, less
+// disturbed when other work shares the machine. Both are shown.
 void Verhaeltnis(const Auswertung &auswertung, const char *was, const char *zaehler,
     const char *nenner, double ziel)
 {
-    const std::optional<double> oben = auswertung.Median(zaehler);
-    const std::optional<double> unten = auswertung.Median(nenner);
-    if (!oben || !unten || *unten <= 0.0) {
-        std::printf("  %-44s not measured in this run\n", was);
+    const auto oben = auswertung.MedianVon(zaehler);
+    const auto unten = auswertung.MedianVon(nenner);
+    if (!oben || !unten || unten->real <= 0.0 || unten->cpu <= 0.0) {
+        std::printf("  %-40s not measured in this run\n", was);
         return;
     }
-    const double wert = *oben / *unten;
-    std::printf("  %-44s %8.2f   (%.3f ms / %.3f ms; target at most %g: %s)\n", was, wert,
-        *oben * 1e3, *unten * 1e3, ziel, wert <= ziel ? "met" : "NOT met");
+    const double real = oben->real / unten->real;
+    const double cpu = oben->cpu / unten->cpu;
+    std::printf("  %-40s real %6.2f (%.3f / %.3f ms), CPU %6.2f (%.3f / %.3f ms); target at "
+                "most %g\n",
+        was, real, oben->real * 1e3, unten->real * 1e3, cpu, oben->cpu * 1e3, unten->cpu * 1e3,
+        ziel);
 }
 
 void Fenstermedian(const Auswertung &auswertung, const char *was, const char *name)
 {
-    const std::optional<double> median = auswertung.Median(name);
+    const auto median = auswertung.MedianVon(name);
     if (!median) {
-        std::printf("  %-44s not measured in this run\n", was);
+        std::printf("  %-40s not measured in this run\n", was);
         return;
     }
-    std::printf("  %-44s %8.2f ms   (target under 50 ms: %s)\n", was, *median * 1e3,
-        *median < 0.050 ? "met" : "NOT met");
+    std::printf("  %-40s real %8.2f ms, CPU %8.2f ms; target under 50 ms\n", was,
+        median->real * 1e3, median->cpu * 1e3);
 }
 
 } // namespace

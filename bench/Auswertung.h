@@ -20,7 +20,7 @@ inline const char *const PlanZeichnen = "Fenster/Plan eines Tages mit 400 Arbeit
 } // namespace namen
 
 // Shows the results as the console reporter does and keeps the median real
-// time of every benchmark run with repetitions.
+// and CPU time of every benchmark run with repetitions.
 class Auswertung : public benchmark::ConsoleReporter
 {
 public:
@@ -32,11 +32,15 @@ public:
 
     void ReportRuns(const std::vector<Run> &laeufe) override;
 
-    // Median time per iteration in seconds, if that benchmark ran.
-    std::optional<double> Median(const std::string &name) const;
+    struct Median {
+        // Per iteration, in seconds.
+        double real;
+        double cpu;
+    };
+    std::optional<Median> MedianVon(const std::string &name) const;
 
 private:
-    std::map<std::string, double> mediane_;
+    std::map<std::string, Median> mediane_;
 };
 
 // The ratios and the window medians, after all benchmarks ran.
