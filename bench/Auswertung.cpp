@@ -69,5 +69,6 @@ void VerhaeltnisseDrucken(const Auswertung &auswertung)
     Fenstermedian(auswertung, "start-up with 1000 employees", namen::FensterStart);
     Fenstermedian(auswertung, "refilling the list with 10000", namen::ListeFuellen);
     Fenstermedian(auswertung, "drawing a day with 400 workplaces", namen::PlanZeichnen);
+    Fenstermedian(auswertung, "showing the plan page, 400 workplaces", namen::PlanSeite);
     std::fflush(stdout);
 }

@@ -17,6 +17,7 @@ inline const char *const Lesen100k = "Dateibytes lesen/100000";
 inline const char *const FensterStart = "Fenster/Start mit 1000 Mitarbeitern";
 inline const char *const ListeFuellen = "Fenster/Mitarbeiterliste fuellen mit 10000";
 inline const char *const PlanZeichnen = "Fenster/Plan eines Tages mit 400 Arbeitsplaetzen";
+inline const char *const PlanSeite = "Fenster/Planseite zeigen mit 400 Arbeitsplaetzen";
 } // namespace namen
 
 // Shows the results as the console reporter does and keeps the median real

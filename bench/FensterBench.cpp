@@ -1,7 +1,8 @@
 // The window's commands at the sizes of a large operation, timed from the
 // command to the end of the event processing it causes (layout and painting
 // on the offscreen platform included): start-up with 1,000 employees,
-// refilling the employee list with 10,000, drawing a day with 400 workplaces.
+// refilling the employee list with 10,000, drawing a day with 400 workplaces
+// (switching the day, and showing the plan page from the staff page).
 
 #include "Arbeitsverzeichnis.h"
 #include "Auswertung.h"
@@ -9,10 +10,12 @@
 #include "uDialoge.h"
 #include "ufenster.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
@@ -91,11 +94,12 @@ void ListeFuellen(benchmark::State &state)
         state.SkipWithError("the list box does not show 10000 employees");
 }
 
-void PlanZeichnen(benchmark::State &state)
+// 2,000 employees, the start-up's four workplaces and then the same pattern
+// up to 400, the week planned.
+Gestartet &VierhundertArbeitsplaetze()
 {
     if (!vierhundert) {
         vierhundert = std::make_unique<Gestartet>(2000);
-        // The start-up's four workplaces, then the same pattern up to 400.
         auto *art = vierhundert->Element<QComboBox>("APCombo");
         for (int i = 4; i < 400; ++i) {
             art->setCurrentIndex(i % 4 == 3 ? 2 : i % 4 == 2 ? 1 : 0);
@@ -103,10 +107,42 @@ void PlanZeichnen(benchmark::State &state)
         }
         vierhundert->Klicke("BerechnenBtn");
     }
-    for (auto _ : state)
-        vierhundert->Klicke("AktualisierenBtn");
-    if (vierhundert->Element<QTableWidget>("StringGrid1")->columnCount() != 402)
+    return *vierhundert;
+}
+
+void PlanZeichnen(benchmark::State &state)
+{
+    Gestartet &fenster = VierhundertArbeitsplaetze();
+    fenster.Klicke("AktualisierenBtn");
+    // Switching between two days draws a plan whose every cell changes
+    // (redrawing the same plan would leave the cells as they are).
+    auto *tage = fenster.Element<QComboBox>("TageCombo");
+    int tag = 0;
+    for (auto _ : state) {
+        tag = 1 - tag;
+        tage->setCurrentIndex(tag);
+        emit tage->activated(tag);
+        QApplication::processEvents();
+    }
+    if (fenster.Element<QTableWidget>("StringGrid1")->columnCount() != 402)
         state.SkipWithError("the grid does not show 400 workplaces");
+}
+
+void PlanSeiteZeigen(benchmark::State &state)
+{
+    Gestartet &fenster = VierhundertArbeitsplaetze();
+    auto *seiten = fenster.Element<QTabWidget>("Datenblaetter");
+    auto *menue = fenster.Element<QAction>("Besetzungsliste1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        seiten->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        menue->trigger();
+        QApplication::processEvents();
+    }
+    if (seiten->currentIndex() != 1)
+        state.SkipWithError("the plan page is not shown");
 }
 
 void Registrieren(const char *name, void (*funktion)(benchmark::State &))
@@ -131,6 +167,7 @@ void FensterRegistrieren()
     Registrieren(namen::FensterStart, Start);
     Registrieren(namen::ListeFuellen, ListeFuellen);
     Registrieren(namen::PlanZeichnen, PlanZeichnen);
+    Registrieren(namen::PlanSeite, PlanSeiteZeigen);
 }
 
 void FensterAufraeumen()
