@@ -1,8 +1,10 @@
 #include "uPool.h"
 
+#include "uFehler.h"
 #include "uRunden.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -35,19 +37,40 @@ void TPool::SetPos(std::int32_t p)
 
 bool TPool::Fuellen(TMaListe &staff, int tag, std::int64_t tagesBloecke)
 {
+    Laeufe(staff, tag, tagesBloecke,
+        [this](TMitarbeiter *m, std::int64_t anzahl) { Lauf(m, anzahl); });
+    return true;
+}
+
+void TPool::Laeufe(TMaListe &staff, int tag, std::int64_t tagesBloecke,
+    const std::function<void(TMitarbeiter *, std::int64_t)> &lauf)
+{
     const std::int64_t obergrenze = std::max<std::int64_t>(tagesBloecke, 0) + 2;
     staff.First();
     while (!staff.IsEnd()) {
         TMitarbeiter *m = staff.GetElement();
         if (m->IstVerfuegbar(tag)) {
             const std::int64_t anzahl = EintraegeFuer(*m, obergrenze);
-            for (std::int64_t i = 0; i < anzahl; ++i)
-                Append(m);
+            if (anzahl > 0)
+                lauf(m, anzahl);
         }
         staff.Next();
     }
     staff.First();
-    return true;
+}
+
+void TPool::Lauf(TMitarbeiter *m, std::int64_t anzahl)
+{
+    // What anzahl Appends leave, in one step: the entries go in front of the
+    // end slot and the cursor onto the last of them. A count the list cannot
+    // hold is refused before anything is added.
+    if (anzahl > std::numeric_limits<std::int32_t>::max() - static_cast<std::int64_t>(Anzahl))
+        throw EUeberlauf();
+    Elemente.pop_back();
+    Elemente.insert(Elemente.end(), static_cast<std::size_t>(anzahl), m);
+    Elemente.push_back(nullptr);
+    Anzahl = static_cast<std::int32_t>(Anzahl + anzahl);
+    Position = Anzahl;
 }
 
 bool TPool::NaechsterAnderer()

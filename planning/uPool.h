@@ -3,12 +3,16 @@
 #include "uMAListe.h"
 
 #include <cstdint>
+#include <functional>
 
 // A pool of employee entries: the day pool, where every available employee
 // has a run of entries for his remaining hours, and a shift's staffing, one
 // entry per staffed block.
 class TPool : public TMaListe
 {
+    // Planning a day works on the entries as runs and writes them back.
+    friend class TTagesPool;
+
 public:
     TPool();
 
@@ -19,7 +23,16 @@ public:
     // staff list order. A run never needs more entries than the day has
     // blocks, so it is capped at tagesBloecke + 2.
     bool Fuellen(TMaListe &staff, int tag, std::int64_t tagesBloecke);
+    // The runs Fuellen appends, in order: each available employee with his
+    // number of entries (never 0). Moves the staff list's cursor as Fuellen
+    // does.
+    static void Laeufe(TMaListe &staff, int tag, std::int64_t tagesBloecke,
+        const std::function<void(TMitarbeiter *, std::int64_t)> &lauf);
     // Moves on to the next entry whose personnel number differs from the one
     // under the cursor; false when there is none (cursor past the end).
     bool NaechsterAnderer();
+
+private:
+    // Appends anzahl entries of m, as so many Appends would.
+    void Lauf(TMitarbeiter *m, std::int64_t anzahl);
 };

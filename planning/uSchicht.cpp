@@ -55,11 +55,20 @@ void TSchicht::SetName(std::string_view wert)
     Name.Set(wert);
 }
 
-bool TSchicht::Geeignet(const TMitarbeiter &m, int tag) const
+std::string TSchicht::ArtVonName() const
 {
     const std::string name = Name.Get();
     const std::size_t blank = name.find(' ');
-    const std::string art = blank == std::string::npos ? std::string() : name.substr(0, blank);
+    return blank == std::string::npos ? std::string() : name.substr(0, blank);
+}
+
+bool TSchicht::Geeignet(const TMitarbeiter &m, int tag) const
+{
+    return Geeignet(m, tag, ArtVonName());
+}
+
+bool TSchicht::Geeignet(const TMitarbeiter &m, int tag, std::string_view art) const
+{
     if (!m.KannArbeitsplatz(art) || !m.IstVerfuegbar(tag))
         return false;
     return Art == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
@@ -67,11 +76,47 @@ bool TSchicht::Geeignet(const TMitarbeiter &m, int tag) const
 
 bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
 {
+    TTagesPool tagesPool(pool);
+    bool fertig = false;
+    try {
+        fertig = Besetzen(tag, tagesPool);
+    } catch (...) {
+        // A failed command leaves the pool as far as it got.
+        tagesPool.Zurueckschreiben();
+        throw;
+    }
+    tagesPool.Zurueckschreiben();
+    return fertig;
+}
+
+bool TSchicht::Besetzen(int tag, TTagesPool &pool)
+{
     const std::int32_t dauer = GetDauer();
+    const std::string art = ArtVonName();
     std::int32_t besetzt = 0;
     bool fertig = false;
     bool abbruch = false;
     bool zweiter = false;
+
+    auto resthalbe
+        = [](const TMitarbeiter &m) { return (m.GetSollstunden() - m.GetIststunden()) * 2.0; };
+    // resthalbe < dauer where it is used, so the count is bounded by dauer.
+    auto geben = [dauer](double halbe) {
+        return static_cast<std::int32_t>(
+            std::clamp(RundeHalbGerade(halbe), 0.0, static_cast<double>(dauer)));
+    };
+    // Whom each pass leaves with NaechsterAnderer. Both stay true for an
+    // employee for the rest of the day once they are: his hours only go
+    // down and his day mark, once set, stays.
+    auto ersterUebergeht
+        = [&](const TMitarbeiter &m) { return !Geeignet(m, tag, art) || !(resthalbe(m) >= dauer); };
+    auto zweiterUebergeht = [&](const TMitarbeiter &m) {
+        if (!Geeignet(m, tag, art))
+            return true;
+        const double halbe = resthalbe(m);
+        // A quarter hour or less left: nothing to give, move on.
+        return !(halbe >= dauer) && geben(halbe) == 0;
+    };
 
     // One block for m: the half hour is credited to m himself, and one of
     // his entries is consumed when the cursor stands on it.
@@ -79,25 +124,39 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
         Besetzung.Append(m);
         besetzt = Erhoehe(besetzt);
         m->AddIststunden(0.5);
-        if (pool.GetElement() == m) {
-            const std::int32_t p = pool.GetPos();
-            pool.Delete();
-            pool.SetPos(p);
-        }
+        pool.Verbrauchen(m);
     };
 
     pool.First();
     Besetzung.Clear();
     if (!pool.IsEnd()) {
+        TTagesPool::Merklisten &merklisten = pool.MerklistenFuer({ art, Art == 0, dauer, tag });
+        TTagesPool::Merkliste &erste = merklisten[0];
+        TTagesPool::Merkliste &zweite = merklisten[1];
         while (!fertig && !abbruch) {
-            TMitarbeiter *m = pool.GetElement();
-            if (m == nullptr)
+            if (pool.GetElement() == nullptr)
                 break;
-            const double resthalbe = (m->GetSollstunden() - m->GetIststunden()) * 2.0;
-            if (!Geeignet(*m, tag)) {
-                if (!pool.NaechsterAnderer())
-                    abbruch = true;
-            } else if (resthalbe >= dauer) {
+            if (!zweiter) {
+                if (!pool.Suchen(erste, ersterUebergeht)) {
+                    // Off the end of the pool: a second pass only if the last
+                    // one looked at was suitable and just short of hours.
+                    const TMitarbeiter *letzter = pool.ZuletztGeprueft();
+                    if (letzter != nullptr && Geeignet(*letzter, tag, art)) {
+                        zweiter = true;
+                        pool.First();
+                    } else {
+                        abbruch = true;
+                    }
+                    continue;
+                }
+            } else if (!pool.Suchen(zweite, zweiterUebergeht)) {
+                abbruch = true;
+                continue;
+            }
+
+            TMitarbeiter *m = pool.GetElement();
+            const double halbe = resthalbe(*m);
+            if (halbe >= dauer) {
                 // Only the blocks still open: an earlier part of the second
                 // pass may have staffed some already.
                 const std::int32_t offen = Vermindere(dauer, besetzt);
@@ -105,30 +164,20 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
                     blockschritt(m);
                 m->SetEingesetzt(tag);
                 fertig = true;
-            } else if (zweiter) {
-                // resthalbe < dauer here, so the count is bounded by dauer.
-                const auto geben = static_cast<std::int32_t>(
-                    std::clamp(RundeHalbGerade(resthalbe), 0.0, static_cast<double>(dauer)));
-                if (geben == 0) {
-                    // A quarter hour or less left: nothing to give, move on.
-                    if (!pool.NaechsterAnderer())
-                        abbruch = true;
-                    continue;
+                continue;
+            }
+            // Second pass: m gives as much of the shift as his hours allow.
+            const std::int32_t anzahl = geben(halbe);
+            for (std::int32_t i = 0; i < anzahl; ++i) {
+                blockschritt(m);
+                if (besetzt >= dauer) {
+                    fertig = true;
+                    break;
                 }
-                for (std::int32_t i = 0; i < geben; ++i) {
-                    blockschritt(m);
-                    if (besetzt >= dauer) {
-                        fertig = true;
-                        break;
-                    }
-                    if (pool.IsEnd()) {
-                        abbruch = true;
-                        break;
-                    }
+                if (pool.IsEnd()) {
+                    abbruch = true;
+                    break;
                 }
-            } else if (!pool.NaechsterAnderer()) {
-                zweiter = true;
-                pool.First();
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "uKurzText.h"
 #include "uPool.h"
+#include "uTagesPool.h"
 
 #include <cstdint>
 #include <istream>
@@ -26,6 +27,10 @@ public:
     // anyone can take it, else split among several. Every staffed block is
     // credited as half an hour. True when every block was staffed.
     virtual bool Besetzen(int tag, TPool &pool, TMaListe &staff);
+    // The same on a day pool taken over for the whole day; the day staffs its
+    // shifts this way, so that what one shift learnt about the pool serves
+    // the next.
+    bool Besetzen(int tag, TTagesPool &pool);
     virtual TPool &GetBesetzung();
     virtual const TPool &GetBesetzung() const;
     virtual std::int32_t GetBeginn() const;
@@ -40,6 +45,10 @@ public:
     bool Geeignet(const TMitarbeiter &m, int tag) const;
 
 private:
+    // The workplace kind: the name up to its first blank.
+    std::string ArtVonName() const;
+    bool Geeignet(const TMitarbeiter &m, int tag, std::string_view art) const;
+
     std::int32_t Beginn;
     std::int32_t Ende;
     std::int32_t Art;

@@ -26,16 +26,25 @@ bool TTag::Besetzen(TMaListe &staff)
 {
     bool ergebnis = true;
     Pool.Clear();
-    Pool.Fuellen(staff, Nr, TagesBloecke());
-    Schichten.First();
-    const std::int32_t anzahl = Schichten.Count();
-    for (std::int32_t i = 0; i < anzahl; ++i) {
-        auto *schicht = static_cast<TSchicht *>(Schichten.GetElement());
-        if (!schicht->Besetzen(Nr, Pool, staff))
-            ergebnis = false;
-        Schichten.SetElement(schicht);
-        Schichten.Next();
+    // The pool is filled and all shifts of the day work on it as runs; it is
+    // written back once, at the end of the day.
+    TTagesPool tagesPool(Pool);
+    try {
+        tagesPool.Fuellen(staff, Nr, TagesBloecke());
+        Schichten.First();
+        const std::int32_t anzahl = Schichten.Count();
+        for (std::int32_t i = 0; i < anzahl; ++i) {
+            auto *schicht = static_cast<TSchicht *>(Schichten.GetElement());
+            if (!schicht->Besetzen(Nr, tagesPool))
+                ergebnis = false;
+            Schichten.SetElement(schicht);
+            Schichten.Next();
+        }
+    } catch (...) {
+        tagesPool.Zurueckschreiben();
+        throw;
     }
+    tagesPool.Zurueckschreiben();
     return ergebnis;
 }
 

@@ -60,6 +60,26 @@ void KeineAuswahl(QComboBox *auswahl)
     edit->setCursorPosition(cursor);
 }
 
+// Rows grow to fit their text. Measured anew for every cell written, a wide
+// plan would cost its cells times its columns: the rows keep their height
+// while the plan is written and are measured once afterwards.
+class ZeilenhoehenDanach
+{
+public:
+    explicit ZeilenhoehenDanach(QHeaderView *zeilen)
+        : zeilen_(zeilen)
+    {
+        zeilen_->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    ~ZeilenhoehenDanach() { zeilen_->setSectionResizeMode(QHeaderView::ResizeToContents); }
+
+    ZeilenhoehenDanach(const ZeilenhoehenDanach &) = delete;
+    ZeilenhoehenDanach &operator=(const ZeilenhoehenDanach &) = delete;
+
+private:
+    QHeaderView *zeilen_;
+};
+
 QString PlanEintrag(const TMitarbeiter &m)
 {
     return AusRecord(m.GetNachname()) + QStringLiteral(", ") + AusRecord(m.GetVorname())
@@ -87,6 +107,9 @@ void TFensterFrm::EinsatzplanAufbauen(QWidget *seite)
     // rows grow rather than cut it off.
     StringGrid1->setWordWrap(true);
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Row heights follow the columns in view: measuring every cell of a plan
+    // with hundreds of workplaces would hold up each drawing.
+    StringGrid1->verticalHeader()->setResizeContentsPrecision(0);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(100);
     StringGrid1->horizontalHeader()->setHighlightSections(false);
     StringGrid1->setRowCount(ErsteFixeZeilen - 1);
@@ -176,6 +199,7 @@ void TFensterFrm::PlanAnzeigen()
 {
     TListe &schichten = aktTag->GetSchichten();
     const int anzahl = schichten.Count();
+    const ZeilenhoehenDanach zeilenhoehen(StringGrid1->verticalHeader());
     SpaltenAnzahl(anzahl / 2 + FixeSpalten);
 
     int spalte = FixeSpalten;

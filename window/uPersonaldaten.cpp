@@ -168,6 +168,9 @@ void TFensterFrm::PersonaldatenAufbauen(QWidget *seite)
 
     MitLBox = Erzeuge<QListWidget>(seite, "MitLBox", { 528, 24, 233, 337 });
     MitLBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is one row of text in the same font: the list need not
+    // measure each of them, which would make refilling a large list slow.
+    MitLBox->setUniformItemSizes(true);
 
     MANeuBtn = Erzeuge<QPushButton>(
         seite, "MANeuBtn", { 24, 376, 97, 25 }, QStringLiteral("Neuer Eintrag"));
@@ -300,12 +303,16 @@ void TFensterFrm::MaListeAnzeigen()
     const QSignalBlocker sperre(MitLBox);
     MitLBox->clear();
     if (!MaListe->IsEmpty()) {
+        // All lines go in at once: one insertion instead of one per employee.
+        QStringList zeilen;
+        zeilen.reserve(MaListe->Count());
         MaListe->First();
         while (!MaListe->IsEnd()) {
             aktMitarbeiter = MaListe->GetElement();
-            MitLBox->addItem(ListenZeile(*aktMitarbeiter));
+            zeilen.append(ListenZeile(*aktMitarbeiter));
             MaListe->Next();
         }
+        MitLBox->addItems(zeilen);
         MaListe->First();
     }
 }

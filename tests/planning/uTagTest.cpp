@@ -148,4 +148,41 @@ TEST(TagBesetzen, PoolWirdJedesMalNeuGefuellt)
     EXPECT_EQ(PoolLaeufe(tag.GetPool()), (Laeufe { { &e, 1 } }));
 }
 
+// A has 2.5 hours: four entries, but five blocks to give. In Büffet 1 early
+// the shift fills with his fourth block, so his entries are used up while
+// half an hour is left to him. Büffet 2 early looks for the same kind of
+// employee: A, with no entry left, is not looked at again, and T's hour is
+// all it gets. W and M can do no Büffet, nobody works late.
+TEST(TagBesetzen, VerbrauchterLaufWirdNichtWiederAngesehen)
+{
+    TMaListe staff;
+    TMitarbeiter &w = Vielseitig(staff, "W", 40);
+    TMitarbeiter &m = Vielseitig(staff, "M", 40);
+    TMitarbeiter &x = Vielseitig(staff, "X", 4.5);
+    TMitarbeiter &a = Vielseitig(staff, "A", 2.5);
+    TMitarbeiter &t = Vielseitig(staff, "T", 1);
+    w.SetBueffet(0);
+    m.SetBueffet(0);
+    for (TMitarbeiter *e : { &w, &m, &x, &a, &t })
+        e->SetSpaet(0);
+    TTag tag(1, "1.1.00", ArtBueffet, 13, 26);
+    tag.AddArbeitsplatz(ArtBueffet, 13, 26);
+    const std::vector<TSchicht *> schichten = SchichtenVon(tag);
+    ASSERT_EQ(schichten.size(), 4u);
+
+    EXPECT_FALSE(tag.Besetzen(staff));
+
+    EXPECT_EQ(BesetzungVon(*schichten[0]), Folge({ { &x, 9 }, { &a, 4 } }));
+    EXPECT_TRUE(BesetzungVon(*schichten[1]).empty());
+    EXPECT_EQ(BesetzungVon(*schichten[2]), Folge({ { &t, 2 } }));
+    EXPECT_TRUE(BesetzungVon(*schichten[3]).empty());
+    EXPECT_DOUBLE_EQ(x.GetIststunden(), 4.5);
+    EXPECT_DOUBLE_EQ(a.GetIststunden(), 2.0);
+    EXPECT_DOUBLE_EQ(t.GetIststunden(), 1.0);
+    // Runs are capped at the day's 52 blocks plus two. The late shift gave
+    // up past the end of the pool.
+    EXPECT_EQ(PoolLaeufe(tag.GetPool()), (Laeufe { { &w, 54 }, { &m, 54 }, { &t, 1 } }));
+    EXPECT_EQ(tag.GetPool().GetPos(), 110);
+}
+
 } // namespace

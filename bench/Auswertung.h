@@ -1,0 +1,48 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The names the ratios are computed from.
+namespace namen
+{
+inline const char *const PlanenKlein = "Woche planen/200 Mitarbeiter/40 Arbeitsplaetze";
+inline const char *const PlanenGross = "Woche planen/2000 Mitarbeiter/400 Arbeitsplaetze";
+inline const char *const Laden100k = "Staff-Datei laden/100000";
+inline const char *const Lesen100k = "Dateibytes lesen/100000";
+inline const char *const FensterStart = "Fenster/Start mit 1000 Mitarbeitern";
+inline const char *const ListeFuellen = "Fenster/Mitarbeiterliste fuellen mit 10000";
+inline const char *const PlanZeichnen = "Fenster/Plan eines Tages mit 400 Arbeitsplaetzen";
+inline const char *const PlanSeite = "Fenster/Planseite zeigen mit 400 Arbeitsplaetzen";
+} // namespace namen
+
+// Shows the results as the console reporter does and keeps the median real
+// and CPU time of every benchmark run with repetitions.
+class Auswertung : public benchmark::ConsoleReporter
+{
+public:
+    // Plain text: the output is read in logs as often as on a terminal.
+    Auswertung()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &laeufe) override;
+
+    struct Median {
+        // Per iteration, in seconds.
+        double real;
+        double cpu;
+    };
+    std::optional<Median> MedianVon(const std::string &name) const;
+
+private:
+    std::map<std::string, Median> mediane_;
+};
+
+// The ratios and the window medians, after all benchmarks ran.
+void VerhaeltnisseDrucken(const Auswertung &auswertung);

@@ -1,0 +1,65 @@
+// Planning a week: staffs of 20, 200 and 2,000 varied employees with 4, 40
+// and 400 workplaces a day. The work grows about ten times from one size to
+// the next; so should the time.
+
+#include "Auswertung.h"
+#include "Benchmarks.h"
+#include "Zufallsbelegschaft.h"
+#include "uArbeitsplatzArten.h"
+#include "uWoche.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze)
+{
+    std::mt19937 zufall(4711u);
+    TMaListe staff;
+    ZufallsBelegschaft(zufall, staff, mitarbeiter, mitarbeiter + 1);
+
+    // The start-up's four workplaces, repeated.
+    static constexpr std::array<std::string_view, 4> muster
+        = { ArtBueffet, ArtBueffet, ArtKueche, ArtSpuele };
+    TWoche woche(1, muster[0], 13, 26);
+    for (int i = 1; i < arbeitsplaetze; ++i)
+        woche.AddArbeitsplatz(muster[static_cast<std::size_t>(i % 4)], 13, 26);
+
+    bool besetzt = false;
+    for (auto _ : state) {
+        besetzt = woche.Besetzen(staff);
+        benchmark::DoNotOptimize(besetzt);
+    }
+    // How much of the week got staffed, to see that the sizes do real work.
+    std::int64_t bloecke = 0;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TListe &schichten = woche.GetTag(tag).GetSchichten();
+        for (schichten.First(); !schichten.IsEnd(); schichten.Next())
+            bloecke += static_cast<TSchicht *>(schichten.GetElement())->GetBesetzung().Count();
+    }
+    state.counters["staffed blocks"] = static_cast<double>(bloecke);
+}
+
+void Registrieren(const char *name, int mitarbeiter, int arbeitsplaetze)
+{
+    benchmark::RegisterBenchmark(name, WochePlanen, mitarbeiter, arbeitsplaetze)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+void PlanenRegistrieren()
+{
+    Registrieren("Woche planen/20 Mitarbeiter/4 Arbeitsplaetze", 20, 4);
+    Registrieren(namen::PlanenKlein, 200, 40);
+    Registrieren(namen::PlanenGross, 2000, 400);
+}

@@ -1,0 +1,48 @@
+// Runs every benchmark with repetitions, then prints the ratios of the
+// medians that show how the program's time grows with its work.
+
+#include "Auswertung.h"
+#include "Benchmarks.h"
+
+#include <QApplication>
+#include <QString>
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+QtMessageHandler vorher = nullptr;
+
+// The offscreen platform warns about every top-level window it resizes;
+// that says nothing about the program and would bury the results.
+void Meldungen(QtMsgType art, const QMessageLogContext &kontext, const QString &text)
+{
+    if (text.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
+    vorher(art, kontext, text);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    vorher = qInstallMessageHandler(Meldungen);
+    // The window benchmarks need no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication anwendung(argc, argv);
+
+    PlanenRegistrieren();
+    DateienRegistrieren();
+    FensterRegistrieren();
+
+    Auswertung auswertung;
+    benchmark::RunSpecifiedBenchmarks(&auswertung);
+    FensterAufraeumen();
+    VerhaeltnisseDrucken(auswertung);
+    benchmark::Shutdown();
+    return 0;
+}
