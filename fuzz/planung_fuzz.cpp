@@ -11,9 +11,10 @@
 #include "uTag.h"
 #include "uWoche.h"
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -44,7 +45,7 @@ Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff)
 
     Wochenplan plan;
     bool alleVoll = true;
-    std::map<const TMitarbeiter *, long> bloecke;
+    std::unordered_map<const TMitarbeiter *, long> bloecke;
     for (int tag = 1; tag <= 6; ++tag) {
         TListe &schichten = woche.GetTag(tag).GetSchichten();
         for (schichten.First(); !schichten.IsEnd(); schichten.Next()) {
@@ -69,33 +70,31 @@ Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff)
     if (ergebnis != alleVoll)
         Verletzt("Ergebnis der Woche passt nicht zu den Schichten");
 
+    std::unordered_set<const TMitarbeiter *> inListe;
     for (staff.First(); !staff.IsEnd(); staff.Next()) {
         const TMitarbeiter *m = staff.GetElement();
+        inListe.insert(m);
         const auto gefunden = bloecke.find(m);
         const long anzahl = gefunden == bloecke.end() ? 0 : gefunden->second;
         if (m->GetIststunden() != 0.5 * static_cast<double>(anzahl))
             Verletzt("Iststunden nicht die Hälfte der Blöcke");
     }
-    for (const auto &[m, anzahl] : bloecke) {
-        (void)anzahl;
-        bool inListe = false;
-        for (staff.First(); !staff.IsEnd() && !inListe; staff.Next())
-            inListe = staff.GetElement() == m;
-        if (!inListe)
+    for (const auto &eintrag : bloecke)
+        if (inListe.count(eintrag.first) == 0)
             Verletzt("eingeplant, aber nicht in der Mitarbeiterliste");
-    }
     return plan;
 }
 
 } // namespace
 
-// First byte: the number of extra workplaces; one byte each for their kind;
-// the rest is the staff file.
+// First byte: the number of extra workplaces (up to 63, more than a day's
+// few employees can ever fill); one byte each for their kind; the rest is the
+// staff file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
     if (groesse == 0)
         return 0;
-    const std::size_t extra = daten[0];
+    const std::size_t extra = daten[0] % 64;
     if (groesse < 1 + extra)
         return 0;
 
