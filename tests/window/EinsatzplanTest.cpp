@@ -1,3 +1,4 @@
+#include "AusgabeHilfen.h"
 #include "FensterTest.h"
 
 #include <QTest>
@@ -8,23 +9,6 @@ namespace
 const QString Offen = QStringLiteral("??");
 const QString AlleBesetzt = QStringLiteral("Alle Schichten erfolgreich besetzt");
 const QString NichtAlleBesetzt = QStringLiteral("Es konnten nicht alle Schichten besetzt werden");
-
-const char *const Nachnamen[]
-    = { "Albers", "Brandt", "Conrad", "Dietz", "Ebert", "Frank", "Graf", "Haas", "Imhof", "Jung" };
-
-// n employees who can work everywhere, with personnel numbers 1..n.
-void Allrounder(int n)
-{
-    Belegschaft b;
-    for (int i = 0; i < n; ++i)
-        b.Neu(Nachnamen[i], "Eva", i + 1);
-    b.Speichern("mit.dat");
-}
-
-QString Eintrag(int i)
-{
-    return QStringLiteral("%1, Eva (%2)").arg(QString::fromLatin1(Nachnamen[i])).arg(i + 1);
-}
 
 QStringList Mal(int anzahl, const QString &text)
 {
@@ -41,7 +25,7 @@ const QStringList Arbeitsplaetze { QStringLiteral("Büffet 1"), QStringLiteral("
 
 TEST_F(FensterTest, VorDerPlanungSindAlleSchichtenOffen)
 {
-    Allrounder(3);
+    Vielseitige(3);
     Starten();
     ASSERT_EQ(AktiveSeite(), 0);
 
@@ -58,7 +42,7 @@ TEST_F(FensterTest, VorDerPlanungSindAlleSchichtenOffen)
 
 TEST_F(FensterTest, WocheBesetzenZeigtDenPlanDesMontags)
 {
-    Allrounder(10);
+    Vielseitige(10);
     Starten();
 
     Klicke("BerechnenBtn");
@@ -72,8 +56,8 @@ TEST_F(FensterTest, WocheBesetzenZeigtDenPlanDesMontags)
         SCOPED_TRACE(spalte);
         EXPECT_EQ(Zelle(spalte, 0), Arbeitsplaetze[spalte - 2]);
         const int frueh = 2 * (spalte - 2);
-        EXPECT_EQ(Spalte(spalte, 1, 13), Mal(13, Eintrag(frueh)));
-        EXPECT_EQ(Spalte(spalte, 14, 26), Mal(13, Eintrag(frueh + 1)));
+        EXPECT_EQ(Spalte(spalte, 1, 13), Mal(13, VielseitigerEintrag(frueh)));
+        EXPECT_EQ(Spalte(spalte, 14, 26), Mal(13, VielseitigerEintrag(frueh + 1)));
     }
     EXPECT_EQ(Zelle(0, 1), QStringLiteral("7:30"));
     EXPECT_EQ(Zelle(0, 9), QStringLiteral("11:30"));
@@ -96,10 +80,10 @@ TEST_F(FensterTest, OhneMitarbeiterBleibtJedeSchichtOffen)
 
 TEST_F(FensterTest, TeilweiseBesetzteSchichtWirdBisZurSpaetschichtMitFragezeichenAufgefuellt)
 {
-    Allrounder(3);
+    Vielseitige(3);
     Starten();
     Klicke("BerechnenBtn");
-    ASSERT_EQ(Spalte(3, 1, 13), Mal(13, Eintrag(2)));
+    ASSERT_EQ(Spalte(3, 1, 13), Mal(13, VielseitigerEintrag(2)));
 
     // With five hours each, nobody can take a whole shift: the shifts are
     // split and the third one stays incomplete.
@@ -111,9 +95,11 @@ TEST_F(FensterTest, TeilweiseBesetzteSchichtWirdBisZurSpaetschichtMitFragezeiche
     Klicke("BerechnenBtn");
 
     EXPECT_EQ(Status(), NichtAlleBesetzt);
-    EXPECT_EQ(Spalte(2, 1, 26), Mal(10, Eintrag(0)) + Mal(10, Eintrag(1)) + Mal(6, Eintrag(2)));
+    EXPECT_EQ(Spalte(2, 1, 26),
+        Mal(10, VielseitigerEintrag(0)) + Mal(10, VielseitigerEintrag(1))
+            + Mal(6, VielseitigerEintrag(2)));
     // Büffet 2 early has four blocks; no cell keeps Conrad from the first plan.
-    EXPECT_EQ(Spalte(3, 1, 13), Mal(4, Eintrag(2)) + Mal(9, Offen));
+    EXPECT_EQ(Spalte(3, 1, 13), Mal(4, VielseitigerEintrag(2)) + Mal(9, Offen));
     EXPECT_EQ(Spalte(3, 14, 26), Mal(13, Offen));
     for (int spalte = 4; spalte < 6; ++spalte)
         EXPECT_EQ(Spalte(spalte, 1, 26), Mal(26, Offen)) << spalte;
@@ -170,7 +156,7 @@ TEST_F(FensterTest, ArbeitsplatzlisteErscheintAufAnforderung)
 
 TEST_F(FensterTest, NeuerArbeitsplatzKommtAnJedenTagUndInDenPlan)
 {
-    Allrounder(10);
+    Vielseitige(10);
     Starten();
 
     WaehleEintrag("APCombo", 1);
@@ -184,8 +170,8 @@ TEST_F(FensterTest, NeuerArbeitsplatzKommtAnJedenTagUndInDenPlan)
 
     Klicke("BerechnenBtn");
     EXPECT_EQ(Status(), AlleBesetzt);
-    EXPECT_EQ(Spalte(6, 1, 13), Mal(13, Eintrag(8)));
-    EXPECT_EQ(Spalte(6, 14, 26), Mal(13, Eintrag(9)));
+    EXPECT_EQ(Spalte(6, 1, 13), Mal(13, VielseitigerEintrag(8)));
+    EXPECT_EQ(Spalte(6, 14, 26), Mal(13, VielseitigerEintrag(9)));
 
     WaehleEintrag("TageCombo", 3);
     EXPECT_EQ(Spalten(), 7);
@@ -194,7 +180,7 @@ TEST_F(FensterTest, NeuerArbeitsplatzKommtAnJedenTagUndInDenPlan)
 
 TEST_F(FensterTest, GetippterArbeitsplatzOhneAuswahlBleibtNamenlosUndUnbesetzt)
 {
-    Allrounder(10);
+    Vielseitige(10);
     Starten();
     Klicke("BerechnenBtn");
     ASSERT_EQ(Status(), AlleBesetzt);
@@ -215,7 +201,7 @@ TEST_F(FensterTest, GetippterArbeitsplatzOhneAuswahlBleibtNamenlosUndUnbesetzt)
 
 TEST_F(FensterTest, ZellenDesPlansSindNichtEditierbar)
 {
-    Allrounder(10);
+    Vielseitige(10);
     Starten();
     Klicke("BerechnenBtn");
     auto *gitter = Element<QTableWidget>("StringGrid1");
@@ -226,5 +212,5 @@ TEST_F(FensterTest, ZellenDesPlansSindNichtEditierbar)
     QTest::keyClick(gitter, Qt::Key_F2);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
 
-    EXPECT_EQ(Zelle(2, 1), Eintrag(0));
+    EXPECT_EQ(Zelle(2, 1), VielseitigerEintrag(0));
 }
