@@ -1,10 +1,5 @@
 #include "uAdresse.h"
 
-TAdresse::TAdresse()
-{
-    TAdresse::Init();
-}
-
 void TAdresse::Init()
 {
     Strasse.Init();
@@ -55,16 +50,28 @@ std::string TAdresse::GetTelefon() const
 
 void TAdresse::SaveToStream(std::ostream &aus) const
 {
-    Strasse.SaveToStream(aus);
-    Plz.SaveToStream(aus);
-    Ort.SaveToStream(aus);
-    Telefon.SaveToStream(aus);
+    strom::SchreibeBlock(aus, *this);
 }
 
 void TAdresse::LoadFromStream(std::istream &ein)
 {
-    Strasse.LoadFromStream(ein);
-    Plz.LoadFromStream(ein);
-    Ort.LoadFromStream(ein);
-    Telefon.LoadFromStream(ein);
+    strom::LeseBlock(ein, *this);
+}
+
+void TAdresse::SchreibeIn(unsigned char *ziel) const
+{
+    strom::Schreibkopf aus(ziel);
+    aus.SchreibeTeil(Strasse);
+    aus.SchreibeTeil(Plz);
+    aus.SchreibeTeil(Ort);
+    aus.SchreibeTeil(Telefon);
+}
+
+void TAdresse::LiesAus(const unsigned char *quelle)
+{
+    strom::Lesekopf ein(quelle);
+    ein.LeseTeil(Strasse);
+    ein.LeseTeil(Plz);
+    ein.LeseTeil(Ort);
+    ein.LeseTeil(Telefon);
 }

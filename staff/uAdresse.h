@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
-// An employee's address. Written to a stream as 66 bytes: Strasse (26),
+// An employee's address. Written as 66 bytes: Strasse (26),
 // Plz (6), Ort (21), Telefon (13).
 class TAdresse
 {
 public:
-    TAdresse();
+    // Every member starts as Init leaves it.
+    TAdresse() = default;
     virtual ~TAdresse() = default;
 
     virtual void Init();
@@ -26,6 +27,11 @@ public:
     virtual std::string GetTelefon() const;
     virtual void SaveToStream(std::ostream &aus) const;
     virtual void LoadFromStream(std::istream &ein);
+    // The same bytes as the stream functions, exactly Breite of them in memory.
+    virtual void SchreibeIn(unsigned char *ziel) const;
+    virtual void LiesAus(const unsigned char *quelle);
+
+    static constexpr std::size_t Breite = 66;
 
 private:
     TKurzText<25> Strasse;

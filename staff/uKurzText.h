@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -39,11 +40,27 @@ public:
     void LoadFromStream(std::istream &ein)
     {
         strom::LeseBytes(ein, bytes_.data(), Breite);
-        // Only a damaged or foreign file has a longer length; read it as full.
-        if (bytes_[0] > Kapazitaet)
+        Begrenzen();
+    }
+
+    // Exactly Breite bytes in memory.
+    void SchreibeIn(unsigned char *ziel) const { std::memcpy(ziel, bytes_.data(), Breite); }
+
+    void LiesAus(const unsigned char *quelle)
+    {
+        std::memcpy(bytes_.data(), quelle, Breite);
+        // Checked on the source: reading back what was just stored stalls.
+        if (quelle[0] > Kapazitaet)
             bytes_[0] = static_cast<unsigned char>(Kapazitaet);
     }
 
 private:
+    // Only a damaged or foreign file has a longer length; read it as full.
+    void Begrenzen()
+    {
+        if (bytes_[0] > Kapazitaet)
+            bytes_[0] = static_cast<unsigned char>(Kapazitaet);
+    }
+
     std::array<unsigned char, Breite> bytes_ {};
 };

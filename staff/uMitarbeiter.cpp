@@ -4,10 +4,8 @@
 #include "uFehler.h"
 #include "uStrom.h"
 
-TMitarbeiter::TMitarbeiter()
-{
-    TMitarbeiter::Init();
-}
+static_assert(
+    TPerson::Breite + 1 + 4 + 5 + 6 + 8 + 8 + TAdresse::Breite == TMitarbeiter::RecordGroesse);
 
 void TMitarbeiter::Init()
 {
@@ -27,34 +25,46 @@ void TMitarbeiter::Init()
 
 void TMitarbeiter::SaveToStream(std::ostream &aus) const
 {
-    TPerson::SaveToStream(aus);
-    strom::Schreibe(aus, Status);
-    strom::Schreibe(aus, PersNr);
-    strom::Schreibe(aus, Kueche);
-    strom::Schreibe(aus, Bueffet);
-    strom::Schreibe(aus, Spuele);
-    strom::Schreibe(aus, Frueh);
-    strom::Schreibe(aus, Spaet);
-    strom::SchreibeBytes(aus, Tage.data(), Tage.size());
-    strom::Schreibe(aus, Sollstunden);
-    strom::Schreibe(aus, Iststunden);
-    Adresse.SaveToStream(aus);
+    strom::SchreibeBlock(aus, *this);
 }
 
 void TMitarbeiter::LoadFromStream(std::istream &ein)
 {
-    TPerson::LoadFromStream(ein);
-    strom::Lese(ein, Status);
-    strom::Lese(ein, PersNr);
-    strom::Lese(ein, Kueche);
-    strom::Lese(ein, Bueffet);
-    strom::Lese(ein, Spuele);
-    strom::Lese(ein, Frueh);
-    strom::Lese(ein, Spaet);
-    strom::LeseBytes(ein, Tage.data(), Tage.size());
-    strom::Lese(ein, Sollstunden);
-    strom::Lese(ein, Iststunden);
-    Adresse.LoadFromStream(ein);
+    strom::LeseBlock(ein, *this);
+}
+
+void TMitarbeiter::SchreibeIn(unsigned char *ziel) const
+{
+    strom::Schreibkopf aus(ziel);
+    aus.SchreibeTeil(static_cast<const TPerson &>(*this));
+    aus.Schreibe(Status);
+    aus.Schreibe(PersNr);
+    aus.Schreibe(Kueche);
+    aus.Schreibe(Bueffet);
+    aus.Schreibe(Spuele);
+    aus.Schreibe(Frueh);
+    aus.Schreibe(Spaet);
+    aus.SchreibeBytes(Tage.data(), Tage.size());
+    aus.Schreibe(Sollstunden);
+    aus.Schreibe(Iststunden);
+    aus.SchreibeTeil(Adresse);
+}
+
+void TMitarbeiter::LiesAus(const unsigned char *quelle)
+{
+    strom::Lesekopf ein(quelle);
+    ein.LeseTeil(static_cast<TPerson &>(*this));
+    ein.Lese(Status);
+    ein.Lese(PersNr);
+    ein.Lese(Kueche);
+    ein.Lese(Bueffet);
+    ein.Lese(Spuele);
+    ein.Lese(Frueh);
+    ein.Lese(Spaet);
+    ein.LeseBytes(Tage.data(), Tage.size());
+    ein.Lese(Sollstunden);
+    ein.Lese(Iststunden);
+    ein.LeseTeil(Adresse);
 }
 
 void TMitarbeiter::SetStatus(int wert)

@@ -24,12 +24,16 @@ class TMitarbeiter : public TPerson
 {
 public:
     static constexpr std::size_t RecordGroesse = 152;
+    static constexpr std::size_t Breite = RecordGroesse;
 
-    TMitarbeiter();
+    // Every member starts as Init leaves it.
+    TMitarbeiter() = default;
 
     void Init() override;
     void SaveToStream(std::ostream &aus) const override;
     void LoadFromStream(std::istream &ein) override;
+    void SchreibeIn(unsigned char *ziel) const override;
+    void LiesAus(const unsigned char *quelle) override;
 
     // Status 0 is available; 1 to 3 are the kinds of absence. Larger is a range error.
     virtual void SetStatus(int wert);

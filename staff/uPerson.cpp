@@ -1,10 +1,5 @@
 #include "uPerson.h"
 
-TPerson::TPerson()
-{
-    TPerson::Init();
-}
-
 void TPerson::Init()
 {
     Nachname.Init();
@@ -60,16 +55,28 @@ bool TPerson::IstGleich(const TPerson &anderer) const
 
 void TPerson::SaveToStream(std::ostream &aus) const
 {
-    Nachname.SaveToStream(aus);
-    Vorname.SaveToStream(aus);
-    Zusatztext.SaveToStream(aus);
-    strom::SchreibeBytes(aus, &Zusatzzeichen, 1);
+    strom::SchreibeBlock(aus, *this);
 }
 
 void TPerson::LoadFromStream(std::istream &ein)
 {
-    Nachname.LoadFromStream(ein);
-    Vorname.LoadFromStream(ein);
-    Zusatztext.LoadFromStream(ein);
-    strom::LeseBytes(ein, &Zusatzzeichen, 1);
+    strom::LeseBlock(ein, *this);
+}
+
+void TPerson::SchreibeIn(unsigned char *ziel) const
+{
+    strom::Schreibkopf aus(ziel);
+    aus.SchreibeTeil(Nachname);
+    aus.SchreibeTeil(Vorname);
+    aus.SchreibeTeil(Zusatztext);
+    aus.SchreibeBytes(&Zusatzzeichen, 1);
+}
+
+void TPerson::LiesAus(const unsigned char *quelle)
+{
+    strom::Lesekopf ein(quelle);
+    ein.LeseTeil(Nachname);
+    ein.LeseTeil(Vorname);
+    ein.LeseTeil(Zusatztext);
+    ein.LeseBytes(&Zusatzzeichen, 1);
 }

@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
-// A person's names. Written to a stream as 54 bytes: Nachname (21),
+// A person's names. Written as 54 bytes: Nachname (21),
 // Vorname (21), Zusatztext (11), Zusatzzeichen (1).
 class TPerson : public TObjekt
 {
 public:
-    TPerson();
+    // Every member starts as Init leaves it.
+    TPerson() = default;
 
     virtual void Init();
     virtual void SetNachname(std::string_view wert);
@@ -28,6 +29,11 @@ public:
     virtual bool IstGleich(const TPerson &anderer) const;
     virtual void SaveToStream(std::ostream &aus) const;
     virtual void LoadFromStream(std::istream &ein);
+    // The same bytes as the stream functions, exactly Breite of them in memory.
+    virtual void SchreibeIn(unsigned char *ziel) const;
+    virtual void LiesAus(const unsigned char *quelle);
+
+    static constexpr std::size_t Breite = 54;
 
 private:
     TKurzText<20> Nachname;

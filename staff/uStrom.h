@@ -1,8 +1,9 @@
 #pragma once
 
-// Raw little-endian field access on streams, as the staff file stores it.
-// Reads take what the stream still holds: a field the stream ends inside keeps
-// its old bytes beyond what was read, a field past the end is left as it was.
+// Raw little-endian field access, as the staff file stores it, on streams and
+// on blocks in memory. Stream reads take what the stream still holds: a field
+// the stream ends inside keeps its old bytes beyond what was read, a field
+// past the end is left as it was. Blocks in memory are always whole.
 
 #include <array>
 #include <bit>
@@ -58,6 +59,88 @@ template <typename T> void Lese(std::istream &ein, T &wert)
     auto bytes = AlsLittleEndian(wert);
     LeseBytes(ein, bytes.data(), bytes.size());
     wert = AusLittleEndian<T>(bytes);
+}
+
+// Decodes fields one after another from a block in memory that holds them all.
+class Lesekopf
+{
+public:
+    explicit Lesekopf(const unsigned char *bytes)
+        : stelle_(bytes)
+    {
+    }
+
+    void LeseBytes(void *ziel, std::size_t anzahl)
+    {
+        std::memcpy(ziel, stelle_, anzahl);
+        stelle_ += anzahl;
+    }
+
+    template <typename T> void Lese(T &wert)
+    {
+        std::array<unsigned char, sizeof(T)> bytes;
+        LeseBytes(bytes.data(), bytes.size());
+        wert = AusLittleEndian<T>(bytes);
+    }
+
+    // A part that decodes its own Breite bytes.
+    template <typename Teil> void LeseTeil(Teil &teil)
+    {
+        teil.Teil::LiesAus(stelle_);
+        stelle_ += Teil::Breite;
+    }
+
+private:
+    const unsigned char *stelle_;
+};
+
+// Encodes fields one after another into a block in memory large enough for all.
+class Schreibkopf
+{
+public:
+    explicit Schreibkopf(unsigned char *bytes)
+        : stelle_(bytes)
+    {
+    }
+
+    void SchreibeBytes(const void *daten, std::size_t anzahl)
+    {
+        std::memcpy(stelle_, daten, anzahl);
+        stelle_ += anzahl;
+    }
+
+    template <typename T> void Schreibe(T wert)
+    {
+        const auto bytes = AlsLittleEndian(wert);
+        SchreibeBytes(bytes.data(), bytes.size());
+    }
+
+    template <typename Teil> void SchreibeTeil(const Teil &teil)
+    {
+        teil.Teil::SchreibeIn(stelle_);
+        stelle_ += Teil::Breite;
+    }
+
+private:
+    unsigned char *stelle_;
+};
+
+// Reads a block of `Breite` bytes from a stream into an object. What a
+// cut-off block lacks keeps the object's own bytes: the block starts as the
+// object's encoding and the stream overwrites what it still holds.
+template <typename Objekt> void LeseBlock(std::istream &ein, Objekt &objekt)
+{
+    std::array<unsigned char, Objekt::Breite> bytes;
+    objekt.Objekt::SchreibeIn(bytes.data());
+    ein.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    objekt.Objekt::LiesAus(bytes.data());
+}
+
+template <typename Objekt> void SchreibeBlock(std::ostream &aus, const Objekt &objekt)
+{
+    std::array<unsigned char, Objekt::Breite> bytes;
+    objekt.Objekt::SchreibeIn(bytes.data());
+    SchreibeBytes(aus, bytes.data(), bytes.size());
 }
 
 } // namespace strom

@@ -193,6 +193,34 @@ TEST(TMitarbeiterRecord, StreamEndingEarlyLeavesTheUnreadBytesAtZero)
     }
 }
 
+// Reading into an employee that already holds data: a stream that ends early
+// replaces only the bytes it still had, inside a field too; the rest of the
+// record, and what the employee keeps outside the record, stay as they were.
+TEST(TMitarbeiterRecord, StreamEndingEarlyKeepsTheEmployeesOwnBytesFromThereOn)
+{
+    const std::string neu = BeispielRecord();
+    TMitarbeiter vorher;
+    vorher.SetNachname("Alt");
+    vorher.SetPersNr(-7);
+    vorher.SetSollstunden(12.25);
+    vorher.SetIststunden(3.5);
+    vorher.GetAdresse().SetTelefon("0999");
+    const std::string alt = RecordVon(vorher);
+    for (std::size_t ende = 0; ende <= RecordBytes; ++ende) {
+        SCOPED_TRACE("stream ends after " + std::to_string(ende) + " bytes");
+        TMitarbeiter m;
+        std::istringstream altEin(alt, std::ios::binary);
+        m.LoadFromStream(altEin);
+        m.SetEingesetzt(3);
+        std::istringstream ein(neu.substr(0, ende), std::ios::binary);
+
+        m.LoadFromStream(ein);
+
+        EXPECT_TRUE(GleicheBytes(RecordVon(m), neu.substr(0, ende) + alt.substr(ende)));
+        EXPECT_TRUE(m.GetEingesetzt(3)) << "not part of the record";
+    }
+}
+
 struct TextFeld {
     const char *name;
     std::size_t offset;
