@@ -60,16 +60,17 @@ void TListe::SetElement(TObjekt *element)
 
 void TListe::Append(TObjekt *element)
 {
+    // The new element takes the empty end slot and the cursor moves onto it.
     const std::int32_t neueAnzahl = Erhoehe(Anzahl);
-    if (IsEmpty()) {
-        Position = 1;
-    } else {
-        Last();
-        Next();
-    }
-    Elemente[static_cast<std::size_t>(Position)] = element;
-    Anzahl = neueAnzahl;
     Elemente.push_back(nullptr);
+    Elemente[static_cast<std::size_t>(neueAnzahl)] = element;
+    Anzahl = neueAnzahl;
+    Position = neueAnzahl;
+}
+
+void TListe::Reservieren(std::size_t weitere)
+{
+    Elemente.reserve(Elemente.size() + weitere);
 }
 
 void TListe::Delete()

@@ -49,6 +49,8 @@ protected:
     // Range-checked slot access: a cursor outside 0..Anzahl+1 is a range error.
     TObjekt *Slot(std::int32_t index) const;
     bool AufElement() const { return Position >= 1 && Position <= Anzahl; }
+    // Room for `weitere` appends without moving the slots again.
+    void Reservieren(std::size_t weitere);
 
     std::vector<TObjekt *> Elemente;
     std::int32_t Anzahl = 0;

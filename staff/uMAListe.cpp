@@ -4,9 +4,12 @@
 #include "uFehler.h"
 #include "uStrom.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <system_error>
 
 TMaListe::TMaListe()
@@ -60,35 +63,76 @@ void TMaListe::LoadFromFile(const std::string &name)
     std::ifstream ein(name, std::ios::binary);
     if (!ein)
         throw EDateiFehler::NichtGeoeffnet(name);
-    if (ein.peek() == std::ifstream::traits_type::eof())
-        return;
 
     // A file of 1 to 3 bytes gives the count from the bytes present.
-    std::int32_t anzahl = 0;
-    strom::Lese(ein, anzahl);
+    std::array<unsigned char, sizeof(std::int32_t)> kopf {};
+    ein.read(reinterpret_cast<char *>(kopf.data()), static_cast<std::streamsize>(kopf.size()));
+    if (ein.gcount() == 0)
+        return;
+    const auto anzahl = strom::AusLittleEndian<std::int32_t>(kopf);
+
     // The count is only a promise: stop where the file ends, so a damaged
-    // count never creates employees that are not in the file.
-    for (std::int32_t i = 0; i < anzahl; ++i) {
-        if (ein.peek() == std::ifstream::traits_type::eof())
+    // count never creates employees that are not in the file, nor makes room
+    // for them.
+    const std::uintmax_t groesse = std::filesystem::file_size(name, fehler);
+    const std::uintmax_t platz = fehler || groesse <= kopf.size()
+        ? 0
+        : (groesse - kopf.size() + TMitarbeiter::RecordGroesse - 1) / TMitarbeiter::RecordGroesse;
+    const auto erwartet = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(platz, static_cast<std::uintmax_t>(std::max(anzahl, 0))));
+    TMaLager &lager = Lager();
+    lager.Reservieren(erwartet);
+    Reservieren(erwartet);
+
+    // The records are read in large pieces and decoded from memory: a read
+    // per record would cost more than everything else together. The piece
+    // has one size for every file; only the part a read fills is touched.
+    constexpr std::size_t stueckGroesse = 4096 * TMitarbeiter::RecordGroesse;
+    const auto stueck = std::make_unique_for_overwrite<unsigned char[]>(stueckGroesse);
+    std::int32_t gelesen = 0;
+    while (gelesen < anzahl) {
+        const std::size_t gewuenscht = std::min(stueckGroesse,
+            TMitarbeiter::RecordGroesse * static_cast<std::size_t>(anzahl - gelesen));
+        ein.read(reinterpret_cast<char *>(stueck.get()), static_cast<std::streamsize>(gewuenscht));
+        const auto da = static_cast<std::size_t>(ein.gcount());
+        for (std::size_t anfang = 0; anfang < da; anfang += TMitarbeiter::RecordGroesse) {
+            TMitarbeiter &m = lager.Neu();
+            const std::size_t laenge = std::min(TMitarbeiter::RecordGroesse, da - anfang);
+            if (laenge == TMitarbeiter::RecordGroesse) {
+                m.TMitarbeiter::LiesAus(stueck.get() + anfang);
+            } else {
+                // The file ends inside this record: the fields it lacks keep
+                // what a new employee holds.
+                std::array<unsigned char, TMitarbeiter::RecordGroesse> record;
+                m.TMitarbeiter::SchreibeIn(record.data());
+                std::copy_n(stueck.get() + anfang, laenge, record.data());
+                m.TMitarbeiter::LiesAus(record.data());
+            }
+            Append(&m);
+            ++gelesen;
+        }
+        if (da < gewuenscht)
             break;
-        TMitarbeiter &m = Lager().Neu();
-        m.LoadFromStream(ein);
-        Append(&m);
     }
     First();
 }
 
 void TMaListe::SaveToFile(const std::string &name)
 {
-    std::ostringstream inhalt(std::ios::binary);
+    std::string inhalt;
     if (!IsEmpty()) {
-        strom::Schreibe(inhalt, Count());
+        inhalt.resize(
+            sizeof(std::int32_t) + static_cast<std::size_t>(Count()) * TMitarbeiter::RecordGroesse);
+        auto *ziel = reinterpret_cast<unsigned char *>(inhalt.data());
+        const auto anzahl = strom::AlsLittleEndian(Count());
+        ziel = std::copy(anzahl.begin(), anzahl.end(), ziel);
         First();
         while (!IsEnd()) {
-            GetElement()->SaveToStream(inhalt);
+            GetElement()->SchreibeIn(ziel);
+            ziel += TMitarbeiter::RecordGroesse;
             Next();
         }
     }
-    if (!DateiErsetzen(name, inhalt.view()))
+    if (!DateiErsetzen(name, inhalt))
         throw EDateiFehler::NichtErstellt(name);
 }

@@ -120,6 +120,60 @@ TEST_P(TMaListeLaden, AppendsTheRecordsTheFileHoldsAndGoesToTheFirst)
 INSTANTIATE_TEST_SUITE_P(CountAndRecords, TMaListeLaden, testing::ValuesIn(LadeFaelle),
     [](const testing::TestParamInfo<LadeFall> &info) { return std::string(info.param.name); });
 
+// Large files are read in pieces of some thousand records; every record must
+// arrive whole and in order whatever piece it falls into, and the count must
+// still stop the load in the middle of a piece.
+struct GrosseDatei {
+    const char *name;
+    std::int32_t anzahl;
+    std::size_t ganze;
+    std::size_t rest;
+    std::size_t erwartet;
+};
+
+void PrintTo(const GrosseDatei &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+class TMaListeLadenGross : public testing::TestWithParam<GrosseDatei>
+{
+};
+
+TEST_P(TMaListeLadenGross, EveryRecordArrivesInOrder)
+{
+    const GrosseDatei &f = GetParam();
+    TempVerzeichnis verzeichnis;
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i <= f.ganze; ++i)
+        records.push_back(Record("N" + std::to_string(i), static_cast<std::int32_t>(i), "0"));
+    std::string datei = Int32LE(f.anzahl);
+    for (std::size_t i = 0; i < f.ganze; ++i)
+        datei += records[i];
+    datei += records[f.ganze].substr(0, f.rest);
+    DateiSchreiben("mit.dat", datei);
+    TMaListe liste;
+
+    liste.LoadFromFile("mit.dat");
+
+    const std::vector<TMitarbeiter *> elemente = ElementeVon(liste);
+    ASSERT_EQ(elemente.size(), f.erwartet);
+    for (std::size_t i = 0; i < f.erwartet; ++i) {
+        const std::string erwartet = i < f.ganze
+            ? records[i]
+            : records[i].substr(0, f.rest) + std::string(RecordBytes - f.rest, '\0');
+        ASSERT_TRUE(GleicheBytes(RecordVon(*elemente[i]), erwartet)) << "record " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, TMaListeLadenGross,
+    testing::Values(GrosseDatei { "ExactlyOnePiece", 4096, 4096, 0, 4096 },
+        GrosseDatei { "OneMoreThanAPiece", 4097, 4097, 0, 4097 },
+        GrosseDatei { "PartialRecordBehindSeveralPieces", INT32_MAX, 9000, 77, 9001 },
+        GrosseDatei { "CountEndsInsideTheSecondPiece", 5000, 9000, 0, 5000 },
+        GrosseDatei { "CountLargerThanTheFile", 20000, 9000, 0, 9000 }),
+    [](const testing::TestParamInfo<GrosseDatei> &info) { return std::string(info.param.name); });
+
 TEST(TMaListeLadenKlein, MissingOrEmptyFileAddsNothingAndLeavesTheCursor)
 {
     for (const bool vorhanden : { false, true }) {

@@ -308,3 +308,35 @@ TEST(TMaListeSpeichern, ReplacesTheFileALinkPointsToAndKeepsItsMode)
 }
 
 } // namespace
+
+// The window and the plan hold on to employees by address while the user adds
+// more, and a load makes room for a whole file at once: no employee may move
+// when the store grows, whichever way it grows.
+TEST(TMaLager, EmployeesNeverMoveWhileTheStoreGrows)
+{
+    TMaLager lager;
+    std::vector<std::pair<TMitarbeiter *, std::int32_t>> gesehen;
+    const auto anlegen = [&](int anzahl) {
+        for (int i = 0; i < anzahl; ++i) {
+            TMitarbeiter &m = lager.Neu();
+            const auto nr = static_cast<std::int32_t>(gesehen.size());
+            m.SetPersNr(nr);
+            gesehen.emplace_back(&m, nr);
+        }
+    };
+    anlegen(5000);
+    lager.Reservieren(3);
+    anlegen(2);
+    lager.Reservieren(10000);
+    anlegen(10001);
+    lager.Reservieren(0);
+    anlegen(1);
+
+    EXPECT_EQ(lager.Anzahl(), gesehen.size());
+    std::set<TMitarbeiter *> verschieden;
+    for (const auto &[m, nr] : gesehen) {
+        ASSERT_EQ(m->GetPersNr(), nr);
+        verschieden.insert(m);
+    }
+    EXPECT_EQ(verschieden.size(), gesehen.size());
+}
