@@ -85,9 +85,10 @@ void TMaListe::LoadFromFile(const std::string &name)
     Reservieren(erwartet);
 
     // The records are read in large pieces and decoded from memory: a read
-    // per record would cost more than everything else together. The piece
-    // has one size for every file; only the part a read fills is touched.
-    constexpr std::size_t stueckGroesse = 4096 * TMitarbeiter::RecordGroesse;
+    // per record would cost more than everything else together.
+    constexpr std::size_t RecordsProStueck = 4096;
+    const std::size_t stueckGroesse
+        = TMitarbeiter::RecordGroesse * std::clamp<std::size_t>(erwartet, 1, RecordsProStueck);
     const auto stueck = std::make_unique_for_overwrite<unsigned char[]>(stueckGroesse);
     std::int32_t gelesen = 0;
     while (gelesen < anzahl) {
