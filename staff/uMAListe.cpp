@@ -80,10 +80,15 @@ void TMaListe::LoadFromFile(const std::string &name)
         : (groesse - kopf.size() + TMitarbeiter::RecordGroesse - 1) / TMitarbeiter::RecordGroesse;
     const auto erwartet = static_cast<std::size_t>(
         std::min<std::uintmax_t>(platz, static_cast<std::uintmax_t>(std::max(anzahl, 0))));
-    TMaLager &lager = Lager();
-    lager.Reservieren(erwartet);
+    Lager().Reservieren(erwartet);
     Reservieren(erwartet);
+    RecordsAnhaengen(ein, anzahl, erwartet);
+    First();
+}
 
+void TMaListe::RecordsAnhaengen(std::istream &ein, std::int32_t anzahl, std::size_t erwartet)
+{
+    TMaLager &lager = Lager();
     // The records are read in large pieces and decoded from memory: a read
     // per record would cost more than everything else together.
     constexpr std::size_t RecordsProStueck = 4096;
@@ -115,7 +120,6 @@ void TMaListe::LoadFromFile(const std::string &name)
         if (da < gewuenscht)
             break;
     }
-    First();
 }
 
 void TMaListe::SaveToFile(const std::string &name)

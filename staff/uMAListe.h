@@ -4,6 +4,9 @@
 #include "uMaLager.h"
 #include "uMitarbeiter.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -37,5 +40,9 @@ public:
     TMaLager &Lager();
 
 private:
+    // Appends up to `anzahl` records from the stream, stopping where it ends;
+    // `erwartet` is how many the file can hold.
+    void RecordsAnhaengen(std::istream &ein, std::int32_t anzahl, std::size_t erwartet);
+
     std::unique_ptr<TMaLager> EigenesLager;
 };
