@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ const std::string Records[] = {
     Record("Zwei", 2, "0222"),
     Record("Drei", 3, "0333"),
 };
+
+// Records 0 to `bis`: the three above, then as many more as a large file needs.
+std::vector<std::string> RecordsBis(std::size_t bis)
+{
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i <= bis; ++i)
+        records.push_back(i < std::size(Records)
+                ? Records[i]
+                : Record("N" + std::to_string(i), static_cast<std::int32_t>(i), "0"));
+    return records;
+}
 
 // Every load test starts from a list that already holds one employee (not
 // from the list's store) with the cursor past it, to see both that loading
@@ -83,6 +95,14 @@ const LadeFall LadeFaelle[] = {
     { "CountZero", 0, 1, 0, 0 },
     { "CountMinusOne", -1, 1, 0, 0 },
     { "CountMostNegative", INT32_MIN, 2, 0, 0 },
+    // Large files are read in pieces of some thousand records: every record
+    // must arrive whole and in order whatever piece it falls into, and the
+    // count must still stop the load inside a piece.
+    { "ExactlyOnePiece", 4096, 4096, 0, 4096 },
+    { "OneMoreThanAPiece", 4097, 4097, 0, 4097 },
+    { "PartialRecordBehindSeveralPieces", INT32_MAX, 9000, 77, 9001 },
+    { "CountEndsInsideTheSecondPiece", 5000, 9000, 0, 5000 },
+    { "CountLargerThanALargeFile", 20000, 9000, 0, 9000 },
 };
 
 class TMaListeLaden : public testing::TestWithParam<LadeFall>
@@ -93,10 +113,11 @@ TEST_P(TMaListeLaden, AppendsTheRecordsTheFileHoldsAndGoesToTheFirst)
 {
     const LadeFall &f = GetParam();
     TempVerzeichnis verzeichnis;
+    const std::vector<std::string> records = RecordsBis(f.ganze);
     std::string datei = Int32LE(f.anzahl);
     for (std::size_t i = 0; i < f.ganze; ++i)
-        datei += Records[i];
-    datei += Records[f.ganze].substr(0, f.rest);
+        datei += records[i];
+    datei += records[f.ganze].substr(0, f.rest);
     DateiSchreiben("mit.dat", datei);
     GefuellteListe g;
 
@@ -110,69 +131,15 @@ TEST_P(TMaListeLaden, AppendsTheRecordsTheFileHoldsAndGoesToTheFirst)
     for (std::size_t i = 0; i < f.erwartet; ++i) {
         // A partial record keeps the unread rest at the initial zeros.
         const std::string erwartet = i < f.ganze
-            ? Records[i]
-            : Records[i].substr(0, f.rest) + std::string(RecordBytes - f.rest, '\0');
-        EXPECT_TRUE(GleicheBytes(RecordVon(*elemente[1 + i]), erwartet)) << "record " << i;
+            ? records[i]
+            : records[i].substr(0, f.rest) + std::string(RecordBytes - f.rest, '\0');
+        ASSERT_TRUE(GleicheBytes(RecordVon(*elemente[1 + i]), erwartet)) << "record " << i;
     }
     EXPECT_TRUE(GleicheBytes(DateiLesen("mit.dat"), datei)) << "loading does not write";
 }
 
 INSTANTIATE_TEST_SUITE_P(CountAndRecords, TMaListeLaden, testing::ValuesIn(LadeFaelle),
     [](const testing::TestParamInfo<LadeFall> &info) { return std::string(info.param.name); });
-
-// Large files are read in pieces of some thousand records; every record must
-// arrive whole and in order whatever piece it falls into, and the count must
-// still stop the load in the middle of a piece.
-struct GrosseDatei {
-    const char *name;
-    std::int32_t anzahl;
-    std::size_t ganze;
-    std::size_t rest;
-    std::size_t erwartet;
-};
-
-void PrintTo(const GrosseDatei &f, std::ostream *os)
-{
-    *os << f.name;
-}
-
-class TMaListeLadenGross : public testing::TestWithParam<GrosseDatei>
-{
-};
-
-TEST_P(TMaListeLadenGross, EveryRecordArrivesInOrder)
-{
-    const GrosseDatei &f = GetParam();
-    TempVerzeichnis verzeichnis;
-    std::vector<std::string> records;
-    for (std::size_t i = 0; i <= f.ganze; ++i)
-        records.push_back(Record("N" + std::to_string(i), static_cast<std::int32_t>(i), "0"));
-    std::string datei = Int32LE(f.anzahl);
-    for (std::size_t i = 0; i < f.ganze; ++i)
-        datei += records[i];
-    datei += records[f.ganze].substr(0, f.rest);
-    DateiSchreiben("mit.dat", datei);
-    TMaListe liste;
-
-    liste.LoadFromFile("mit.dat");
-
-    const std::vector<TMitarbeiter *> elemente = ElementeVon(liste);
-    ASSERT_EQ(elemente.size(), f.erwartet);
-    for (std::size_t i = 0; i < f.erwartet; ++i) {
-        const std::string erwartet = i < f.ganze
-            ? records[i]
-            : records[i].substr(0, f.rest) + std::string(RecordBytes - f.rest, '\0');
-        ASSERT_TRUE(GleicheBytes(RecordVon(*elemente[i]), erwartet)) << "record " << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Pieces, TMaListeLadenGross,
-    testing::Values(GrosseDatei { "ExactlyOnePiece", 4096, 4096, 0, 4096 },
-        GrosseDatei { "OneMoreThanAPiece", 4097, 4097, 0, 4097 },
-        GrosseDatei { "PartialRecordBehindSeveralPieces", INT32_MAX, 9000, 77, 9001 },
-        GrosseDatei { "CountEndsInsideTheSecondPiece", 5000, 9000, 0, 5000 },
-        GrosseDatei { "CountLargerThanTheFile", 20000, 9000, 0, 9000 }),
-    [](const testing::TestParamInfo<GrosseDatei> &info) { return std::string(info.param.name); });
 
 TEST(TMaListeLadenKlein, MissingOrEmptyFileAddsNothingAndLeavesTheCursor)
 {
