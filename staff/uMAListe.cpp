@@ -104,16 +104,12 @@ void TMaListe::RecordsAnhaengen(std::istream &ein, std::int32_t anzahl, std::siz
         for (std::size_t anfang = 0; anfang < da; anfang += TMitarbeiter::RecordGroesse) {
             TMitarbeiter &m = lager.Neu();
             const std::size_t laenge = std::min(TMitarbeiter::RecordGroesse, da - anfang);
-            if (laenge == TMitarbeiter::RecordGroesse) {
+            // A record the file ends inside keeps a new employee's bytes
+            // from there on.
+            if (laenge == TMitarbeiter::RecordGroesse)
                 m.TMitarbeiter::LiesAus(stueck.get() + anfang);
-            } else {
-                // The file ends inside this record: the fields it lacks keep
-                // what a new employee holds.
-                std::array<unsigned char, TMitarbeiter::RecordGroesse> record;
-                m.TMitarbeiter::SchreibeIn(record.data());
-                std::copy_n(stueck.get() + anfang, laenge, record.data());
-                m.TMitarbeiter::LiesAus(record.data());
-            }
+            else
+                strom::LeseAnfang(m, stueck.get() + anfang, laenge);
             Append(&m);
             ++gelesen;
         }

@@ -125,15 +125,25 @@ private:
     unsigned char *stelle_;
 };
 
-// Reads a block of `Breite` bytes from a stream into an object. What a
-// cut-off block lacks keeps the object's own bytes: the block starts as the
-// object's encoding and the stream overwrites what it still holds.
+// Decodes a block of which only the first `laenge` bytes are at hand: what
+// the block lacks keeps the object's own bytes, since the block starts as the
+// object's encoding and the given bytes overwrite its beginning.
+template <typename Objekt>
+void LeseAnfang(Objekt &objekt, const unsigned char *bytes, std::size_t laenge)
+{
+    std::array<unsigned char, Objekt::Breite> block;
+    objekt.Objekt::SchreibeIn(block.data());
+    std::memcpy(block.data(), bytes, laenge < block.size() ? laenge : block.size());
+    objekt.Objekt::LiesAus(block.data());
+}
+
+// Reads a block of `Breite` bytes from a stream into an object; a stream that
+// ends early gives what it still holds.
 template <typename Objekt> void LeseBlock(std::istream &ein, Objekt &objekt)
 {
     std::array<unsigned char, Objekt::Breite> bytes;
-    objekt.Objekt::SchreibeIn(bytes.data());
     ein.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    objekt.Objekt::LiesAus(bytes.data());
+    LeseAnfang(objekt, bytes.data(), static_cast<std::size_t>(ein.gcount()));
 }
 
 template <typename Objekt> void SchreibeBlock(std::ostream &aus, const Objekt &objekt)
