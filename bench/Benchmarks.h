@@ -1,5 +1,18 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+// The settings of every file and window benchmark: milliseconds of wall time,
+// five repetitions of at least 0.2 s, only their aggregates reported.
+inline void WandzeitWiederholt(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(0.2)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 // Each registers its benchmarks with Google Benchmark; main runs them.
 void PlanenRegistrieren();
 void DateienRegistrieren();

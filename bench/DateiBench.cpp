@@ -76,12 +76,7 @@ void Speichern(benchmark::State &state, int anzahl)
 
 template <typename Funktion> void Registrieren(const char *name, Funktion funktion, int anzahl)
 {
-    benchmark::RegisterBenchmark(name, funktion, anzahl)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->MinTime(0.2)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    WandzeitWiederholt(benchmark::RegisterBenchmark(name, funktion, anzahl));
 }
 
 } // namespace

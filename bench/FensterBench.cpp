@@ -147,12 +147,7 @@ void PlanSeiteZeigen(benchmark::State &state)
 
 void Registrieren(const char *name, void (*funktion)(benchmark::State &))
 {
-    benchmark::RegisterBenchmark(name, funktion)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->MinTime(0.2)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    WandzeitWiederholt(benchmark::RegisterBenchmark(name, funktion));
 }
 
 } // namespace
