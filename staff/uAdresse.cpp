@@ -1,5 +1,13 @@
 #include "uAdresse.h"
 
+TAdresse::TAdresse(const unsigned char *quelle)
+    : Strasse(quelle)
+    , Plz(quelle + decltype(Strasse)::Breite)
+    , Ort(quelle + decltype(Strasse)::Breite + decltype(Plz)::Breite)
+    , Telefon(quelle + decltype(Strasse)::Breite + decltype(Plz)::Breite + decltype(Ort)::Breite)
+{
+}
+
 void TAdresse::Init()
 {
     Strasse.Init();

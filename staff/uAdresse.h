@@ -14,6 +14,8 @@ class TAdresse
 public:
     // Every member starts as Init leaves it.
     TAdresse() = default;
+    // Straight from Breite bytes of a record, without clearing first.
+    explicit TAdresse(const unsigned char *quelle);
     virtual ~TAdresse() = default;
 
     virtual void Init();

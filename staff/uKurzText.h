@@ -20,6 +20,14 @@ template <std::size_t Kapazitaet> class TKurzText
 public:
     static constexpr std::size_t Breite = Kapazitaet + 1;
 
+    TKurzText()
+        : bytes_ {}
+    {
+    }
+
+    // Straight from Breite bytes of a record.
+    explicit TKurzText(const unsigned char *quelle) { LiesAus(quelle); }
+
     void Init() { bytes_.fill(0); }
 
     std::string Get() const
@@ -62,5 +70,5 @@ private:
             bytes_[0] = static_cast<unsigned char>(Kapazitaet);
     }
 
-    std::array<unsigned char, Breite> bytes_ {};
+    std::array<unsigned char, Breite> bytes_;
 };

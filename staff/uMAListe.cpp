@@ -102,15 +102,18 @@ void TMaListe::RecordsAnhaengen(std::istream &ein, std::int32_t anzahl, std::siz
         ein.read(reinterpret_cast<char *>(stueck.get()), static_cast<std::streamsize>(gewuenscht));
         const auto da = static_cast<std::size_t>(ein.gcount());
         for (std::size_t anfang = 0; anfang < da; anfang += TMitarbeiter::RecordGroesse) {
-            TMitarbeiter &m = lager.Neu();
+            const unsigned char *record = stueck.get() + anfang;
             const std::size_t laenge = std::min(TMitarbeiter::RecordGroesse, da - anfang);
             // A record the file ends inside keeps a new employee's bytes
             // from there on.
-            if (laenge == TMitarbeiter::RecordGroesse)
-                m.TMitarbeiter::LiesAus(stueck.get() + anfang);
-            else
-                strom::LeseAnfang(m, stueck.get() + anfang, laenge);
-            Append(&m);
+            if (laenge == TMitarbeiter::RecordGroesse) {
+                // The list's own append: no virtual call per record.
+                TListe::Append(&lager.Neu(record));
+            } else {
+                TMitarbeiter &m = lager.Neu();
+                strom::LeseAnfang(m, record, laenge);
+                Append(&m);
+            }
             ++gelesen;
         }
         if (da < gewuenscht)

@@ -16,13 +16,10 @@
 class TMaLager
 {
 public:
-    TMitarbeiter &Neu()
-    {
-        if (Frei() == 0)
-            NeuerBlock(std::clamp(Gesamt, KleinsterBlock, GroessterBlock));
-        ++Gesamt;
-        return Bloecke.back().emplace_back();
-    }
+    TMitarbeiter &Neu() { return Anlegen(); }
+
+    // An employee made straight from a whole record of the staff file.
+    TMitarbeiter &Neu(const unsigned char *record) { return Anlegen(record); }
 
     // Makes room for the next `anzahl` employees in one piece.
     void Reservieren(std::size_t anzahl)
@@ -34,6 +31,14 @@ public:
     std::size_t Anzahl() const { return Gesamt; }
 
 private:
+    template <typename... Argumente> TMitarbeiter &Anlegen(Argumente... argumente)
+    {
+        if (Frei() == 0)
+            NeuerBlock(std::clamp(Gesamt, KleinsterBlock, GroessterBlock));
+        ++Gesamt;
+        return Bloecke.back().emplace_back(argumente...);
+    }
+
     std::size_t Frei() const
     {
         return Bloecke.empty() ? 0 : Bloecke.back().capacity() - Bloecke.back().size();

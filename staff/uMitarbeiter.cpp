@@ -7,6 +7,13 @@
 static_assert(
     TPerson::Breite + 1 + 4 + 5 + 6 + 8 + 8 + TAdresse::Breite == TMitarbeiter::RecordGroesse);
 
+TMitarbeiter::TMitarbeiter(const unsigned char *record)
+    : TPerson(record)
+    , Adresse(record + AdresseAb)
+{
+    EigeneFelderAus(record + TPerson::Breite);
+}
+
 void TMitarbeiter::Init()
 {
     TPerson::Init();
@@ -52,8 +59,14 @@ void TMitarbeiter::SchreibeIn(unsigned char *ziel) const
 
 void TMitarbeiter::LiesAus(const unsigned char *quelle)
 {
+    TPerson::LiesAus(quelle);
+    EigeneFelderAus(quelle + TPerson::Breite);
+    Adresse.TAdresse::LiesAus(quelle + AdresseAb);
+}
+
+void TMitarbeiter::EigeneFelderAus(const unsigned char *quelle)
+{
     strom::Lesekopf ein(quelle);
-    ein.LeseTeil(static_cast<TPerson &>(*this));
     ein.Lese(Status);
     ein.Lese(PersNr);
     ein.Lese(Kueche);
@@ -64,7 +77,6 @@ void TMitarbeiter::LiesAus(const unsigned char *quelle)
     ein.LeseBytes(Tage.data(), Tage.size());
     ein.Lese(Sollstunden);
     ein.Lese(Iststunden);
-    ein.LeseTeil(Adresse);
 }
 
 void TMitarbeiter::SetStatus(int wert)

@@ -28,6 +28,9 @@ public:
 
     // Every member starts as Init leaves it.
     TMitarbeiter() = default;
+    // Straight from a whole record: the loader's way, which writes every
+    // byte once. Not yet planned anywhere.
+    explicit TMitarbeiter(const unsigned char *record);
 
     void Init() override;
     void SaveToStream(std::ostream &aus) const override;
@@ -85,6 +88,9 @@ public:
 
 private:
     static std::size_t TagIndex(int tag);
+    // The stored fields between the names and the address.
+    static constexpr std::size_t AdresseAb = RecordGroesse - TAdresse::Breite;
+    void EigeneFelderAus(const unsigned char *quelle);
 
     TAdresse Adresse;
     std::uint8_t Status = 0;

@@ -1,5 +1,13 @@
 #include "uPerson.h"
 
+TPerson::TPerson(const unsigned char *quelle)
+    : Nachname(quelle)
+    , Vorname(quelle + decltype(Nachname)::Breite)
+    , Zusatztext(quelle + decltype(Nachname)::Breite + decltype(Vorname)::Breite)
+    , Zusatzzeichen(static_cast<char>(quelle[Breite - 1]))
+{
+}
+
 void TPerson::Init()
 {
     Nachname.Init();

@@ -15,6 +15,8 @@ class TPerson : public TObjekt
 public:
     // Every member starts as Init leaves it.
     TPerson() = default;
+    // Straight from Breite bytes of a record, without clearing first.
+    explicit TPerson(const unsigned char *quelle);
 
     virtual void Init();
     virtual void SetNachname(std::string_view wert);

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -283,6 +284,30 @@ TEST(TMitarbeiterText, LengthByteOverCapacityIsReadAsCapacity)
                 EXPECT_EQ(anderes.lies(m), "") << anderes.name;
             }
         }
+    }
+}
+
+// The loader builds each employee straight from its record: that must give
+// what reading the record into a new employee gives, length bytes over
+// capacity included, and an employee not yet planned anywhere.
+TEST(TMitarbeiterRecord, EmployeeBuiltFromARecordIsTheEmployeeReadFromIt)
+{
+    const std::pair<const char *, std::string> faelle[] = {
+        { "example", BeispielRecord() },
+        { "stale characters", RecordMitAltenZeichen() },
+        { "every byte 0xFF", std::string(RecordBytes, '\xFF') },
+    };
+    for (const auto &[name, record] : faelle) {
+        SCOPED_TRACE(name);
+        const TMitarbeiter gelesen = Gelesen(record);
+
+        const TMitarbeiter gebaut(reinterpret_cast<const unsigned char *>(record.data()));
+
+        EXPECT_TRUE(GleicheBytes(RecordVon(gebaut), RecordVon(gelesen)));
+        for (const TextFeld &f : TextFelder)
+            EXPECT_EQ(f.lies(gebaut), f.lies(gelesen)) << f.name;
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            EXPECT_FALSE(gebaut.GetEingesetzt(tag)) << "day " << tag;
     }
 }
 
