@@ -20,7 +20,13 @@ inline constexpr int LetzterTag = 6;
 //
 // Flags are bytes: setters store what they are given (true gives 1), getters
 // return the byte as stored, since a foreign file may hold other values.
-class TMitarbeiter : public TPerson
+//
+// The planner reads every available employee for every shift of a day. So
+// that this costs one cache line per employee, an employee starts on a line
+// and everything the planner reads (Status to Eingesetzt) lies in its last
+// 64 bytes; and as nothing derives from an employee, calls on one need no
+// virtual dispatch, which would read another line.
+class alignas(64) TMitarbeiter final : public TPerson
 {
 public:
     static constexpr std::size_t RecordGroesse = 152;
