@@ -69,9 +69,13 @@ bool TSchicht::Geeignet(const TMitarbeiter &m, int tag) const
 
 bool TSchicht::Geeignet(const TMitarbeiter &m, int tag, std::string_view art) const
 {
-    if (!m.KannArbeitsplatz(art) || !m.IstVerfuegbar(tag))
-        return false;
-    return Art == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
+    const bool zurZeit = Art == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
+    // A day outside 1..6 is a range error, but only for an employee who
+    // could work here.
+    if (tag < ErsterTag || tag > LetzterTag)
+        return m.KannArbeitsplatz(art) && m.IstVerfuegbar(tag) && zurZeit;
+    // All three are asked, without a branch on the employee's answers.
+    return m.KannArbeitsplatz(art) & m.IstVerfuegbar(tag) & zurZeit;
 }
 
 bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
@@ -109,7 +113,7 @@ bool TSchicht::Besetzen(int tag, TTagesPool &pool)
     // employee for the rest of the day once they are: his hours only go
     // down and his day mark, once set, stays.
     auto ersterUebergeht
-        = [&](const TMitarbeiter &m) { return !Geeignet(m, tag, art) || !(resthalbe(m) >= dauer); };
+        = [&](const TMitarbeiter &m) { return !(Geeignet(m, tag, art) & (resthalbe(m) >= dauer)); };
     auto zweiterUebergeht = [&](const TMitarbeiter &m) {
         if (!Geeignet(m, tag, art))
             return true;

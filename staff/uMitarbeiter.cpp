@@ -1,6 +1,5 @@
 #include "uMitarbeiter.h"
 
-#include "uArbeitsplatzArten.h"
 #include "uFehler.h"
 #include "uStrom.h"
 
@@ -161,21 +160,6 @@ std::uint8_t TMitarbeiter::GetStatus() const
     return Status;
 }
 
-std::uint8_t TMitarbeiter::GetFrueh() const
-{
-    return Frueh;
-}
-
-std::uint8_t TMitarbeiter::GetSpaet() const
-{
-    return Spaet;
-}
-
-std::int32_t TMitarbeiter::GetPersNr() const
-{
-    return PersNr;
-}
-
 std::uint8_t TMitarbeiter::GetKueche() const
 {
     return Kueche;
@@ -221,33 +205,6 @@ std::uint8_t TMitarbeiter::GetSamstag() const
     return Tage[5];
 }
 
-double TMitarbeiter::GetSollstunden() const
-{
-    return Sollstunden;
-}
-
-double TMitarbeiter::GetIststunden() const
-{
-    return Iststunden;
-}
-
-void TMitarbeiter::AddIststunden(double stunden)
-{
-    Iststunden += stunden;
-}
-
-std::size_t TMitarbeiter::TagIndex(int tag)
-{
-    if (tag < ErsterTag || tag > LetzterTag)
-        throw EBereichsfehler();
-    return static_cast<std::size_t>(tag - ErsterTag);
-}
-
-void TMitarbeiter::SetEingesetzt(int tag)
-{
-    Eingesetzt[TagIndex(tag)] = true;
-}
-
 void TMitarbeiter::ResetEingesetzt()
 {
     Eingesetzt.fill(false);
@@ -256,18 +213,6 @@ void TMitarbeiter::ResetEingesetzt()
 bool TMitarbeiter::GetEingesetzt(int tag) const
 {
     return Eingesetzt[TagIndex(tag)];
-}
-
-bool TMitarbeiter::KannArbeitsplatz(std::string_view art) const
-{
-    return (art == ArtKueche && Kueche == 1) || (art == ArtBueffet && Bueffet == 1)
-        || (art == ArtSpuele && Spuele == 1);
-}
-
-bool TMitarbeiter::IstVerfuegbar(int tag) const
-{
-    const std::size_t i = TagIndex(tag);
-    return Tage[i] == 1 && Status == 0 && Sollstunden - Iststunden > 0.0 && !Eingesetzt[i];
 }
 
 std::uint8_t TMitarbeiter::GetTag(int tag) const

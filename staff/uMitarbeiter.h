@@ -1,6 +1,8 @@
 #pragma once
 
 #include "uAdresse.h"
+#include "uArbeitsplatzArten.h"
+#include "uFehler.h"
 #include "uPerson.h"
 
 #include <array>
@@ -111,3 +113,74 @@ private:
     double Iststunden = 0.0;
     std::array<bool, 6> Eingesetzt {};
 };
+
+// The planner asks these of every employee it looks at; they are defined here
+// so that its calls cost no more than the fields they read.
+
+inline std::uint8_t TMitarbeiter::GetFrueh() const
+{
+    return Frueh;
+}
+
+inline std::uint8_t TMitarbeiter::GetSpaet() const
+{
+    return Spaet;
+}
+
+inline std::int32_t TMitarbeiter::GetPersNr() const
+{
+    return PersNr;
+}
+
+inline double TMitarbeiter::GetSollstunden() const
+{
+    return Sollstunden;
+}
+
+inline double TMitarbeiter::GetIststunden() const
+{
+    return Iststunden;
+}
+
+inline void TMitarbeiter::AddIststunden(double stunden)
+{
+    Iststunden += stunden;
+}
+
+inline std::size_t TMitarbeiter::TagIndex(int tag)
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    return static_cast<std::size_t>(tag - ErsterTag);
+}
+
+inline void TMitarbeiter::SetEingesetzt(int tag)
+{
+    Eingesetzt[TagIndex(tag)] = true;
+}
+
+// Which of the tests below fails differs from one employee to the next, so
+// each is made without a branch on the employee's data, which the processor
+// could not foresee.
+
+inline bool TMitarbeiter::KannArbeitsplatz(std::string_view art) const
+{
+    const std::uint8_t *flag = nullptr;
+    if (art == ArtKueche)
+        flag = &Kueche;
+    else if (art == ArtBueffet)
+        flag = &Bueffet;
+    else if (art == ArtSpuele)
+        flag = &Spuele;
+    return flag != nullptr && *flag == 1;
+}
+
+inline bool TMitarbeiter::IstVerfuegbar(int tag) const
+{
+    const std::size_t i = TagIndex(tag);
+    const bool arbeitet = Tage[i] == 1;
+    const bool frei = Status == 0;
+    const bool stundenUebrig = Sollstunden - Iststunden > 0.0;
+    const bool nochOhneSchicht = !Eingesetzt[i];
+    return arbeitet & frei & stundenUebrig & nochOhneSchicht;
+}

@@ -76,6 +76,24 @@ TEST(SchichtGeeignet, ArtVorDemLeerzeichenTagUndSchichtzeit)
     }
 }
 
+// Only whether an employee is free depends on the day: a day outside the week
+// is a range error for one who could work here, and no question at all for
+// one who cannot.
+TEST(SchichtGeeignet, TagAusserhalbDerWocheIstNurFuerPassendeEinBereichsfehler)
+{
+    const TSchicht schicht(Arbeitsplatz(ArtKueche, 1), 1, 13, 0);
+    for (const int tag : { 0, 7, -1 }) {
+        SCOPED_TRACE("day " + std::to_string(tag));
+        TMaListe staff;
+        TMitarbeiter &passt = Vielseitig(staff, "P", 40);
+        TMitarbeiter &keineKueche = Vielseitig(staff, "K", 40);
+        keineKueche.SetKueche(0);
+
+        EXPECT_THROW(static_cast<void>(schicht.Geeignet(passt, tag)), EBereichsfehler);
+        EXPECT_FALSE(schicht.Geeignet(keineKueche, tag));
+    }
+}
+
 TEST(SchichtAufbau, NameDauerUndBytes)
 {
     TSchicht schicht(Arbeitsplatz(ArtKueche, 1), 14, 26, 1);
