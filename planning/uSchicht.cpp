@@ -75,7 +75,9 @@ bool TSchicht::Geeignet(const TMitarbeiter &m, int tag, std::string_view art) co
     if (tag < ErsterTag || tag > LetzterTag)
         return m.KannArbeitsplatz(art) && m.IstVerfuegbar(tag) && zurZeit;
     // All three are asked, without a branch on the employee's answers.
-    return m.KannArbeitsplatz(art) & m.IstVerfuegbar(tag) & zurZeit;
+    const bool kann = m.KannArbeitsplatz(art);
+    const bool verfuegbar = m.IstVerfuegbar(tag);
+    return kann & verfuegbar & zurZeit;
 }
 
 bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
@@ -112,8 +114,11 @@ bool TSchicht::Besetzen(int tag, TTagesPool &pool)
     // Whom each pass leaves with NaechsterAnderer. Both stay true for an
     // employee for the rest of the day once they are: his hours only go
     // down and his day mark, once set, stays.
-    auto ersterUebergeht
-        = [&](const TMitarbeiter &m) { return !(Geeignet(m, tag, art) & (resthalbe(m) >= dauer)); };
+    auto ersterUebergeht = [&](const TMitarbeiter &m) {
+        const bool geeignet = Geeignet(m, tag, art);
+        const bool ganzeSchicht = resthalbe(m) >= dauer;
+        return !(geeignet & ganzeSchicht);
+    };
     auto zweiterUebergeht = [&](const TMitarbeiter &m) {
         if (!Geeignet(m, tag, art))
             return true;
