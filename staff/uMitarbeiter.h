@@ -96,8 +96,9 @@ public:
 
 private:
     static std::size_t TagIndex(int tag);
-    // The stored fields between the names and the address.
+    // Where the address starts in a record.
     static constexpr std::size_t AdresseAb = RecordGroesse - TAdresse::Breite;
+    // Decodes the stored fields between the names and the address.
     void EigeneFelderAus(const unsigned char *quelle);
 
     TAdresse Adresse;
