@@ -5,6 +5,7 @@
 #include "uStrom.h"
 
 #include <algorithm>
+#include <utility>
 
 TTag::TTag(std::int32_t nr, std::string_view datum, std::string_view art, std::int32_t fruehEnde,
     std::int32_t spaetEnde)
@@ -46,6 +47,23 @@ bool TTag::Besetzen(TMaListe &staff)
     }
     tagesPool.Zurueckschreiben();
     return ergebnis;
+}
+
+std::int32_t TTag::GetSchichtAnzahl() const
+{
+    return static_cast<std::int32_t>(EigeneSchichten.size());
+}
+
+TSchicht &TTag::GetSchicht(std::int32_t index)
+{
+    return const_cast<TSchicht &>(std::as_const(*this).GetSchicht(index));
+}
+
+const TSchicht &TTag::GetSchicht(std::int32_t index) const
+{
+    if (index < 0 || index >= GetSchichtAnzahl())
+        throw EBereichsfehler();
+    return *EigeneSchichten[static_cast<std::size_t>(index)];
 }
 
 std::int32_t TTag::GetNr() const

@@ -37,7 +37,12 @@ public:
     virtual void SaveToStream(std::ostream &aus) const;
     virtual void LoadFromStream(std::istream &ein);
 
-    // The shifts in order; the list's elements are TSchicht.
+    // The shifts in order, early then late per workplace; index 0 to
+    // GetSchichtAnzahl() - 1, anything else is a range error.
+    std::int32_t GetSchichtAnzahl() const;
+    TSchicht &GetSchicht(std::int32_t index);
+    const TSchicht &GetSchicht(std::int32_t index) const;
+    // The same shifts as the day's cursor list.
     TListe &GetSchichten() { return Schichten; }
     const TListe &GetSchichten() const { return Schichten; }
     TPool &GetPool() { return Pool; }
