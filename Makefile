@@ -5,8 +5,9 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS   ?= 30
 JOBS           ?= $(shell nproc)
+PREFIX         ?= /usr/local
 
-.PHONY: all deps build build-asan build-fuzz fuzz test run bench clean
+.PHONY: all deps build build-asan build-fuzz fuzz test run bench clean configure build-program install deb
 
 all: build
 
@@ -30,13 +31,34 @@ build-fuzz: deps
 fuzz: build-fuzz
 	bash scripts/fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
-test: build build-asan build-fuzz
+test: build build-asan build-fuzz deb
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	bash scripts/fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+	bash scripts/paket-pruefen $(BUILD_DIR)
 
-run: build
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Only what the window needs, and the demo staff file that scripts/run puts
+# in place: no tests, no benchmarks.
+build-program: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target personalplaner personalplaner-demo
+
+run: build-program
 	bash scripts/run $(BUILD_DIR)
+
+# Installs both programs, the menu entry, the icon, the AppStream data and the
+# manual page under PREFIX (DESTDIR=... stages the tree for a package).
+install: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target personalplaner personalplan
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The Debian package $(BUILD_DIR)/personalplaner_<version>_<arch>.deb.
+deb: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target personalplaner personalplan
+	rm -f $(BUILD_DIR)/personalplaner_*.deb
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: build
 	$(BUILD_DIR)/bench/personalplaner-bench
