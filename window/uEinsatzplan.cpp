@@ -31,35 +31,6 @@ constexpr int ErsteFixeZeilen = 9;
 constexpr int Zeilen = 1 + 2 * SchichtZeilen;
 constexpr int FixeSpalten = 2;
 
-QComboBox *ErzeugeAuswahl(QWidget *seite, const char *name, QRect geometrie,
-    const QStringList &eintraege, const QString &text)
-{
-    auto *auswahl = Erzeuge<QComboBox>(seite, name, geometrie);
-    auswahl->setEditable(true);
-    auswahl->setInsertPolicy(QComboBox::NoInsert);
-    // Typing is free text: no completion that would pick an item unasked.
-    auswahl->setCompleter(nullptr);
-    auswahl->addItems(eintraege);
-    auswahl->setCurrentIndex(-1);
-    auswahl->setEditText(text);
-    return auswahl;
-}
-
-// Typing into a selector's edit part leaves no item selected, while the
-// typed text stays as it is.
-void KeineAuswahl(QComboBox *auswahl)
-{
-    if (auswahl->currentIndex() < 0)
-        return;
-    QLineEdit *edit = auswahl->lineEdit();
-    const QString text = edit->text();
-    const int cursor = edit->cursorPosition();
-    const QSignalBlocker sperre(auswahl);
-    auswahl->setCurrentIndex(-1);
-    edit->setText(text);
-    edit->setCursorPosition(cursor);
-}
-
 // Rows grow to fit their text. Measured anew for every cell written, a wide
 // plan would cost its cells times its columns: the rows keep their height
 // while the plan is written and are measured once afterwards.
@@ -79,12 +50,6 @@ public:
 private:
     QHeaderView *zeilen_;
 };
-
-QString PlanEintrag(const TMitarbeiter &m)
-{
-    return AusRecord(m.GetNachname()) + QStringLiteral(", ") + AusRecord(m.GetVorname())
-        + QStringLiteral(" (") + QString::number(m.GetPersNr()) + u')';
-}
 
 } // namespace
 
@@ -215,7 +180,8 @@ void TFensterFrm::PlanAnzeigen()
         TPool &besetzung = schicht.GetBesetzung();
         for (besetzung.First(); !besetzung.IsEnd() && zeile < erste + SchichtZeilen;
              besetzung.Next())
-            SetzeZelle(spalte, zeile++, PlanEintrag(*besetzung.GetElement()));
+            SetzeZelle(
+                spalte, zeile++, QString::fromStdString(PlanEintrag(*besetzung.GetElement())));
         while (zeile < erste + SchichtZeilen)
             SetzeZelle(spalte, zeile++, QStringLiteral("??"));
 

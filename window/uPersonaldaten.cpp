@@ -80,11 +80,6 @@ std::uint8_t Haken(const QCheckBox *box)
     return box->isChecked() ? 1 : 0;
 }
 
-std::string DateiPfad(const QString &name)
-{
-    return QFile::encodeName(name).toStdString();
-}
-
 // "%-13s %-12s": names padded, never cut.
 QString ListenZeile(const TMitarbeiter &m)
 {

@@ -4,6 +4,7 @@
 #include "uMAListe.h"
 #include "uStandardWoche.h"
 #include "uSteuerelemente.h"
+#include "uTextKodierung.h"
 #include "uWoche.h"
 
 #include <QCloseEvent>
@@ -145,7 +146,7 @@ void TFensterFrm::FormCreate()
 
     // If the staff file cannot be read, the rest of the start-up is skipped
     // and the window opens with its controls as built.
-    MaListe->LoadFromFile(QFile::encodeName(DateiName).toStdString());
+    MaListe->LoadFromFile(DateiPfad(DateiName));
     MaListeAnzeigen();
     GitterVorbereiten();
     MaskeLeeren();
