@@ -2,7 +2,7 @@
 #include "uFehler.h"
 #include "uKonvertierung.h"
 #include "uTextKodierung.h"
-#include "ufenster.h"
+#include "uBefehle.h"
 
 #include <QLocale>
 #include <QStringDecoder>
