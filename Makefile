@@ -7,7 +7,7 @@ FUZZ_SECONDS   ?= 30
 JOBS           ?= $(shell nproc)
 PREFIX         ?= /usr/local
 
-.PHONY: all deps build build-asan build-fuzz fuzz test run bench clean configure build-program install deb
+.PHONY: all deps build build-asan build-fuzz fuzz check test run bench clean configure build-program install deb
 
 all: build
 
@@ -31,6 +31,11 @@ build-fuzz: deps
 fuzz: build-fuzz
 	bash scripts/fuzz $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
+# The everyday loop: the normal build and its tests, nothing else.
+check: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The full gate, as CI runs it.
 test: build build-asan build-fuzz deb
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -7,8 +7,6 @@
 namespace
 {
 
-constexpr std::string_view Offen = "??";
-
 std::string CsvFeld(std::string_view text)
 {
     if (text.find_first_of(";\"\r\n") == std::string_view::npos)
@@ -64,12 +62,6 @@ void Tabelle(std::string &aus, const std::vector<std::vector<std::string>> &zeil
 
 } // namespace
 
-std::string PlanEintrag(const TMitarbeiter &m)
-{
-    return Utf8AusAnsi(m.GetNachname()) + ", " + Utf8AusAnsi(m.GetVorname()) + " ("
-        + std::to_string(m.GetPersNr()) + ")";
-}
-
 std::string PlanCsv(const std::vector<TTagesplan> &tage)
 {
     std::string csv(CsvKopf);
@@ -113,7 +105,7 @@ std::string PlanTabelle(const std::vector<TTagesplan> &tage)
             std::vector<std::string> zeile { std::string(BlockZeit(block)), std::to_string(block) };
             for (const TPlanSpalte &spalte : tag.spalten) {
                 const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)];
-                zeile.push_back(m != nullptr ? PlanEintrag(*m) : std::string(Offen));
+                zeile.push_back(m != nullptr ? PlanEintrag(*m) : std::string(OffenerBlock));
             }
             zeilen.push_back(zeile);
         }

@@ -26,6 +26,3 @@ std::string PlanCsv(const std::vector<TTagesplan> &tage);
 // or "??" for an open block. Columns are padded with blanks; days are
 // separated by an empty line.
 std::string PlanTabelle(const std::vector<TTagesplan> &tage);
-
-// A staffed cell of the plan: last name, ", ", first name, " (", number, ")".
-std::string PlanEintrag(const TMitarbeiter &m);

@@ -1,5 +1,6 @@
 #include "uTagesplan.h"
 
+#include "uAnsiUtf8.h"
 #include "uFehler.h"
 
 #include <algorithm>
@@ -29,11 +30,9 @@ TTagesplan Tagesplan(TTag &tag)
 {
     TTagesplan plan;
     plan.nr = tag.GetNr();
-    TListe &schichten = tag.GetSchichten();
-    const std::int32_t anzahl = schichten.Count();
-    schichten.First();
+    const std::int32_t anzahl = tag.GetSchichtAnzahl();
     for (std::int32_t k = 0; k < anzahl; ++k) {
-        auto &schicht = static_cast<TSchicht &>(*schichten.GetElement());
+        TSchicht &schicht = tag.GetSchicht(k);
         // Early and late shift of a workplace follow each other.
         const bool spaet = k % 2 == 1;
         if (!spaet) {
@@ -47,7 +46,6 @@ TTagesplan Tagesplan(TTag &tag)
         for (besetzung.First(); !besetzung.IsEnd() && zeile < erste + SchichtBloecke;
              besetzung.Next())
             spalte.bloecke[static_cast<std::size_t>(zeile++)] = besetzung.GetElement();
-        schichten.Next();
     }
     return plan;
 }
@@ -84,4 +82,14 @@ std::string_view ErgebnisText(bool alleBesetzt)
 {
     return alleBesetzt ? "Alle Schichten erfolgreich besetzt"
                        : "Es konnten nicht alle Schichten besetzt werden";
+}
+
+std::string NameVorname(const TMitarbeiter &m)
+{
+    return Utf8AusAnsi(m.GetNachname()) + ", " + Utf8AusAnsi(m.GetVorname());
+}
+
+std::string PlanEintrag(const TMitarbeiter &m)
+{
+    return NameVorname(m) + " (" + std::to_string(m.GetPersNr()) + ")";
 }

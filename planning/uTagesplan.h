@@ -32,7 +32,7 @@ struct TTagesplan {
     bool Vollstaendig() const;
 };
 
-// Walks the day's shifts and their staffing lists, which moves their cursors.
+// Walks the staffing lists of the day's shifts, which moves their cursors.
 TTagesplan Tagesplan(TTag &tag);
 // Days 1 to 6 in order.
 std::vector<TTagesplan> Wochenplan(TWoche &woche);
@@ -50,3 +50,10 @@ inline bool IstFrueh(int block)
 }
 // The status texts of "Woche besetzen" (UTF-8).
 std::string_view ErgebnisText(bool alleBesetzt);
+
+// What an open block shows.
+inline constexpr std::string_view OffenerBlock = "??";
+// A staffed block: last name, ", ", first name, " (", number, ")" (UTF-8).
+std::string PlanEintrag(const TMitarbeiter &m);
+// Last name, ", ", first name (UTF-8).
+std::string NameVorname(const TMitarbeiter &m);

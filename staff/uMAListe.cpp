@@ -121,6 +121,14 @@ void TMaListe::RecordsAnhaengen(std::istream &ein, std::int32_t anzahl, std::siz
     }
 }
 
+TMitarbeiter *TMaListe::GeheZuZeile(std::int32_t zeile)
+{
+    First();
+    for (std::int32_t i = 0; i < zeile && !IsEnd(); ++i)
+        Next();
+    return GetElement();
+}
+
 void TMaListe::SaveToFile(const std::string &name)
 {
     std::string inhalt;

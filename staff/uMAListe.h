@@ -37,6 +37,11 @@ public:
     // on it (or past the end).
     TMitarbeiter *Suchen(const TMitarbeiter &m);
 
+    // Puts the cursor on the employee of list line `zeile`, counted from 0 as
+    // the list box shows the list (a negative line counts as line 0), and
+    // returns him; null when the list has no such line.
+    TMitarbeiter *GeheZuZeile(std::int32_t zeile);
+
     TMaLager &Lager();
 
 private:

@@ -1,6 +1,7 @@
 // Writes a small demo staff file, so that a first start has employees to
 // plan with: personalplaner-demo <file>.
 
+#include "uAnsiUtf8.h"
 #include "uMAListe.h"
 
 #include <cstdio>
@@ -26,6 +27,7 @@ struct Demo {
     const char *telefon;
 };
 
+// The texts are UTF-8; records hold Windows-1252.
 const Demo Belegschaft[] = {
     { "Berger", "Anna", 101, "BK", "F", "xxxxxx", 39, 0, "Lindenstraße 4", "10115", "Berlin",
         "030 4471203" },
@@ -49,23 +51,6 @@ const Demo Belegschaft[] = {
     { "Wolf", "Sara", 113, "B", "F", "xxxxxx", 13, 0, "Schäferweg 6", "12439", "Berlin", "" },
 };
 
-// Records hold Windows-1252; the table above is UTF-8. Its characters are
-// all Latin-1, where the two agree, so decoding the two-byte sequences does.
-std::string Ansi(std::string_view utf8)
-{
-    std::string ergebnis;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte == 0xC2 || byte == 0xC3) && i + 1 < utf8.size()) {
-            const auto folge = static_cast<unsigned char>(utf8[++i]);
-            ergebnis += static_cast<char>(((byte & 0x03) << 6) | (folge & 0x3F));
-        } else {
-            ergebnis += static_cast<char>(byte);
-        }
-    }
-    return ergebnis;
-}
-
 bool Hat(std::string_view text, char zeichen)
 {
     return text.find(zeichen) != std::string_view::npos;
@@ -83,8 +68,8 @@ int main(int argc, char *argv[])
         TMaListe liste;
         for (const Demo &d : Belegschaft) {
             TMitarbeiter &m = liste.Lager().Neu();
-            m.SetNachname(Ansi(d.nachname));
-            m.SetVorname(Ansi(d.vorname));
+            m.SetNachname(AnsiAusUtf8(d.nachname));
+            m.SetVorname(AnsiAusUtf8(d.vorname));
             m.SetPersNr(d.persNr);
             m.SetBueffet(Hat(d.arbeitsplaetze, 'B'));
             m.SetKueche(Hat(d.arbeitsplaetze, 'K'));
@@ -95,10 +80,10 @@ int main(int argc, char *argv[])
                 m.SetTag(tag, d.tage[static_cast<std::size_t>(tag - ErsterTag)] == 'x');
             m.SetSollstunden(d.sollstunden);
             m.SetStatus(d.status);
-            m.GetAdresse().SetStrasse(Ansi(d.strasse));
-            m.GetAdresse().SetPlz(Ansi(d.plz));
-            m.GetAdresse().SetOrt(Ansi(d.ort));
-            m.GetAdresse().SetTelefon(Ansi(d.telefon));
+            m.GetAdresse().SetStrasse(AnsiAusUtf8(d.strasse));
+            m.GetAdresse().SetPlz(AnsiAusUtf8(d.plz));
+            m.GetAdresse().SetOrt(AnsiAusUtf8(d.ort));
+            m.GetAdresse().SetTelefon(AnsiAusUtf8(d.telefon));
             liste.Append(&m);
         }
         liste.SaveToFile(argv[1]);

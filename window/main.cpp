@@ -1,4 +1,5 @@
 #include "uAnzeige.h"
+#include "uBefehle.h"
 #include "ufenster.h"
 
 #include <QApplication>

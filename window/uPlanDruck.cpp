@@ -33,12 +33,6 @@ QFont Schrift(qreal punkte, bool fett)
     return schrift;
 }
 
-QString Eintrag(const TMitarbeiter &m)
-{
-    return AusRecord(m.GetNachname()) + QStringLiteral(", ") + AusRecord(m.GetVorname())
-        + QStringLiteral(" (") + QString::number(m.GetPersNr()) + u')';
-}
-
 } // namespace
 
 TPlanDruck::TPlanDruck(TWoche &woche)
@@ -54,9 +48,9 @@ TPlanDruck::TPlanDruck(TWoche &woche)
             std::vector<Zelle> zellen;
             for (const TMitarbeiter *m : spalte.bloecke) {
                 if (m != nullptr)
-                    zellen.push_back({ Eintrag(*m), false });
+                    zellen.push_back({ QString::fromStdString(PlanEintrag(*m)), false });
                 else
-                    zellen.push_back({ QStringLiteral("??"), true });
+                    zellen.push_back({ QString::fromUtf8(OffenerBlock), true });
             }
             tag.spalten.push_back(std::move(zellen));
         }

@@ -1,8 +1,6 @@
-// The plan leaves the screen: printed, as a PDF and as a CSV file for
-// spreadsheets. All three cover the whole week.
+#include "uPlanMenue.h"
 
-#include "ufenster.h"
-
+#include "uBefehle.h"
 #include "uDialoge.h"
 #include "uFehler.h"
 #include "uPlanAusgabe.h"
@@ -40,33 +38,34 @@ void Festschreiben(QSaveFile &ziel)
 
 } // namespace
 
-void TFensterFrm::PlanDrucken1Click()
+std::optional<QString> PlanDrucken(QWidget *eltern, TWoche &woche)
 {
-    const TPlanDruck druck(*Woche);
+    const TPlanDruck druck(woche);
     bool fehler = false;
-    const bool gedruckt = Dialoge::Druckvorschau(this, DokumentTitel, TPlanDruck::Seitenlayout(),
-        [this, &druck, &fehler](QPrinter &drucker) {
+    const bool gedruckt = Dialoge::Druckvorschau(eltern, DokumentTitel, TPlanDruck::Seitenlayout(),
+        [eltern, &druck, &fehler](QPrinter &drucker) {
             // Painting runs inside the preview's event loop: errors are
             // shown here and must not travel on.
-            Ausfuehren([&] {
+            Ausfuehren(eltern, [&] {
                 if (!druck.Drucken(drucker)) {
                     fehler = true;
                     throw EFehler("Der Plan kann nicht gedruckt werden");
                 }
             });
         });
-    if (gedruckt && !fehler)
-        SetStatus(QStringLiteral("Plan gedruckt"));
+    if (!gedruckt || fehler)
+        return std::nullopt;
+    return QStringLiteral("Plan gedruckt");
 }
 
-void TFensterFrm::PlanPdf1Click()
+std::optional<QString> PlanAlsPdf(QWidget *eltern, TWoche &woche)
 {
     const std::optional<QString> datei
-        = Dialoge::DateiSpeichern(this, QStringLiteral("Plan als PDF speichern"),
+        = Dialoge::DateiSpeichern(eltern, QStringLiteral("Plan als PDF speichern"),
             QStringLiteral("einsatzplan.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei)
-        return;
-    const TPlanDruck druck(*Woche);
+        return std::nullopt;
+    const TPlanDruck druck(woche);
     QSaveFile ziel(*datei);
     Oeffnen(ziel);
     {
@@ -78,23 +77,23 @@ void TFensterFrm::PlanPdf1Click()
             NichtErstellt(*datei);
     }
     Festschreiben(ziel);
-    SetStatus(QStringLiteral("Plan in ") + *datei + QStringLiteral(" gespeichert"));
+    return QStringLiteral("Plan in ") + *datei + QStringLiteral(" gespeichert");
 }
 
-void TFensterFrm::PlanCsv1Click()
+std::optional<QString> PlanAlsCsv(QWidget *eltern, TWoche &woche)
 {
     const std::optional<QString> datei
-        = Dialoge::DateiSpeichern(this, QStringLiteral("Plan als CSV speichern"),
+        = Dialoge::DateiSpeichern(eltern, QStringLiteral("Plan als CSV speichern"),
             QStringLiteral("einsatzplan.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
     if (!datei)
-        return;
+        return std::nullopt;
     // The byte order mark tells spreadsheets that the file is UTF-8; without
     // it they read the umlauts as Windows-1252.
-    const std::string csv = "\xEF\xBB\xBF" + PlanCsv(Wochenplan(*Woche));
+    const std::string csv = "\xEF\xBB\xBF" + PlanCsv(Wochenplan(woche));
     QSaveFile ziel(*datei);
     Oeffnen(ziel);
     if (ziel.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()))
         NichtErstellt(*datei);
     Festschreiben(ziel);
-    SetStatus(QStringLiteral("Plan in ") + *datei + QStringLiteral(" gespeichert"));
+    return QStringLiteral("Plan in ") + *datei + QStringLiteral(" gespeichert");
 }

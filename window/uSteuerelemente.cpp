@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
@@ -81,4 +84,31 @@ void BeschriftungenEinpassen(QWidget *wurzel)
         if (rechts + links > gruppe->width())
             gruppe->resize(rechts + links, gruppe->height());
     }
+}
+
+QComboBox *ErzeugeAuswahl(QWidget *eltern, const char *name, QRect geometrie,
+    const QStringList &eintraege, const QString &text)
+{
+    auto *auswahl = Erzeuge<QComboBox>(eltern, name, geometrie);
+    auswahl->setEditable(true);
+    auswahl->setInsertPolicy(QComboBox::NoInsert);
+    // Typing is free text: no completion that would pick an item unasked.
+    auswahl->setCompleter(nullptr);
+    auswahl->addItems(eintraege);
+    auswahl->setCurrentIndex(-1);
+    auswahl->setEditText(text);
+    return auswahl;
+}
+
+void KeineAuswahl(QComboBox *auswahl)
+{
+    if (auswahl->currentIndex() < 0)
+        return;
+    QLineEdit *edit = auswahl->lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const QSignalBlocker sperre(auswahl);
+    auswahl->setCurrentIndex(-1);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 
 // Controls sit at absolute positions within their parent, as the window was
@@ -25,3 +26,11 @@ QLabel *ErzeugeLabel(QWidget *eltern, const char *name, const QString &text, QPo
 // in the current font (the fonts here are wider than the ones the sizes were
 // chosen for). Positions stay; nothing is made narrower.
 void BeschriftungenEinpassen(QWidget *wurzel);
+
+// A drop-down selector with an edit part that shows `text` and has no item
+// selected until one is chosen.
+QComboBox *ErzeugeAuswahl(QWidget *eltern, const char *name, QRect geometrie,
+    const QStringList &eintraege, const QString &text);
+// Typing into a selector's edit part leaves no item selected, while the
+// typed text stays as it is.
+void KeineAuswahl(QComboBox *auswahl);

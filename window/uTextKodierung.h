@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
-// The one place where record texts (Windows-1252 bytes) meet the window's
-// QStrings. Everything that goes into or comes out of a record passes here.
+// Where record texts (Windows-1252 bytes) meet the window's QStrings: the
+// conversion itself is the staff library's, this only hands it UTF-8.
 QString AusRecord(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string InRecord(const QString &text);
+
+// A file name as the standard library's streams take it.
+std::string DateiPfad(const QString &name);

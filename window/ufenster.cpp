@@ -1,33 +1,25 @@
 #include "ufenster.h"
 
-#include "uDialoge.h"
+#include "uArbeitsplaetzeSeite.h"
+#include "uBefehle.h"
+#include "uEinsatzplanSeite.h"
 #include "uMAListe.h"
+#include "uPersonaldatenSeite.h"
+#include "uPlanMenue.h"
 #include "uStandardWoche.h"
 #include "uSteuerelemente.h"
+#include "uStundenSeite.h"
+#include "uTextKodierung.h"
 #include "uWoche.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QtDebug>
 
-#include <exception>
-
-QString AnwendungsTitel()
-{
-    return QStringLiteral("Personalplaner");
-}
-
-QString FehlerText(const QString &meldung)
-{
-    if (!meldung.isEmpty() && meldung.back() > u'.')
-        return meldung + u'.';
-    return meldung;
-}
+#include <optional>
 
 TFensterFrm::TFensterFrm(QWidget *eltern)
     : QMainWindow(eltern)
@@ -38,32 +30,9 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     schrift.setStyleHint(QFont::SansSerif);
     setFont(schrift);
 
+    SeitenAufbauen();
     MenueAufbauen();
-
-    auto *mitte = new QWidget(this);
-    mitte->setObjectName(QStringLiteral("Mitte"));
-    setCentralWidget(mitte);
-    Datenblaetter = Erzeuge<QTabWidget>(mitte, "Datenblaetter", QRect(8, 8, 777, 473));
-    Personaldaten = new QWidget;
-    Personaldaten->setObjectName(QStringLiteral("Personaldaten"));
-    Einsatzplan = new QWidget;
-    Einsatzplan->setObjectName(QStringLiteral("Einsatzplan"));
-    Arbeitsplaetze = new QWidget;
-    Arbeitsplaetze->setObjectName(QStringLiteral("Arbeitsplaetze"));
-    Stunden = new QWidget;
-    Stunden->setObjectName(QStringLiteral("Stunden"));
-    Datenblaetter->addTab(Personaldaten, QStringLiteral("Personaldaten"));
-    Datenblaetter->addTab(Einsatzplan, QStringLiteral("Einsatzplan"));
-    Datenblaetter->addTab(Arbeitsplaetze, QStringLiteral("Arbeitplätze"));
-    Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
-    PersonaldatenAufbauen(Personaldaten);
-    EinsatzplanAufbauen(Einsatzplan);
-    ArbeitsplaetzeAufbauen(Arbeitsplaetze);
-    StundenAufbauen(Stunden);
-    BeschriftungenEinpassen(Datenblaetter);
-    PersonaldatenAngleichen();
-    PersonaldatenTabfolge();
-    Datenblaetter->setCurrentIndex(0);
+    SeitenVerbinden();
 
     // A permanent label rather than showMessage(): hovering over the menu
     // must not wipe what the last command reported.
@@ -81,10 +50,29 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     if (const QScreen *bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
 
-    Ausfuehren([this] { FormCreate(); });
+    Ausfuehren(this, [this] { FormCreate(); });
 }
 
 TFensterFrm::~TFensterFrm() = default;
+
+void TFensterFrm::SeitenAufbauen()
+{
+    auto *mitte = new QWidget(this);
+    mitte->setObjectName(QStringLiteral("Mitte"));
+    setCentralWidget(mitte);
+    Datenblaetter = Erzeuge<QTabWidget>(mitte, "Datenblaetter", QRect(8, 8, 777, 473));
+    // The pages are built inside the window, so that they measure their
+    // captions in its font.
+    Personaldaten = new TPersonaldatenSeite(Datenblaetter);
+    Einsatzplan = new TEinsatzplanSeite(Datenblaetter);
+    Arbeitsplaetze = new TArbeitsplaetzeSeite(Datenblaetter);
+    Stunden = new TStundenSeite(Datenblaetter);
+    Datenblaetter->addTab(Personaldaten, QStringLiteral("Personaldaten"));
+    Datenblaetter->addTab(Einsatzplan, QStringLiteral("Einsatzplan"));
+    Datenblaetter->addTab(Arbeitsplaetze, QStringLiteral("Arbeitplätze"));
+    Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
+    Datenblaetter->setCurrentIndex(0);
+}
 
 void TFensterFrm::MenueAufbauen()
 {
@@ -125,31 +113,54 @@ void TFensterFrm::MenueAufbauen()
     for (QMenu *menue : { datei, anzeigen, info })
         menue->setFont(font());
 
-    Verbinde(speichern, &QAction::triggered, &TFensterFrm::SpeichernBtnClick);
-    Verbinde(drucken, &QAction::triggered, &TFensterFrm::PlanDrucken1Click);
-    Verbinde(pdf, &QAction::triggered, &TFensterFrm::PlanPdf1Click);
-    Verbinde(csv, &QAction::triggered, &TFensterFrm::PlanCsv1Click);
-    Verbinde(beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
-    Verbinde(mitarbeiter, &QAction::triggered, &TFensterFrm::LBoxAClick);
-    Verbinde(besetzung, &QAction::triggered, &TFensterFrm::Besetzungsliste1Click);
-    Verbinde(arbeitsplaetze, &QAction::triggered, &TFensterFrm::Arbeitsplatzliste1Click);
+    Verbinde(
+        Personaldaten, speichern, &QAction::triggered, &TPersonaldatenSeite::SpeichernBtnClick);
+    Verbinde(this, drucken, &QAction::triggered, &TFensterFrm::PlanDrucken1Click);
+    Verbinde(this, pdf, &QAction::triggered, &TFensterFrm::PlanPdf1Click);
+    Verbinde(this, csv, &QAction::triggered, &TFensterFrm::PlanCsv1Click);
+    Verbinde(this, beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
+    Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
+    Verbinde(
+        Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
+    Verbinde(Arbeitsplaetze, arbeitsplaetze, &QAction::triggered, &TArbeitsplaetzeSeite::Anzeigen);
+}
+
+void TFensterFrm::SeitenVerbinden()
+{
+    connect(Personaldaten, &TPersonaldatenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(
+        Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
+    connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
+    connect(Arbeitsplaetze, &TArbeitsplaetzeSeite::NachVorn, this,
+        [this] { NachVorn(Arbeitsplaetze); });
+    connect(Einsatzplan, &TEinsatzplanSeite::TagGewechselt, Arbeitsplaetze,
+        &TArbeitsplaetzeSeite::SetTag);
+    Verbinde(
+        Stunden, Einsatzplan, &TEinsatzplanSeite::WocheGeplant, &TStundenSeite::StundenAnzeigen);
+    Verbinde(Stunden, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
+        &TStundenSeite::MitarbeiterGeaendert);
+    Verbinde(this, Datenblaetter, &QTabWidget::currentChanged, &TFensterFrm::DatenblaetterChange);
 }
 
 void TFensterFrm::FormCreate()
 {
     MaListe = std::make_unique<TMaListe>();
-    aktMitarbeiter = &MaListe->Lager().Neu();
-
     Woche = ErzeugeStandardWoche();
-    aktTag = &Woche->GetTag(1);
+    TTag &montag = Woche->GetTag(1);
+    Personaldaten->Anbinden(*MaListe);
+    Einsatzplan->Anbinden(*MaListe, *Woche, montag);
+    Arbeitsplaetze->Anbinden(*Woche, montag);
+    Stunden->Anbinden(*MaListe);
 
     // If the staff file cannot be read, the rest of the start-up is skipped
     // and the window opens with its controls as built.
-    MaListe->LoadFromFile(QFile::encodeName(DateiName).toStdString());
-    MaListeAnzeigen();
-    GitterVorbereiten();
-    MaskeLeeren();
-    AuswahlVorbereiten();
+    MaListe->LoadFromFile(DateiPfad(Personaldaten->GetDateiName()));
+    Personaldaten->MaListeAnzeigen();
+    Einsatzplan->GitterVorbereiten();
+    Personaldaten->MaskeLeeren();
+    Arbeitsplaetze->AuswahlVorbereiten();
+    Einsatzplan->AuswahlVorbereiten();
 }
 
 void TFensterFrm::Beenden1Click()
@@ -166,33 +177,41 @@ void TFensterFrm::closeEvent(QCloseEvent *ereignis)
 void TFensterFrm::FormClose()
 {
     // Nothing is saved: what was not saved with "Speichern" is lost.
+    Personaldaten->Loesen();
+    Einsatzplan->Loesen();
+    Arbeitsplaetze->Loesen();
+    Stunden->Loesen();
     Woche.reset();
-    aktTag = nullptr;
-    aktMitarbeiter = nullptr;
-    MaskeZeigt = nullptr;
     MaListe.reset();
 }
 
-void TFensterFrm::Ausfuehren(const std::function<void()> &befehl)
+void TFensterFrm::PlanDrucken1Click()
 {
-    // Qt does not let exceptions cross its event loop: stop them here.
-    try {
-        befehl();
-    } catch (const std::exception &fehler) {
-        FehlerZeigen(QString::fromUtf8(fehler.what()));
-    } catch (...) {
-        FehlerZeigen(QStringLiteral("Unbekannter Fehler"));
-    }
+    if (const std::optional<QString> status = PlanDrucken(this, *Woche))
+        SetStatus(*status);
 }
 
-void TFensterFrm::FehlerZeigen(const QString &meldung)
+void TFensterFrm::PlanPdf1Click()
 {
-    const QString text = FehlerText(meldung);
-    try {
-        Dialoge::Meldung(this, QMessageBox::Critical, AnwendungsTitel(), text);
-    } catch (...) {
-        qWarning().noquote() << text;
-    }
+    if (const std::optional<QString> status = PlanAlsPdf(this, *Woche))
+        SetStatus(*status);
+}
+
+void TFensterFrm::PlanCsv1Click()
+{
+    if (const std::optional<QString> status = PlanAlsCsv(this, *Woche))
+        SetStatus(*status);
+}
+
+void TFensterFrm::DatenblaetterChange()
+{
+    if (Datenblaetter->currentWidget() == Stunden)
+        Stunden->StundenAnzeigen();
+}
+
+void TFensterFrm::NachVorn(QWidget *seite)
+{
+    Datenblaetter->setCurrentWidget(seite);
 }
 
 void TFensterFrm::SetStatus(const QString &text)

@@ -1,12 +1,9 @@
 #include "CliHilfen.h"
-#include "uAnsiUtf8.h"
 #include "uArbeitsplatzArten.h"
 #include "uFehler.h"
 #include "uPlanAusgabe.h"
 #include "uStandardWoche.h"
 #include "uTagesplan.h"
-
-#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +20,6 @@ TMitarbeiter &Person(TMaListe &liste, std::string_view nachname, std::string_vie
     return m;
 }
 
-TSchicht &Schicht(TTag &tag, int index)
-{
-    TListe &schichten = tag.GetSchichten();
-    schichten.First();
-    for (int i = 0; i < index; ++i)
-        schichten.Next();
-    return static_cast<TSchicht &>(*schichten.GetElement());
-}
-
 void Besetze(TSchicht &schicht, TMitarbeiter &m, int bloecke)
 {
     for (int i = 0; i < bloecke; ++i)
@@ -39,18 +27,6 @@ void Besetze(TSchicht &schicht, TMitarbeiter &m, int bloecke)
 }
 
 } // namespace
-
-TEST(AnsiUtf8, StimmtFuerJedesByteMitDemDecoderDesFenstersUeberein)
-{
-    QStringDecoder decoder("windows-1252");
-    ASSERT_TRUE(decoder.isValid());
-    for (int byte = 0; byte < 256; ++byte) {
-        const char zeichen = static_cast<char>(byte);
-        const QString erwartet = decoder.decode(QByteArrayView(&zeichen, 1));
-        EXPECT_EQ(Utf8AusAnsi(std::string_view(&zeichen, 1)), erwartet.toStdString()) << byte;
-    }
-    EXPECT_EQ(Utf8AusAnsi("Sp\xFCle \x96 5 \x80"), "Spüle – 5 €");
-}
 
 TEST(Tagesplan, LegtFrueheUndSpaeteSchichtUntereinanderWieDasGitter)
 {
@@ -62,10 +38,10 @@ TEST(Tagesplan, LegtFrueheUndSpaeteSchichtUntereinanderWieDasGitter)
     TTag &tag = woche->GetTag(2);
     // Büffet 1 early only in part, late in full; Büffet 2 early with more
     // entries than blocks; Küche 1 late in part; Spüle 1 empty.
-    Besetze(Schicht(tag, 0), a, 4);
-    Besetze(Schicht(tag, 1), b, 13);
-    Besetze(Schicht(tag, 2), c, 15);
-    Besetze(Schicht(tag, 5), a, 1);
+    Besetze(tag.GetSchicht(0), a, 4);
+    Besetze(tag.GetSchicht(1), b, 13);
+    Besetze(tag.GetSchicht(2), c, 15);
+    Besetze(tag.GetSchicht(5), a, 1);
 
     const TTagesplan plan = Tagesplan(tag);
 
@@ -100,13 +76,13 @@ TEST(Tagesplan, VollstaendigNurOhneOffenenBlock)
     auto woche = ErzeugeStandardWoche();
     for (int t = ErsterTag; t <= LetzterTag; ++t) {
         for (int s = 0; s < 8; ++s)
-            Besetze(Schicht(woche->GetTag(t), s), a, 13);
+            Besetze(woche->GetTag(t).GetSchicht(s), a, 13);
     }
     EXPECT_TRUE(Vollstaendig(Wochenplan(*woche)));
 
     // One block missing on Samstag's last shift is enough.
-    Schicht(woche->GetTag(6), 7).GetBesetzung().Last();
-    Schicht(woche->GetTag(6), 7).GetBesetzung().Delete();
+    woche->GetTag(6).GetSchicht(7).GetBesetzung().Last();
+    woche->GetTag(6).GetSchicht(7).GetBesetzung().Delete();
     const std::vector<TTagesplan> tage = Wochenplan(*woche);
     EXPECT_TRUE(tage[4].Vollstaendig());
     EXPECT_FALSE(tage[5].Vollstaendig());
@@ -152,7 +128,7 @@ TEST(PlanCsv, SetztFelderMitTrennzeichenOderAnfuehrungszeichenInAnfuehrungszeich
         TMaListe liste;
         TMitarbeiter &m = Person(liste, fall.nachname, fall.vorname, 5);
         auto woche = ErzeugeStandardWoche();
-        Besetze(Schicht(woche->GetTag(1), 0), m, 13);
+        Besetze(woche->GetTag(1).GetSchicht(0), m, 13);
 
         const std::vector<std::string> zeilen = Zeilen(PlanCsv(Wochenplan(*woche)));
 
@@ -168,7 +144,7 @@ TEST(PlanCsv, ArbeitsplatzOhneNamenUndWeitereArbeitsplaetzeFolgenDerReiheDesTage
     auto woche = ErzeugeStandardWoche();
     woche->AddArbeitsplatz(ArtKueche, 13, 26);
     woche->AddArbeitsplatz("Bar", 13, 26);
-    Besetze(Schicht(woche->GetTag(3), 9), m, 2);
+    Besetze(woche->GetTag(3).GetSchicht(9), m, 2);
 
     const std::vector<std::string> zeilen = Zeilen(PlanCsv(Wochenplan(*woche)));
 
@@ -187,7 +163,7 @@ TEST(PlanTabelle, SpaltenStehenBuendigAuchMitUmlauten)
     // Öz Ülkü
     TMitarbeiter &m = Person(liste, "\xD6z", "\xDClk\xFC", 7);
     auto woche = ErzeugeStandardWoche();
-    Besetze(Schicht(woche->GetTag(1), 4), m, 13);
+    Besetze(woche->GetTag(1).GetSchicht(4), m, 13);
 
     const std::vector<std::string> zeilen = Zeilen(PlanTabelle(Wochenplan(*woche)));
 

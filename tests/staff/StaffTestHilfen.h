@@ -4,6 +4,7 @@
 // comparisons that name the first differing offset.
 
 #include "uAdresse.h"
+#include "uAnsiUtf8.h"
 #include "uFehler.h"
 #include "uMAListe.h"
 #include "uPerson.h"
@@ -29,25 +30,6 @@
 using namespace std::literals;
 
 inline constexpr std::size_t RecordBytes = 152;
-
-// The Windows-1252 bytes of a UTF-8 text of Latin-1 characters, so that a
-// test can write Ansi("Küche") for the bytes a record holds.
-inline std::string Ansi(std::string_view utf8)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
-            const auto folge = static_cast<unsigned char>(utf8[++i]);
-            bytes += static_cast<char>(((c & 0x03u) << 6) | (folge & 0x3Fu));
-        } else {
-            throw std::invalid_argument("not a Latin-1 character");
-        }
-    }
-    return bytes;
-}
 
 // Overwrites the bytes of `ziel` from `offset` on; `ziel` must be long enough.
 inline void Setze(std::string &ziel, std::size_t offset, std::string_view bytes)

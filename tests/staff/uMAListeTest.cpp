@@ -67,6 +67,39 @@ TEST(TMaListeSuchen, SecondOfTwoEqualNamesFindsTheFirst)
     EXPECT_EQ(l.GetPos(), 1);
 }
 
+TEST(TMaListeGeheZuZeile, PutsTheCursorOnTheLineFromWhereverItStood)
+{
+    const struct {
+        int zeile;
+        int position; // 1-based; 4 is past the end
+    } faelle[] = { { -1, 1 }, { 0, 1 }, { 1, 2 }, { 2, 3 }, { 3, 4 }, { 50, 4 } };
+    TMaListe l;
+    std::vector<TMitarbeiter *> elemente;
+    for (const char *n : { "Adam", "Maier", "Schulz" })
+        elemente.push_back(&NeuerMitarbeiter(l, n));
+    for (const int vorher : { 1, 2, 4 }) {
+        for (const auto &fall : faelle) {
+            SCOPED_TRACE(testing::Message() << "line " << fall.zeile << " from " << vorher);
+            l.GeheZuZeile(vorher - 1);
+            ASSERT_EQ(l.GetPos(), vorher);
+
+            TMitarbeiter *m = l.GeheZuZeile(fall.zeile);
+
+            EXPECT_EQ(l.GetPos(), fall.position);
+            EXPECT_EQ(m,
+                fall.position <= 3 ? elemente[static_cast<std::size_t>(fall.position - 1)]
+                                   : nullptr);
+        }
+    }
+}
+
+TEST(TMaListeGeheZuZeile, EmptyListHasNoLine)
+{
+    TMaListe l;
+    EXPECT_EQ(l.GeheZuZeile(0), nullptr);
+    EXPECT_EQ(l.GeheZuZeile(2), nullptr);
+}
+
 TEST(TMaListeSuchen, EmptyListAfterDeletingLeavesTheCursor)
 {
     TMaListe l;
@@ -80,8 +113,8 @@ TEST(TMaListeSuchen, EmptyListAfterDeletingLeavesTheCursor)
 
 void FuelleAlleFelder(TMitarbeiter &m)
 {
-    m.SetNachname(Ansi("Müller-Lüdenscheid"));
-    m.SetVorname(Ansi("Jörg"));
+    m.SetNachname(AnsiAusUtf8("Müller-Lüdenscheid"));
+    m.SetVorname(AnsiAusUtf8("Jörg"));
     m.SetZusatztext("jun.");
     m.SetZusatzzeichen('#');
     m.SetStatus(1);
@@ -94,7 +127,7 @@ void FuelleAlleFelder(TMitarbeiter &m)
     m.SetSamstag(1);
     m.SetSollstunden(37.5);
     m.SetIststunden(6.5);
-    m.GetAdresse().SetStrasse(Ansi("Straße des 17. Juni 135"));
+    m.GetAdresse().SetStrasse(AnsiAusUtf8("Straße des 17. Juni 135"));
     m.GetAdresse().SetPlz("10623");
     m.GetAdresse().SetOrt("Berlin");
     m.GetAdresse().SetTelefon("030 12345678");
@@ -152,7 +185,7 @@ TEST(TMaListeSpeichern, SavedAndLoadedIntoANewListEveryFieldComesBack)
     EXPECT_TRUE(GleicheBytes(RecordVon(*geladen), RecordVon(m)));
     EXPECT_EQ(geladen->GetIststunden(), 6.5);
     EXPECT_EQ(geladen->GetAdresse().GetTelefon(), "030 12345678");
-    EXPECT_EQ(geladen->GetNachname(), Ansi("Müller-Lüdenscheid"));
+    EXPECT_EQ(geladen->GetNachname(), AnsiAusUtf8("Müller-Lüdenscheid"));
     EXPECT_FALSE(geladen->GetEingesetzt(3)) << "Eingesetzt is not stored";
 }
 

@@ -43,7 +43,7 @@ void FuelleBeispiel(TMitarbeiter &m)
     m.SetIststunden(6.5);
     m.GetAdresse().SetStrasse("Hauptstr. 1");
     m.GetAdresse().SetPlz("48143");
-    m.GetAdresse().SetOrt(Ansi("Münster"));
+    m.GetAdresse().SetOrt(AnsiAusUtf8("Münster"));
     m.GetAdresse().SetTelefon("0251 1234567");
 }
 
@@ -337,8 +337,8 @@ TEST(TMitarbeiter, IstGleichComparesLastNamesByteForByteOnly)
         { "Maier", "Maierhofer", false },
         { "Maierhofer", "Maier", false },
         { "", "", true },
-        { Ansi("Müller"), "Muller", false },
-        { Ansi("Müller"), Ansi("Müller"), true },
+        { AnsiAusUtf8("Müller"), "Muller", false },
+        { AnsiAusUtf8("Müller"), AnsiAusUtf8("Müller"), true },
     };
     for (const Fall &f : faelle) {
         TMitarbeiter a, b;
@@ -362,9 +362,9 @@ TEST(TMitarbeiter, IstGleichComparesLastNamesByteForByteOnly)
 
 TEST(TMitarbeiter, KannArbeitsplatzTakesOnlyTheBareWindows1252KindWithFlagExactly1)
 {
-    EXPECT_EQ(ArbeitsplatzArten[0], Ansi("Büffet"));
-    EXPECT_EQ(ArbeitsplatzArten[1], Ansi("Küche"));
-    EXPECT_EQ(ArbeitsplatzArten[2], Ansi("Spüle"));
+    EXPECT_EQ(ArbeitsplatzArten[0], AnsiAusUtf8("Büffet"));
+    EXPECT_EQ(ArbeitsplatzArten[1], AnsiAusUtf8("Küche"));
+    EXPECT_EQ(ArbeitsplatzArten[2], AnsiAusUtf8("Spüle"));
 
     struct Fall {
         std::uint8_t kueche, bueffet, spuele;
@@ -372,21 +372,21 @@ TEST(TMitarbeiter, KannArbeitsplatzTakesOnlyTheBareWindows1252KindWithFlagExactl
         bool kann;
     };
     const Fall faelle[] = {
-        { 1, 0, 0, Ansi("Küche"), true },
-        { 1, 0, 0, Ansi("Büffet"), false },
-        { 1, 0, 0, Ansi("Spüle"), false },
-        { 0, 1, 0, Ansi("Büffet"), true },
-        { 0, 1, 0, Ansi("Küche"), false },
-        { 0, 0, 1, Ansi("Spüle"), true },
-        { 0, 0, 1, Ansi("Büffet"), false },
-        { 1, 1, 1, Ansi("Küche 1"), false },
+        { 1, 0, 0, AnsiAusUtf8("Küche"), true },
+        { 1, 0, 0, AnsiAusUtf8("Büffet"), false },
+        { 1, 0, 0, AnsiAusUtf8("Spüle"), false },
+        { 0, 1, 0, AnsiAusUtf8("Büffet"), true },
+        { 0, 1, 0, AnsiAusUtf8("Küche"), false },
+        { 0, 0, 1, AnsiAusUtf8("Spüle"), true },
+        { 0, 0, 1, AnsiAusUtf8("Büffet"), false },
+        { 1, 1, 1, AnsiAusUtf8("Küche 1"), false },
         { 1, 1, 1, "", false },
-        { 1, 1, 1, Ansi("küche"), false },
-        { 1, 1, 1, Ansi("Küch"), false },
+        { 1, 1, 1, AnsiAusUtf8("küche"), false },
+        { 1, 1, 1, AnsiAusUtf8("Küch"), false },
         { 1, 1, 1, "Küche", false }, // UTF-8
         { 1, 1, 1, "Kueche", false },
-        { 2, 2, 2, Ansi("Küche"), false }, // flag bytes only a foreign file holds
-        { 0xFF, 0xFF, 0xFF, Ansi("Spüle"), false },
+        { 2, 2, 2, AnsiAusUtf8("Küche"), false }, // flag bytes only a foreign file holds
+        { 0xFF, 0xFF, 0xFF, AnsiAusUtf8("Spüle"), false },
     };
     for (const Fall &f : faelle) {
         TMitarbeiter m;

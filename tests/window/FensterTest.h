@@ -3,6 +3,7 @@
 #include "Belegschaft.h"
 #include "DialogSkript.h"
 #include "TempVerzeichnis.h"
+#include "uBefehle.h"
 #include "uMAListe.h"
 #include "ufenster.h"
 

@@ -1,9 +1,12 @@
+#include "uAnsiUtf8.h"
 #include "uFehler.h"
 #include "uKonvertierung.h"
 #include "uTextKodierung.h"
-#include "ufenster.h"
+#include "uBefehle.h"
 
 #include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,34 @@ TEST(TextKodierung, RecordTexteSindWindows1252)
     EXPECT_EQ(InRecord(QStringLiteral("Łódź 😀")),
         "?\xF3"
         "d? ?");
+}
+
+TEST(TextKodierung, StimmtFuerJedesByteMitQtsDecoderUeberein)
+{
+    QStringDecoder decoder("windows-1252");
+    ASSERT_TRUE(decoder.isValid());
+    for (int byte = 0; byte < 256; ++byte) {
+        const char zeichen = static_cast<char>(byte);
+        const QString erwartet = decoder.decode(QByteArrayView(&zeichen, 1));
+        EXPECT_EQ(Utf8AusAnsi(std::string_view(&zeichen, 1)), erwartet.toStdString()) << byte;
+    }
+    EXPECT_EQ(Utf8AusAnsi("Sp\xFCle \x96 5 \x80"), "Spüle – 5 €");
+}
+
+// Qt's encoder has no question marks of its own; where it cannot map a
+// character, ours gives one.
+TEST(TextKodierung, StimmtFuerJedesZeichenDerEbeneMitQtsEncoderUeberein)
+{
+    for (char32_t zeichen = 1; zeichen < 0x10000; ++zeichen) {
+        if (zeichen >= 0xD800 && zeichen <= 0xDFFF)
+            continue;
+        QStringEncoder encoder("windows-1252");
+        ASSERT_TRUE(encoder.isValid());
+        const QString text = QString::fromUcs4(&zeichen, 1);
+        const QByteArray erwartet = encoder.encode(text);
+        const std::string bytes = encoder.hasError() ? "?" : erwartet.toStdString();
+        ASSERT_EQ(InRecord(text), bytes) << std::hex << static_cast<std::uint32_t>(zeichen);
+    }
 }
 
 TEST(FehlerText, PunktNurHinterZeichenMitHoheremCode)

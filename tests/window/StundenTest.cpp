@@ -177,6 +177,25 @@ TEST_F(StundenTest, BeimOeffnenStehenAuchNeueMitarbeiterDarin)
     EXPECT_EQ(namen, (std::vector<QString> { "Meier, Anna", "Schmitt, Lena", "Neu, Nina" }));
 }
 
+TEST_F(StundenTest, SpeichernAusDemMenueZeigtDenNeuenMitarbeiterAufDerOffenenSeite)
+{
+    DreiMitarbeiter("mit.dat");
+    Starten();
+    MaskeAusfuellen(QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("44"));
+    StundenZeigen();
+    ASSERT_EQ(Inhalt().size(), 3u);
+
+    Menue("Speichern1");
+
+    ASSERT_EQ(
+        Element<QTabWidget>("Datenblaetter")->tabText(AktiveSeite()), QStringLiteral("Stunden"));
+    const std::vector<StundenZeile> zeilen = Inhalt();
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[3].name, QStringLiteral("Neu, Nina"));
+    EXPECT_EQ(NamenInDatei("mit.dat"),
+        QStringList({ "Meier Anna", "Huber Karl", "Schmitt Lena", "Neu Nina" }));
+}
+
 TEST_F(StundenTest, SeiteStehtHinterArbeitplaetze)
 {
     Starten();

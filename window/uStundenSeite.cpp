@@ -1,16 +1,12 @@
-// The page "Stunden": every employee's target and planned hours side by side,
-// so that whoever is over or under his hours stands out.
-
-#include "ufenster.h"
+#include "uStundenSeite.h"
 
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
 #include "uSteuerelemente.h"
-#include "uTextKodierung.h"
+#include "uTagesplan.h"
 
 #include <QHeaderView>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include <cmath>
@@ -53,9 +49,11 @@ QTableWidgetItem *Feld(const QString &text, Qt::Alignment ausrichtung)
 
 } // namespace
 
-void TFensterFrm::StundenAufbauen(QWidget *seite)
+TStundenSeite::TStundenSeite(QWidget *eltern)
+    : QWidget(eltern)
 {
-    StundenGrid = Erzeuge<QTableWidget>(seite, "StundenGrid", { 27, 12, 721, 413 });
+    setObjectName(QStringLiteral("Stunden"));
+    StundenGrid = Erzeuge<QTableWidget>(this, "StundenGrid", { 27, 12, 721, 413 });
     StundenGrid->setColumnCount(StundenSpalten);
     StundenGrid->setHorizontalHeaderLabels(
         { QStringLiteral("Name"), QStringLiteral("Personalnummer"), QStringLiteral("Soll"),
@@ -66,17 +64,25 @@ void TFensterFrm::StundenAufbauen(QWidget *seite)
     StundenGrid->verticalHeader()->hide();
     StundenGrid->horizontalHeader()->setHighlightSections(false);
     StundenGrid->horizontalHeader()->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
-
-    Verbinde(Datenblaetter, &QTabWidget::currentChanged, &TFensterFrm::DatenblaetterChange);
 }
 
-void TFensterFrm::DatenblaetterChange()
+void TStundenSeite::Anbinden(TMaListe &liste)
 {
-    if (Datenblaetter->currentWidget() == Stunden)
+    MaListe = &liste;
+}
+
+void TStundenSeite::Loesen()
+{
+    MaListe = nullptr;
+}
+
+void TStundenSeite::MitarbeiterGeaendert()
+{
+    if (isVisible())
         StundenAnzeigen();
 }
 
-void TFensterFrm::StundenAnzeigen()
+void TStundenSeite::StundenAnzeigen()
 {
     StundenGrid->setRowCount(0);
     // The staff list's cursor is shared by the commands that walk or change
@@ -89,9 +95,8 @@ void TFensterFrm::StundenAnzeigen()
         const TMitarbeiter &m = *MaListe->GetElement();
         const double differenz = m.GetIststunden() - m.GetSollstunden();
         const Qt::Alignment rechts = Qt::AlignRight;
-        StundenGrid->setItem(zeile, NameSpalte,
-            Feld(AusRecord(m.GetNachname()) + QStringLiteral(", ") + AusRecord(m.GetVorname()),
-                Qt::AlignLeft));
+        StundenGrid->setItem(
+            zeile, NameSpalte, Feld(QString::fromStdString(NameVorname(m)), Qt::AlignLeft));
         StundenGrid->setItem(zeile, PersnrSpalte, Feld(QString::number(m.GetPersNr()), rechts));
         StundenGrid->setItem(zeile, SollSpalte, Feld(StundenText(m.GetSollstunden()), rechts));
         StundenGrid->setItem(zeile, IstSpalte, Feld(StundenText(m.GetIststunden()), rechts));
@@ -100,7 +105,5 @@ void TFensterFrm::StundenAnzeigen()
         StundenGrid->setItem(zeile, DifferenzSpalte, feld);
         MaListe->Next();
     }
-    MaListe->First();
-    for (std::int32_t i = 1; i < cursor; ++i)
-        MaListe->Next();
+    MaListe->GeheZuZeile(cursor - 1);
 }

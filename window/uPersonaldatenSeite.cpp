@@ -1,8 +1,6 @@
-// The page "Personaldaten": the employee mask, the list box of the staff list
-// and the commands that add, change, delete, load and save employees.
+#include "uPersonaldatenSeite.h"
 
-#include "ufenster.h"
-
+#include "uBefehle.h"
 #include "uDialoge.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
@@ -11,14 +9,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 #include <algorithm>
 #include <array>
@@ -27,7 +23,7 @@
 
 // Everything the mask holds, already converted: a transfer into an employee
 // happens only once every field has been read without error.
-struct TFensterFrm::MaskenWerte {
+struct TPersonaldatenSeite::MaskenWerte {
     std::string nachname;
     std::string vorname;
     std::int32_t persNr = 0;
@@ -80,11 +76,6 @@ std::uint8_t Haken(const QCheckBox *box)
     return box->isChecked() ? 1 : 0;
 }
 
-std::string DateiPfad(const QString &name)
-{
-    return QFile::encodeName(name).toStdString();
-}
-
 // "%-13s %-12s": names padded, never cut.
 QString ListenZeile(const TMitarbeiter &m)
 {
@@ -94,8 +85,32 @@ QString ListenZeile(const TMitarbeiter &m)
 
 } // namespace
 
-void TFensterFrm::PersonaldatenAufbauen(QWidget *seite)
+TPersonaldatenSeite::TPersonaldatenSeite(QWidget *eltern)
+    : QWidget(eltern)
 {
+    setObjectName(QStringLiteral("Personaldaten"));
+    Aufbauen();
+    BeschriftungenEinpassen(this);
+    Angleichen();
+    Tabfolge();
+}
+
+void TPersonaldatenSeite::Anbinden(TMaListe &liste)
+{
+    MaListe = &liste;
+    aktMitarbeiter = &liste.Lager().Neu();
+}
+
+void TPersonaldatenSeite::Loesen()
+{
+    MaListe = nullptr;
+    aktMitarbeiter = nullptr;
+    MaskeZeigt = nullptr;
+}
+
+void TPersonaldatenSeite::Aufbauen()
+{
+    QWidget *seite = this;
     auto *kennung = Erzeuge<QGroupBox>(
         seite, "KennungGroupBox", { 16, 16, 257, 153 }, QStringLiteral("Kennung"));
     ErzeugePanel(kennung, "PersnrPnl", QStringLiteral("Personalnummer:"), { 16, 32, 105, 25 });
@@ -190,28 +205,28 @@ void TFensterFrm::PersonaldatenAufbauen(QWidget *seite)
         seite, "SpeichernBtn", { 656, 416, 73, 25 }, QStringLiteral("Speichern"));
     meldelbl = ErzeugeLabel(seite, "meldelbl", QString(), { 336, 424 });
 
-    Verbinde(MANeuBtn, &QPushButton::clicked, &TFensterFrm::MANeuBtnClick);
-    Verbinde(InitBtn, &QPushButton::clicked, &TFensterFrm::InitBtnClick);
-    Verbinde(AendernBtn, &QPushButton::clicked, &TFensterFrm::AendernBtnClick);
-    Verbinde(LoeschenBtn, &QPushButton::clicked, &TFensterFrm::LoeschenBtnClick);
-    Verbinde(LBoxA, &QPushButton::clicked, &TFensterFrm::LBoxAClick);
-    Verbinde(LadenBtn, &QPushButton::clicked, &TFensterFrm::LadenBtnClick);
-    Verbinde(SpeichernBtn, &QPushButton::clicked, &TFensterFrm::SpeichernBtnClick);
-    Verbinde(MitLBox, &QListWidget::itemSelectionChanged, &TFensterFrm::MitLBoxClick);
+    Verbinde(this, MANeuBtn, &QPushButton::clicked, &TPersonaldatenSeite::MANeuBtnClick);
+    Verbinde(this, InitBtn, &QPushButton::clicked, &TPersonaldatenSeite::InitBtnClick);
+    Verbinde(this, AendernBtn, &QPushButton::clicked, &TPersonaldatenSeite::AendernBtnClick);
+    Verbinde(this, LoeschenBtn, &QPushButton::clicked, &TPersonaldatenSeite::LoeschenBtnClick);
+    Verbinde(this, LBoxA, &QPushButton::clicked, &TPersonaldatenSeite::LBoxAClick);
+    Verbinde(this, LadenBtn, &QPushButton::clicked, &TPersonaldatenSeite::LadenBtnClick);
+    Verbinde(this, SpeichernBtn, &QPushButton::clicked, &TPersonaldatenSeite::SpeichernBtnClick);
+    Verbinde(this, MitLBox, &QListWidget::itemSelectionChanged, &TPersonaldatenSeite::MitLBoxClick);
 }
 
-void TFensterFrm::PersonaldatenAngleichen()
+void TPersonaldatenSeite::Angleichen()
 {
     // "Arbeitstage" and "Stundenanzahl" stand in one column: when one had to
     // grow for its captions, the other follows.
-    auto *tage = Personaldaten->findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
-    auto *stunden = Personaldaten->findChild<QGroupBox *>(QStringLiteral("GroupBox2"));
+    auto *tage = findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
+    auto *stunden = findChild<QGroupBox *>(QStringLiteral("GroupBox2"));
     const int breite = std::max(tage->width(), stunden->width());
     tage->resize(breite, tage->height());
     stunden->resize(breite, stunden->height());
 }
 
-void TFensterFrm::PersonaldatenTabfolge()
+void TPersonaldatenSeite::Tabfolge()
 {
     const QWidget *folge[] = { PersnrEdt, VornEdt, NachnEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt,
         MitLBox, MANeuBtn, SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox,
@@ -222,7 +237,7 @@ void TFensterFrm::PersonaldatenTabfolge()
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
 }
 
-void TFensterFrm::MaskeLeeren()
+void TPersonaldatenSeite::MaskeLeeren()
 {
     for (QLineEdit *feld : { NachnEdt, PersnrEdt, VornEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt })
         feld->clear();
@@ -237,7 +252,7 @@ void TFensterFrm::MaskeLeeren()
     MaskeZeigt = nullptr;
 }
 
-TFensterFrm::MaskenWerte TFensterFrm::MaskeAuslesen() const
+TPersonaldatenSeite::MaskenWerte TPersonaldatenSeite::MaskeAuslesen() const
 {
     MaskenWerte w;
     w.nachname = InRecord(NachnEdt->text());
@@ -262,12 +277,12 @@ TFensterFrm::MaskenWerte TFensterFrm::MaskeAuslesen() const
     return w;
 }
 
-void TFensterFrm::MaskeLesen(TMitarbeiter &m)
+void TPersonaldatenSeite::MaskeLesen(TMitarbeiter &m)
 {
     MaskeAuslesen().SchreibeIn(m);
 }
 
-void TFensterFrm::MaskeFuellen(TMitarbeiter &m)
+void TPersonaldatenSeite::MaskeFuellen(TMitarbeiter &m)
 {
     NachnEdt->setText(AusRecord(m.GetNachname()));
     VornEdt->setText(AusRecord(m.GetVorname()));
@@ -297,7 +312,7 @@ void TFensterFrm::MaskeFuellen(TMitarbeiter &m)
     MaskeZeigt = &m;
 }
 
-void TFensterFrm::MaListeAnzeigen()
+void TPersonaldatenSeite::MaListeAnzeigen()
 {
     // Refilling is not a selection by the user.
     const QSignalBlocker sperre(MitLBox);
@@ -317,7 +332,7 @@ void TFensterFrm::MaListeAnzeigen()
     }
 }
 
-TMitarbeiter *TFensterFrm::AusgewaehlterMitarbeiter()
+TMitarbeiter *TPersonaldatenSeite::AusgewaehlterMitarbeiter()
 {
     // The list box shows the staff list from its start (loading only appends),
     // so line i is the employee at position i + 1. The cursor is put there
@@ -325,17 +340,13 @@ TMitarbeiter *TFensterFrm::AusgewaehlterMitarbeiter()
     const QList<QListWidgetItem *> auswahl = MitLBox->selectedItems();
     if (auswahl.isEmpty())
         return nullptr;
-    const int zeile = MitLBox->row(auswahl.front());
-    MaListe->First();
-    for (int i = 0; i < zeile; ++i)
-        MaListe->Next();
-    TMitarbeiter *m = MaListe->GetElement();
+    TMitarbeiter *m = MaListe->GeheZuZeile(MitLBox->row(auswahl.front()));
     if (m != nullptr)
         aktMitarbeiter = m;
     return m;
 }
 
-bool TFensterFrm::MaskeZeigtListenMitarbeiter()
+bool TPersonaldatenSeite::MaskeZeigtListenMitarbeiter()
 {
     if (MaskeZeigt == nullptr || MaListe->IsEmpty())
         return false;
@@ -346,7 +357,7 @@ bool TFensterFrm::MaskeZeigtListenMitarbeiter()
     return false;
 }
 
-TMitarbeiter &TFensterFrm::MaskeUebernehmen()
+TMitarbeiter &TPersonaldatenSeite::MaskeUebernehmen()
 {
     const MaskenWerte werte = MaskeAuslesen();
     TMitarbeiter &neu = MaListe->Lager().Neu();
@@ -354,10 +365,11 @@ TMitarbeiter &TFensterFrm::MaskeUebernehmen()
     MaListe->Append(&neu);
     MaskeLeeren();
     MaListeAnzeigen();
+    emit MitarbeiterGeaendert();
     return neu;
 }
 
-void TFensterFrm::MANeuBtnClick()
+void TPersonaldatenSeite::MANeuBtnClick()
 {
     if (PersnrEdt->text().isEmpty()) {
         Dialoge::Meldung(this, QMessageBox::NoIcon, AnwendungsTitel(),
@@ -365,41 +377,42 @@ void TFensterFrm::MANeuBtnClick()
         return;
     }
     const TMitarbeiter &neu = MaskeUebernehmen();
-    SetStatus(QStringLiteral("Mitarbeiter: ") + AusRecord(neu.GetNachname())
+    emit StatusMelden(QStringLiteral("Mitarbeiter: ") + AusRecord(neu.GetNachname())
         + QStringLiteral(" in die Liste übernommen"));
 }
 
-void TFensterFrm::InitBtnClick()
+void TPersonaldatenSeite::InitBtnClick()
 {
     MaskeLeeren();
 }
 
-void TFensterFrm::AendernBtnClick()
+void TPersonaldatenSeite::AendernBtnClick()
 {
     if (MaListe->IsEmpty()) {
-        SetStatus(KeineEintraege);
+        emit StatusMelden(KeineEintraege);
         MaskeFuellen(*aktMitarbeiter);
         return;
     }
     TMitarbeiter *m = AusgewaehlterMitarbeiter();
     if (m == nullptr) {
-        SetStatus(ErstAuswaehlen);
+        emit StatusMelden(ErstAuswaehlen);
         return;
     }
     MaskeLesen(*m);
     MaListe->SetElement(m);
     MaListeAnzeigen();
+    emit MitarbeiterGeaendert();
     MaskeFuellen(*aktMitarbeiter);
 }
 
-void TFensterFrm::LoeschenBtnClick()
+void TPersonaldatenSeite::LoeschenBtnClick()
 {
     if (MaListe->IsEmpty()) {
-        SetStatus(KeineEintraege);
+        emit StatusMelden(KeineEintraege);
         return;
     }
     if (AusgewaehlterMitarbeiter() == nullptr) {
-        SetStatus(ErstAuswaehlen);
+        emit StatusMelden(ErstAuswaehlen);
         return;
     }
     QApplication::beep();
@@ -410,35 +423,39 @@ void TFensterFrm::LoeschenBtnClick()
     MaListe->Delete();
     MaskeLeeren();
     MaListeAnzeigen();
+    emit MitarbeiterGeaendert();
 }
 
-void TFensterFrm::SpeichernBtnClick()
+void TPersonaldatenSeite::SpeichernBtnClick()
 {
     // A mask that shows an employee of the list is that employee, not a new one.
     if (!NachnEdt->text().isEmpty() && !PersnrEdt->text().isEmpty()
         && !MaskeZeigtListenMitarbeiter())
         MaskeUebernehmen();
     MaListe->SaveToFile(DateiPfad(DateiName));
-    SetStatus(QStringLiteral("Mitarbeiterliste in ") + DateiName + QStringLiteral(" gespeichert"));
+    emit StatusMelden(
+        QStringLiteral("Mitarbeiterliste in ") + DateiName + QStringLiteral(" gespeichert"));
 }
 
-void TFensterFrm::LadenBtnClick()
+void TPersonaldatenSeite::LadenBtnClick()
 {
     const std::optional<QString> gewaehlt = Dialoge::DateiOeffnen(this, DateiName);
     if (!gewaehlt)
         return;
     DateiName = *gewaehlt;
     MaListe->LoadFromFile(DateiPfad(DateiName));
-    SetStatus(QStringLiteral("Mitarbeiterliste aus ") + DateiName + QStringLiteral(" geladen"));
+    emit MitarbeiterGeaendert();
+    emit StatusMelden(
+        QStringLiteral("Mitarbeiterliste aus ") + DateiName + QStringLiteral(" geladen"));
 }
 
-void TFensterFrm::LBoxAClick()
+void TPersonaldatenSeite::LBoxAClick()
 {
-    Datenblaetter->setCurrentWidget(Personaldaten);
+    emit NachVorn();
     MaListeAnzeigen();
 }
 
-void TFensterFrm::MitLBoxClick()
+void TPersonaldatenSeite::MitLBoxClick()
 {
     const QList<QListWidgetItem *> auswahl = MitLBox->selectedItems();
     // A click on the empty part of the list box (or with Ctrl on the line)
@@ -449,10 +466,7 @@ void TFensterFrm::MitLBoxClick()
         return;
     }
     const int zeile = auswahl.isEmpty() ? -1 : MitLBox->row(auswahl.front());
-    MaListe->First();
-    for (int i = 0; i < zeile; ++i)
-        MaListe->Next();
-    if (TMitarbeiter *m = MaListe->GetElement()) {
+    if (TMitarbeiter *m = MaListe->GeheZuZeile(zeile)) {
         aktMitarbeiter = m;
         MaskeFuellen(*m);
     }

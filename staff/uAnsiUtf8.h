@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Record texts are Windows-1252 bytes; the window, the command line and the
+// files the planner writes for other programs speak UTF-8. This is the one
+// conversion between the two.
+
+// Every byte has a character: the bytes that Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 control characters of the
+// same number.
+std::string Utf8AusAnsi(std::string_view ansi);
+
+// The way back. A character that Windows-1252 cannot hold, and every byte
+// that is not part of a well-formed UTF-8 sequence, becomes '?'.
+std::string AnsiAusUtf8(std::string_view utf8);

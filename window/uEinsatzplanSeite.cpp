@@ -1,0 +1,225 @@
+#include "uEinsatzplanSeite.h"
+
+#include "uBefehle.h"
+#include "uFarben.h"
+#include "uMAListe.h"
+#include "uSteuerelemente.h"
+#include "uTag.h"
+#include "uTagesplan.h"
+#include "uTextKodierung.h"
+#include "uWoche.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace
+{
+
+// Grid row 0 is the header, rows 1..26 are the half-hour blocks.
+constexpr int ErsteFixeZeilen = 9;
+constexpr int Zeilen = 1 + TagesBloecke;
+constexpr int FixeSpalten = 2;
+
+QStringList TagNamen()
+{
+    QStringList namen;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        namen << QString::fromUtf8(TagName(tag));
+    return namen;
+}
+
+// Rows grow to fit their text. Measured anew for every cell written, a wide
+// plan would cost its cells times its columns: the rows keep their height
+// while the plan is written and are measured once afterwards.
+class ZeilenhoehenDanach
+{
+public:
+    explicit ZeilenhoehenDanach(QHeaderView *zeilen)
+        : zeilen_(zeilen)
+    {
+        zeilen_->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    ~ZeilenhoehenDanach() { zeilen_->setSectionResizeMode(QHeaderView::ResizeToContents); }
+
+    ZeilenhoehenDanach(const ZeilenhoehenDanach &) = delete;
+    ZeilenhoehenDanach &operator=(const ZeilenhoehenDanach &) = delete;
+
+private:
+    QHeaderView *zeilen_;
+};
+
+} // namespace
+
+TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
+    : QWidget(eltern)
+{
+    setObjectName(QStringLiteral("Einsatzplan"));
+
+    TageCombo = ErzeugeAuswahl(
+        this, "TageCombo", { 29, 12, 144, 21 }, TagNamen(), QStringLiteral("TageCombo"));
+
+    StringGrid1 = Erzeuge<QTableWidget>(this, "StringGrid1", { 27, 43, 721, 344 });
+    QFont fett = StringGrid1->font();
+    fett.setBold(true);
+    StringGrid1->setFont(fett);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Row 0 of the grid is the header; it stays in view when the rows scroll.
+    StringGrid1->verticalHeader()->hide();
+    // Cells are narrow for "Name, Vorname (Nr)": wrap the text and let the
+    // rows grow rather than cut it off.
+    StringGrid1->setWordWrap(true);
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Row heights follow the columns in view: measuring every cell of a plan
+    // with hundreds of workplaces would hold up each drawing.
+    StringGrid1->verticalHeader()->setResizeContentsPrecision(0);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(100);
+    StringGrid1->horizontalHeader()->setHighlightSections(false);
+    StringGrid1->setRowCount(ErsteFixeZeilen - 1);
+    SpaltenAnzahl(3);
+
+    BerechnenBtn = Erzeuge<QPushButton>(
+        this, "BerechnenBtn", { 26, 405, 105, 26 }, QStringLiteral("Woche besetzen"));
+    AktualisierenBtn = Erzeuge<QPushButton>(
+        this, "AktualisierenBtn", { 140, 405, 105, 25 }, QStringLiteral("Aktualisieren"));
+    BeschriftungenEinpassen(this);
+
+    Verbinde(this, BerechnenBtn, &QPushButton::clicked, &TEinsatzplanSeite::BerechnenBtnClick);
+    Verbinde(
+        this, AktualisierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::AktualisierenBtnClick);
+    Verbinde(this, TageCombo, &QComboBox::activated, &TEinsatzplanSeite::TageComboChange);
+    Verbinde(
+        this, TageCombo->lineEdit(), &QLineEdit::textEdited, &TEinsatzplanSeite::TageComboEingabe);
+}
+
+void TEinsatzplanSeite::Anbinden(TMaListe &liste, TWoche &woche, TTag &tag)
+{
+    MaListe = &liste;
+    Woche = &woche;
+    aktTag = &tag;
+}
+
+void TEinsatzplanSeite::Loesen()
+{
+    MaListe = nullptr;
+    Woche = nullptr;
+    aktTag = nullptr;
+}
+
+void TEinsatzplanSeite::SpaltenAnzahl(int anzahl)
+{
+    StringGrid1->setColumnCount(anzahl);
+    // Without a header item Qt would number the columns.
+    for (int spalte = 0; spalte < anzahl; ++spalte) {
+        if (StringGrid1->horizontalHeaderItem(spalte) == nullptr)
+            StringGrid1->setHorizontalHeaderItem(spalte, new QTableWidgetItem(QString()));
+    }
+}
+
+QTableWidgetItem *TEinsatzplanSeite::SetzeZelle(int spalte, int zeile, const QString &text)
+{
+    // Rows the grid does not have are not shown (before the start-up has
+    // prepared it, the grid has only 9).
+    if (spalte >= StringGrid1->columnCount() || zeile > StringGrid1->rowCount())
+        return nullptr;
+    if (zeile == 0) {
+        StringGrid1->horizontalHeaderItem(spalte)->setText(text);
+        return nullptr;
+    }
+    QTableWidgetItem *zelle = StringGrid1->item(zeile - 1, spalte);
+    if (zelle == nullptr) {
+        zelle = new QTableWidgetItem;
+        if (spalte < FixeSpalten) {
+            zelle->setFlags(Qt::ItemIsEnabled);
+            zelle->setBackground(StringGrid1->palette().button());
+        } else {
+            zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+        StringGrid1->setItem(zeile - 1, spalte, zelle);
+    }
+    zelle->setText(text);
+    return zelle;
+}
+
+void TEinsatzplanSeite::GitterVorbereiten()
+{
+    StringGrid1->setRowCount(Zeilen - 1);
+    SpaltenAnzahl(3);
+    SetzeZelle(0, 0, QStringLiteral("Zeit"));
+    SetzeZelle(1, 0, QStringLiteral("Block"));
+    for (int zeile = 1; zeile < Zeilen; ++zeile) {
+        SetzeZelle(0, zeile, QString::fromUtf8(BlockZeit(zeile)));
+        SetzeZelle(1, zeile, QString::number(zeile));
+    }
+}
+
+void TEinsatzplanSeite::AuswahlVorbereiten()
+{
+    TageCombo->setCurrentIndex(0);
+}
+
+void TEinsatzplanSeite::PlanAnzeigen()
+{
+    // Each shift keeps its own 13 rows: the open blocks of one staffed in
+    // part are shown as open, so the late shift always starts in row 14 and
+    // no cell keeps the text of an earlier drawing.
+    const TTagesplan plan = Tagesplan(*aktTag);
+    const ZeilenhoehenDanach zeilenhoehen(StringGrid1->verticalHeader());
+    SpaltenAnzahl(static_cast<int>(plan.spalten.size()) + FixeSpalten);
+
+    const QString offen = QString::fromUtf8(OffenerBlock);
+    int spalte = FixeSpalten;
+    for (const TPlanSpalte &arbeitsplatz : plan.spalten) {
+        SetzeZelle(spalte, 0, AusRecord(arbeitsplatz.name));
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            const TMitarbeiter *m = arbeitsplatz.bloecke[static_cast<std::size_t>(block - 1)];
+            QTableWidgetItem *zelle = SetzeZelle(
+                spalte, block, m != nullptr ? QString::fromStdString(PlanEintrag(*m)) : offen);
+            if (zelle == nullptr)
+                continue;
+            // A block staffed by a later plan must not stay red.
+            if (m == nullptr)
+                zelle->setBackground(Farben::Offen());
+            else
+                zelle->setData(Qt::BackgroundRole, QVariant());
+        }
+        ++spalte;
+    }
+}
+
+void TEinsatzplanSeite::WocheBesetzen()
+{
+    emit StatusMelden(QString::fromUtf8(ErgebnisText(Woche->Besetzen(*MaListe))));
+    PlanAnzeigen();
+    emit WocheGeplant();
+}
+
+void TEinsatzplanSeite::BerechnenBtnClick()
+{
+    WocheBesetzen();
+}
+
+void TEinsatzplanSeite::AktualisierenBtnClick()
+{
+    emit NachVorn();
+    PlanAnzeigen();
+}
+
+void TEinsatzplanSeite::TageComboChange()
+{
+    // No item selected gives day 0, which the week refuses as a range error
+    // before anything changes.
+    TTag &tag = Woche->GetTag(TageCombo->currentIndex() + 1);
+    aktTag = &tag;
+    emit TagGewechselt(tag);
+    PlanAnzeigen();
+}
+
+void TEinsatzplanSeite::TageComboEingabe()
+{
+    KeineAuswahl(TageCombo);
+    TageComboChange();
+}

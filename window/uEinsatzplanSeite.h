@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+class TMaListe;
+class TTag;
+class TWoche;
+
+// The page "Einsatzplan": the planner for the week, and the plan of one day
+// as a grid of half-hour rows by workplace columns.
+class TEinsatzplanSeite : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TEinsatzplanSeite(QWidget *eltern);
+
+    // What the page works on, from the start-up until Loesen(); `tag` is the
+    // day shown first.
+    void Anbinden(TMaListe &liste, TWoche &woche, TTag &tag);
+    void Loesen();
+    bool Bereit() const { return MaListe != nullptr; }
+
+    void GitterVorbereiten();
+    void AuswahlVorbereiten();
+    void PlanAnzeigen();
+    void AktualisierenBtnClick();
+
+signals:
+    void StatusMelden(const QString &text);
+    // The page wants to be the one in front.
+    void NachVorn();
+    // The employees' planned hours are new.
+    void WocheGeplant();
+    // The day selector chose another day.
+    void TagGewechselt(TTag &tag);
+
+private:
+    void SpaltenAnzahl(int anzahl);
+    // The cell of the grid's row `zeile` (0 is the header row), or null where
+    // it is the header or a row the grid does not have.
+    QTableWidgetItem *SetzeZelle(int spalte, int zeile, const QString &text);
+    void WocheBesetzen();
+    void BerechnenBtnClick();
+    void TageComboChange();
+    void TageComboEingabe();
+
+    TMaListe *MaListe = nullptr;
+    TWoche *Woche = nullptr;
+    TTag *aktTag = nullptr;
+
+    QComboBox *TageCombo = nullptr;
+    QTableWidget *StringGrid1 = nullptr;
+    QPushButton *BerechnenBtn = nullptr;
+    QPushButton *AktualisierenBtn = nullptr;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class TMaListe;
+class TMitarbeiter;
+
+// The page "Personaldaten": the employee mask, the list box of the staff list
+// and the commands that add, change, delete, load and save employees.
+class TPersonaldatenSeite : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPersonaldatenSeite(QWidget *eltern);
+
+    // The staff list the page works on, from the start-up until Loesen().
+    void Anbinden(TMaListe &liste);
+    void Loesen();
+    bool Bereit() const { return MaListe != nullptr; }
+
+    // The open-file dialog's file name: what loading and saving use.
+    const QString &GetDateiName() const { return DateiName; }
+
+    void MaskeLeeren();
+    void MaListeAnzeigen();
+    void SpeichernBtnClick();
+    void LBoxAClick();
+
+signals:
+    void StatusMelden(const QString &text);
+    // The page wants to be the one in front.
+    void NachVorn();
+    // Employees were added, changed, deleted or loaded.
+    void MitarbeiterGeaendert();
+
+private:
+    struct MaskenWerte;
+
+    void Aufbauen();
+    void Angleichen();
+    void Tabfolge();
+    MaskenWerte MaskeAuslesen() const;
+    void MaskeLesen(TMitarbeiter &m);
+    void MaskeFuellen(TMitarbeiter &m);
+    TMitarbeiter *AusgewaehlterMitarbeiter();
+    bool MaskeZeigtListenMitarbeiter();
+    TMitarbeiter &MaskeUebernehmen();
+    void MANeuBtnClick();
+    void InitBtnClick();
+    void AendernBtnClick();
+    void LoeschenBtnClick();
+    void LadenBtnClick();
+    void MitLBoxClick();
+
+    TMaListe *MaListe = nullptr;
+    TMitarbeiter *aktMitarbeiter = nullptr;
+    QString DateiName = QStringLiteral("mit.dat");
+    // The employee the mask was last filled from, until the mask is cleared.
+    TMitarbeiter *MaskeZeigt = nullptr;
+
+    QLineEdit *PersnrEdt = nullptr;
+    QLineEdit *VornEdt = nullptr;
+    QLineEdit *NachnEdt = nullptr;
+    QLineEdit *StrasseEdt = nullptr;
+    QLineEdit *PlzEdt = nullptr;
+    QLineEdit *OrtEdt = nullptr;
+    QLineEdit *TelEdt = nullptr;
+    QCheckBox *VerfuegbarCbox = nullptr;
+    QCheckBox *FreiCbox = nullptr;
+    QCheckBox *fehltcbox = nullptr;
+    QCheckBox *UrlaubCbox = nullptr;
+    QCheckBox *FruehCbox = nullptr;
+    QCheckBox *SpaetCbox = nullptr;
+    QCheckBox *SpueleCbox = nullptr;
+    QCheckBox *BueffetCBox = nullptr;
+    QCheckBox *KuecheCBox = nullptr;
+    QCheckBox *MontagCbox = nullptr;
+    QCheckBox *DienstagCbox = nullptr;
+    QCheckBox *MittwochCbox = nullptr;
+    QCheckBox *DonnerstagCbox = nullptr;
+    QCheckBox *FreitagCbox = nullptr;
+    QCheckBox *SamstagCbox = nullptr;
+    QLineEdit *IststundenEdt = nullptr;
+    QLineEdit *SollstundenEdt = nullptr;
+    QListWidget *MitLBox = nullptr;
+    QPushButton *MANeuBtn = nullptr;
+    QPushButton *InitBtn = nullptr;
+    QPushButton *AendernBtn = nullptr;
+    QPushButton *LoeschenBtn = nullptr;
+    QPushButton *SuchenBtn = nullptr;
+    QPushButton *LBoxA = nullptr;
+    QPushButton *LadenBtn = nullptr;
+    QPushButton *SpeichernBtn = nullptr;
+    QLabel *meldelbl = nullptr;
+};

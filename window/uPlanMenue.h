@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+class TWoche;
+
+// The plan leaves the screen: printed, as a PDF and as a CSV file for
+// spreadsheets. All three cover the whole week and return the status text
+// to show, or nothing when the user cancelled.
+std::optional<QString> PlanDrucken(QWidget *eltern, TWoche &woche);
+std::optional<QString> PlanAlsPdf(QWidget *eltern, TWoche &woche);
+std::optional<QString> PlanAlsCsv(QWidget *eltern, TWoche &woche);
