@@ -126,6 +126,27 @@ bool TSchicht::Besetzen(int tag, TTagesPool &pool)
         // A quarter hour or less left: nothing to give, move on.
         return !(halbe >= dauer) && geben(halbe) == 0;
     };
+    // The blocks m would get next: the open ones for the whole shift, else
+    // as many as his hours allow. If he already holds one of them in another
+    // shift of the day, he is passed over; only this time, as the blocks
+    // still open change from shift to shift.
+    auto bloeckeFuer = [&](const TMitarbeiter &m) {
+        const double halbe = resthalbe(m);
+        const std::int32_t offen = Vermindere(dauer, besetzt);
+        const std::int32_t anzahl = halbe >= dauer ? offen : std::min(geben(halbe), offen);
+        const std::int64_t von = std::int64_t { Beginn } + besetzt;
+        return std::pair<std::int64_t, std::int64_t>(von, von + anzahl - 1);
+    };
+    auto schonVergeben = [&](const TMitarbeiter &m) {
+        const auto [von, bis] = bloeckeFuer(m);
+        return pool.HaeltEinenVon(&m, von, bis);
+    };
+    auto entscheiden = [&](bool uebergehen, const TMitarbeiter &m) {
+        if (uebergehen)
+            return TTagesPool::Entscheid::Uebergehen;
+        return schonVergeben(m) ? TTagesPool::Entscheid::DiesmalUebergehen
+                                : TTagesPool::Entscheid::Nehmen;
+    };
 
     // One block for m: the half hour is credited to m himself, and one of
     // his entries is consumed when the cursor stands on it.
@@ -146,11 +167,14 @@ bool TSchicht::Besetzen(int tag, TTagesPool &pool)
             if (pool.GetElement() == nullptr)
                 break;
             if (!zweiter) {
-                if (!pool.Suchen(erste, ersterUebergeht)) {
+                if (!pool.Suchen(erste, [&](const TMitarbeiter &m) {
+                        return entscheiden(ersterUebergeht(m), m);
+                    })) {
                     // Off the end of the pool: a second pass only if the last
                     // one looked at was suitable and just short of hours.
                     const TMitarbeiter *letzter = pool.ZuletztGeprueft();
-                    if (letzter != nullptr && Geeignet(*letzter, tag, art)) {
+                    if (letzter != nullptr && Geeignet(*letzter, tag, art)
+                        && !(resthalbe(*letzter) >= dauer)) {
                         zweiter = true;
                         pool.First();
                     } else {
@@ -158,7 +182,9 @@ bool TSchicht::Besetzen(int tag, TTagesPool &pool)
                     }
                     continue;
                 }
-            } else if (!pool.Suchen(zweite, zweiterUebergeht)) {
+            } else if (!pool.Suchen(zweite, [&](const TMitarbeiter &m) {
+                           return entscheiden(zweiterUebergeht(m), m);
+                       })) {
                 abbruch = true;
                 continue;
             }
@@ -169,14 +195,17 @@ bool TSchicht::Besetzen(int tag, TTagesPool &pool)
                 // Only the blocks still open: an earlier part of the second
                 // pass may have staffed some already.
                 const std::int32_t offen = Vermindere(dauer, besetzt);
+                const std::int64_t von = std::int64_t { Beginn } + besetzt;
                 for (std::int32_t i = 0; i < offen; ++i)
                     blockschritt(m);
+                pool.Vergeben(m, von, std::int64_t { Beginn } + besetzt - 1);
                 m->SetEingesetzt(tag);
                 fertig = true;
                 continue;
             }
             // Second pass: m gives as much of the shift as his hours allow.
             const std::int32_t anzahl = geben(halbe);
+            const std::int64_t von = std::int64_t { Beginn } + besetzt;
             for (std::int32_t i = 0; i < anzahl; ++i) {
                 blockschritt(m);
                 if (besetzt >= dauer) {
@@ -188,6 +217,7 @@ bool TSchicht::Besetzen(int tag, TTagesPool &pool)
                     break;
                 }
             }
+            pool.Vergeben(m, von, std::int64_t { Beginn } + besetzt - 1);
         }
     }
     Besetzung.First();

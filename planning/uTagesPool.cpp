@@ -230,3 +230,22 @@ const TMitarbeiter *TTagesPool::ZuletztGeprueft() const
         j = laeufe_[static_cast<std::size_t>(j)].vor;
     return laeufe_[static_cast<std::size_t>(j)].m;
 }
+
+void TTagesPool::Vergeben(const TMitarbeiter *m, std::int64_t von, std::int64_t bis)
+{
+    if (von <= bis)
+        vergeben_[m].emplace_back(von, bis);
+}
+
+bool TTagesPool::HaeltEinenVon(const TMitarbeiter *m, std::int64_t von, std::int64_t bis) const
+{
+    if (von > bis)
+        return false;
+    const auto gefunden = vergeben_.find(m);
+    if (gefunden == vergeben_.end())
+        return false;
+    for (const auto &[a, b] : gefunden->second)
+        if (a <= bis && von <= b)
+            return true;
+    return false;
+}
