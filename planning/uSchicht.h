@@ -47,6 +47,8 @@ public:
     bool Geeignet(const TMitarbeiter &m, int tag) const;
 
 private:
+    class Besetzer;
+
     // The workplace kind: the name up to its first blank.
     std::string ArtVonName() const;
     bool Geeignet(const TMitarbeiter &m, int tag, std::string_view art) const;
