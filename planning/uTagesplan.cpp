@@ -29,11 +29,9 @@ TTagesplan Tagesplan(TTag &tag)
 {
     TTagesplan plan;
     plan.nr = tag.GetNr();
-    TListe &schichten = tag.GetSchichten();
-    const std::int32_t anzahl = schichten.Count();
-    schichten.First();
+    const std::int32_t anzahl = tag.GetSchichtAnzahl();
     for (std::int32_t k = 0; k < anzahl; ++k) {
-        auto &schicht = static_cast<TSchicht &>(*schichten.GetElement());
+        TSchicht &schicht = tag.GetSchicht(k);
         // Early and late shift of a workplace follow each other.
         const bool spaet = k % 2 == 1;
         if (!spaet) {
@@ -47,7 +45,6 @@ TTagesplan Tagesplan(TTag &tag)
         for (besetzung.First(); !besetzung.IsEnd() && zeile < erste + SchichtBloecke;
              besetzung.Next())
             spalte.bloecke[static_cast<std::size_t>(zeile++)] = besetzung.GetElement();
-        schichten.Next();
     }
     return plan;
 }

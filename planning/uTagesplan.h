@@ -32,7 +32,8 @@ struct TTagesplan {
     bool Vollstaendig() const;
 };
 
-// Walks the day's shifts and their staffing lists, which moves their cursors.
+// Walks the day's shifts and their staffing lists, which moves the
+// staffings' cursors.
 TTagesplan Tagesplan(TTag &tag);
 // Days 1 to 6 in order.
 std::vector<TTagesplan> Wochenplan(TWoche &woche);

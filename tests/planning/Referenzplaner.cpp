@@ -223,11 +223,10 @@ bool TTag::Besetzen(TMaListe &staff)
     const std::int32_t anzahl = Schichten.Count();
     std::vector<TSchicht *> davor;
     for (std::int32_t i = 0; i < anzahl; ++i) {
-        auto *schicht = static_cast<TSchicht *>(Schichten.GetElement());
-        if (!schicht->Besetzen(Nr, Pool, staff, davor))
+        TSchicht &schicht = GetSchicht(i);
+        if (!schicht.Besetzen(Nr, Pool, staff, davor))
             ergebnis = false;
-        davor.push_back(schicht);
-        Schichten.SetElement(schicht);
+        davor.push_back(&schicht);
         Schichten.Next();
     }
     return ergebnis;

@@ -64,6 +64,14 @@ public:
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
 
     TListe &GetSchichten() { return Schichten; }
+    std::int32_t GetSchichtAnzahl() const
+    {
+        return static_cast<std::int32_t>(EigeneSchichten.size());
+    }
+    TSchicht &GetSchicht(std::int32_t index)
+    {
+        return *EigeneSchichten.at(static_cast<std::size_t>(index));
+    }
     TPool &GetPool() { return Pool; }
 
 private:
