@@ -186,14 +186,13 @@ private:
     }
 
     // m takes the blocks still open (an earlier part of the second pass may
-    // have staffed some) and is marked for the day.
+    // have staffed some) and is marked for the day. His blocks need not be
+    // noted: marked, he is suitable for no other shift of the day.
     void GanzeSchicht(TMitarbeiter &m)
     {
         const std::int32_t offen = Vermindere(dauer_, besetzt_);
-        const std::int64_t von = Blocknummer(besetzt_);
         for (std::int32_t i = 0; i < offen; ++i)
             Blockschritt(m);
-        pool_.Vergeben(&m, von, Blocknummer(besetzt_) - 1);
         m.SetEingesetzt(tag_);
     }
 
