@@ -95,11 +95,11 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
     return fertig;
 }
 
-// One run of Besetzen on a day pool, in the steps of its description: the
-// first pass looks for one employee who takes the whole shift; if it runs
-// off the end at someone suitable but short of hours, the second pass splits
-// the shift among several from the first entry on. Both give blocks one at a
-// time through the block step.
+// One run of Besetzen on a day pool, step by step: the first pass looks
+// for one employee who takes the whole shift; if it runs off the end at
+// someone suitable but short of hours, the second pass splits the shift
+// among several from the first entry on. Both give blocks one at a time
+// through the block step.
 class TSchicht::Besetzer
 {
 public:

@@ -81,9 +81,10 @@ public:
     // is used with the same Merkliste.
     template <typename Entscheiden> bool Suchen(Merkliste &merkliste, Entscheiden entscheiden);
 
-    // The blocks each employee was given today, by block number (a shift's
-    // Beginn plus the index in its staffing): nobody may hold one number in
-    // two shifts of a day.
+    // Blocks given to an employee today, by block number (a shift's Beginn
+    // plus the index in its staffing): nobody may hold one number in two
+    // shifts of a day. The planner notes the parts of shifts; whoever takes
+    // a whole shift is marked for the day and asked no more.
     void Vergeben(const TMitarbeiter *m, std::int64_t von, std::int64_t bis);
     bool HaeltEinenVon(const TMitarbeiter *m, std::int64_t von, std::int64_t bis) const;
 
