@@ -39,9 +39,9 @@ void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze)
     // How much of the week got staffed, to see that the sizes do real work.
     std::int64_t bloecke = 0;
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-        TListe &schichten = woche.GetTag(tag).GetSchichten();
-        for (schichten.First(); !schichten.IsEnd(); schichten.Next())
-            bloecke += static_cast<TSchicht *>(schichten.GetElement())->GetBesetzung().Count();
+        const TTag &tagDerWoche = woche.GetTag(tag);
+        for (std::int32_t i = 0; i < tagDerWoche.GetSchichtAnzahl(); ++i)
+            bloecke += tagDerWoche.GetSchicht(i).GetBesetzung().Count();
     }
     state.counters["staffed blocks"] = static_cast<double>(bloecke);
 }

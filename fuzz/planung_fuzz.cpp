@@ -1,7 +1,7 @@
 // A week planned from any staff file with any number of extra workplaces:
 // no shift gets more than its blocks, every employee is credited half an
-// hour per block he got, nobody is planned where he may not work, and the
-// same input plans the same week again.
+// hour per block he got, nobody is planned where he may not work nor in two
+// places at the same time, and the same input plans the same week again.
 
 #include "FuzzHilfen.h"
 
@@ -11,10 +11,13 @@
 #include "uTag.h"
 #include "uWoche.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -47,9 +50,12 @@ Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff)
     bool alleVoll = true;
     std::unordered_map<const TMitarbeiter *, long> bloecke;
     for (int tag = 1; tag <= 6; ++tag) {
-        TListe &schichten = woche.GetTag(tag).GetSchichten();
-        for (schichten.First(); !schichten.IsEnd(); schichten.Next()) {
-            auto &schicht = static_cast<TSchicht &>(*schichten.GetElement());
+        TTag &tagDerWoche = woche.GetTag(tag);
+        // Who works which block of the day, by block number (Beginn plus
+        // the index in the staffing).
+        std::set<std::pair<const TMitarbeiter *, std::int64_t>> imEinsatz;
+        for (std::int32_t i = 0; i < tagDerWoche.GetSchichtAnzahl(); ++i) {
+            TSchicht &schicht = tagDerWoche.GetSchicht(i);
             const std::string art = ArtVon(schicht.GetName());
             TPool &besetzung = schicht.GetBesetzung();
             if (besetzung.Count() > schicht.GetDauer())
@@ -57,10 +63,13 @@ Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff)
             alleVoll = alleVoll && besetzung.Count() == schicht.GetDauer();
 
             std::vector<const TMitarbeiter *> eintraege;
-            for (besetzung.First(); !besetzung.IsEnd(); besetzung.Next()) {
+            std::int64_t block = schicht.GetBeginn();
+            for (besetzung.First(); !besetzung.IsEnd(); besetzung.Next(), ++block) {
                 const TMitarbeiter *m = besetzung.GetElement();
                 if (!DarfDort(*m, art, tag, schicht.GetArt() == 0))
                     Verletzt("Mitarbeiter an einem Platz, an dem er nicht arbeiten darf");
+                if (!imEinsatz.emplace(m, block).second)
+                    Verletzt("Mitarbeiter zur selben Zeit in zwei Schichten");
                 ++bloecke[m];
                 eintraege.push_back(m);
             }

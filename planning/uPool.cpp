@@ -29,6 +29,11 @@ TPool::TPool()
     TPool::Init();
 }
 
+TMitarbeiter *TPool::GetSlot(std::int32_t i) const
+{
+    return static_cast<TMitarbeiter *>(Slot(i));
+}
+
 void TPool::SetPos(std::int32_t p)
 {
     if (p < Anzahl)

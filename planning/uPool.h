@@ -10,11 +10,15 @@
 // entry per staffed block.
 class TPool : public TMaListe
 {
-    // Planning a day works on the entries as runs and writes them back.
-    friend class TTagesPool;
-
 public:
     TPool();
+
+    // The entry in slot i: 1..Count() hold the entries, 0 and Count() + 1
+    // are empty; anything else is a range error. The cursor does not move.
+    TMitarbeiter *GetSlot(std::int32_t i) const;
+    // Planning a day works on the entries as runs and writes them back in
+    // one step.
+    using TListe::Uebernehmen;
 
     // Moves the cursor to p when p < Count(); the last position is refused.
     void SetPos(std::int32_t p);

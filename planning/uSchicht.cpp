@@ -95,103 +95,200 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
     return fertig;
 }
 
-bool TSchicht::Besetzen(int tag, TTagesPool &pool)
+// One run of Besetzen on a day pool, step by step: the first pass looks
+// for one employee who takes the whole shift; if it runs off the end at
+// someone suitable but short of hours, the second pass splits the shift
+// among several from the first entry on. Both give blocks one at a time
+// through the block step.
+class TSchicht::Besetzer
 {
-    const std::int32_t dauer = GetDauer();
-    const std::string art = ArtVonName();
-    std::int32_t besetzt = 0;
-    bool fertig = false;
-    bool abbruch = false;
-    bool zweiter = false;
+public:
+    Besetzer(TSchicht &schicht, int tag, TTagesPool &pool)
+        : schicht_(schicht)
+        , tag_(tag)
+        , pool_(pool)
+        , art_(schicht.ArtVonName())
+        , dauer_(schicht.GetDauer())
+    {
+    }
 
-    auto resthalbe
-        = [](const TMitarbeiter &m) { return (m.GetSollstunden() - m.GetIststunden()) * 2.0; };
-    // resthalbe < dauer where it is used, so the count is bounded by dauer.
-    auto geben = [dauer](double halbe) {
-        return static_cast<std::int32_t>(
-            std::clamp(RundeHalbGerade(halbe), 0.0, static_cast<double>(dauer)));
-    };
-    // Whom each pass leaves with NaechsterAnderer. Both stay true for an
-    // employee for the rest of the day once they are: his hours only go
-    // down and his day mark, once set, stays.
-    auto ersterUebergeht = [&](const TMitarbeiter &m) {
-        const bool geeignet = Geeignet(m, tag, art);
-        const bool ganzeSchicht = resthalbe(m) >= dauer;
-        return !(geeignet & ganzeSchicht);
-    };
-    auto zweiterUebergeht = [&](const TMitarbeiter &m) {
-        if (!Geeignet(m, tag, art))
-            return true;
-        const double halbe = resthalbe(m);
-        // A quarter hour or less left: nothing to give, move on.
-        return !(halbe >= dauer) && geben(halbe) == 0;
-    };
+    // True when every block was staffed.
+    bool Besetzen()
+    {
+        pool_.First();
+        schicht_.Besetzung.Clear();
+        bool fertig = false;
+        if (!pool_.IsEnd()) {
+            TTagesPool::Merklisten &merklisten
+                = pool_.MerklistenFuer({ art_, schicht_.Art == 0, dauer_, tag_ });
+            switch (ErsterDurchgang(merklisten[0])) {
+            case Ausgang::Besetzt:
+                fertig = true;
+                break;
+            case Ausgang::Geteilt:
+                fertig = ZweiterDurchgang(merklisten[1]);
+                break;
+            case Ausgang::Aufgegeben:
+                break;
+            }
+        }
+        schicht_.Besetzung.First();
+        return fertig;
+    }
+
+private:
+    enum class Ausgang { Besetzt, Geteilt, Aufgegeben };
+
+    // The first suitable employee, in pool order, whose hours cover the whole
+    // shift gets it.
+    Ausgang ErsterDurchgang(TTagesPool::Merkliste &erste)
+    {
+        if (pool_.GetElement() == nullptr)
+            return Ausgang::Aufgegeben;
+        const bool gefunden = pool_.Suchen(
+            erste, [this](const TMitarbeiter &m) { return Entscheiden(ErsterUebergeht(m), m); });
+        if (gefunden) {
+            GanzeSchicht(*pool_.GetElement());
+            return Ausgang::Besetzt;
+        }
+        // Off the end of the pool: a second pass only if the last one looked
+        // at was suitable and just short of hours. Someone who could take the
+        // whole shift was passed over for the blocks he holds, as someone
+        // unsuitable is.
+        const TMitarbeiter *letzter = pool_.ZuletztGeprueft();
+        if (letzter == nullptr || !Geeignet(*letzter) || Resthalbe(*letzter) >= dauer_)
+            return Ausgang::Aufgegeben;
+        pool_.First();
+        return Ausgang::Geteilt;
+    }
+
+    // Suitable employees from the first entry on each give what their hours
+    // allow until the shift is full; one who can take all that is open takes
+    // it. False when the pool runs out first.
+    bool ZweiterDurchgang(TTagesPool::Merkliste &zweite)
+    {
+        for (;;) {
+            if (pool_.GetElement() == nullptr)
+                return false;
+            const bool gefunden = pool_.Suchen(zweite,
+                [this](const TMitarbeiter &m) { return Entscheiden(ZweiterUebergeht(m), m); });
+            if (!gefunden)
+                return false;
+            TMitarbeiter &m = *pool_.GetElement();
+            if (Resthalbe(m) >= dauer_) {
+                GanzeSchicht(m);
+                return true;
+            }
+            Teil(m);
+            if (besetzt_ >= dauer_)
+                return true;
+        }
+    }
+
+    // m takes the blocks still open (an earlier part of the second pass may
+    // have staffed some) and is marked for the day. His blocks need not be
+    // noted: marked, he is suitable for no other shift of the day.
+    void GanzeSchicht(TMitarbeiter &m)
+    {
+        const std::int32_t offen = Vermindere(dauer_, besetzt_);
+        for (std::int32_t i = 0; i < offen; ++i)
+            Blockschritt(m);
+        m.SetEingesetzt(tag_);
+    }
+
+    // m gives as much of the shift as his hours allow; he stops early when
+    // the shift is full or the pool has run out. He is not marked.
+    void Teil(TMitarbeiter &m)
+    {
+        const std::int32_t anzahl = Geben(Resthalbe(m));
+        const std::int64_t von = Blocknummer(besetzt_);
+        for (std::int32_t i = 0; i < anzahl; ++i) {
+            Blockschritt(m);
+            if (besetzt_ >= dauer_ || pool_.IsEnd())
+                break;
+        }
+        pool_.Vergeben(&m, von, Blocknummer(besetzt_) - 1);
+    }
 
     // One block for m: the half hour is credited to m himself, and one of
     // his entries is consumed when the cursor stands on it.
-    auto blockschritt = [&](TMitarbeiter *m) {
-        Besetzung.Append(m);
-        besetzt = Erhoehe(besetzt);
-        m->AddIststunden(0.5);
-        pool.Verbrauchen(m);
-    };
-
-    pool.First();
-    Besetzung.Clear();
-    if (!pool.IsEnd()) {
-        TTagesPool::Merklisten &merklisten = pool.MerklistenFuer({ art, Art == 0, dauer, tag });
-        TTagesPool::Merkliste &erste = merklisten[0];
-        TTagesPool::Merkliste &zweite = merklisten[1];
-        while (!fertig && !abbruch) {
-            if (pool.GetElement() == nullptr)
-                break;
-            if (!zweiter) {
-                if (!pool.Suchen(erste, ersterUebergeht)) {
-                    // Off the end of the pool: a second pass only if the last
-                    // one looked at was suitable and just short of hours.
-                    const TMitarbeiter *letzter = pool.ZuletztGeprueft();
-                    if (letzter != nullptr && Geeignet(*letzter, tag, art)) {
-                        zweiter = true;
-                        pool.First();
-                    } else {
-                        abbruch = true;
-                    }
-                    continue;
-                }
-            } else if (!pool.Suchen(zweite, zweiterUebergeht)) {
-                abbruch = true;
-                continue;
-            }
-
-            TMitarbeiter *m = pool.GetElement();
-            const double halbe = resthalbe(*m);
-            if (halbe >= dauer) {
-                // Only the blocks still open: an earlier part of the second
-                // pass may have staffed some already.
-                const std::int32_t offen = Vermindere(dauer, besetzt);
-                for (std::int32_t i = 0; i < offen; ++i)
-                    blockschritt(m);
-                m->SetEingesetzt(tag);
-                fertig = true;
-                continue;
-            }
-            // Second pass: m gives as much of the shift as his hours allow.
-            const std::int32_t anzahl = geben(halbe);
-            for (std::int32_t i = 0; i < anzahl; ++i) {
-                blockschritt(m);
-                if (besetzt >= dauer) {
-                    fertig = true;
-                    break;
-                }
-                if (pool.IsEnd()) {
-                    abbruch = true;
-                    break;
-                }
-            }
-        }
+    void Blockschritt(TMitarbeiter &m)
+    {
+        schicht_.Besetzung.Append(&m);
+        besetzt_ = Erhoehe(besetzt_);
+        m.AddIststunden(0.5);
+        pool_.Verbrauchen(&m);
     }
-    Besetzung.First();
-    return fertig;
+
+    bool Geeignet(const TMitarbeiter &m) const { return schicht_.Geeignet(m, tag_, art_); }
+
+    static double Resthalbe(const TMitarbeiter &m)
+    {
+        return (m.GetSollstunden() - m.GetIststunden()) * 2.0;
+    }
+
+    // The half hours m gives in the second pass: his remaining half hours,
+    // rounded, a half to the even neighbour. Resthalbe < dauer where it is
+    // used, so the count is bounded by dauer.
+    std::int32_t Geben(double halbe) const
+    {
+        return static_cast<std::int32_t>(
+            std::clamp(RundeHalbGerade(halbe), 0.0, static_cast<double>(dauer_)));
+    }
+
+    // Whom each pass leaves with NaechsterAnderer for good. Both stay true
+    // for an employee for the rest of the day once they are: his hours only
+    // go down and his day mark, once set, stays.
+    bool ErsterUebergeht(const TMitarbeiter &m) const
+    {
+        const bool geeignet = Geeignet(m);
+        const bool ganzeSchicht = Resthalbe(m) >= dauer_;
+        return !(geeignet & ganzeSchicht);
+    }
+
+    bool ZweiterUebergeht(const TMitarbeiter &m) const
+    {
+        if (!Geeignet(m))
+            return true;
+        const double halbe = Resthalbe(m);
+        // A quarter hour or less left: nothing to give, move on.
+        return !(halbe >= dauer_) && Geben(halbe) == 0;
+    }
+
+    // Someone a pass would take is passed over all the same if he already
+    // holds one of the blocks he would get in another shift of the day: the
+    // open ones for the whole shift, else as many as his hours allow. Only
+    // this time, as the blocks still open change from shift to shift.
+    TTagesPool::Entscheid Entscheiden(bool uebergehen, const TMitarbeiter &m) const
+    {
+        if (uebergehen)
+            return TTagesPool::Entscheid::Uebergehen;
+        const std::int32_t offen = Vermindere(dauer_, besetzt_);
+        const double halbe = Resthalbe(m);
+        const std::int32_t anzahl = halbe >= dauer_ ? offen : std::min(Geben(halbe), offen);
+        const std::int64_t von = Blocknummer(besetzt_);
+        return pool_.HaeltEinenVon(&m, von, von + anzahl - 1)
+            ? TTagesPool::Entscheid::DiesmalUebergehen
+            : TTagesPool::Entscheid::Nehmen;
+    }
+
+    // The number of the shift's block at this index of its staffing.
+    std::int64_t Blocknummer(std::int32_t index) const
+    {
+        return std::int64_t { schicht_.Beginn } + index;
+    }
+
+    TSchicht &schicht_;
+    const int tag_;
+    TTagesPool &pool_;
+    const std::string art_;
+    const std::int32_t dauer_;
+    std::int32_t besetzt_ = 0;
+};
+
+bool TSchicht::Besetzen(int tag, TTagesPool &pool)
+{
+    return Besetzer(*this, tag, pool).Besetzen();
 }
 
 TPool &TSchicht::GetBesetzung()

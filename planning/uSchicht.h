@@ -25,11 +25,13 @@ public:
     virtual void SetName(std::string_view wert);
     // Staffs the shift from the day pool: one employee for the whole shift if
     // anyone can take it, else split among several. Every staffed block is
-    // credited as half an hour. True when every block was staffed.
+    // credited as half an hour. True when every block was staffed. Nobody is
+    // given a block at a time he already works in another shift of the day;
+    // a shift staffed on its own this way knows of no other shift.
     virtual bool Besetzen(int tag, TPool &pool, TMaListe &staff);
     // The same on a day pool taken over for the whole day; the day staffs its
-    // shifts this way, so that what one shift learnt about the pool serves
-    // the next.
+    // shifts this way, so that what one shift learnt about the pool, and the
+    // blocks given so far, serve the next.
     bool Besetzen(int tag, TTagesPool &pool);
     virtual TPool &GetBesetzung();
     virtual const TPool &GetBesetzung() const;
@@ -45,6 +47,8 @@ public:
     bool Geeignet(const TMitarbeiter &m, int tag) const;
 
 private:
+    class Besetzer;
+
     // The workplace kind: the name up to its first blank.
     std::string ArtVonName() const;
     bool Geeignet(const TMitarbeiter &m, int tag, std::string_view art) const;

@@ -32,13 +32,12 @@ bool TTag::Besetzen(TMaListe &staff)
     TTagesPool tagesPool(Pool);
     try {
         tagesPool.Fuellen(staff, Nr, TagesBloecke());
+        // The shift list's cursor walks along, as it always has.
         Schichten.First();
-        const std::int32_t anzahl = Schichten.Count();
+        const std::int32_t anzahl = GetSchichtAnzahl();
         for (std::int32_t i = 0; i < anzahl; ++i) {
-            auto *schicht = static_cast<TSchicht *>(Schichten.GetElement());
-            if (!schicht->Besetzen(Nr, tagesPool))
+            if (!GetSchicht(i).Besetzen(Nr, tagesPool))
                 ergebnis = false;
-            Schichten.SetElement(schicht);
             Schichten.Next();
         }
     } catch (...) {

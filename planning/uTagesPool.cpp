@@ -4,13 +4,15 @@
 
 #include <limits>
 #include <numeric>
+#include <utility>
 
 TTagesPool::TTagesPool(TPool &pool)
     : pool_(pool)
 {
-    const std::int32_t anzahl = pool.Anzahl;
+    const std::int32_t anzahl = pool.Count();
+    const std::int32_t position = pool.GetPos();
     for (std::int32_t i = 1; i <= anzahl; ++i) {
-        auto *m = static_cast<TMitarbeiter *>(pool.Elemente[static_cast<std::size_t>(i)]);
+        TMitarbeiter *m = pool.GetSlot(i);
         if (!laeufe_.empty() && laeufe_.back().m == m) {
             ++laeufe_.back().anzahl;
         } else {
@@ -19,7 +21,7 @@ TTagesPool::TTagesPool(TPool &pool)
             if (index > 0)
                 laeufe_[static_cast<std::size_t>(index - 1)].nach = index;
         }
-        if (i == pool.Position)
+        if (i == position)
             Auf(static_cast<std::int32_t>(laeufe_.size()) - 1, laeufe_.back().anzahl - 1);
     }
     anzahl_ = anzahl;
@@ -29,7 +31,7 @@ TTagesPool::TTagesPool(TPool &pool)
     }
     if (!AufEintrag()) {
         stelle_ = Stelle::Fest;
-        festePosition_ = pool.Position;
+        festePosition_ = position;
     }
 }
 
@@ -63,8 +65,7 @@ void TTagesPool::Anhaengen(TMitarbeiter *m, std::int64_t anzahl)
 
 void TTagesPool::Zurueckschreiben()
 {
-    std::vector<TObjekt *> &elemente = pool_.Elemente;
-    elemente.clear();
+    std::vector<TObjekt *> elemente;
     elemente.reserve(static_cast<std::size_t>(anzahl_) + 2);
     elemente.push_back(nullptr);
     std::int32_t position = 0;
@@ -75,12 +76,11 @@ void TTagesPool::Zurueckschreiben()
         elemente.insert(elemente.end(), static_cast<std::size_t>(lauf.anzahl), lauf.m);
     }
     elemente.push_back(nullptr);
-    pool_.Anzahl = anzahl_;
     if (stelle_ == Stelle::HinterEnde)
         position = anzahl_ + 1;
     else if (stelle_ == Stelle::Fest)
         position = festePosition_;
-    pool_.Position = position;
+    pool_.Uebernehmen(std::move(elemente), position);
 }
 
 void TTagesPool::Auf(std::int32_t lauf, std::int32_t versatz)
@@ -229,4 +229,23 @@ const TMitarbeiter *TTagesPool::ZuletztGeprueft() const
     while (!IstGruppenanfang(j))
         j = laeufe_[static_cast<std::size_t>(j)].vor;
     return laeufe_[static_cast<std::size_t>(j)].m;
+}
+
+void TTagesPool::Vergeben(const TMitarbeiter *m, std::int64_t von, std::int64_t bis)
+{
+    if (von <= bis)
+        vergeben_[m].emplace_back(von, bis);
+}
+
+bool TTagesPool::HaeltEinenVon(const TMitarbeiter *m, std::int64_t von, std::int64_t bis) const
+{
+    if (von > bis)
+        return false;
+    const auto gefunden = vergeben_.find(m);
+    if (gefunden == vergeben_.end())
+        return false;
+    for (const auto &[a, b] : gefunden->second)
+        if (a <= bis && von <= b)
+            return true;
+    return false;
 }

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A day pool while its shifts are staffed: the same entries and the same
@@ -25,6 +27,8 @@
 // hours only go down, his day mark only gets set), so every run found to be
 // passed over for one kind of search is remembered, and later searches of
 // the same kind skip it without looking.
+// Passing someone over because he already holds one of the blocks at stake
+// is not remembered: which blocks are at stake changes from shift to shift.
 class TTagesPool
 {
 public:
@@ -63,14 +67,26 @@ public:
     using Merklisten = std::array<Merkliste, 2>;
     Merklisten &MerklistenFuer(const Schluessel &schluessel);
 
+    // What a search does with the employee it looks at: stop on him, pass
+    // him over for good (the answer stays the same for the rest of the day
+    // and is remembered), or pass him over this time only.
+    enum class Entscheid { Nehmen, Uebergehen, DiesmalUebergehen };
+
     // From the entry under the cursor, which must be an employee: does what
-    // the planning loop does with `uebergehen(m)` true, calling
-    // NaechsterAnderer, until it comes to an entry it would not pass over
+    // the planning loop does when `entscheiden(m)` says to pass m over,
+    // calling NaechsterAnderer, until it comes to an entry it would take
     // (true, the cursor on it) or NaechsterAnderer runs out (false, the
-    // cursor past the end or on an empty entry). uebergehen must stay true
-    // for an employee once it was, for as long as this pool is used with the
-    // same Merkliste.
-    template <typename Uebergehen> bool Suchen(Merkliste &merkliste, Uebergehen uebergehen);
+    // cursor past the end or on an empty entry). Entscheid::Uebergehen must
+    // stay the answer for an employee once it was, for as long as this pool
+    // is used with the same Merkliste.
+    template <typename Entscheiden> bool Suchen(Merkliste &merkliste, Entscheiden entscheiden);
+
+    // Blocks given to an employee today, by block number (a shift's Beginn
+    // plus the index in its staffing): nobody may hold one number in two
+    // shifts of a day. The planner notes the parts of shifts; whoever takes
+    // a whole shift is marked for the day and asked no more.
+    void Vergeben(const TMitarbeiter *m, std::int64_t von, std::int64_t bis);
+    bool HaeltEinenVon(const TMitarbeiter *m, std::int64_t von, std::int64_t bis) const;
 
     // After a search from the first entry that ran out: the employee it
     // looked at last (the first of the last personnel number's runs).
@@ -112,16 +128,25 @@ private:
     std::int32_t versatz_ = 0;
     std::int32_t festePosition_ = 0;
     std::map<Schluessel, Merklisten> merklisten_;
+    std::unordered_map<const TMitarbeiter *, std::vector<std::pair<std::int64_t, std::int64_t>>>
+        vergeben_;
 };
 
-template <typename Uebergehen> bool TTagesPool::Suchen(Merkliste &merkliste, Uebergehen uebergehen)
+template <typename Entscheiden>
+bool TTagesPool::Suchen(Merkliste &merkliste, Entscheiden entscheiden)
 {
     if (!AufEintrag() || laeufe_[static_cast<std::size_t>(lauf_)].m == nullptr)
         return false;
     std::int32_t j = lauf_;
-    if (!uebergehen(*laeufe_[static_cast<std::size_t>(j)].m))
+    // Whether the loop goes on past run j; only a lasting answer is noted.
+    auto weiterNach = [&](std::int32_t k) {
+        const Entscheid entscheid = entscheiden(*laeufe_[static_cast<std::size_t>(k)].m);
+        if (entscheid == Entscheid::Uebergehen)
+            merkliste.weiter[static_cast<std::size_t>(k)] = k + 1;
+        return entscheid != Entscheid::Nehmen;
+    };
+    if (!weiterNach(j))
         return true;
-    merkliste.weiter[static_cast<std::size_t>(j)] = j + 1;
     j = NachGruppe(j);
     for (;;) {
         if (j < 0 || laeufe_[static_cast<std::size_t>(j)].m == nullptr)
@@ -136,11 +161,8 @@ template <typename Uebergehen> bool TTagesPool::Suchen(Merkliste &merkliste, Ueb
         const Lauf &lauf = laeufe_[static_cast<std::size_t>(j)];
         if (lauf.m == nullptr)
             return Anhalten(j);
-        if (IstGruppenanfang(j)) {
-            if (!uebergehen(*lauf.m))
-                return Anhalten(j);
-            merkliste.weiter[static_cast<std::size_t>(j)] = j + 1;
-        }
+        if (IstGruppenanfang(j) && !weiterNach(j))
+            return Anhalten(j);
         j = NachGruppe(j);
     }
 }

@@ -2,6 +2,9 @@
 
 #include "uFehler.h"
 
+#include <limits>
+#include <utility>
+
 TListe::TListe()
 {
     Init();
@@ -71,6 +74,18 @@ void TListe::Append(TObjekt *element)
 void TListe::Reservieren(std::size_t weitere)
 {
     Elemente.reserve(Elemente.size() + weitere);
+}
+
+void TListe::Uebernehmen(std::vector<TObjekt *> slots, std::int32_t position)
+{
+    if (slots.size() < 2 || slots.front() != nullptr || slots.back() != nullptr)
+        throw EBereichsfehler();
+    const auto anzahl = static_cast<std::int64_t>(slots.size()) - 2;
+    if (anzahl > std::numeric_limits<std::int32_t>::max())
+        throw EUeberlauf();
+    Elemente = std::move(slots);
+    Anzahl = static_cast<std::int32_t>(anzahl);
+    Position = position;
 }
 
 void TListe::Delete()

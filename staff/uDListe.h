@@ -51,6 +51,10 @@ protected:
     bool AufElement() const { return Position >= 1 && Position <= Anzahl; }
     // Room for `weitere` appends without moving the slots again.
     void Reservieren(std::size_t weitere);
+    // Takes finished slots in one step, for a list built elsewhere: slot 0
+    // and the last slot empty, the elements between them, and the cursor at
+    // position. Slots without their two empty ends are a range error.
+    void Uebernehmen(std::vector<TObjekt *> slots, std::int32_t position);
 
     std::vector<TObjekt *> Elemente;
     std::int32_t Anzahl = 0;

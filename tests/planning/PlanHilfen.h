@@ -122,17 +122,20 @@ inline Eintraege BesetzungVon(TSchicht &schicht)
     return EintraegeVon(schicht.GetBesetzung());
 }
 
+// The day's shifts in order; its shift list must hold the same ones.
 inline std::vector<TSchicht *> SchichtenVon(TTag &tag)
 {
     std::vector<TSchicht *> alle;
+    for (std::int32_t i = 0; i < tag.GetSchichtAnzahl(); ++i)
+        alle.push_back(&tag.GetSchicht(i));
     TListe &liste = tag.GetSchichten();
-    for (liste.First(); !liste.IsEnd(); liste.Next()) {
-        auto *schicht = dynamic_cast<TSchicht *>(liste.GetElement());
-        if (schicht == nullptr)
-            ADD_FAILURE() << "day " << tag.GetNr() << " lists something that is not a shift";
-        else
-            alle.push_back(schicht);
-    }
+    std::size_t i = 0;
+    for (liste.First(); !liste.IsEnd(); liste.Next(), ++i)
+        if (i >= alle.size() || liste.GetElement() != alle[i])
+            ADD_FAILURE() << "day " << tag.GetNr() << ": shift list and shifts differ at " << i;
+    if (i != alle.size())
+        ADD_FAILURE() << "day " << tag.GetNr() << ": shift list has " << i << " of " << alle.size()
+                      << " shifts";
     return alle;
 }
 

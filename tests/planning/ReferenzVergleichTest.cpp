@@ -97,13 +97,11 @@ struct Stand {
     std::int32_t staffPos = 0;
 };
 
-template <typename Schicht, typename Tag> Tagesplan TagesplanVon(Tag &tag)
+template <typename Tag> Tagesplan TagesplanVon(Tag &tag)
 {
     Tagesplan plan;
-    TListe &schichten = tag.GetSchichten();
-    for (schichten.First(); !schichten.IsEnd(); schichten.Next())
-        plan.push_back(
-            StandVon(static_cast<Schicht *>(schichten.GetElement())->GetBesetzung()).eintraege);
+    for (std::int32_t i = 0; i < tag.GetSchichtAnzahl(); ++i)
+        plan.push_back(StandVon(tag.GetSchicht(i).GetBesetzung()).eintraege);
     return plan;
 }
 
@@ -118,14 +116,14 @@ void MitarbeiterStand(const std::vector<TMitarbeiter *> &alle, Stand &stand)
     }
 }
 
-template <typename Woche, typename Schicht>
+template <typename Woche>
 Stand WochePlanen(Woche &woche, TMaListe &staff, const std::vector<TMitarbeiter *> &alle)
 {
     Stand stand;
     stand.ergebnis = woche.Besetzen(staff);
     stand.staffPos = staff.GetPos();
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-        stand.plan.push_back(TagesplanVon<Schicht>(woche.GetTag(tag)));
+        stand.plan.push_back(TagesplanVon(woche.GetTag(tag)));
         stand.pools.push_back(StandVon(woche.GetTag(tag).GetPool()));
     }
     MitarbeiterStand(alle, stand);
@@ -200,8 +198,8 @@ TEST(ReferenzVergleich, WochenplanGleichtDemPlanUeberDerListe)
         }
 
         // Both runs start from the same hours and marks: planning resets them.
-        const Stand soll = WochePlanen<referenz::TWoche, referenz::TSchicht>(alt, staff, alle);
-        const Stand ist = WochePlanen<TWoche, TSchicht>(neu, staff, alle);
+        const Stand soll = WochePlanen(alt, staff, alle);
+        const Stand ist = WochePlanen(neu, staff, alle);
         VergleicheStand(ist, soll, alle);
 
         for (const Tagesplan &tag : soll.plan)

@@ -94,7 +94,37 @@ bool TSchicht::Geeignet(const TMitarbeiter &m, int tag) const
     return Art == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
 }
 
-bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
+namespace
+{
+
+// Whether m stands in a staffing of these shifts at a block numbered von..bis.
+// Walks each staffing and leaves its cursor on the first entry again, where
+// staffing the shift left it.
+bool HaeltEinenVon(const std::vector<TSchicht *> &schichten, const TMitarbeiter *m,
+    std::int64_t von, std::int64_t bis)
+{
+    bool gefunden = false;
+    for (TSchicht *schicht : schichten) {
+        TPool &besetzung = schicht->GetBesetzung();
+        std::int64_t block = schicht->GetBeginn();
+        for (besetzung.First(); !besetzung.IsEnd(); besetzung.Next()) {
+            if (besetzung.GetElement() == m && block >= von && block <= bis)
+                gefunden = true;
+            ++block;
+        }
+        besetzung.First();
+    }
+    return gefunden;
+}
+
+} // namespace
+
+bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &staff)
+{
+    return Besetzen(tag, pool, staff, {});
+}
+
+bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &, const std::vector<TSchicht *> &davor)
 {
     const std::int32_t dauer = GetDauer();
     std::int32_t besetzt = 0;
@@ -113,6 +143,12 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
         }
     };
 
+    // The next anzahl blocks, from besetzt + 1 on.
+    auto schonVergeben = [&](const TMitarbeiter *m, std::int32_t anzahl) {
+        const std::int64_t von = std::int64_t { Beginn } + besetzt;
+        return HaeltEinenVon(davor, m, von, von + anzahl - 1);
+    };
+
     pool.First();
     Besetzung.Clear();
     if (!pool.IsEnd()) {
@@ -126,6 +162,11 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
                     abbruch = true;
             } else if (resthalbe >= dauer) {
                 const std::int32_t offen = Vermindere(dauer, besetzt);
+                if (schonVergeben(m, offen)) {
+                    if (!pool.NaechsterAnderer())
+                        abbruch = true;
+                    continue;
+                }
                 for (std::int32_t i = 0; i < offen; ++i)
                     blockschritt(m);
                 m->SetEingesetzt(tag);
@@ -133,7 +174,7 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
             } else if (zweiter) {
                 const auto geben = static_cast<std::int32_t>(
                     std::clamp(RundeHalbGerade(resthalbe), 0.0, static_cast<double>(dauer)));
-                if (geben == 0) {
+                if (geben == 0 || schonVergeben(m, std::min(geben, Vermindere(dauer, besetzt)))) {
                     if (!pool.NaechsterAnderer())
                         abbruch = true;
                     continue;
@@ -180,11 +221,12 @@ bool TTag::Besetzen(TMaListe &staff)
     Pool.Fuellen(staff, Nr, TagesBloecke());
     Schichten.First();
     const std::int32_t anzahl = Schichten.Count();
+    std::vector<TSchicht *> davor;
     for (std::int32_t i = 0; i < anzahl; ++i) {
-        auto *schicht = static_cast<TSchicht *>(Schichten.GetElement());
-        if (!schicht->Besetzen(Nr, Pool, staff))
+        TSchicht &schicht = GetSchicht(i);
+        if (!schicht.Besetzen(Nr, Pool, staff, davor))
             ergebnis = false;
-        Schichten.SetElement(schicht);
+        davor.push_back(&schicht);
         Schichten.Next();
     }
     return ergebnis;

@@ -33,7 +33,11 @@ class TSchicht : public TObjekt
 public:
     TSchicht(std::string_view name, std::int32_t beginn, std::int32_t ende, std::int32_t art);
 
+    // As a shift on its own, which knows no other shift of the day.
     bool Besetzen(int tag, TPool &pool, TMaListe &staff);
+    // As the day staffs it: nobody is given a block number (Beginn plus the
+    // index in the staffing) he holds in one of the day's shifts before it.
+    bool Besetzen(int tag, TPool &pool, TMaListe &staff, const std::vector<TSchicht *> &davor);
     bool Geeignet(const TMitarbeiter &m, int tag) const;
 
     TPool &GetBesetzung() { return Besetzung; }
@@ -60,6 +64,14 @@ public:
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
 
     TListe &GetSchichten() { return Schichten; }
+    std::int32_t GetSchichtAnzahl() const
+    {
+        return static_cast<std::int32_t>(EigeneSchichten.size());
+    }
+    TSchicht &GetSchicht(std::int32_t index)
+    {
+        return *EigeneSchichten.at(static_cast<std::size_t>(index));
+    }
     TPool &GetPool() { return Pool; }
 
 private:

@@ -44,6 +44,32 @@ std::unique_ptr<TWoche> ZufallsWoche(std::mt19937 &zufall)
     return woche;
 }
 
+// Staffs of a larger canteen and up to eight more workplaces a day: more
+// employees give part of a shift, so that the same half hours of a day come
+// up for them in several shifts.
+void GrosseBelegschaft(std::mt19937 &zufall, TMaListe &staff)
+{
+    const int anzahl = Zufall(zufall, 10, 60);
+    ::ZufallsBelegschaft(zufall, staff, anzahl, anzahl + 1);
+}
+
+std::unique_ptr<TWoche> GrosseWoche(std::mt19937 &zufall)
+{
+    auto woche = StandardWoche();
+    static const std::array<std::string, 4> arten
+        = { std::string(ArtBueffet), std::string(ArtKueche), std::string(ArtSpuele), "Kasse" };
+    for (int i = Zufall(zufall, 2, 8); i > 0; --i) {
+        const std::string &art = arten[static_cast<std::size_t>(Zufall(zufall, 0, 3))];
+        if (Zufall(zufall, 0, 2) == 0) {
+            const int fruehEnde = Zufall(zufall, 1, 13);
+            woche->AddArbeitsplatz(art, fruehEnde, fruehEnde + Zufall(zufall, 1, 13));
+        } else {
+            woche->AddArbeitsplatz(art, 13, 26);
+        }
+    }
+    return woche;
+}
+
 std::vector<TMitarbeiter *> ListeVon(TMaListe &staff)
 {
     std::vector<TMitarbeiter *> alle;
@@ -94,7 +120,7 @@ public:
             Fuellen(tag, bloecke);
             Tagesplan tagesplan;
             for (const Schichtdaten &s : schichten)
-                tagesplan.push_back(Besetzen(s, tag));
+                tagesplan.push_back(Besetzen(s, tag, schichten, tagesplan));
             plan.push_back(tagesplan);
         }
         return plan;
@@ -186,7 +212,25 @@ private:
         }
     }
 
-    Eintraege Besetzen(const Schichtdaten &s, int tag)
+    // Whether m holds one of the anzahl blocks from the shift's next open one
+    // in a shift staffed before it that day.
+    bool SchonVergeben(int m, const Schichtdaten &s, const Eintraege &besetzung, int anzahl,
+        const std::vector<Schichtdaten> &schichten, const Tagesplan &davor) const
+    {
+        const std::int64_t von = std::int64_t { s.beginn } + static_cast<int>(besetzung.size());
+        const std::int64_t bis = von + anzahl - 1;
+        for (std::size_t j = 0; j < davor.size(); ++j)
+            for (std::size_t k = 0; k < davor[j].size(); ++k) {
+                const std::int64_t block = schichten[j].beginn + static_cast<std::int64_t>(k);
+                if (davor[j][k] == staff_[static_cast<std::size_t>(m)] && block >= von
+                    && block <= bis)
+                    return true;
+            }
+        return false;
+    }
+
+    Eintraege Besetzen(const Schichtdaten &s, int tag, const std::vector<Schichtdaten> &schichten,
+        const Tagesplan &davor)
     {
         Eintraege besetzung;
         const int dauer = s.ende - s.beginn + 1;
@@ -201,14 +245,23 @@ private:
             if (!Geeignet(m, s, tag)) {
                 abbruch = !NaechsterAnderer();
             } else if (Rest(m) * 2.0 >= dauer) {
+                const int offen = dauer - static_cast<int>(besetzung.size());
+                if (SchonVergeben(m, s, besetzung, offen, schichten, davor)) {
+                    abbruch = !NaechsterAnderer();
+                    continue;
+                }
                 while (static_cast<int>(besetzung.size()) < dauer)
                     Block(m, besetzung);
                 eingesetzt_[static_cast<std::size_t>(m)][tag - 1] = true;
                 fertig = true;
             } else if (zweiter) {
                 const int n = static_cast<int>(std::nearbyint(Rest(m) * 2.0));
-                if (n == 0)
+                const int offen = dauer - static_cast<int>(besetzung.size());
+                if (n == 0
+                    || SchonVergeben(m, s, besetzung, std::min(n, offen), schichten, davor)) {
                     abbruch = !NaechsterAnderer();
+                    continue;
+                }
                 for (int k = 0; k < n; ++k) {
                     Block(m, besetzung);
                     if (static_cast<int>(besetzung.size()) >= dauer) {
@@ -270,6 +323,31 @@ Ergebnis Planen(TWoche &woche, TMaListe &staff, const std::vector<TMitarbeiter *
     return e;
 }
 
+// Nobody is in two places at once: the blocks of a shift are numbered from
+// its Beginn, and no employee holds the same number in two shifts of a day.
+::testing::AssertionResult KeinerDoppeltImSelbenBlock(TWoche &woche, const Wochenplan &plan)
+{
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const std::vector<TSchicht *> schichten = SchichtenVon(woche.GetTag(tag));
+        const Tagesplan &tagesplan = plan[static_cast<std::size_t>(tag - 1)];
+        std::map<std::pair<const TMitarbeiter *, std::int64_t>, std::size_t> gehalten;
+        for (std::size_t i = 0; i < schichten.size() && i < tagesplan.size(); ++i) {
+            const Eintraege &besetzung = tagesplan[i];
+            for (std::size_t k = 0; k < besetzung.size(); ++k) {
+                const std::int64_t block
+                    = std::int64_t { schichten[i]->GetBeginn() } + static_cast<std::int64_t>(k);
+                const auto [it, neu] = gehalten.try_emplace({ besetzung[k], block }, i);
+                if (!neu)
+                    return ::testing::AssertionFailure()
+                        << "day " << tag << ": " << ::testing::PrintToString(besetzung[k])
+                        << " holds block " << block << " in shift " << it->second + 1
+                        << " and in shift " << i + 1;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The rules every plan keeps, whatever the staff.
 void PruefeRegeln(TWoche &woche, const std::vector<TMitarbeiter *> &alle, const Ergebnis &e)
 {
@@ -300,6 +378,7 @@ void PruefeRegeln(TWoche &woche, const std::vector<TMitarbeiter *> &alle, const 
         }
     }
     EXPECT_EQ(e.besetzt, alleVoll);
+    EXPECT_TRUE(KeinerDoppeltImSelbenBlock(woche, e.plan));
     for (std::size_t i = 0; i < alle.size(); ++i) {
         SCOPED_TRACE(::testing::PrintToString(static_cast<const TMitarbeiter *>(alle[i])));
         EXPECT_EQ(e.ist[i], 0.5 * bloecke[alle[i]]);
@@ -326,6 +405,23 @@ void PruefeRegeln(TWoche &woche, const std::vector<TMitarbeiter *> &alle, const 
     if (ist.size() != soll.size())
         return ::testing::AssertionFailure() << "day counts differ";
     return ::testing::AssertionSuccess();
+}
+
+void PruefeGegenModell(const Ergebnis &ergebnis, const std::vector<TMitarbeiter *> &alle,
+    const std::vector<std::vector<Schichtdaten>> &tage)
+{
+    Modell modell(alle, tage);
+    const Wochenplan erwartet = modell.Planen();
+
+    EXPECT_TRUE(GleichePlaene(ergebnis.plan, erwartet));
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        SCOPED_TRACE(::testing::PrintToString(static_cast<const TMitarbeiter *>(alle[i])));
+        EXPECT_EQ(ergebnis.ist[i], modell.Ist(i));
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            EXPECT_EQ(ergebnis.eingesetzt[i][static_cast<std::size_t>(tag - 1)],
+                modell.Eingesetzt(i, tag))
+                << "day " << tag;
+    }
 }
 
 TEST(Zufallsplan, RegelnGeltenUndZweimalPlanenGibtDenselbenPlan)
@@ -364,18 +460,29 @@ TEST(Zufallsplan, PlanFolgtDenSchrittenDesModells)
         const auto tage = SchichtdatenVon(*woche);
 
         const Ergebnis ergebnis = Planen(*woche, staff, alle);
-        Modell modell(alle, tage);
-        const Wochenplan erwartet = modell.Planen();
+        PruefeGegenModell(ergebnis, alle, tage);
 
-        EXPECT_TRUE(GleichePlaene(ergebnis.plan, erwartet));
-        for (std::size_t i = 0; i < alle.size(); ++i) {
-            SCOPED_TRACE(::testing::PrintToString(static_cast<const TMitarbeiter *>(alle[i])));
-            EXPECT_EQ(ergebnis.ist[i], modell.Ist(i));
-            for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-                EXPECT_EQ(ergebnis.eingesetzt[i][static_cast<std::size_t>(tag - 1)],
-                    modell.Eingesetzt(i, tag))
-                    << "day " << tag;
-        }
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+// Larger staffs on more workplaces: every employee who gives part of a shift
+// may be found again for another shift of the same half hours that day.
+TEST(Zufallsplan, GrosseWochenHaltenDieRegelnUndFolgenDemModell)
+{
+    for (std::uint32_t seed = 2001; seed <= 2400; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 zufall(seed);
+        TMaListe staff;
+        GrosseBelegschaft(zufall, staff);
+        auto woche = GrosseWoche(zufall);
+        const std::vector<TMitarbeiter *> alle = ListeVon(staff);
+        const auto tage = SchichtdatenVon(*woche);
+
+        const Ergebnis ergebnis = Planen(*woche, staff, alle);
+        PruefeRegeln(*woche, alle, ergebnis);
+        PruefeGegenModell(ergebnis, alle, tage);
 
         if (::testing::Test::HasFailure())
             break;

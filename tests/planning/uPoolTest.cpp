@@ -1,6 +1,7 @@
 #include "uPool.h"
 
 #include "PlanHilfen.h"
+#include "uFehler.h"
 #include "uRunden.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,28 @@ TEST_F(PoolMitMuster, SetPosAufLeeremPoolAendertNichts)
 
     pool.SetPos(0);
     EXPECT_EQ(pool.GetPos(), 1);
+}
+
+// Slots taken over in one step replace entries and cursor; slots without
+// their two empty ends leave the pool as it was.
+TEST_F(PoolMitMuster, UebernehmenSetztEintraegeUndCursorInEinemSchritt)
+{
+    Aufbauen("ab");
+    pool.Uebernehmen({ nullptr, &b, &x, &a, nullptr }, 2);
+
+    EXPECT_EQ(pool.Count(), 3);
+    EXPECT_EQ(pool.GetPos(), 2);
+    EXPECT_EQ(pool.GetElement(), &x);
+    EXPECT_EQ(pool.GetSlot(0), nullptr);
+    EXPECT_EQ(pool.GetSlot(4), nullptr);
+    EXPECT_THROW(pool.GetSlot(5), EBereichsfehler);
+    EXPECT_EQ(EintraegeVon(pool), (Eintraege { &b, &x, &a }));
+
+    EXPECT_THROW(pool.Uebernehmen({ nullptr, &a }, 1), EBereichsfehler);
+    EXPECT_THROW(pool.Uebernehmen({ &a, nullptr }, 1), EBereichsfehler);
+    EXPECT_THROW(pool.Uebernehmen({ nullptr }, 0), EBereichsfehler);
+    EXPECT_EQ(EintraegeVon(pool), (Eintraege { &b, &x, &a }));
+    EXPECT_EQ(pool.GetPos(), 2);
 }
 
 } // namespace

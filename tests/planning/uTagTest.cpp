@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -183,6 +184,46 @@ TEST(TagBesetzen, VerbrauchterLaufWirdNichtWiederAngesehen)
     // up past the end of the pool.
     EXPECT_EQ(PoolLaeufe(tag.GetPool()), (Laeufe { { &w, 54 }, { &m, 54 }, { &t, 1 } }));
     EXPECT_EQ(tag.GetPool().GetPos(), 110);
+}
+
+// X gives Küche 1 early its last three blocks, 11 to 13, and keeps 4.5
+// hours. Büffet 1 late runs over blocks 11 to 14: X could take all of it, but
+// holds three of its blocks already, so the first pass passes him over as it
+// passes over someone unsuitable. He is the last to ask, so the shift is
+// given up there and then: no second pass, in which S would have given two
+// blocks.
+TEST(TagBesetzen, WerEinenBlockSchonHaeltWirdImErstenDurchgangUebergangen)
+{
+    TMaListe staff;
+    auto person = [&](std::string_view name, double soll, bool kueche, bool bueffet, bool frueh,
+                      bool spaet) -> TMitarbeiter & {
+        TMitarbeiter &m = Vielseitig(staff, name, soll);
+        m.SetKueche(kueche ? 1 : 0);
+        m.SetBueffet(bueffet ? 1 : 0);
+        m.SetSpuele(0);
+        m.SetFrueh(frueh ? 1 : 0);
+        m.SetSpaet(spaet ? 1 : 0);
+        return m;
+    };
+    TMitarbeiter &p = person("P", 5, true, false, true, false);
+    TMitarbeiter &w = person("W", 40, false, true, true, false);
+    TMitarbeiter &s = person("S", 1, false, true, false, true);
+    TMitarbeiter &l = person("L", 40, true, false, false, true);
+    TMitarbeiter &x = person("X", 6, true, true, true, true);
+    TTag tag(1, "1.1.00", ArtKueche, 13, 26);
+    tag.AddArbeitsplatz(ArtBueffet, 10, 14);
+    const std::vector<TSchicht *> schichten = SchichtenVon(tag);
+    ASSERT_EQ(schichten.size(), 4u);
+
+    EXPECT_FALSE(tag.Besetzen(staff));
+
+    EXPECT_EQ(BesetzungVon(*schichten[0]), Folge({ { &p, 10 }, { &x, 3 } }));
+    EXPECT_EQ(BesetzungVon(*schichten[1]), Folge({ { &l, 13 } }));
+    EXPECT_EQ(BesetzungVon(*schichten[2]), Folge({ { &w, 10 } }));
+    EXPECT_TRUE(BesetzungVon(*schichten[3]).empty());
+    EXPECT_DOUBLE_EQ(x.GetIststunden(), 1.5);
+    EXPECT_DOUBLE_EQ(s.GetIststunden(), 0.0);
+    EXPECT_FALSE(x.GetEingesetzt(1));
 }
 
 } // namespace

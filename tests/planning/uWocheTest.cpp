@@ -9,6 +9,7 @@
 #include <climits>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -222,6 +223,60 @@ TEST(WocheEiner, SechsundzwanzigStundenReichenFuerVierTage)
     EXPECT_DOUBLE_EQ(e.GetIststunden(), 26.0);
     for (int d = ErsterTag; d <= LetzterTag; ++d)
         EXPECT_EQ(e.GetEingesetzt(d), d <= 4) << "day " << d;
+}
+
+// Nobody is in two places at once. P gives Küche 1 early its first ten half
+// hours and X, who may work in the kitchen and the scullery, the last three;
+// X keeps hours for more. At Spüle 1 early Q gives the first ten again, and
+// the literal steps would hand X blocks 11 to 13 a second time. X is passed
+// over instead: the shift stays short when he is the last one to ask, and
+// goes to R behind him otherwise.
+TEST(WocheDoppelt, NiemandHaeltDenselbenBlockInZweiSchichtenEinesTages)
+{
+    struct Fall {
+        const char *was;
+        bool mitR;
+    };
+    for (const Fall &f : { Fall { "X the last to ask", false }, Fall { "R behind X", true } }) {
+        SCOPED_TRACE(f.was);
+        TMaListe staff;
+        auto nurFrueh
+            = [&](std::string_view name, double soll, bool kueche, bool spuele) -> TMitarbeiter & {
+            TMitarbeiter &m = Vielseitig(staff, name, soll);
+            m.SetBueffet(0);
+            m.SetKueche(kueche ? 1 : 0);
+            m.SetSpuele(spuele ? 1 : 0);
+            m.SetSpaet(0);
+            return m;
+        };
+        TMitarbeiter &p = nurFrueh("P", 5, true, false);
+        TMitarbeiter &q = nurFrueh("Q", 5, false, true);
+        TMitarbeiter &x = nurFrueh("X", 6, true, true);
+        TMitarbeiter *r = f.mitR ? &nurFrueh("R", 1.5, true, true) : nullptr;
+        auto woche = StandardWoche();
+
+        EXPECT_FALSE(woche->Besetzen(staff));
+
+        constexpr std::size_t Kueche1Frueh = 4;
+        constexpr std::size_t Spuele1Frueh = 6;
+        Wochenplan erwartet = LeererStandardplan();
+        erwartet[0][Kueche1Frueh] = Folge({ { &p, 10 }, { &x, 3 } });
+        erwartet[0][Spuele1Frueh]
+            = r != nullptr ? Folge({ { &q, 10 }, { r, 3 } }) : Folge({ { &q, 10 } });
+        // Dienstag X has 4.5 hours left, rounded to eight entries: when the
+        // last is consumed the pool is empty and his part ends.
+        erwartet[1][Kueche1Frueh] = Folge({ { &x, 8 } });
+        EXPECT_EQ(PlanVon(*woche), erwartet);
+        EXPECT_DOUBLE_EQ(p.GetIststunden(), 5.0);
+        EXPECT_DOUBLE_EQ(q.GetIststunden(), 5.0);
+        EXPECT_DOUBLE_EQ(x.GetIststunden(), 5.5);
+        if (r != nullptr) {
+            EXPECT_DOUBLE_EQ(r->GetIststunden(), 1.5);
+        }
+        for (const TMitarbeiter *m : { &p, &q, &x })
+            for (int d = ErsterTag; d <= LetzterTag; ++d)
+                EXPECT_FALSE(m->GetEingesetzt(d)) << m->GetNachname() << ", day " << d;
+    }
 }
 
 TEST(WocheLeer, LeereBelegschaftLaesstAllesLeer)
