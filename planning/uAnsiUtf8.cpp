@@ -41,3 +41,54 @@ std::string Utf8AusAnsi(std::string_view ansi)
     }
     return utf8;
 }
+
+std::string AnsiAusUtf8(std::string_view utf8)
+{
+    std::string ansi;
+    ansi.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto erstes = static_cast<unsigned char>(utf8[i]);
+        int folgebytes = 0;
+        char32_t zeichen = 0;
+        if (erstes < 0x80) {
+            zeichen = erstes;
+        } else if ((erstes & 0xE0) == 0xC0) {
+            folgebytes = 1;
+            zeichen = erstes & 0x1F;
+        } else if ((erstes & 0xF0) == 0xE0) {
+            folgebytes = 2;
+            zeichen = erstes & 0x0F;
+        } else if ((erstes & 0xF8) == 0xF0) {
+            folgebytes = 3;
+            zeichen = erstes & 0x07;
+        } else {
+            ansi += '?';
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        for (; j < utf8.size() && j <= i + static_cast<std::size_t>(folgebytes); ++j) {
+            const auto byte = static_cast<unsigned char>(utf8[j]);
+            if ((byte & 0xC0) != 0x80)
+                break;
+            zeichen = (zeichen << 6) | (byte & 0x3F);
+        }
+        if (j != i + 1 + static_cast<std::size_t>(folgebytes)) {
+            ansi += '?';
+            i = j;
+            continue;
+        }
+        i = j;
+        char byte = '?';
+        if (zeichen < 0x80 || (zeichen >= 0xA0 && zeichen < 0x100)) {
+            byte = static_cast<char>(zeichen);
+        } else {
+            for (std::size_t k = 0; k < Bereich80.size(); ++k)
+                if (Bereich80[k] == zeichen)
+                    byte = static_cast<char>(0x80 + k);
+        }
+        ansi += byte;
+    }
+    return ansi;
+}
