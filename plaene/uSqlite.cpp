@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 std::string SqliteGrund(int code)
 {
     switch (code & 0xFF) {
@@ -58,7 +60,28 @@ TSqlDatenbank::~TSqlDatenbank()
 
 void TSqlDatenbank::Werfen(int code, bool schreibend) const
 {
-    const std::string grund = SqliteGrund(code);
+    std::string grund = SqliteGrund(code);
+    // What the system said is more telling than SQLite's "disk I/O error".
+    if ((code & 0xFF) == SQLITE_IOERR || (code & 0xFF) == SQLITE_CANTOPEN) {
+        switch (sqlite3_system_errno(db_)) {
+        case ENOSPC:
+        case EDQUOT:
+            grund = SqliteGrund(SQLITE_FULL);
+            break;
+        case EFBIG:
+            grund = "die Datei darf nicht weiter wachsen";
+            break;
+        case EROFS:
+            grund = SqliteGrund(SQLITE_READONLY);
+            break;
+        case EACCES:
+        case EPERM:
+            grund = SqliteGrund(SQLITE_PERM);
+            break;
+        default:
+            break;
+        }
+    }
     if (schreibend)
         throw EPlandateiFehler::NichtGeschrieben(datei_, grund);
     throw EPlandateiFehler::NichtLesbar(datei_, grund);
