@@ -94,15 +94,14 @@ TEST_P(UnlesbarePlandatei, WirdAbgelehntUndBleibtUnberuehrt)
 const char *const Beschaedigt = "die Datei ist beschädigt oder unvollständig";
 
 INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
-    ::testing::Values(
-        Fall { "Text",
-            [](const std::string &datei) {
-                std::string text;
-                for (int i = 0; i < 100; ++i)
-                    text += "Das ist keine Datenbank, sondern ein Brief.\n";
-                DateiSchreiben(datei, text);
-            },
-            "keine Plandatei (keine SQLite-Datenbank)" },
+    ::testing::Values(Fall { "Text",
+                          [](const std::string &datei) {
+                              std::string text;
+                              for (int i = 0; i < 100; ++i)
+                                  text += "Das ist keine Datenbank, sondern ein Brief.\n";
+                              DateiSchreiben(datei, text);
+                          },
+                          "keine Plandatei (keine SQLite-Datenbank)" },
         Fall { "Kopf halb",
             [](const std::string &datei) {
                 GutePlandatei(datei);
