@@ -6,6 +6,10 @@
 
 std::string SqliteGrund(int code)
 {
+    // A reader may not take back what a crashed writer left half done.
+    if (code == SQLITE_READONLY_ROLLBACK)
+        return "ein abgebrochener Schreibvorgang ist noch nicht zurückgenommen; "
+               "das nächste Öffnen zum Bearbeiten holt das nach";
     switch (code & 0xFF) {
     case SQLITE_NOTADB:
         return "keine Plandatei (keine SQLite-Datenbank)";

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -116,6 +117,71 @@ TEST_F(PlaeneTest, GetoeteterSchreiberHinterlaesstEinenAnfangDerAenderungen)
     EXPECT_GT(bisher, 0);
     RecordProperty("Aenderungen", bisher);
     RecordProperty("Getoetet", getoetet);
+}
+
+} // namespace
+
+namespace
+{
+
+// A writer killed while its journal is on the disk leaves the journal hot.
+// A reader may not roll it back: it says so and changes nothing; the next
+// handle that may write rolls it back.
+TEST_F(PlaeneTest, LeserLaesstHalbenSchreibvorgangLiegen)
+{
+    const TGehalteneWoche alt = LeereWoche(KW52);
+    {
+        TPlanablage ablage(datei);
+        ablage.SpeichereWoche(alt);
+    }
+    std::mt19937 zufall(17);
+    bool heiss = false;
+    for (int versuch = 0; versuch < 200 && !heiss; ++versuch) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            TPlanablage ablage(datei);
+            TGehalteneWoche woche = alt;
+            const TPlanArbeitsplatz platz = alt.Arbeitsplaetze[0];
+            for (int i = 0;; ++i) {
+                for (int p = 0; p < 200; ++p)
+                    woche.Arbeitsplaetze.push_back(platz);
+                woche.Setze(1, 0, 1, PersonNr(i), false);
+                ablage.SpeichereWoche(woche);
+                woche = alt;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 30000));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        if (!std::filesystem::exists(datei + "-journal"))
+            continue;
+        heiss = true;
+        const std::string vorher = DateiLesen(datei);
+        const std::string journal = DateiLesen(datei + "-journal");
+        try {
+            TPlanablage leser(datei, TPlanablage::TModus::NurLesen);
+            // An empty journal, or one whose header was not written yet, is
+            // not hot.
+            EXPECT_EQ(leser.Datenbank().Ausfuehren("PRAGMA integrity_check"), "ok");
+            RecordProperty("Leser", "las");
+        } catch (const EPlandateiFehler &fehler) {
+            RecordProperty("Leser", "lehnte ab");
+            EXPECT_EQ(fehler.what(),
+                "Die Plandatei " + datei
+                    + " kann nicht gelesen werden: ein abgebrochener Schreibvorgang ist noch "
+                      "nicht zurückgenommen; das nächste Öffnen zum Bearbeiten holt das nach");
+        }
+        EXPECT_EQ(DateiLesen(datei), vorher);
+        EXPECT_EQ(DateiLesen(datei + "-journal"), journal);
+    }
+    if (!heiss)
+        GTEST_SKIP() << "no kill landed while the journal was on the disk";
+    TPlanablage ablage(datei);
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA integrity_check"), "ok");
+    const auto woche = ablage.LadeWoche(KW52);
+    ASSERT_TRUE(woche.has_value());
+    EXPECT_EQ(woche->Arbeitsplaetze.size() % 200, 4u);
 }
 
 } // namespace
