@@ -18,6 +18,9 @@ inline const char *const FensterStart = "Fenster/Start mit 1000 Mitarbeitern";
 inline const char *const ListeFuellen = "Fenster/Mitarbeiterliste fuellen mit 10000";
 inline const char *const PlanZeichnen = "Fenster/Plan eines Tages mit 400 Arbeitsplaetzen";
 inline const char *const PlanSeite = "Fenster/Planseite zeigen mit 400 Arbeitsplaetzen";
+inline const char *const PlanLaden = "Plaene/Woche oeffnen mit 400 Arbeitsplaetzen";
+inline const char *const AenderungSchreiben = "Plaene/Eine Aenderung schreiben";
+inline const char *const PlandateiOeffnen = "Plaene/Plandatei oeffnen mit 260 Wochen";
 } // namespace namen
 
 // Shows the results as the console reporter does and keeps the median real

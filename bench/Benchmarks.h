@@ -17,5 +17,9 @@ inline void WandzeitWiederholt(benchmark::internal::Benchmark *benchmark)
 void PlanenRegistrieren();
 void DateienRegistrieren();
 void FensterRegistrieren();
+void PlaeneRegistrieren();
+class Auswertung;
+// The kept plans' medians and the size of five years of weeks.
+void PlaeneDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();

@@ -38,11 +38,13 @@ int main(int argc, char *argv[])
     PlanenRegistrieren();
     DateienRegistrieren();
     FensterRegistrieren();
+    PlaeneRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
     FensterAufraeumen();
     VerhaeltnisseDrucken(auswertung);
+    PlaeneDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,163 @@
+// The kept plans: opening a week of 400 workplaces whose entries name 2,000
+// employees, writing one edit (with synchronous=FULL mostly the disk's
+// flush), saving the whole week, and opening a file of five years of weeks
+// of 40 workplaces, whose size is reported as well.
+
+#include "Arbeitsverzeichnis.h"
+#include "Auswertung.h"
+#include "Benchmarks.h"
+#include "uArbeitsplatzArten.h"
+#include "uPlanablage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace
+{
+
+const TKalenderwoche KW52 { 2026, 52 };
+
+TPlanPerson Person(int nr)
+{
+    return { nr, "Nachname" + std::to_string(nr), "Vorname" + std::to_string(nr % 97) };
+}
+
+// Every shift staffed, by one employee or split between two as the planner
+// does, a tenth of the blocks pinned.
+TGehalteneWoche Woche(TKalenderwoche kw, int plaetze, int mitarbeiter, unsigned saat)
+{
+    std::mt19937 zufall(saat);
+    TGehalteneWoche woche;
+    woche.Woche = kw;
+    for (int p = 0; p < plaetze; ++p) {
+        TPlanArbeitsplatz platz;
+        platz.Art = std::string(ArbeitsplatzArten[static_cast<std::size_t>(p % 3)]);
+        platz.Name = platz.Art + " " + std::to_string(p / 3 + 1);
+        woche.Arbeitsplaetze.push_back(platz);
+        for (int tag = 1; tag <= PlanTage; ++tag) {
+            for (const auto &[von, bis] : { std::pair { 1, 13 }, std::pair { 14, 26 } }) {
+                const int erster = static_cast<int>(zufall() % mitarbeiter) + 1;
+                const int zweiter = static_cast<int>(zufall() % mitarbeiter) + 1;
+                const int wechsel = zufall() % 2 ? bis + 1 : von + static_cast<int>(zufall() % 13);
+                for (int b = von; b <= bis; ++b)
+                    woche.Setze(
+                        tag, p, b, Person(b < wechsel ? erster : zweiter), zufall() % 10 == 0);
+            }
+        }
+    }
+    return woche;
+}
+
+struct Grosse {
+    Arbeitsverzeichnis verzeichnis;
+    std::string datei = verzeichnis.Datei("plaene.db");
+    std::unique_ptr<TPlanablage> ablage;
+    Grosse()
+    {
+        ablage = std::make_unique<TPlanablage>(datei);
+        ablage->SpeichereWoche(Woche(KW52, 400, 2000, 1));
+    }
+};
+
+Grosse &GrosseAblage()
+{
+    static Grosse grosse;
+    return grosse;
+}
+
+struct FuenfJahre {
+    Arbeitsverzeichnis verzeichnis;
+    std::string datei = verzeichnis.Datei("plaene.db");
+    FuenfJahre()
+    {
+        TPlanablage ablage(datei);
+        TKalenderwoche kw { 2022, 1 };
+        for (int i = 0; i < 260; ++i, kw = Folgewoche(kw))
+            ablage.SpeichereWoche(Woche(kw, 40, 200, static_cast<unsigned>(i)));
+    }
+};
+
+FuenfJahre &FuenfJahreAblage()
+{
+    static FuenfJahre fuenfJahre;
+    return fuenfJahre;
+}
+
+void WocheLaden(benchmark::State &state)
+{
+    TPlanablage &ablage = *GrosseAblage().ablage;
+    for (auto _ : state) {
+        auto woche = ablage.LadeWoche(KW52);
+        benchmark::DoNotOptimize(woche->Personen.size());
+    }
+}
+
+void AenderungSchreiben(benchmark::State &state)
+{
+    TPlanablage &ablage = *GrosseAblage().ablage;
+    int i = 0;
+    for (auto _ : state) {
+        // Three blocks in the middle of a shift, by hand and so pinned.
+        const TPlanPerson person = Person(++i % 2000 + 1);
+        ablage.SchreibeAenderung(KW52,
+            { { 3, 200, 5, person, true }, { 3, 200, 6, person, true },
+                { 3, 200, 7, person, true } });
+    }
+}
+
+void WocheSpeichern(benchmark::State &state)
+{
+    TPlanablage &ablage = *GrosseAblage().ablage;
+    const TGehalteneWoche woche = Woche(KW52, 400, 2000, 2);
+    for (auto _ : state)
+        ablage.SpeichereWoche(woche);
+}
+
+void DateiOeffnen(benchmark::State &state)
+{
+    const std::string &datei = FuenfJahreAblage().datei;
+    for (auto _ : state) {
+        TPlanablage ablage(datei);
+        benchmark::DoNotOptimize(&ablage);
+    }
+    state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(datei));
+}
+
+} // namespace
+
+void PlaeneRegistrieren()
+{
+    WandzeitWiederholt(benchmark::RegisterBenchmark(namen::PlanLaden, WocheLaden));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(namen::AenderungSchreiben, AenderungSchreiben));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(
+        "Plaene/Woche speichern mit 400 Arbeitsplaetzen", WocheSpeichern));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(namen::PlandateiOeffnen, DateiOeffnen));
+}
+
+void PlaeneDrucken(const Auswertung &auswertung)
+{
+    std::printf("\nKept plans, median\n");
+    const auto zeile = [&](const char *was, const char *name, const char *ziel) {
+        const auto median = auswertung.MedianVon(name);
+        if (!median) {
+            std::printf("  %-40s not measured in this run\n", was);
+            return;
+        }
+        std::printf("  %-40s real %8.2f ms, CPU %8.2f ms; %s\n", was, median->real * 1e3,
+            median->cpu * 1e3, ziel);
+    };
+    zeile("opening a week of 400 workplaces", namen::PlanLaden, "target under 50 ms");
+    zeile("writing one edit", namen::AenderungSchreiben, "target under 20 ms");
+    zeile("opening 260 weeks of 40 workplaces", namen::PlandateiOeffnen, "no target");
+    if (auswertung.MedianVon(namen::PlandateiOeffnen)) {
+        const auto bytes = std::filesystem::file_size(FuenfJahreAblage().datei);
+        std::printf("  %-40s %.1f MiB (%ju bytes)\n", "size of 260 weeks of 40 workplaces",
+            static_cast<double>(bytes) / (1024.0 * 1024.0), static_cast<std::uintmax_t>(bytes));
+    }
+    std::fflush(stdout);
+}

@@ -1,0 +1,152 @@
+#include "uAbwesenheiten.h"
+
+#include "uPlanablage.h"
+
+#include <array>
+
+#include <sqlite3.h>
+
+namespace
+{
+
+constexpr const char *Spalten = "SELECT id, persnr, von, bis, art, bemerkung FROM abwesenheit ";
+
+TAbwesenheit Lesen(const TSqlAnweisung &zeile, TSqlDatenbank &db)
+{
+    TAbwesenheit abwesenheit;
+    abwesenheit.Id = zeile.Zahl(0);
+    abwesenheit.PersNr = static_cast<std::int32_t>(zeile.Zahl(1));
+    const auto von = DatumAusIso(zeile.Text(2));
+    const auto bis = DatumAusIso(zeile.Text(3));
+    const std::int64_t art = zeile.Zahl(4);
+    if (!von || !bis || art < 0 || art > 3)
+        db.Werfen(SQLITE_CORRUPT, false);
+    abwesenheit.Von = *von;
+    abwesenheit.Bis = *bis;
+    abwesenheit.Art = static_cast<TAbwesenheitsArt>(art);
+    abwesenheit.Bemerkung = zeile.Text(5);
+    return abwesenheit;
+}
+
+std::vector<TAbwesenheit> AlleLesen(TSqlAnweisung &anweisung, TSqlDatenbank &db)
+{
+    std::vector<TAbwesenheit> ergebnis;
+    while (anweisung.Schritt())
+        ergebnis.push_back(Lesen(anweisung, db));
+    return ergebnis;
+}
+
+void Binden(TSqlAnweisung &anweisung, const TAbwesenheit &abwesenheit)
+{
+    anweisung.Binde(1, abwesenheit.PersNr)
+        .Binde(2, IsoDatum(abwesenheit.Von))
+        .Binde(3, IsoDatum(abwesenheit.Bis))
+        .Binde(4, static_cast<std::int64_t>(abwesenheit.Art))
+        .Binde(5, abwesenheit.Bemerkung);
+}
+
+} // namespace
+
+std::string_view ArtText(TAbwesenheitsArt art)
+{
+    static constexpr std::array<std::string_view, 4> texte
+        = { "Urlaub", "krank", "frei", "sonstiges" };
+    const auto index = static_cast<std::size_t>(art);
+    if (index >= texte.size())
+        throw EBereichsfehler();
+    return texte[index];
+}
+
+std::string Grundtext(const TAbwesenheit &abwesenheit)
+{
+    return std::string(ArtText(abwesenheit.Art)) + " bis " + TagMonatText(abwesenheit.Bis);
+}
+
+TAbwesenheiten::TAbwesenheiten(TPlanablage &ablage)
+    : ablage_(ablage)
+{
+}
+
+void TAbwesenheiten::Pruefen(const TAbwesenheit &abwesenheit) const
+{
+    ablage_.PruefeSchreibbar();
+    ArtText(abwesenheit.Art);
+    if (!abwesenheit.Von.ok() || !abwesenheit.Bis.ok())
+        throw EBereichsfehler();
+    if (abwesenheit.Bis < abwesenheit.Von)
+        throw EFehler("Das Ende der Abwesenheit liegt vor ihrem Beginn");
+}
+
+std::int64_t TAbwesenheiten::Hinzufuegen(const TAbwesenheit &abwesenheit)
+{
+    Pruefen(abwesenheit);
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlTransaktion transaktion(db);
+    TSqlAnweisung anweisung(db,
+        "INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) VALUES (?, ?, ?, ?, ?)", true);
+    Binden(anweisung, abwesenheit);
+    anweisung.Ausfuehren();
+    const std::int64_t id = db.LetzteId();
+    transaktion.Festschreiben();
+    return id;
+}
+
+void TAbwesenheiten::Aendern(const TAbwesenheit &abwesenheit)
+{
+    Pruefen(abwesenheit);
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlTransaktion transaktion(db);
+    TSqlAnweisung anweisung(db,
+        "UPDATE abwesenheit SET persnr = ?, von = ?, bis = ?, art = ?, bemerkung = ? "
+        "WHERE id = ?",
+        true);
+    Binden(anweisung, abwesenheit);
+    anweisung.Binde(6, abwesenheit.Id).Ausfuehren();
+    if (db.Geaendert() != 1)
+        throw EFehler("Die Abwesenheit ist nicht mehr vorhanden");
+    transaktion.Festschreiben();
+}
+
+void TAbwesenheiten::Entfernen(std::int64_t id)
+{
+    ablage_.PruefeSchreibbar();
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlTransaktion transaktion(db);
+    TSqlAnweisung(db, "DELETE FROM abwesenheit WHERE id = ?", true).Binde(1, id).Ausfuehren();
+    transaktion.Festschreiben();
+}
+
+std::vector<TAbwesenheit> TAbwesenheiten::Liste(std::int32_t persNr)
+{
+    if (ablage_.Leer())
+        return {};
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlAnweisung anweisung(db, std::string(Spalten) + "WHERE persnr = ? ORDER BY von, bis, id");
+    anweisung.Binde(1, persNr);
+    return AlleLesen(anweisung, db);
+}
+
+std::optional<TAbwesenheit> TAbwesenheiten::AbwesendAm(std::int32_t persNr, TDatum datum)
+{
+    if (ablage_.Leer())
+        return std::nullopt;
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlAnweisung anweisung(db,
+        std::string(Spalten)
+            + "WHERE persnr = ? AND von <= ?2 AND bis >= ?2 ORDER BY von, id LIMIT 1");
+    anweisung.Binde(1, persNr).Binde(2, IsoDatum(datum));
+    if (!anweisung.Schritt())
+        return std::nullopt;
+    return Lesen(anweisung, db);
+}
+
+std::vector<TAbwesenheit> TAbwesenheiten::ImZeitraum(TDatum von, TDatum bis)
+{
+    if (ablage_.Leer())
+        return {};
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlAnweisung anweisung(
+        db, std::string(Spalten) + "WHERE bis >= ? AND von <= ? ORDER BY persnr, von, id");
+    anweisung.Binde(1, IsoDatum(von)).Binde(2, IsoDatum(bis));
+    return AlleLesen(anweisung, db);
+}

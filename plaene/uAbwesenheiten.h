@@ -1,0 +1,62 @@
+#pragma once
+
+#include "uKalenderwoche.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TPlanablage;
+
+// The stored numbers: never reorder.
+enum class TAbwesenheitsArt { Urlaub = 0, Krank = 1, Frei = 2, Sonstiges = 3 };
+
+// An absence of everyone with this personnel number, from Von to Bis, both
+// days included. Bemerkung is what the user typed, UTF-8 (it is no record
+// text and never compared).
+struct TAbwesenheit {
+    // Given by Hinzufuegen; names the absence for Aendern and Entfernen.
+    std::int64_t Id = 0;
+    std::int32_t PersNr = 0;
+    TDatum Von;
+    TDatum Bis;
+    TAbwesenheitsArt Art = TAbwesenheitsArt::Urlaub;
+    std::string Bemerkung;
+
+    bool operator==(const TAbwesenheit &) const = default;
+};
+
+// "Urlaub", "krank", "frei", "sonstiges".
+std::string_view ArtText(TAbwesenheitsArt art);
+// The reason the plan's edit menu gives: "Urlaub bis 26.12.".
+std::string Grundtext(const TAbwesenheit &abwesenheit);
+
+// The absences kept in the plan database. Each change is one transaction;
+// a read-only database refuses them as it refuses plan changes.
+class TAbwesenheiten
+{
+public:
+    explicit TAbwesenheiten(TPlanablage &ablage);
+
+    // Returns the new Id. Bis before Von is refused.
+    std::int64_t Hinzufuegen(const TAbwesenheit &abwesenheit);
+    // Changes the absence with that Id; one that is gone is an error.
+    void Aendern(const TAbwesenheit &abwesenheit);
+    void Entfernen(std::int64_t id);
+
+    // Ordered by Von.
+    std::vector<TAbwesenheit> Liste(std::int32_t persNr);
+    // The absence that keeps the number away on that day; of several, the
+    // one that began first.
+    std::optional<TAbwesenheit> AbwesendAm(std::int32_t persNr, TDatum datum);
+    // Every absence that touches von..bis, ordered by number and Von: the
+    // planner asks once per week instead of once per employee and day.
+    std::vector<TAbwesenheit> ImZeitraum(TDatum von, TDatum bis);
+
+private:
+    void Pruefen(const TAbwesenheit &abwesenheit) const;
+
+    TPlanablage &ablage_;
+};

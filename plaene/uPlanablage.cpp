@@ -1,0 +1,452 @@
+#include "uPlanablage.h"
+
+#include "uAnsiUtf8.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+
+// Version 1. Texts are UTF-8, so that any SQLite tool reads the file; dates
+// are ISO text. A staffed stretch of blocks is one row (von..bis), which
+// keeps a week of 400 workplaces at a few thousand rows.
+constexpr const char *SchemaV1 = R"(
+CREATE TABLE woche (
+  id INTEGER PRIMARY KEY,
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  UNIQUE (jahr, kw)
+);
+CREATE TABLE arbeitsplatz (
+  woche INTEGER NOT NULL,
+  nr INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  art TEXT NOT NULL,
+  frueh_ende INTEGER NOT NULL,
+  spaet_ende INTEGER NOT NULL,
+  PRIMARY KEY (woche, nr)
+) WITHOUT ROWID;
+CREATE TABLE person (
+  id INTEGER PRIMARY KEY,
+  persnr INTEGER NOT NULL,
+  nachname TEXT NOT NULL,
+  vorname TEXT NOT NULL,
+  UNIQUE (persnr, nachname, vorname)
+);
+CREATE TABLE belegung (
+  woche INTEGER NOT NULL,
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 6),
+  platz INTEGER NOT NULL,
+  von INTEGER NOT NULL,
+  bis INTEGER NOT NULL CHECK (von <= bis AND von >= 1 AND bis <= 26),
+  person INTEGER,
+  fest INTEGER NOT NULL,
+  PRIMARY KEY (woche, tag, platz, von)
+) WITHOUT ROWID;
+CREATE TABLE abwesenheit (
+  id INTEGER PRIMARY KEY,
+  persnr INTEGER NOT NULL,
+  von TEXT NOT NULL,
+  bis TEXT NOT NULL CHECK (von <= bis),
+  art INTEGER NOT NULL CHECK (art BETWEEN 0 AND 3),
+  bemerkung TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX abwesenheit_persnr ON abwesenheit (persnr, von);
+CREATE INDEX abwesenheit_bis ON abwesenheit (bis);
+)";
+
+// Step n brings a file from version n - 1 to n.
+constexpr const char *Migrationen[] = { SchemaV1 };
+static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
+
+// One column of one day: what each block holds, by person id (0: open).
+struct TZelle {
+    std::int64_t person = 0;
+    bool fest = false;
+    bool operator==(const TZelle &) const = default;
+    bool Leer() const { return person == 0 && !fest; }
+};
+using TSpalte = std::array<TZelle, PlanBloecke>;
+
+// Consecutive equal blocks become one row.
+void SpalteSchreiben(
+    TSqlAnweisung &einfuegen, std::int64_t woche, int tag, int platz, const TSpalte &spalte)
+{
+    int von = 0;
+    while (von < PlanBloecke) {
+        int bis = von;
+        while (bis + 1 < PlanBloecke && spalte[bis + 1] == spalte[von])
+            ++bis;
+        const TZelle &zelle = spalte[von];
+        if (!zelle.Leer()) {
+            einfuegen.Binde(1, woche)
+                .Binde(2, tag)
+                .Binde(3, platz)
+                .Binde(4, von + 1)
+                .Binde(5, bis + 1);
+            if (zelle.person)
+                einfuegen.Binde(6, zelle.person);
+            else
+                einfuegen.BindeNull(6);
+            einfuegen.Binde(7, zelle.fest ? 1 : 0).Ausfuehren();
+        }
+        von = bis + 1;
+    }
+}
+
+std::string WochenName(TKalenderwoche woche)
+{
+    return "KW " + std::to_string(woche.Nr) + "/" + std::to_string(woche.Jahr);
+}
+
+void PruefeWoche(TKalenderwoche woche)
+{
+    if (woche.Jahr < 1 || woche.Jahr > 9999 || woche.Nr < 1 || woche.Nr > WochenImJahr(woche.Jahr))
+        throw EBereichsfehler();
+}
+
+} // namespace
+
+TPlanablage::TPlanablage(const std::string &datei, TModus modus)
+    : datei_(datei)
+{
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    const bool vorhanden = fs::exists(datei, fehler);
+    if (modus == TModus::NurLesen) {
+        if (!vorhanden)
+            throw EPlandateiFehler::NichtLesbar(datei_, "die Datei ist nicht vorhanden");
+        schreibsperre_ = EPlandateiFehler::NichtGeschrieben(datei_, "nur zum Lesen geöffnet");
+    } else {
+        const std::string sperrdatei = datei + "-sperre";
+        sperre_ = ::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (sperre_ < 0 && !vorhanden)
+            throw EPlandateiFehler::NichtGeschrieben(datei_,
+                errno == ENOSPC ? SqliteGrund(SQLITE_FULL) : "der Ordner ist schreibgeschützt");
+        if (sperre_ < 0) {
+            schreibsperre_
+                = EPlandateiFehler::NichtGeschrieben(datei_, "der Ordner ist schreibgeschützt");
+        } else if (::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(sperre_);
+            sperre_ = -1;
+            schreibsperre_ = EPlandateiFehler::NurLesend(datei_);
+        }
+    }
+    try {
+        if (schreibsperre_ && !vorhanden)
+            throw EPlandateiFehler::NichtLesbar(datei_, "die Datei ist nicht vorhanden");
+        db_ = std::make_unique<TSqlDatenbank>(datei_, schreibsperre_.has_value(), true);
+        Vorbereiten(!schreibsperre_);
+    } catch (...) {
+        db_.reset();
+        if (sperre_ >= 0)
+            ::close(sperre_);
+        throw;
+    }
+}
+
+TPlanablage::~TPlanablage()
+{
+    db_.reset();
+    if (sperre_ >= 0)
+        ::close(sperre_);
+}
+
+void TPlanablage::Vorbereiten(bool schreibbar)
+{
+    TSqlDatenbank &db = *db_;
+    // Reading the version reads the file's header: a file that is no
+    // database fails here.
+    const int version = std::stoi(db.Ausfuehren("PRAGMA user_version").value_or("0"));
+    if (version > SchemaVersion)
+        throw EPlandateiFehler::NichtLesbar(datei_,
+            "sie stammt von einer neueren Programmversion (Version " + std::to_string(version)
+                + ", dieses Programm kennt " + std::to_string(SchemaVersion) + ")");
+    const std::string pruefung = db.Ausfuehren("PRAGMA quick_check").value_or("");
+    if (pruefung != "ok")
+        throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CORRUPT));
+    const std::string tabellen = db.Ausfuehren("SELECT count(*) FROM sqlite_schema").value_or("0");
+    if (version == 0 && tabellen != "0")
+        throw EPlandateiFehler::NichtLesbar(
+            datei_, "sie enthält fremde Daten und keine Pläne dieses Programms");
+
+    if (schreibbar && sqlite3_db_readonly(db.Handle(), "main") == 1)
+        schreibsperre_
+            = EPlandateiFehler::NichtGeschrieben(datei_, "die Datei ist schreibgeschützt");
+    if (version < SchemaVersion) {
+        if (version == 0 && schreibsperre_) {
+            leer_ = true;
+            return;
+        }
+        if (schreibsperre_)
+            throw EPlandateiFehler::NichtLesbar(datei_,
+                "sie hat die ältere Version " + std::to_string(version)
+                    + ", die nur beim Bearbeiten umgestellt wird");
+        Migrieren(version);
+    }
+    if (!schreibsperre_) {
+        // Each commit reaches the disk before it returns; the journal is
+        // deleted afterwards, so no stray file stays beside the plans.
+        db.Ausfuehren("PRAGMA journal_mode = DELETE");
+        db.Ausfuehren("PRAGMA synchronous = FULL");
+    }
+}
+
+void TPlanablage::Migrieren(int von)
+{
+    TSqlTransaktion transaktion(*db_);
+    for (int version = von + 1; version <= SchemaVersion; ++version)
+        db_->Ausfuehren(Migrationen[version - 1]);
+    // PRAGMA takes no parameters; the version is this program's constant.
+    db_->Ausfuehren("PRAGMA user_version = " + std::to_string(SchemaVersion));
+    transaktion.Festschreiben();
+}
+
+std::optional<std::string> TPlanablage::NurLesendGrund() const
+{
+    if (!schreibsperre_)
+        return std::nullopt;
+    return std::string(schreibsperre_->what());
+}
+
+void TPlanablage::PruefeSchreibbar() const
+{
+    if (schreibsperre_)
+        throw *schreibsperre_;
+}
+
+std::int64_t TPlanablage::PersonId(const TPlanPerson &person)
+{
+    TSqlAnweisung anweisung(*db_,
+        "INSERT INTO person (persnr, nachname, vorname) VALUES (?, ?, ?) "
+        "ON CONFLICT (persnr, nachname, vorname) DO UPDATE SET persnr = excluded.persnr "
+        "RETURNING id",
+        true);
+    anweisung.Binde(1, person.PersNr)
+        .Binde(2, Utf8AusAnsi(person.Nachname))
+        .Binde(3, Utf8AusAnsi(person.Vorname));
+    if (!anweisung.Schritt())
+        db_->Werfen(SQLITE_INTERNAL, true);
+    const std::int64_t id = anweisung.Zahl(0);
+    anweisung.Zuruecksetzen();
+    return id;
+}
+
+std::optional<TGehalteneWoche> TPlanablage::LadeWoche(TKalenderwoche woche)
+{
+    PruefeWoche(woche);
+    if (leer_)
+        return std::nullopt;
+    TSqlDatenbank &db = *db_;
+    // One read transaction: the three queries see the same state.
+    TSqlTransaktion lesen(db, false);
+    TSqlAnweisung wocheId(db, "SELECT id FROM woche WHERE jahr = ? AND kw = ?");
+    wocheId.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+    if (!wocheId.Schritt())
+        return std::nullopt;
+    const std::int64_t id = wocheId.Zahl(0);
+
+    TGehalteneWoche ergebnis;
+    ergebnis.Woche = woche;
+    TSqlAnweisung plaetze(db,
+        "SELECT nr, name, art, frueh_ende, spaet_ende FROM arbeitsplatz WHERE woche = ? "
+        "ORDER BY nr");
+    plaetze.Binde(1, id);
+    while (plaetze.Schritt()) {
+        if (plaetze.Zahl(0) != static_cast<std::int64_t>(ergebnis.Arbeitsplaetze.size()))
+            db.Werfen(SQLITE_CORRUPT, false);
+        TPlanArbeitsplatz platz;
+        platz.Name = AnsiAusUtf8(plaetze.Text(1));
+        platz.Art = AnsiAusUtf8(plaetze.Text(2));
+        platz.FruehEnde = static_cast<std::int32_t>(plaetze.Zahl(3));
+        platz.SpaetEnde = static_cast<std::int32_t>(plaetze.Zahl(4));
+        ergebnis.Arbeitsplaetze.push_back(std::move(platz));
+    }
+
+    TSqlAnweisung bloecke(db,
+        "SELECT b.tag, b.platz, b.von, b.bis, b.fest, p.id, p.persnr, p.nachname, p.vorname "
+        "FROM belegung b LEFT JOIN person p ON p.id = b.person WHERE b.woche = ?");
+    bloecke.Binde(1, id);
+    std::unordered_map<std::int64_t, std::int32_t> personen;
+    const auto anzahl = static_cast<std::int64_t>(ergebnis.Arbeitsplaetze.size());
+    while (bloecke.Schritt()) {
+        const std::int64_t tag = bloecke.Zahl(0);
+        const std::int64_t platz = bloecke.Zahl(1);
+        const std::int64_t von = bloecke.Zahl(2);
+        const std::int64_t bis = bloecke.Zahl(3);
+        if (tag < 1 || tag > PlanTage || platz < 0 || platz >= anzahl || von < 1 || bis < von
+            || bis > PlanBloecke)
+            db.Werfen(SQLITE_CORRUPT, false);
+        TPlanBlock block;
+        block.Festgehalten = bloecke.Zahl(4) != 0;
+        if (!bloecke.IstNull(5)) {
+            const auto [it, neu] = personen.try_emplace(
+                bloecke.Zahl(5), static_cast<std::int32_t>(ergebnis.Personen.size()));
+            if (neu)
+                ergebnis.Personen.push_back({ static_cast<std::int32_t>(bloecke.Zahl(6)),
+                    AnsiAusUtf8(bloecke.Text(7)), AnsiAusUtf8(bloecke.Text(8)) });
+            block.Person = it->second;
+        }
+        auto &tagesBloecke = ergebnis.Arbeitsplaetze[static_cast<std::size_t>(platz)]
+                                 .Bloecke[static_cast<std::size_t>(tag - 1)];
+        for (std::int64_t b = von; b <= bis; ++b)
+            tagesBloecke[static_cast<std::size_t>(b - 1)] = block;
+    }
+    return ergebnis;
+}
+
+void TPlanablage::SpeichereWoche(const TGehalteneWoche &woche)
+{
+    PruefeWoche(woche.Woche);
+    PruefeSchreibbar();
+    for (const TPlanArbeitsplatz &platz : woche.Arbeitsplaetze)
+        for (const auto &tag : platz.Bloecke)
+            for (const TPlanBlock &block : tag)
+                if (block.Person >= static_cast<std::int32_t>(woche.Personen.size()))
+                    throw EBereichsfehler();
+
+    TSqlDatenbank &db = *db_;
+    TSqlTransaktion transaktion(db);
+    TSqlAnweisung wocheId(db,
+        "INSERT INTO woche (jahr, kw) VALUES (?, ?) "
+        "ON CONFLICT (jahr, kw) DO UPDATE SET kw = excluded.kw RETURNING id",
+        true);
+    wocheId.Binde(1, woche.Woche.Jahr).Binde(2, woche.Woche.Nr);
+    if (!wocheId.Schritt())
+        db.Werfen(SQLITE_INTERNAL, true);
+    const std::int64_t id = wocheId.Zahl(0);
+    wocheId.Zuruecksetzen();
+
+    TSqlAnweisung(db, "DELETE FROM belegung WHERE woche = ?", true).Binde(1, id).Ausfuehren();
+    TSqlAnweisung(db, "DELETE FROM arbeitsplatz WHERE woche = ?", true).Binde(1, id).Ausfuehren();
+
+    TSqlAnweisung platzEinfuegen(db, "INSERT INTO arbeitsplatz VALUES (?, ?, ?, ?, ?, ?)", true);
+    TSqlAnweisung blockEinfuegen(db, "INSERT INTO belegung VALUES (?, ?, ?, ?, ?, ?, ?)", true);
+    std::vector<std::int64_t> personIds(woche.Personen.size(), 0);
+    for (std::size_t p = 0; p < woche.Arbeitsplaetze.size(); ++p) {
+        const TPlanArbeitsplatz &platz = woche.Arbeitsplaetze[p];
+        platzEinfuegen.Binde(1, id)
+            .Binde(2, static_cast<std::int64_t>(p))
+            .Binde(3, Utf8AusAnsi(platz.Name))
+            .Binde(4, Utf8AusAnsi(platz.Art))
+            .Binde(5, platz.FruehEnde)
+            .Binde(6, platz.SpaetEnde)
+            .Ausfuehren();
+        for (int tag = 1; tag <= PlanTage; ++tag) {
+            TSpalte spalte {};
+            for (int b = 0; b < PlanBloecke; ++b) {
+                const TPlanBlock &block
+                    = platz.Bloecke[static_cast<std::size_t>(tag - 1)][static_cast<std::size_t>(b)];
+                TZelle &zelle = spalte[static_cast<std::size_t>(b)];
+                zelle.fest = block.Festgehalten;
+                if (!block.Offen()) {
+                    std::int64_t &personId = personIds[static_cast<std::size_t>(block.Person)];
+                    if (personId == 0)
+                        personId = PersonId(woche.Personen[static_cast<std::size_t>(block.Person)]);
+                    zelle.person = personId;
+                }
+            }
+            SpalteSchreiben(blockEinfuegen, id, tag, static_cast<int>(p), spalte);
+        }
+    }
+    transaktion.Festschreiben();
+}
+
+void TPlanablage::SchreibeAenderung(
+    TKalenderwoche woche, const std::vector<TBlockAenderung> &aenderungen)
+{
+    PruefeWoche(woche);
+    PruefeSchreibbar();
+    // Sorted by column, so that each column is read and written once.
+    std::map<std::pair<int, int>, std::vector<const TBlockAenderung *>> spalten;
+    for (const TBlockAenderung &aenderung : aenderungen) {
+        if (aenderung.Tag < 1 || aenderung.Tag > PlanTage || aenderung.Platz < 0
+            || aenderung.Block < 1 || aenderung.Block > PlanBloecke)
+            throw EBereichsfehler();
+        spalten[{ aenderung.Tag, aenderung.Platz }].push_back(&aenderung);
+    }
+
+    TSqlDatenbank &db = *db_;
+    TSqlTransaktion transaktion(db);
+    TSqlAnweisung wocheId(db,
+        "SELECT w.id, (SELECT count(*) FROM arbeitsplatz a WHERE a.woche = w.id) FROM woche w "
+        "WHERE w.jahr = ? AND w.kw = ?");
+    wocheId.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+    if (!wocheId.Schritt())
+        throw EFehler("Die Woche " + WochenName(woche) + " ist noch nicht gespeichert");
+    const std::int64_t id = wocheId.Zahl(0);
+    const std::int64_t plaetze = wocheId.Zahl(1);
+    wocheId.Zuruecksetzen();
+
+    TSqlAnweisung lesen(db,
+        "SELECT von, bis, person, fest FROM belegung WHERE woche = ? AND tag = ? AND platz = ?");
+    TSqlAnweisung loeschen(
+        db, "DELETE FROM belegung WHERE woche = ? AND tag = ? AND platz = ?", true);
+    TSqlAnweisung einfuegen(db, "INSERT INTO belegung VALUES (?, ?, ?, ?, ?, ?, ?)", true);
+    std::map<TPlanPerson, std::int64_t> personIds;
+    for (const auto &[spalteNr, aenderungenDerSpalte] : spalten) {
+        const auto [tag, platz] = spalteNr;
+        if (platz >= plaetze)
+            throw EBereichsfehler();
+        TSpalte spalte {};
+        lesen.Binde(1, id).Binde(2, tag).Binde(3, platz);
+        while (lesen.Schritt()) {
+            const TZelle zelle { lesen.IstNull(2) ? 0 : lesen.Zahl(2), lesen.Zahl(3) != 0 };
+            for (std::int64_t b = lesen.Zahl(0); b <= lesen.Zahl(1); ++b)
+                spalte.at(static_cast<std::size_t>(b - 1)) = zelle;
+        }
+        for (const TBlockAenderung *aenderung : aenderungenDerSpalte) {
+            TZelle &zelle = spalte[static_cast<std::size_t>(aenderung->Block - 1)];
+            zelle.fest = aenderung->Festgehalten;
+            zelle.person = 0;
+            if (aenderung->Person) {
+                auto [it, neu] = personIds.try_emplace(*aenderung->Person, 0);
+                if (neu)
+                    it->second = PersonId(*aenderung->Person);
+                zelle.person = it->second;
+            }
+        }
+        loeschen.Binde(1, id).Binde(2, tag).Binde(3, platz).Ausfuehren();
+        SpalteSchreiben(einfuegen, id, tag, platz, spalte);
+    }
+    transaktion.Festschreiben();
+}
+
+std::vector<TKalenderwoche> TPlanablage::GehalteneWochen(int jahr)
+{
+    std::vector<TKalenderwoche> wochen;
+    if (leer_)
+        return wochen;
+    TSqlAnweisung anweisung(*db_, "SELECT kw FROM woche WHERE jahr = ? ORDER BY kw");
+    anweisung.Binde(1, jahr);
+    while (anweisung.Schritt())
+        wochen.push_back({ jahr, static_cast<int>(anweisung.Zahl(0)) });
+    return wochen;
+}
+
+std::vector<TPlanablage::TGeplant> TPlanablage::GeplanteBloecke(int jahr, int bisNr)
+{
+    std::vector<TGeplant> ergebnis;
+    if (leer_)
+        return ergebnis;
+    TSqlAnweisung anweisung(*db_,
+        "SELECT p.persnr, p.nachname, p.vorname, sum(b.bis - b.von + 1) "
+        "FROM belegung b JOIN woche w ON w.id = b.woche JOIN person p ON p.id = b.person "
+        "WHERE w.jahr = ? AND w.kw <= ? "
+        "GROUP BY p.id ORDER BY p.persnr, p.nachname, p.vorname");
+    anweisung.Binde(1, jahr).Binde(2, bisNr);
+    while (anweisung.Schritt())
+        ergebnis.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0)),
+                                 AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) },
+            anweisung.Zahl(3) });
+    return ergebnis;
+}

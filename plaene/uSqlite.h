@@ -1,0 +1,138 @@
+#pragma once
+
+#include "uFehler.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Everything that goes wrong with the plan database. The window tells the
+// three cases apart: a file it cannot read is left alone for the whole run,
+// a failed write leaves the plan in memory, and a read-only handle is the
+// normal state of a second window.
+class EPlandateiFehler : public EFehler
+{
+public:
+    enum class TArt { NichtLesbar, NichtGeschrieben, NurLesend };
+
+    EPlandateiFehler(TArt art, const std::string &meldung)
+        : EFehler(meldung)
+        , art_(art)
+    {
+    }
+
+    TArt Art() const { return art_; }
+
+    static EPlandateiFehler NichtLesbar(const std::string &datei, const std::string &grund)
+    {
+        return { TArt::NichtLesbar,
+            "Die Plandatei " + datei + " kann nicht gelesen werden: " + grund };
+    }
+    static EPlandateiFehler NichtGeschrieben(const std::string &datei, const std::string &grund)
+    {
+        return { TArt::NichtGeschrieben,
+            "Die Plandatei " + datei + " kann nicht geschrieben werden: " + grund };
+    }
+    static EPlandateiFehler NurLesend(const std::string &datei)
+    {
+        return { TArt::NurLesend,
+            "Die Plandatei " + datei
+                + " ist in einem anderen Fenster geöffnet; Pläne werden hier nur gelesen, "
+                  "Änderungen nicht gespeichert" };
+    }
+
+private:
+    TArt art_;
+};
+
+// SQLite's result code in German words, for the reason after the colon.
+std::string SqliteGrund(int code);
+
+// One open database connection. Prepared statements are the only way in:
+// no SQL text is ever built from values.
+class TSqlDatenbank
+{
+public:
+    // Opens (nurLesen: never creates) the file. Failures throw
+    // EPlandateiFehler::NichtLesbar with the file name as given.
+    TSqlDatenbank(const std::string &datei, bool nurLesen, bool anlegen);
+    ~TSqlDatenbank();
+
+    TSqlDatenbank(const TSqlDatenbank &) = delete;
+    TSqlDatenbank &operator=(const TSqlDatenbank &) = delete;
+
+    // Runs statements without parameters (schema, pragmas); the first
+    // column of the last row is returned, if any.
+    std::optional<std::string> Ausfuehren(std::string_view sql);
+    std::int64_t LetzteId() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int Geaendert() const;
+
+    const std::string &Datei() const { return datei_; }
+    sqlite3 *Handle() const { return db_; }
+
+    // The message a failed call of this connection deserves: reading
+    // failures and writing failures are reported differently.
+    [[noreturn]] void Werfen(int code, bool schreibend) const;
+
+private:
+    sqlite3 *db_ = nullptr;
+    std::string datei_;
+};
+
+// A prepared statement; parameters are numbered from 1, columns from 0.
+class TSqlAnweisung
+{
+public:
+    // schreibend: errors while stepping are write errors.
+    TSqlAnweisung(TSqlDatenbank &db, std::string_view sql, bool schreibend = false);
+    ~TSqlAnweisung();
+
+    TSqlAnweisung(const TSqlAnweisung &) = delete;
+    TSqlAnweisung &operator=(const TSqlAnweisung &) = delete;
+
+    TSqlAnweisung &Binde(int nr, std::int64_t wert);
+    TSqlAnweisung &Binde(int nr, std::string_view text);
+    TSqlAnweisung &BindeNull(int nr);
+
+    // Next row: true while there is one. Done statements reset themselves on
+    // the next Binde, so one statement serves a whole loop.
+    bool Schritt();
+    // Runs a statement that returns no rows.
+    void Ausfuehren();
+    void Zuruecksetzen();
+
+    std::int64_t Zahl(int spalte) const;
+    std::string Text(int spalte) const;
+    bool IstNull(int spalte) const;
+
+private:
+    TSqlDatenbank &db_;
+    sqlite3_stmt *anweisung_ = nullptr;
+    bool schreibend_;
+    bool gelaufen_ = false;
+};
+
+// BEGIN on construction, ROLLBACK on destruction unless Festschreiben ran:
+// a command that throws half-way leaves nothing behind. A writing
+// transaction takes the write lock at once (BEGIN IMMEDIATE), so a busy
+// database fails before the first change and not half-way through.
+class TSqlTransaktion
+{
+public:
+    explicit TSqlTransaktion(TSqlDatenbank &db, bool schreibend = true);
+    ~TSqlTransaktion();
+
+    TSqlTransaktion(const TSqlTransaktion &) = delete;
+    TSqlTransaktion &operator=(const TSqlTransaktion &) = delete;
+
+    void Festschreiben();
+
+private:
+    TSqlDatenbank &db_;
+    bool offen_ = true;
+};
