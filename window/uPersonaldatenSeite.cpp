@@ -237,6 +237,11 @@ void TPersonaldatenSeite::Tabfolge()
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
 }
 
+void TPersonaldatenSeite::FokusAufErstesFeld()
+{
+    PersnrEdt->setFocus(Qt::OtherFocusReason);
+}
+
 void TPersonaldatenSeite::MaskeLeeren()
 {
     for (QLineEdit *feld : { NachnEdt, PersnrEdt, VornEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt })

@@ -29,6 +29,9 @@ public:
     // The open-file dialog's file name: what loading and saving use.
     const QString &GetDateiName() const { return DateiName; }
 
+    // The keyboard goes to the first field of the mask, as in any form that
+    // opens: typing right after start fills in the personnel number.
+    void FokusAufErstesFeld();
     void MaskeLeeren();
     void MaListeAnzeigen();
     void SpeichernBtnClick();

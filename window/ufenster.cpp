@@ -51,6 +51,9 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
         move(bildschirm->availableGeometry().center() - rect().center());
 
     Ausfuehren(this, [this] { FormCreate(); });
+    // Without this the page control's tab bar, first in the window, would
+    // take the keyboard when the window is activated.
+    Personaldaten->FokusAufErstesFeld();
 }
 
 TFensterFrm::~TFensterFrm() = default;
