@@ -7,13 +7,13 @@
 #include "uPersonaldatenSeite.h"
 #include "uPlanMenue.h"
 #include "uStandardWoche.h"
+#include "uStatusText.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
 #include "uTextKodierung.h"
 #include "uWoche.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -40,8 +40,7 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
     StatusBar->setFixedHeight(19);
-    StatusText = new QLabel(StatusBar);
-    StatusText->setObjectName(QStringLiteral("StatusText"));
+    StatusText = new TStatusText(StatusBar);
     StatusBar->addWidget(StatusText, 1);
     setStatusBar(StatusBar);
 
@@ -219,5 +218,5 @@ void TFensterFrm::NachVorn(QWidget *seite)
 
 void TFensterFrm::SetStatus(const QString &text)
 {
-    StatusText->setText(text);
+    StatusText->Setzen(text);
 }

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QLabel;
 class QStatusBar;
 class QTabWidget;
 
@@ -12,6 +11,7 @@ class TArbeitsplaetzeSeite;
 class TEinsatzplanSeite;
 class TMaListe;
 class TPersonaldatenSeite;
+class TStatusText;
 class TStundenSeite;
 class TWoche;
 
@@ -56,5 +56,5 @@ private:
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
     QStatusBar *StatusBar = nullptr;
-    QLabel *StatusText = nullptr;
+    TStatusText *StatusText = nullptr;
 };

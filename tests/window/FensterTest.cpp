@@ -7,6 +7,23 @@
 #include <QTabBar>
 #include <QTest>
 
+void PrintTo(const QString &text, std::ostream *aus)
+{
+    *aus << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QSize &groesse, std::ostream *aus)
+{
+    *aus << groesse.width() << " x " << groesse.height();
+}
+
+void PrintTo(const QRect &rechteck, std::ostream *aus)
+{
+    *aus << '(' << rechteck.x() << ", " << rechteck.y() << ", ";
+    PrintTo(rechteck.size(), aus);
+    *aus << ')';
+}
+
 std::unique_ptr<Gelesen> DateiLesenAls(const std::string &datei)
 {
     auto gelesen = std::make_unique<Gelesen>();

@@ -19,8 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Failures show texts and geometry as a person reads them.
+void PrintTo(const QString &text, std::ostream *aus);
+void PrintTo(const QSize &groesse, std::ostream *aus);
+void PrintTo(const QRect &rechteck, std::ostream *aus);
 
 // What a staff file holds, read back with the staff library.
 struct Gelesen {
