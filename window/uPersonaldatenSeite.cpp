@@ -103,6 +103,7 @@ void TPersonaldatenSeite::Anbinden(TMaListe &liste)
 
 void TPersonaldatenSeite::Loesen()
 {
+    Stand.clear();
     MaListe = nullptr;
     aktMitarbeiter = nullptr;
     MaskeZeigt = nullptr;
@@ -240,6 +241,16 @@ void TPersonaldatenSeite::Tabfolge()
 void TPersonaldatenSeite::FokusAufErstesFeld()
 {
     PersnrEdt->setFocus(Qt::OtherFocusReason);
+}
+
+void TPersonaldatenSeite::StandMerken()
+{
+    Stand = MaListe->Dateiinhalt();
+}
+
+bool TPersonaldatenSeite::Geaendert() const
+{
+    return MaListe->Dateiinhalt() != Stand;
 }
 
 void TPersonaldatenSeite::MaskeLeeren()
@@ -438,6 +449,7 @@ void TPersonaldatenSeite::SpeichernBtnClick()
         && !MaskeZeigtListenMitarbeiter())
         MaskeUebernehmen();
     MaListe->SaveToFile(DateiPfad(DateiName));
+    StandMerken();
     emit StatusMelden(
         QStringLiteral("Mitarbeiterliste in ") + DateiName + QStringLiteral(" gespeichert"));
 }
@@ -448,7 +460,12 @@ void TPersonaldatenSeite::LadenBtnClick()
     if (!gewaehlt)
         return;
     DateiName = *gewaehlt;
+    // Loading appends: what was unsaved before stays unsaved, and a list that
+    // was as on disk is still so, now made of two files.
+    const bool vorherGeaendert = Geaendert();
     MaListe->LoadFromFile(DateiPfad(DateiName));
+    if (!vorherGeaendert)
+        StandMerken();
     emit MitarbeiterGeaendert();
     emit StatusMelden(
         QStringLiteral("Mitarbeiterliste aus ") + DateiName + QStringLiteral(" geladen"));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,11 @@ public:
     // The keyboard goes to the first field of the mask, as in any form that
     // opens: typing right after start fills in the personnel number.
     void FokusAufErstesFeld();
+    // Takes the staff list as it stands for the one on disk: after the
+    // start-up's load.
+    void StandMerken();
+    // The staff list differs from what was last loaded or saved.
+    bool Geaendert() const;
     void MaskeLeeren();
     void MaListeAnzeigen();
     void SpeichernBtnClick();
@@ -68,6 +75,8 @@ private:
     QString DateiName = QStringLiteral("mit.dat");
     // The employee the mask was last filled from, until the mask is cleared.
     TMitarbeiter *MaskeZeigt = nullptr;
+    // The staff file's bytes as last loaded or saved.
+    std::string Stand;
 
     QLineEdit *PersnrEdt = nullptr;
     QLineEdit *VornEdt = nullptr;

@@ -2,6 +2,7 @@
 
 #include "uArbeitsplaetzeSeite.h"
 #include "uBefehle.h"
+#include "uDialoge.h"
 #include "uEinsatzplanSeite.h"
 #include "uMAListe.h"
 #include "uPersonaldatenSeite.h"
@@ -158,6 +159,7 @@ void TFensterFrm::FormCreate()
     // If the staff file cannot be read, the rest of the start-up is skipped
     // and the window opens with its controls as built.
     MaListe->LoadFromFile(DateiPfad(Personaldaten->GetDateiName()));
+    Personaldaten->StandMerken();
     Personaldaten->MaListeAnzeigen();
     Einsatzplan->GitterVorbereiten();
     Personaldaten->MaskeLeeren();
@@ -172,13 +174,39 @@ void TFensterFrm::Beenden1Click()
 
 void TFensterFrm::closeEvent(QCloseEvent *ereignis)
 {
+    if (Bereit() && !AenderungenGeklaert()) {
+        ereignis->ignore();
+        return;
+    }
     FormClose();
     ereignis->accept();
 }
 
+bool TFensterFrm::AenderungenGeklaert()
+{
+    if (!Personaldaten->Geaendert())
+        return true;
+    switch (Dialoge::FrageMitAbbruch(this, QMessageBox::Question, AnwendungsTitel(),
+        QStringLiteral("Die Mitarbeiterliste wurde geändert. Änderungen speichern?"))) {
+    case QMessageBox::Yes: {
+        // Saved as the button does it; a failed save is shown, and the
+        // window stays open with the changes.
+        bool gespeichert = false;
+        Ausfuehren(this, [this, &gespeichert] {
+            Personaldaten->SpeichernBtnClick();
+            gespeichert = true;
+        });
+        return gespeichert;
+    }
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TFensterFrm::FormClose()
 {
-    // Nothing is saved: what was not saved with "Speichern" is lost.
     Personaldaten->Loesen();
     Einsatzplan->Loesen();
     Arbeitsplaetze->Loesen();

@@ -38,6 +38,9 @@ private:
     void MenueAufbauen();
     void SeitenVerbinden();
     void FormCreate();
+    // Whether the window may close: unsaved staff changes are saved, given
+    // up or keep the window open, as the user answers.
+    bool AenderungenGeklaert();
     void FormClose();
     void Beenden1Click();
     void PlanDrucken1Click();

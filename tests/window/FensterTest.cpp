@@ -59,6 +59,11 @@ QString ListenZeile(const QString &nachname, const QString &vorname)
 void FensterTest::TearDown()
 {
     if (fenster_) {
+        // The test is over: whatever it changed is given up without a
+        // question, and the file stays as the test left it.
+        Dialoge::SetBeantworter([](const Dialoge::Anfrage &) {
+            return Dialoge::Antwort { QMessageBox::No, std::nullopt };
+        });
         fenster_->close();
         fenster_.reset();
     }
