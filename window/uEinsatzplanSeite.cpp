@@ -3,6 +3,7 @@
 #include "uBefehle.h"
 #include "uFarben.h"
 #include "uMAListe.h"
+#include "uPlanGitter.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
 #include "uTagesplan.h"
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace
 {
@@ -61,7 +61,7 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     TageCombo = ErzeugeAuswahl(
         this, "TageCombo", { 29, 12, 144, 21 }, TagNamen(), QStringLiteral("TageCombo"));
 
-    StringGrid1 = Erzeuge<QTableWidget>(this, "StringGrid1", { 27, 43, 721, 344 });
+    StringGrid1 = Erzeuge<TPlanGitter>(this, "StringGrid1", { 27, 43, 721, 344 }, FixeSpalten);
     QFont fett = StringGrid1->font();
     fett.setBold(true);
     StringGrid1->setFont(fett);

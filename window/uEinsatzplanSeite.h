@@ -4,10 +4,10 @@
 
 class QComboBox;
 class QPushButton;
-class QTableWidget;
 class QTableWidgetItem;
 
 class TMaListe;
+class TPlanGitter;
 class TTag;
 class TWoche;
 
@@ -55,7 +55,7 @@ private:
     TTag *aktTag = nullptr;
 
     QComboBox *TageCombo = nullptr;
-    QTableWidget *StringGrid1 = nullptr;
+    TPlanGitter *StringGrid1 = nullptr;
     QPushButton *BerechnenBtn = nullptr;
     QPushButton *AktualisierenBtn = nullptr;
 };
