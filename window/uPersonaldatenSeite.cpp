@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,11 @@ void TPersonaldatenSeite::Aufbauen()
         = Erzeuge<QLineEdit>(stunden, "SollstundenEdt", { 8, 80, 33, 21 }, QStringLiteral("100"));
 
     MitLBox = Erzeuge<QListWidget>(seite, "MitLBox", { 528, 24, 233, 337 });
+    // The lines are padded with blanks to line up: in a font whose letters
+    // are all one width the first names start in one column.
+    QFont festeBreite = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    festeBreite.setPointSize(font().pointSize());
+    MitLBox->setFont(festeBreite);
     MitLBox->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line is one row of text in the same font: the list need not
     // measure each of them, which would make refilling a large list slow.

@@ -74,3 +74,31 @@ TEST_F(FensterTest, LangerStatustextWirdInDerMitteGekuerztUndDasFensterBleibtSoB
     EXPECT_EQ(status->text(), QStringLiteral("Mitarbeiter: Meier in die Liste übernommen"));
     EXPECT_EQ(status->toolTip(), status->text());
 }
+
+TEST_F(FensterTest, VornamenInDerMitarbeiterlisteBeginnenInEinerSpalte)
+{
+    // Narrow and wide letters, umlauts, a name of exactly 13 characters.
+    Belegschaft b;
+    b.Neu("Illi", "Jil", 1);
+    b.Neu("Wummwamm", "Mimi", 2);
+    b.Neu("M\xFC\xDFiggang", "\xC4nne", 3);
+    b.Neu("Oberhuberbaum", "Willi", 4);
+    b.Speichern("mit.dat");
+    Starten();
+
+    auto *liste = Element<QListWidget>("MitLBox");
+    ASSERT_EQ(liste->count(), 4);
+    // The lines are as they were: "%-13s %-12s".
+    EXPECT_EQ(
+        liste->item(1)->text(), ListenZeile(QStringLiteral("Wummwamm"), QStringLiteral("Mimi")));
+    const QFontMetrics metrik = liste->fontMetrics();
+    const int vorname = metrik.horizontalAdvance(liste->item(0)->text().left(14));
+    for (int zeile = 1; zeile < liste->count(); ++zeile) {
+        const QString text = liste->item(zeile)->text();
+        EXPECT_EQ(metrik.horizontalAdvance(text.left(14)), vorname) << text.toStdString();
+        EXPECT_EQ(metrik.horizontalAdvance(text), metrik.horizontalAdvance(liste->item(0)->text()))
+            << text.toStdString();
+    }
+    // Every line fits the list box.
+    EXPECT_LE(metrik.horizontalAdvance(liste->item(0)->text()), liste->viewport()->width());
+}
