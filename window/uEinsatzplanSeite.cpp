@@ -86,6 +86,9 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     AktualisierenBtn = Erzeuge<QPushButton>(
         this, "AktualisierenBtn", { 140, 405, 105, 25 }, QStringLiteral("Aktualisieren"));
     BeschriftungenEinpassen(this);
+    Anker.Wachsend(StringGrid1);
+    Anker.Mitziehen(BerechnenBtn);
+    Anker.Mitziehen(AktualisierenBtn);
 
     Verbinde(this, BerechnenBtn, &QPushButton::clicked, &TEinsatzplanSeite::BerechnenBtnClick);
     Verbinde(
@@ -93,6 +96,11 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     Verbinde(this, TageCombo, &QComboBox::activated, &TEinsatzplanSeite::TageComboChange);
     Verbinde(
         this, TageCombo->lineEdit(), &QLineEdit::textEdited, &TEinsatzplanSeite::TageComboEingabe);
+}
+
+void TEinsatzplanSeite::Wachsen(QSize zuwachs)
+{
+    Anker.Anpassen(zuwachs);
 }
 
 void TEinsatzplanSeite::Anbinden(TMaListe &liste, TWoche &woche, TTag &tag)

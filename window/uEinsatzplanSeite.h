@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uAnker.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -26,6 +28,9 @@ public:
     void Loesen();
     bool Bereit() const { return MaListe != nullptr; }
 
+    // The window is that much larger than its default size: the page's
+    // growing controls grow with it.
+    void Wachsen(QSize zuwachs);
     void GitterVorbereiten();
     void AuswahlVorbereiten();
     void PlanAnzeigen();
@@ -58,4 +63,5 @@ private:
     TPlanGitter *StringGrid1 = nullptr;
     QPushButton *BerechnenBtn = nullptr;
     QPushButton *AktualisierenBtn = nullptr;
+    TAnker Anker;
 };

@@ -94,6 +94,16 @@ TPersonaldatenSeite::TPersonaldatenSeite(QWidget *eltern)
     BeschriftungenEinpassen(this);
     Angleichen();
     Tabfolge();
+    // The list box grows; the buttons under it keep to its bottom edge. The
+    // mask and its buttons stay as they are.
+    Anker.Wachsend(MitLBox);
+    for (QWidget *knopf : { LBoxA, LadenBtn, SpeichernBtn })
+        Anker.Mitziehen(knopf);
+}
+
+void TPersonaldatenSeite::Wachsen(QSize zuwachs)
+{
+    Anker.Anpassen(zuwachs);
 }
 
 void TPersonaldatenSeite::Anbinden(TMaListe &liste)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uAnker.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -39,6 +41,9 @@ public:
     void StandMerken();
     // The staff list differs from what was last loaded or saved.
     bool Geaendert() const;
+    // The window is that much larger than its default size: the page's
+    // growing controls grow with it.
+    void Wachsen(QSize zuwachs);
     void MaskeLeeren();
     void MaListeAnzeigen();
     void SpeichernBtnClick();
@@ -112,4 +117,5 @@ private:
     QPushButton *LadenBtn = nullptr;
     QPushButton *SpeichernBtn = nullptr;
     QLabel *meldelbl = nullptr;
+    TAnker Anker;
 };

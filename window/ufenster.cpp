@@ -17,10 +17,31 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 
 #include <optional>
+
+namespace
+{
+
+// The client area below the menu bar at the default size, and the page
+// control in it.
+constexpr QSize MitteGroesse(798, 493);
+constexpr QRect DatenblaetterPlatz(8, 8, 777, 473);
+constexpr int StatusHoehe = 19;
+
+const QString GeometrieSchluessel = QStringLiteral("Fenster/Geometrie");
+
+// Per user, e.g. ~/.config/Personalplaner/personalplaner.conf.
+std::unique_ptr<QSettings> Einstellungen()
+{
+    return std::make_unique<QSettings>(
+        QStringLiteral("Personalplaner"), QStringLiteral("personalplaner"));
+}
+
+} // namespace
 
 TFensterFrm::TFensterFrm(QWidget *eltern)
     : QMainWindow(eltern)
@@ -40,15 +61,19 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
-    StatusBar->setFixedHeight(19);
+    StatusBar->setFixedHeight(StatusHoehe);
     StatusText = new TStatusText(StatusBar);
     StatusBar->addWidget(StatusText, 1);
     setStatusBar(StatusBar);
 
-    // Below the menu bar the window holds the pages and the status line: 798 x 512.
-    resize(798, menuBar()->sizeHint().height() + 512);
+    // Below the menu bar the window holds the pages and the status line:
+    // 798 x 512 at the default size, which is also the least.
+    centralWidget()->setMinimumSize(MitteGroesse);
+    resize(
+        MitteGroesse.width(), menuBar()->sizeHint().height() + MitteGroesse.height() + StatusHoehe);
     if (const QScreen *bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
+    GeometrieLaden();
 
     Ausfuehren(this, [this] { FormCreate(); });
     // Without this the page control's tab bar, first in the window, would
@@ -63,7 +88,8 @@ void TFensterFrm::SeitenAufbauen()
     auto *mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("Mitte"));
     setCentralWidget(mitte);
-    Datenblaetter = Erzeuge<QTabWidget>(mitte, "Datenblaetter", QRect(8, 8, 777, 473));
+    mitte->installEventFilter(this);
+    Datenblaetter = Erzeuge<QTabWidget>(mitte, "Datenblaetter", DatenblaetterPlatz);
     // The pages are built inside the window, so that they measure their
     // captions in its font.
     Personaldaten = new TPersonaldatenSeite(Datenblaetter);
@@ -178,6 +204,7 @@ void TFensterFrm::closeEvent(QCloseEvent *ereignis)
         ereignis->ignore();
         return;
     }
+    GeometrieSichern();
     FormClose();
     ereignis->accept();
 }
@@ -242,6 +269,37 @@ void TFensterFrm::DatenblaetterChange()
 void TFensterFrm::NachVorn(QWidget *seite)
 {
     Datenblaetter->setCurrentWidget(seite);
+}
+
+bool TFensterFrm::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == centralWidget() && ereignis->type() == QEvent::Resize)
+        SeitenWachsen();
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TFensterFrm::SeitenWachsen()
+{
+    const QSize zuwachs = (centralWidget()->size() - MitteGroesse).expandedTo(QSize(0, 0));
+    Datenblaetter->setGeometry(
+        DatenblaetterPlatz.adjusted(0, 0, zuwachs.width(), zuwachs.height()));
+    Personaldaten->Wachsen(zuwachs);
+    Einsatzplan->Wachsen(zuwachs);
+    Arbeitsplaetze->Wachsen(zuwachs);
+    Stunden->Wachsen(zuwachs);
+}
+
+void TFensterFrm::GeometrieLaden()
+{
+    // Without a saved geometry (the first run) the window stays centred at
+    // its default size.
+    restoreGeometry(Einstellungen()->value(GeometrieSchluessel).toByteArray());
+}
+
+void TFensterFrm::GeometrieSichern() const
+{
+    // Size, position and whether the window is maximised.
+    Einstellungen()->setValue(GeometrieSchluessel, saveGeometry());
 }
 
 void TFensterFrm::SetStatus(const QString &text)

@@ -32,6 +32,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void SeitenAufbauen();
@@ -48,6 +49,11 @@ private:
     void PlanCsv1Click();
     void DatenblaetterChange();
     void SetStatus(const QString &text);
+    // The page control fills the client area; the pages' growing controls
+    // grow by as much as it exceeds the default size.
+    void SeitenWachsen();
+    void GeometrieLaden();
+    void GeometrieSichern() const;
     void NachVorn(QWidget *seite);
 
     std::unique_ptr<TMaListe> MaListe;

@@ -2,6 +2,7 @@
 
 #include "Belegschaft.h"
 #include "DialogSkript.h"
+#include "Einstellungsordner.h"
 #include "TempVerzeichnis.h"
 #include "uBefehle.h"
 #include "uMAListe.h"
@@ -80,6 +81,8 @@ public:
 
     TempVerzeichnis verzeichnis;
     DialogSkript dialoge;
+    // Each test starts as a first run: no size or position remembered.
+    Einstellungsordner einstellungen;
 
 private:
     std::unique_ptr<TFensterFrm> fenster_;
