@@ -5,7 +5,9 @@
 #include "Benchmarks.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -34,6 +36,10 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QApplication anwendung(argc, argv);
+    // The windows measured open as on a first run, and none of them reads or
+    // writes the settings of the user running the benchmarks.
+    const QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
 
     PlanenRegistrieren();
     DateienRegistrieren();

@@ -129,22 +129,30 @@ TMitarbeiter *TMaListe::GeheZuZeile(std::int32_t zeile)
     return GetElement();
 }
 
-void TMaListe::SaveToFile(const std::string &name)
+std::string TMaListe::Dateiinhalt() const
 {
     std::string inhalt;
-    if (!IsEmpty()) {
-        inhalt.resize(
-            sizeof(std::int32_t) + static_cast<std::size_t>(Count()) * TMitarbeiter::RecordGroesse);
-        auto *ziel = reinterpret_cast<unsigned char *>(inhalt.data());
-        const auto anzahl = strom::AlsLittleEndian(Count());
-        ziel = std::copy(anzahl.begin(), anzahl.end(), ziel);
-        First();
-        while (!IsEnd()) {
-            GetElement()->SchreibeIn(ziel);
-            ziel += TMitarbeiter::RecordGroesse;
-            Next();
-        }
+    if (IsEmpty())
+        return inhalt;
+    inhalt.resize(
+        sizeof(std::int32_t) + static_cast<std::size_t>(Count()) * TMitarbeiter::RecordGroesse);
+    auto *ziel = reinterpret_cast<unsigned char *>(inhalt.data());
+    const auto anzahl = strom::AlsLittleEndian(Count());
+    ziel = std::copy(anzahl.begin(), anzahl.end(), ziel);
+    for (std::int32_t slot = 1; slot <= Anzahl; ++slot) {
+        static_cast<const TMitarbeiter *>(Slot(slot))->SchreibeIn(ziel);
+        ziel += TMitarbeiter::RecordGroesse;
     }
+    return inhalt;
+}
+
+void TMaListe::SaveToFile(const std::string &name)
+{
+    const std::string inhalt = Dateiinhalt();
+    // Saving walks the list with its own cursor, which ends past the last
+    // employee.
+    if (!IsEmpty())
+        Position = Anzahl + 1;
     if (!DateiErsetzen(name, inhalt))
         throw EDateiFehler::NichtErstellt(name);
 }

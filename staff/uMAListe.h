@@ -32,6 +32,9 @@ public:
     void LoadFromFile(const std::string &name) override;
     // Replaces the file atomically: on failure the old file stays as it was.
     void SaveToFile(const std::string &name) override;
+    // The bytes SaveToFile writes, without a file and without moving the
+    // cursor: what the list would leave on disk now.
+    std::string Dateiinhalt() const;
 
     // The first employee with the same last name, or null; leaves the cursor
     // on it (or past the end).

@@ -1,5 +1,6 @@
 #include "uAnzeige.h"
 #include "uBefehle.h"
+#include "uUebersetzung.h"
 #include "ufenster.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     }
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(AnwendungsTitel());
+    QtTexteAufDeutsch();
     TFensterFrm FensterFrm;
     FensterFrm.show();
     return QApplication::exec();

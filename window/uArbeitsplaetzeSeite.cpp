@@ -27,12 +27,19 @@ TArbeitsplaetzeSeite::TArbeitsplaetzeSeite(QWidget *eltern)
     APListAktualisierenBtn = Erzeuge<QPushButton>(
         this, "APListAktualisierenBtn", { 448, 312, 75, 25 }, QStringLiteral("&Aktualisieren"));
     BeschriftungenEinpassen(this);
+    Anker.Wachsend(APList);
+    Anker.Mitziehen(APListAktualisierenBtn);
 
     Verbinde(this, APNeuBtn, &QPushButton::clicked, &TArbeitsplaetzeSeite::APNeuBtnClick);
     Verbinde(this, APListAktualisierenBtn, &QPushButton::clicked,
         &TArbeitsplaetzeSeite::APListAktualisierenBtnClick);
     Verbinde(
         this, APCombo->lineEdit(), &QLineEdit::textEdited, &TArbeitsplaetzeSeite::APComboEingabe);
+}
+
+void TArbeitsplaetzeSeite::Wachsen(QSize zuwachs)
+{
+    Anker.Anpassen(zuwachs);
 }
 
 void TArbeitsplaetzeSeite::Anbinden(TWoche &woche, TTag &tag)

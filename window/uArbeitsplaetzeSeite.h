@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uAnker.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -23,6 +25,9 @@ public:
     void Loesen();
     bool Bereit() const { return Woche != nullptr; }
 
+    // The window is that much larger than its default size: the page's
+    // growing controls grow with it.
+    void Wachsen(QSize zuwachs);
     void AuswahlVorbereiten();
     void APListeAnzeigen();
     // Brings the page to the front and lists the workplaces.
@@ -46,4 +51,5 @@ private:
     QPushButton *APNeuBtn = nullptr;
     QListWidget *APList = nullptr;
     QPushButton *APListAktualisierenBtn = nullptr;
+    TAnker Anker;
 };

@@ -64,6 +64,19 @@ bool Frage(QWidget *eltern, QMessageBox::Icon symbol, const QString &titel, cons
     return ZeigeBox(eltern, anfrage) == QMessageBox::Yes;
 }
 
+QMessageBox::StandardButton FrageMitAbbruch(
+    QWidget *eltern, QMessageBox::Icon symbol, const QString &titel, const QString &text)
+{
+    Anfrage anfrage;
+    anfrage.art = Art::Frage;
+    anfrage.symbol = symbol;
+    anfrage.titel = titel;
+    anfrage.text = text;
+    anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const QMessageBox::StandardButton knopf = ZeigeBox(eltern, anfrage);
+    return knopf == QMessageBox::Yes || knopf == QMessageBox::No ? knopf : QMessageBox::Cancel;
+}
+
 std::optional<QString> DateiOeffnen(QWidget *eltern, const QString &dateiName)
 {
     if (const Beantworter &beantworter = AktuellerBeantworter()) {

@@ -52,6 +52,10 @@ void SetBeantworter(Beantworter beantworter);
 void Meldung(QWidget *eltern, QMessageBox::Icon symbol, const QString &titel, const QString &text);
 // A question with Yes and No; true for Yes.
 bool Frage(QWidget *eltern, QMessageBox::Icon symbol, const QString &titel, const QString &text);
+// A question with Yes, No and Cancel: the button chosen, Cancel also when the
+// box is closed otherwise.
+QMessageBox::StandardButton FrageMitAbbruch(
+    QWidget *eltern, QMessageBox::Icon symbol, const QString &titel, const QString &text);
 // The open-file dialog with the system's title and no filter; the chosen file
 // need not exist. Nothing when the user cancels.
 std::optional<QString> DateiOeffnen(QWidget *eltern, const QString &dateiName);

@@ -3,6 +3,7 @@
 #include "uBefehle.h"
 #include "uFarben.h"
 #include "uMAListe.h"
+#include "uPlanGitter.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
 #include "uTagesplan.h"
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace
 {
@@ -61,7 +61,7 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     TageCombo = ErzeugeAuswahl(
         this, "TageCombo", { 29, 12, 144, 21 }, TagNamen(), QStringLiteral("TageCombo"));
 
-    StringGrid1 = Erzeuge<QTableWidget>(this, "StringGrid1", { 27, 43, 721, 344 });
+    StringGrid1 = Erzeuge<TPlanGitter>(this, "StringGrid1", { 27, 43, 721, 344 }, FixeSpalten);
     QFont fett = StringGrid1->font();
     fett.setBold(true);
     StringGrid1->setFont(fett);
@@ -86,6 +86,9 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     AktualisierenBtn = Erzeuge<QPushButton>(
         this, "AktualisierenBtn", { 140, 405, 105, 25 }, QStringLiteral("Aktualisieren"));
     BeschriftungenEinpassen(this);
+    Anker.Wachsend(StringGrid1);
+    Anker.Mitziehen(BerechnenBtn);
+    Anker.Mitziehen(AktualisierenBtn);
 
     Verbinde(this, BerechnenBtn, &QPushButton::clicked, &TEinsatzplanSeite::BerechnenBtnClick);
     Verbinde(
@@ -93,6 +96,11 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     Verbinde(this, TageCombo, &QComboBox::activated, &TEinsatzplanSeite::TageComboChange);
     Verbinde(
         this, TageCombo->lineEdit(), &QLineEdit::textEdited, &TEinsatzplanSeite::TageComboEingabe);
+}
+
+void TEinsatzplanSeite::Wachsen(QSize zuwachs)
+{
+    Anker.Anpassen(zuwachs);
 }
 
 void TEinsatzplanSeite::Anbinden(TMaListe &liste, TWoche &woche, TTag &tag)

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "uAnker.h"
+
 #include <QWidget>
 
 class QComboBox;
 class QPushButton;
-class QTableWidget;
 class QTableWidgetItem;
 
 class TMaListe;
+class TPlanGitter;
 class TTag;
 class TWoche;
 
@@ -26,6 +28,9 @@ public:
     void Loesen();
     bool Bereit() const { return MaListe != nullptr; }
 
+    // The window is that much larger than its default size: the page's
+    // growing controls grow with it.
+    void Wachsen(QSize zuwachs);
     void GitterVorbereiten();
     void AuswahlVorbereiten();
     void PlanAnzeigen();
@@ -55,7 +60,8 @@ private:
     TTag *aktTag = nullptr;
 
     QComboBox *TageCombo = nullptr;
-    QTableWidget *StringGrid1 = nullptr;
+    TPlanGitter *StringGrid1 = nullptr;
     QPushButton *BerechnenBtn = nullptr;
     QPushButton *AktualisierenBtn = nullptr;
+    TAnker Anker;
 };

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,16 @@ TPersonaldatenSeite::TPersonaldatenSeite(QWidget *eltern)
     BeschriftungenEinpassen(this);
     Angleichen();
     Tabfolge();
+    // The list box grows; the buttons under it keep to its bottom edge. The
+    // mask and its buttons stay as they are.
+    Anker.Wachsend(MitLBox);
+    for (QWidget *knopf : { LBoxA, LadenBtn, SpeichernBtn })
+        Anker.Mitziehen(knopf);
+}
+
+void TPersonaldatenSeite::Wachsen(QSize zuwachs)
+{
+    Anker.Anpassen(zuwachs);
 }
 
 void TPersonaldatenSeite::Anbinden(TMaListe &liste)
@@ -103,6 +114,7 @@ void TPersonaldatenSeite::Anbinden(TMaListe &liste)
 
 void TPersonaldatenSeite::Loesen()
 {
+    Stand.clear();
     MaListe = nullptr;
     aktMitarbeiter = nullptr;
     MaskeZeigt = nullptr;
@@ -182,6 +194,11 @@ void TPersonaldatenSeite::Aufbauen()
         = Erzeuge<QLineEdit>(stunden, "SollstundenEdt", { 8, 80, 33, 21 }, QStringLiteral("100"));
 
     MitLBox = Erzeuge<QListWidget>(seite, "MitLBox", { 528, 24, 233, 337 });
+    // The lines are padded with blanks to line up: in a font whose letters
+    // are all one width the first names start in one column.
+    QFont festeBreite = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    festeBreite.setPointSize(font().pointSize());
+    MitLBox->setFont(festeBreite);
     MitLBox->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every line is one row of text in the same font: the list need not
     // measure each of them, which would make refilling a large list slow.
@@ -235,6 +252,21 @@ void TPersonaldatenSeite::Tabfolge()
         SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn };
     for (std::size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
+}
+
+void TPersonaldatenSeite::FokusAufErstesFeld()
+{
+    PersnrEdt->setFocus(Qt::OtherFocusReason);
+}
+
+void TPersonaldatenSeite::StandMerken()
+{
+    Stand = MaListe->Dateiinhalt();
+}
+
+bool TPersonaldatenSeite::Geaendert() const
+{
+    return MaListe->Dateiinhalt() != Stand;
 }
 
 void TPersonaldatenSeite::MaskeLeeren()
@@ -433,6 +465,7 @@ void TPersonaldatenSeite::SpeichernBtnClick()
         && !MaskeZeigtListenMitarbeiter())
         MaskeUebernehmen();
     MaListe->SaveToFile(DateiPfad(DateiName));
+    StandMerken();
     emit StatusMelden(
         QStringLiteral("Mitarbeiterliste in ") + DateiName + QStringLiteral(" gespeichert"));
 }
@@ -443,7 +476,12 @@ void TPersonaldatenSeite::LadenBtnClick()
     if (!gewaehlt)
         return;
     DateiName = *gewaehlt;
+    // Loading appends: what was unsaved before stays unsaved, and a list that
+    // was as on disk is still so, now made of two files.
+    const bool vorherGeaendert = Geaendert();
     MaListe->LoadFromFile(DateiPfad(DateiName));
+    if (!vorherGeaendert)
+        StandMerken();
     emit MitarbeiterGeaendert();
     emit StatusMelden(
         QStringLiteral("Mitarbeiterliste aus ") + DateiName + QStringLiteral(" geladen"));

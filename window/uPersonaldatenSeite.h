@@ -1,7 +1,11 @@
 #pragma once
 
+#include "uAnker.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -29,6 +33,17 @@ public:
     // The open-file dialog's file name: what loading and saving use.
     const QString &GetDateiName() const { return DateiName; }
 
+    // The keyboard goes to the first field of the mask, as in any form that
+    // opens: typing right after start fills in the personnel number.
+    void FokusAufErstesFeld();
+    // Takes the staff list as it stands for the one on disk: after the
+    // start-up's load.
+    void StandMerken();
+    // The staff list differs from what was last loaded or saved.
+    bool Geaendert() const;
+    // The window is that much larger than its default size: the page's
+    // growing controls grow with it.
+    void Wachsen(QSize zuwachs);
     void MaskeLeeren();
     void MaListeAnzeigen();
     void SpeichernBtnClick();
@@ -65,6 +80,8 @@ private:
     QString DateiName = QStringLiteral("mit.dat");
     // The employee the mask was last filled from, until the mask is cleared.
     TMitarbeiter *MaskeZeigt = nullptr;
+    // The staff file's bytes as last loaded or saved.
+    std::string Stand;
 
     QLineEdit *PersnrEdt = nullptr;
     QLineEdit *VornEdt = nullptr;
@@ -100,4 +117,5 @@ private:
     QPushButton *LadenBtn = nullptr;
     QPushButton *SpeichernBtn = nullptr;
     QLabel *meldelbl = nullptr;
+    TAnker Anker;
 };

@@ -64,6 +64,12 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     StundenGrid->verticalHeader()->hide();
     StundenGrid->horizontalHeader()->setHighlightSections(false);
     StundenGrid->horizontalHeader()->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
+    Anker.Wachsend(StundenGrid);
+}
+
+void TStundenSeite::Wachsen(QSize zuwachs)
+{
+    Anker.Anpassen(zuwachs);
 }
 
 void TStundenSeite::Anbinden(TMaListe &liste)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uAnker.h"
+
 #include <QWidget>
 
 class QTableWidget;
@@ -20,6 +22,9 @@ public:
     void Loesen();
     bool Bereit() const { return MaListe != nullptr; }
 
+    // The window is that much larger than its default size: the page's
+    // growing controls grow with it.
+    void Wachsen(QSize zuwachs);
     void StundenAnzeigen();
     // The staff list changed: a page in view shows it at once, one out of
     // view when it comes to the front.
@@ -29,4 +34,5 @@ private:
     TMaListe *MaListe = nullptr;
 
     QTableWidget *StundenGrid = nullptr;
+    TAnker Anker;
 };

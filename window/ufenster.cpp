@@ -2,24 +2,46 @@
 
 #include "uArbeitsplaetzeSeite.h"
 #include "uBefehle.h"
+#include "uDialoge.h"
 #include "uEinsatzplanSeite.h"
 #include "uMAListe.h"
 #include "uPersonaldatenSeite.h"
 #include "uPlanMenue.h"
 #include "uStandardWoche.h"
+#include "uStatusText.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
 #include "uTextKodierung.h"
 #include "uWoche.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 
 #include <optional>
+
+namespace
+{
+
+// The client area below the menu bar at the default size, and the page
+// control in it.
+constexpr QSize MitteGroesse(798, 493);
+constexpr QRect DatenblaetterPlatz(8, 8, 777, 473);
+constexpr int StatusHoehe = 19;
+
+const QString GeometrieSchluessel = QStringLiteral("Fenster/Geometrie");
+
+// Per user, e.g. ~/.config/Personalplaner/personalplaner.conf.
+std::unique_ptr<QSettings> Einstellungen()
+{
+    return std::make_unique<QSettings>(
+        QStringLiteral("Personalplaner"), QStringLiteral("personalplaner"));
+}
+
+} // namespace
 
 TFensterFrm::TFensterFrm(QWidget *eltern)
     : QMainWindow(eltern)
@@ -39,18 +61,24 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setSizeGripEnabled(true);
-    StatusBar->setFixedHeight(19);
-    StatusText = new QLabel(StatusBar);
-    StatusText->setObjectName(QStringLiteral("StatusText"));
+    StatusBar->setFixedHeight(StatusHoehe);
+    StatusText = new TStatusText(StatusBar);
     StatusBar->addWidget(StatusText, 1);
     setStatusBar(StatusBar);
 
-    // Below the menu bar the window holds the pages and the status line: 798 x 512.
-    resize(798, menuBar()->sizeHint().height() + 512);
+    // Below the menu bar the window holds the pages and the status line:
+    // 798 x 512 at the default size, which is also the least.
+    centralWidget()->setMinimumSize(MitteGroesse);
+    resize(
+        MitteGroesse.width(), menuBar()->sizeHint().height() + MitteGroesse.height() + StatusHoehe);
     if (const QScreen *bildschirm = screen())
         move(bildschirm->availableGeometry().center() - rect().center());
+    GeometrieLaden();
 
     Ausfuehren(this, [this] { FormCreate(); });
+    // Without this the page control's tab bar, first in the window, would
+    // take the keyboard when the window is activated.
+    Personaldaten->FokusAufErstesFeld();
 }
 
 TFensterFrm::~TFensterFrm() = default;
@@ -60,7 +88,8 @@ void TFensterFrm::SeitenAufbauen()
     auto *mitte = new QWidget(this);
     mitte->setObjectName(QStringLiteral("Mitte"));
     setCentralWidget(mitte);
-    Datenblaetter = Erzeuge<QTabWidget>(mitte, "Datenblaetter", QRect(8, 8, 777, 473));
+    mitte->installEventFilter(this);
+    Datenblaetter = Erzeuge<QTabWidget>(mitte, "Datenblaetter", DatenblaetterPlatz);
     // The pages are built inside the window, so that they measure their
     // captions in its font.
     Personaldaten = new TPersonaldatenSeite(Datenblaetter);
@@ -156,6 +185,7 @@ void TFensterFrm::FormCreate()
     // If the staff file cannot be read, the rest of the start-up is skipped
     // and the window opens with its controls as built.
     MaListe->LoadFromFile(DateiPfad(Personaldaten->GetDateiName()));
+    Personaldaten->StandMerken();
     Personaldaten->MaListeAnzeigen();
     Einsatzplan->GitterVorbereiten();
     Personaldaten->MaskeLeeren();
@@ -170,13 +200,40 @@ void TFensterFrm::Beenden1Click()
 
 void TFensterFrm::closeEvent(QCloseEvent *ereignis)
 {
+    if (Bereit() && !AenderungenGeklaert()) {
+        ereignis->ignore();
+        return;
+    }
+    GeometrieSichern();
     FormClose();
     ereignis->accept();
 }
 
+bool TFensterFrm::AenderungenGeklaert()
+{
+    if (!Personaldaten->Geaendert())
+        return true;
+    switch (Dialoge::FrageMitAbbruch(this, QMessageBox::Question, AnwendungsTitel(),
+        QStringLiteral("Die Mitarbeiterliste wurde geändert. Änderungen speichern?"))) {
+    case QMessageBox::Yes: {
+        // Saved as the button does it; a failed save is shown, and the
+        // window stays open with the changes.
+        bool gespeichert = false;
+        Ausfuehren(this, [this, &gespeichert] {
+            Personaldaten->SpeichernBtnClick();
+            gespeichert = true;
+        });
+        return gespeichert;
+    }
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TFensterFrm::FormClose()
 {
-    // Nothing is saved: what was not saved with "Speichern" is lost.
     Personaldaten->Loesen();
     Einsatzplan->Loesen();
     Arbeitsplaetze->Loesen();
@@ -214,7 +271,38 @@ void TFensterFrm::NachVorn(QWidget *seite)
     Datenblaetter->setCurrentWidget(seite);
 }
 
+bool TFensterFrm::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == centralWidget() && ereignis->type() == QEvent::Resize)
+        SeitenWachsen();
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TFensterFrm::SeitenWachsen()
+{
+    const QSize zuwachs = (centralWidget()->size() - MitteGroesse).expandedTo(QSize(0, 0));
+    Datenblaetter->setGeometry(
+        DatenblaetterPlatz.adjusted(0, 0, zuwachs.width(), zuwachs.height()));
+    Personaldaten->Wachsen(zuwachs);
+    Einsatzplan->Wachsen(zuwachs);
+    Arbeitsplaetze->Wachsen(zuwachs);
+    Stunden->Wachsen(zuwachs);
+}
+
+void TFensterFrm::GeometrieLaden()
+{
+    // Without a saved geometry (the first run) the window stays centred at
+    // its default size.
+    restoreGeometry(Einstellungen()->value(GeometrieSchluessel).toByteArray());
+}
+
+void TFensterFrm::GeometrieSichern() const
+{
+    // Size, position and whether the window is maximised.
+    Einstellungen()->setValue(GeometrieSchluessel, saveGeometry());
+}
+
 void TFensterFrm::SetStatus(const QString &text)
 {
-    StatusText->setText(text);
+    StatusText->Setzen(text);
 }

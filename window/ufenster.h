@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class QLabel;
 class QStatusBar;
 class QTabWidget;
 
@@ -12,6 +11,7 @@ class TArbeitsplaetzeSeite;
 class TEinsatzplanSeite;
 class TMaListe;
 class TPersonaldatenSeite;
+class TStatusText;
 class TStundenSeite;
 class TWoche;
 
@@ -32,12 +32,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:
     void SeitenAufbauen();
     void MenueAufbauen();
     void SeitenVerbinden();
     void FormCreate();
+    // Whether the window may close: unsaved staff changes are saved, given
+    // up or keep the window open, as the user answers.
+    bool AenderungenGeklaert();
     void FormClose();
     void Beenden1Click();
     void PlanDrucken1Click();
@@ -45,6 +49,11 @@ private:
     void PlanCsv1Click();
     void DatenblaetterChange();
     void SetStatus(const QString &text);
+    // The page control fills the client area; the pages' growing controls
+    // grow by as much as it exceeds the default size.
+    void SeitenWachsen();
+    void GeometrieLaden();
+    void GeometrieSichern() const;
     void NachVorn(QWidget *seite);
 
     std::unique_ptr<TMaListe> MaListe;
@@ -56,5 +65,5 @@ private:
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
     QStatusBar *StatusBar = nullptr;
-    QLabel *StatusText = nullptr;
+    TStatusText *StatusText = nullptr;
 };

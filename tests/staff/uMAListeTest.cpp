@@ -247,6 +247,24 @@ TEST(TMaListeSpeichern, LoadedFileIsWrittenBackByteForByte)
     EXPECT_TRUE(GleicheBytes(DateiLesen("mit.dat"), original));
 }
 
+TEST(TMaListeSpeichern, FileContentIsWhatASaveWritesAndLeavesTheCursor)
+{
+    TempVerzeichnis verzeichnis;
+    DateiSchreiben("mit.dat", DateiMitAltenZeichen());
+    TMaListe l;
+    EXPECT_EQ(l.Dateiinhalt(), std::string()) << "an empty list is an empty file";
+    l.LoadFromFile("mit.dat");
+    FuelleAlleFelder(NeuerMitarbeiter(l, "Dritter"));
+    l.GeheZuZeile(1);
+
+    const std::string inhalt = l.Dateiinhalt();
+
+    EXPECT_EQ(l.GetPos(), 2);
+    l.SaveToFile("kopie.dat");
+    EXPECT_TRUE(GleicheBytes(inhalt, DateiLesen("kopie.dat")));
+    EXPECT_EQ(inhalt.size(), 4 + 3 * RecordBytes);
+}
+
 std::set<std::string> Eintraege()
 {
     std::set<std::string> namen;

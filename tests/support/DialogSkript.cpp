@@ -30,6 +30,11 @@ void DialogSkript::AntworteNein()
     fragen_.push_back({ QMessageBox::No, std::nullopt });
 }
 
+void DialogSkript::AntworteAbbrechen()
+{
+    fragen_.push_back({ QMessageBox::Cancel, std::nullopt });
+}
+
 void DialogSkript::WaehleDatei(const QString &datei)
 {
     dateien_.push_back({ QMessageBox::Open, datei });

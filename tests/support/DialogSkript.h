@@ -22,9 +22,10 @@ public:
     DialogSkript(const DialogSkript &) = delete;
     DialogSkript &operator=(const DialogSkript &) = delete;
 
-    // The next question is answered with Yes or No.
+    // The next question is answered with Yes, No or Cancel.
     void AntworteJa();
     void AntworteNein();
+    void AntworteAbbrechen();
     // The next file dialog (open or save) returns this file, or is cancelled.
     void WaehleDatei(const QString &datei);
     void BrichDateiwahlAb();

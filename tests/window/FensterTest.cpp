@@ -7,6 +7,23 @@
 #include <QTabBar>
 #include <QTest>
 
+void PrintTo(const QString &text, std::ostream *aus)
+{
+    *aus << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QSize &groesse, std::ostream *aus)
+{
+    *aus << groesse.width() << " x " << groesse.height();
+}
+
+void PrintTo(const QRect &rechteck, std::ostream *aus)
+{
+    *aus << '(' << rechteck.x() << ", " << rechteck.y() << ", ";
+    PrintTo(rechteck.size(), aus);
+    *aus << ')';
+}
+
 std::unique_ptr<Gelesen> DateiLesenAls(const std::string &datei)
 {
     auto gelesen = std::make_unique<Gelesen>();
@@ -42,6 +59,11 @@ QString ListenZeile(const QString &nachname, const QString &vorname)
 void FensterTest::TearDown()
 {
     if (fenster_) {
+        // The test is over: whatever it changed is given up without a
+        // question, and the file stays as the test left it.
+        Dialoge::SetBeantworter([](const Dialoge::Anfrage &) {
+            return Dialoge::Antwort { QMessageBox::No, std::nullopt };
+        });
         fenster_->close();
         fenster_.reset();
     }

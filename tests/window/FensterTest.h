@@ -2,6 +2,7 @@
 
 #include "Belegschaft.h"
 #include "DialogSkript.h"
+#include "Einstellungsordner.h"
 #include "TempVerzeichnis.h"
 #include "uBefehle.h"
 #include "uMAListe.h"
@@ -19,8 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Failures show texts and geometry as a person reads them.
+void PrintTo(const QString &text, std::ostream *aus);
+void PrintTo(const QSize &groesse, std::ostream *aus);
+void PrintTo(const QRect &rechteck, std::ostream *aus);
 
 // What a staff file holds, read back with the staff library.
 struct Gelesen {
@@ -74,6 +81,8 @@ public:
 
     TempVerzeichnis verzeichnis;
     DialogSkript dialoge;
+    // Each test starts as a first run: no size or position remembered.
+    Einstellungsordner einstellungen;
 
 private:
     std::unique_ptr<TFensterFrm> fenster_;

@@ -102,8 +102,12 @@ TEST_F(FensterTest, RundgangDurchAlleBefehleOhneLeck)
     Menue("Besetzungsliste1");
     Menue("Arbeitsplatzliste1");
 
-    // Closing through the menu, then nothing of the session may be left.
+    // Closing through the menu, then nothing of the session may be left. The
+    // planned hours are changes to the staff list; they are given up.
+    dialoge.AntworteNein();
     Menue("Beenden1");
+    EXPECT_EQ(dialoge.Texte().back(),
+        QStringLiteral("Die Mitarbeiterliste wurde geändert. Änderungen speichern?"));
     EXPECT_FALSE(Fenster().isVisible());
     Zerstoeren();
 }

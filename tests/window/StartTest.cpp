@@ -310,7 +310,7 @@ TEST_F(FensterTest, LadenImMenueWhoDunnitUndSuchenTunNichts)
     EXPECT_EQ(Text("NachnEdt"), QStringLiteral("Neu"));
 }
 
-TEST_F(FensterTest, BeendenMitTastaturSchliesstOhneZuSpeichern)
+TEST_F(FensterTest, BeendenMitTastaturFragtNachDenAenderungen)
 {
     Belegschaft b;
     b.Neu("Meier", "Anna", 7);
@@ -320,6 +320,7 @@ TEST_F(FensterTest, BeendenMitTastaturSchliesstOhneZuSpeichern)
     MaskeAusfuellen(QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("3"));
     Klicke("MANeuBtn");
     ASSERT_EQ(Zeilen("MitLBox").size(), 2);
+    dialoge.AntworteNein();
 
     // Alt+D opens "&Datei", B chooses "&Beenden".
     QApplication::setActiveWindow(&Fenster());
@@ -328,7 +329,9 @@ TEST_F(FensterTest, BeendenMitTastaturSchliesstOhneZuSpeichern)
     ASSERT_NE(menue, nullptr);
     QTest::keyClick(menue, Qt::Key_B);
 
+    EXPECT_EQ(dialoge.Texte(),
+        QStringList {
+            QStringLiteral("Die Mitarbeiterliste wurde geändert. Änderungen speichern?") });
     EXPECT_FALSE(Fenster().isVisible());
     EXPECT_EQ(DateiLesen("mit.dat"), vorher);
-    EXPECT_TRUE(dialoge.Gezeigt().empty());
 }

@@ -17,6 +17,8 @@ arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 cd "$arbeit" || exit 1
 unset QT_QPA_PLATFORM
+# The window remembers its size in the settings: not in the user's own.
+export XDG_CONFIG_HOME="$arbeit/einstellungen"
 
 PROGRAMM=$programm xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$PROGRAMM" &

@@ -1,3 +1,4 @@
+#include "Einstellungsordner.h"
 #include "KleinePlatte.h"
 
 #include <QApplication>
@@ -11,9 +12,12 @@
 
 int main(int argc, char *argv[])
 {
-    // Listing the tests runs this too, outside ctest's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Listing the tests runs this too, outside ctest's environment. The
+    // offscreen screen is one of a common desktop's size rather than the
+    // default 800 x 800, in which the window would not fit with its frame.
+    const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
+    if (plattform.isEmpty() || plattform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" BILDSCHIRM_JSON);
     ::testing::InitGoogleTest(&argc, argv);
     // The save fault tests mount small disks; the namespace for them can
     // only be made while the process has a single thread. As a plain user
@@ -23,6 +27,8 @@ int main(int argc, char *argv[])
     if (::geteuid() == 0)
         EigenerMountNamensraum(grund);
     QApplication anwendung(argc, argv);
+    // Nothing a test does reaches the settings of the user running it.
+    const Einstellungsordner einstellungen;
     // The window shows hours with the locale's decimal separator; the tests
     // read them as a German user sees them.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
