@@ -35,8 +35,9 @@ struct TArbeitszeitRegeln {
     double MindestPause = 0.5;
     // Working time of the week: at most this much.
     double HoechstWochenzeit = 48.0;
-    // Hours planned beyond the employee's Sollstunden: at most this many, so
-    // with 0 every planned hour beyond the target is a breach.
+    // Hours planned beyond the employee's Sollstunden: at most this many. The
+    // default 0 allows none: any time planned beyond the target is a breach,
+    // also what the planner gives beyond a target it rounds up.
     double ErlaubtUeberSoll = 0.0;
 
     bool operator==(const TArbeitszeitRegeln &) const = default;
@@ -130,10 +131,10 @@ public:
     // As Pruefen gives them.
     const std::vector<TVerstoss> &Verstoesse() const { return Alle; }
 
-    // What giving employee m these blocks of the workplace spalte on that
-    // day would break: the breaches he would have afterwards that he does
-    // not have now (a limit already passed and passed further shows with
-    // its new figure). In the order of Pruefen.
+    // What giving employee m these blocks of the workplace spalte (a column
+    // of that day in the plan, else a range error) on that day would break: the breaches he would
+    // have afterwards that he does not have now (a limit already passed and passed further shows
+    // with its new figure). In the order of Pruefen.
     std::vector<TVerstoss> Kandidat(
         const TMitarbeiter &m, int tag, int spalte, const TBloecke &bloecke) const;
 
