@@ -45,12 +45,14 @@ int main(int argc, char *argv[])
     DateienRegistrieren();
     FensterRegistrieren();
     PlaeneRegistrieren();
+    ArbeitszeitRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
     FensterAufraeumen();
     VerhaeltnisseDrucken(auswertung);
     PlaeneDrucken(auswertung);
+    ArbeitszeitDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

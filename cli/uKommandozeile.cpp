@@ -1,5 +1,6 @@
 #include "uKommandozeile.h"
 
+#include "uArbeitszeit.h"
 #include "uFehler.h"
 #include "uMAListe.h"
 #include "uPlanAusgabe.h"
@@ -18,15 +19,17 @@ constexpr int AlleBesetzt = 0;
 constexpr int NichtAlleBesetzt = 1;
 constexpr int Fehler = 2;
 
-constexpr const char *Aufruf = "Aufruf: personalplan [--csv] [MITARBEITERDATEI]\n";
+constexpr const char *Aufruf = "Aufruf: personalplan [--csv] [--pruefen] [MITARBEITERDATEI]\n";
 constexpr const char *Hilfe
     = "Plant die Woche mit der Mitarbeiterdatei (ohne Angabe: mit.dat) und gibt den Plan aus.\n"
       "  --csv        den Plan als CSV ausgeben (UTF-8, durch Semikolon getrennt)\n"
+      "  --pruefen    danach die Verstöße gegen die Arbeitszeitregeln ausgeben\n"
       "  -h, --help   diese Hilfe zeigen\n"
       "Rückgabewert: 0 alle Schichten besetzt, 1 nicht alle, 2 Fehler.\n";
 
 struct TAuftrag {
     bool csv = false;
+    bool pruefen = false;
     bool hilfe = false;
     std::string datei = "mit.dat";
 };
@@ -42,6 +45,8 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
             optionen = false;
         } else if (optionen && argument == "--csv") {
             auftrag.csv = true;
+        } else if (optionen && argument == "--pruefen") {
+            auftrag.pruefen = true;
         } else if (optionen && (argument == "-h" || argument == "--help")) {
             auftrag.hilfe = true;
         } else if (optionen && argument.size() > 1 && argument.front() == '-') {
@@ -91,6 +96,15 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
             aus << PlanCsv(tage);
         } else {
             aus << PlanTabelle(tage) << '\n' << ErgebnisText(besetzt) << '\n';
+        }
+        // After the plan, apart by an empty line; the status stays the plan's.
+        if (auftrag->pruefen) {
+            const std::vector<TVerstoss> verstoesse = Pruefen(tage);
+            aus << '\n';
+            if (auftrag->csv)
+                aus << VerstoesseCsv(verstoesse);
+            else
+                aus << "Hinweise zur Arbeitszeit\n" << VerstoesseTabelle(verstoesse);
         }
         return besetzt ? AlleBesetzt : NichtAlleBesetzt;
     } catch (const std::exception &f) {

@@ -113,3 +113,26 @@ std::string PlanTabelle(const std::vector<TTagesplan> &tage)
     }
     return aus;
 }
+
+std::string VerstoesseTabelle(const std::vector<TVerstoss> &verstoesse)
+{
+    if (verstoesse.empty())
+        return "Keine Verstöße gegen die Arbeitszeitregeln\n";
+    std::vector<std::vector<std::string>> zeilen { { "Tag", "Mitarbeiter", "Regel", "Detail" } };
+    for (const TVerstoss &v : verstoesse)
+        zeilen.push_back({ std::string(TagName(v.tag)), PlanEintrag(*v.mitarbeiter),
+            std::string(RegelText(v.regel)), v.detail });
+    std::string aus;
+    Tabelle(aus, zeilen);
+    return aus;
+}
+
+std::string VerstoesseCsv(const std::vector<TVerstoss> &verstoesse)
+{
+    std::string csv(VerstoesseCsvKopf);
+    csv += '\n';
+    for (const TVerstoss &v : verstoesse)
+        csv += CsvFeld(TagName(v.tag)) + ';' + CsvFeld(PlanEintrag(*v.mitarbeiter)) + ';'
+            + CsvFeld(RegelText(v.regel)) + ';' + CsvFeld(v.detail) + '\n';
+    return csv;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uArbeitszeit.h"
 #include "uTagesplan.h"
 
 #include <string>
@@ -26,3 +27,13 @@ std::string PlanCsv(const std::vector<TTagesplan> &tage);
 // or "??" for an open block. Columns are padded with blanks; days are
 // separated by an empty line.
 std::string PlanTabelle(const std::vector<TTagesplan> &tage);
+
+// The breaches of the working-time rules, one line each: day, employee as
+// "Name, Vorname (Nr)", rule and detail. As a table under a header row and
+// a rule of dashes, or "Keine Verstöße gegen die Arbeitszeitregeln" when
+// there are none.
+std::string VerstoesseTabelle(const std::vector<TVerstoss> &verstoesse);
+// The same as CSV: the header "Tag;Mitarbeiter;Regel;Detail", then a row
+// per breach.
+inline constexpr std::string_view VerstoesseCsvKopf = "Tag;Mitarbeiter;Regel;Detail";
+std::string VerstoesseCsv(const std::vector<TVerstoss> &verstoesse);

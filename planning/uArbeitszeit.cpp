@@ -1,0 +1,473 @@
+#include "uArbeitszeit.h"
+
+#include "uAnsiUtf8.h"
+#include "uFehler.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <tuple>
+
+namespace
+{
+
+constexpr int BlockMinuten = 30;
+constexpr int TagMinuten = 24 * 60;
+
+constexpr std::array<std::string_view, 6> TagKurz = { "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
+
+// The start of every block, read once from the grid's time labels.
+const std::array<int, TagesBloecke> &Beginne()
+{
+    static const std::array<int, TagesBloecke> beginne = [] {
+        std::array<int, TagesBloecke> minuten {};
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            const std::string_view zeit = BlockZeit(block);
+            const std::size_t doppelpunkt = zeit.find(':');
+            int stunden = 0;
+            for (const char c : zeit.substr(0, doppelpunkt))
+                stunden = stunden * 10 + (c - '0');
+            int min = 0;
+            for (const char c : zeit.substr(doppelpunkt + 1))
+                min = min * 10 + (c - '0');
+            minuten[static_cast<std::size_t>(block - 1)] = stunden * 60 + min;
+        }
+        return minuten;
+    }();
+    return beginne;
+}
+
+int Minuten(double stunden)
+{
+    return static_cast<int>(std::lround(stunden * 60.0));
+}
+
+// Hours with a German decimal comma and no trailing zeros: "10,5", "12", "0,25".
+std::string StundenText(double stunden)
+{
+    const long hundertstel = std::lround(stunden * 100.0);
+    const long ganz = hundertstel / 100;
+    long rest = std::labs(hundertstel % 100);
+    std::string text = (hundertstel < 0 && ganz == 0 ? "-" : "") + std::to_string(ganz);
+    if (rest != 0) {
+        text += ',';
+        text += static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0)
+            text += static_cast<char>('0' + rest % 10);
+    }
+    return text;
+}
+
+std::string MinutenText(int minuten)
+{
+    return StundenText(minuten / 60.0);
+}
+
+std::string_view Kurzname(int tag)
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    return TagKurz[static_cast<std::size_t>(tag - ErsterTag)];
+}
+
+bool ZelleVor(const TZelle &a, const TZelle &b)
+{
+    return std::tie(a.tag, a.block, a.spalte) < std::tie(b.tag, b.block, b.spalte);
+}
+
+bool VerstossVor(const TVerstoss &a, const TVerstoss &b)
+{
+    if (a.tag != b.tag)
+        return a.tag < b.tag;
+    if (a.regel != b.regel)
+        return a.regel < b.regel;
+    if (a.zellen.empty() || b.zellen.empty())
+        return a.zellen.size() < b.zellen.size();
+    return ZelleVor(a.zellen.front(), b.zellen.front());
+}
+
+bool Gleich(const TVerstoss &a, const TVerstoss &b)
+{
+    return a.tag == b.tag && a.regel == b.regel && a.detail == b.detail;
+}
+
+} // namespace
+
+std::string_view RegelText(TRegel regel)
+{
+    switch (regel) {
+    case TRegel::Ruhezeit:
+        return "Ruhezeit";
+    case TRegel::Tageszeit:
+        return "Arbeitszeit am Tag";
+    case TRegel::Pause:
+        return "Pause";
+    case TRegel::Wochenzeit:
+        return "Arbeitszeit in der Woche";
+    case TRegel::UeberSoll:
+        return "Über Soll";
+    case TRegel::Doppelbelegung:
+        return "Doppelt eingeplant";
+    case TRegel::NichtVerfuegbar:
+        return "Nicht verfügbar";
+    }
+    throw EBereichsfehler();
+}
+
+std::string Kurztext(const TVerstoss &verstoss)
+{
+    if (verstoss.regel != TRegel::Ruhezeit)
+        return verstoss.detail;
+    const std::size_t klammer = verstoss.detail.find(" (");
+    return verstoss.detail.substr(0, klammer);
+}
+
+TBloecke BlockBereich(int von, int bis)
+{
+    if (von < 1 || bis > TagesBloecke)
+        throw EBereichsfehler();
+    TBloecke bloecke;
+    for (int block = von; block <= bis; ++block)
+        bloecke.set(static_cast<std::size_t>(block - 1));
+    return bloecke;
+}
+
+int BlockBeginn(int block)
+{
+    if (block < 1 || block > TagesBloecke)
+        throw EBereichsfehler();
+    return Beginne()[static_cast<std::size_t>(block - 1)];
+}
+
+int BlockEnde(int block)
+{
+    return BlockBeginn(block) + BlockMinuten;
+}
+
+int RuhezeitMinuten(int letzterBlock, int ersterBlock)
+{
+    return TagMinuten - BlockEnde(letzterBlock) + BlockBeginn(ersterBlock);
+}
+
+bool RuhezeitGenuegt(const TArbeitszeitRegeln &regeln, int letzterBlock, int ersterBlock)
+{
+    return RuhezeitMinuten(letzterBlock, ersterBlock) >= Minuten(regeln.MindestRuhezeit);
+}
+
+std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &tag)
+{
+    std::unordered_map<const TMitarbeiter *, int> letzte;
+    for (const TPlanSpalte &spalte : tag.spalten) {
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            if (const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)]) {
+                int &letzter = letzte[m];
+                letzter = std::max(letzter, block);
+            }
+        }
+    }
+    return letzte;
+}
+
+std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
+    const TArbeitszeitRegeln &regeln, const TAbwesenheitsFrage &abwesend)
+{
+    return TArbeitszeitPruefung(tage, regeln, abwesend).Verstoesse();
+}
+
+TArbeitszeitPruefung::TArbeitszeitPruefung(
+    const std::vector<TTagesplan> &tage, TArbeitszeitRegeln regeln, TAbwesenheitsFrage abwesend)
+    : Regeln(regeln)
+    , Abwesend(std::move(abwesend))
+    , Namen(static_cast<std::size_t>(LetzterTag + 1))
+{
+    std::size_t position = 0;
+    for (const TTagesplan &tag : tage) {
+        Kurzname(tag.nr);
+        std::vector<std::string> &namen = Namen[static_cast<std::size_t>(tag.nr)];
+        namen.clear();
+        for (std::size_t s = 0; s < tag.spalten.size(); ++s) {
+            const TPlanSpalte &spalte = tag.spalten[s];
+            namen.push_back(Utf8AusAnsi(spalte.name));
+            for (int block = 1; block <= TagesBloecke; ++block, ++position) {
+                const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)];
+                if (m == nullptr)
+                    continue;
+                const auto [eintrag, neu] = Index.try_emplace(m, Personen.size());
+                if (neu)
+                    Personen.push_back(TEingeplant { m, position, {}, {} });
+                Personen[eintrag->second].einsaetze.push_back(
+                    TEinsatz { tag.nr, block, static_cast<int>(s) });
+            }
+        }
+    }
+
+    struct TSchluessel {
+        std::string nachname;
+        std::string vorname;
+        std::int32_t persNr;
+        std::size_t erstes;
+        std::size_t person;
+    };
+    std::vector<TSchluessel> reihenfolge;
+    reihenfolge.reserve(Personen.size());
+    for (std::size_t i = 0; i < Personen.size(); ++i) {
+        TEingeplant &person = Personen[i];
+        std::sort(person.einsaetze.begin(), person.einsaetze.end());
+        person.verstoesse = Bewerten(*person.m, person.einsaetze);
+        if (!person.verstoesse.empty())
+            reihenfolge.push_back(TSchluessel { person.m->GetNachname(), person.m->GetVorname(),
+                person.m->GetPersNr(), person.erstes, i });
+    }
+    std::sort(reihenfolge.begin(), reihenfolge.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.nachname, a.vorname, a.persNr, a.erstes)
+            < std::tie(b.nachname, b.vorname, b.persNr, b.erstes);
+    });
+
+    // Within a day the employees keep this order, and each one's breaches
+    // are already ordered by day, rule and cell.
+    std::vector<std::pair<std::size_t, const TVerstoss *>> alle;
+    for (std::size_t rang = 0; rang < reihenfolge.size(); ++rang)
+        for (const TVerstoss &v : Personen[reihenfolge[rang].person].verstoesse)
+            alle.emplace_back(rang, &v);
+    std::stable_sort(alle.begin(), alle.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.second->tag, a.first) < std::tie(b.second->tag, b.first);
+    });
+    Alle.reserve(alle.size());
+    for (const auto &[rang, v] : alle)
+        Alle.push_back(*v);
+}
+
+const TArbeitszeitPruefung::TEingeplant *TArbeitszeitPruefung::Finden(const TMitarbeiter &m) const
+{
+    const auto eintrag = Index.find(&m);
+    return eintrag == Index.end() ? nullptr : &Personen[eintrag->second];
+}
+
+std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
+    const TMitarbeiter &m, const std::vector<TEinsatz> &e) const
+{
+    std::vector<TVerstoss> verstoesse;
+    auto neu = [&](int tag, TRegel regel, std::string detail) -> TVerstoss & {
+        verstoesse.push_back(TVerstoss { tag, &m, regel, std::move(detail), {} });
+        return verstoesse.back();
+    };
+    auto zelle = [](const TEinsatz &einsatz) {
+        return TZelle { einsatz.tag, einsatz.spalte, einsatz.block };
+    };
+
+    // The days he works: their range in e and the blocks he holds.
+    struct TTagBereich {
+        int tag;
+        std::size_t von;
+        std::size_t bis;
+        std::uint32_t bloecke;
+    };
+    std::vector<TTagBereich> tage;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (tage.empty() || tage.back().tag != e[i].tag)
+            tage.push_back(TTagBereich { e[i].tag, i, i, 0 });
+        tage.back().bis = i + 1;
+        tage.back().bloecke |= 1u << (e[i].block - 1);
+    }
+
+    const int tageszeit = Minuten(Regeln.HoechstTageszeit);
+    const int pauseNach = Minuten(Regeln.PauseNach);
+    const int mindestPause = Minuten(Regeln.MindestPause);
+    const int ruhezeit = Minuten(Regeln.MindestRuhezeit);
+
+    for (std::size_t t = 0; t < tage.size(); ++t) {
+        const TTagBereich &tag = tage[t];
+        auto zellenVon = [&](TVerstoss &v, auto passt) {
+            for (std::size_t i = tag.von; i < tag.bis; ++i)
+                if (passt(e[i]))
+                    v.zellen.push_back(zelle(e[i]));
+        };
+        auto alleZellen = [](const TEinsatz &) { return true; };
+
+        std::string grund;
+        if (m.GetStatus() != 0)
+            grund = "nicht verfügbar";
+        else if (m.GetTag(tag.tag) != 1)
+            grund = std::string(TagName(tag.tag)) + " ist kein Arbeitstag";
+        else if (Abwesend)
+            grund = Abwesend(m.GetPersNr(), tag.tag);
+        if (!grund.empty())
+            zellenVon(neu(tag.tag, TRegel::NichtVerfuegbar, std::move(grund)), alleZellen);
+
+        // Two places in one block: the first workplace of the block against
+        // each other one, a run of following blocks as one breach.
+        struct TLauf {
+            int erste;
+            int andere;
+            int letzterBlock;
+            std::size_t verstoss;
+        };
+        std::vector<TLauf> laeufe;
+        for (std::size_t i = tag.von; i < tag.bis;) {
+            std::size_t j = i + 1;
+            while (j < tag.bis && e[j].block == e[i].block)
+                ++j;
+            for (std::size_t k = i + 1; k < j; ++k) {
+                auto lauf = std::find_if(laeufe.begin(), laeufe.end(), [&](const TLauf &l) {
+                    return l.erste == e[i].spalte && l.andere == e[k].spalte
+                        && l.letzterBlock == e[i].block - 1;
+                });
+                if (lauf == laeufe.end()) {
+                    const std::string &ort = Namen[static_cast<std::size_t>(tag.tag)]
+                                                  [static_cast<std::size_t>(e[k].spalte)];
+                    neu(tag.tag, TRegel::Doppelbelegung,
+                        "um " + std::string(BlockZeit(e[i].block)) + " auch in " + ort);
+                    laeufe.push_back(
+                        TLauf { e[i].spalte, e[k].spalte, e[i].block, verstoesse.size() - 1 });
+                    lauf = laeufe.end() - 1;
+                }
+                lauf->letzterBlock = e[i].block;
+                verstoesse[lauf->verstoss].zellen.push_back(zelle(e[i]));
+                verstoesse[lauf->verstoss].zellen.push_back(zelle(e[k]));
+            }
+            i = j;
+        }
+
+        const int arbeit = std::popcount(tag.bloecke) * BlockMinuten;
+        if (arbeit > tageszeit)
+            zellenVon(neu(tag.tag, TRegel::Tageszeit,
+                          MinutenText(arbeit) + " Std. am " + std::string(TagName(tag.tag))),
+                alleZellen);
+
+        if (Regeln.PausePruefen) {
+            // Work in a row: gaps shorter than a break do not end it, nor
+            // do they count as work.
+            int von = 0;
+            int bis = 0;
+            int inFolge = 0;
+            auto abschliessen = [&] {
+                if (inFolge > pauseNach)
+                    zellenVon(
+                        neu(tag.tag, TRegel::Pause, MinutenText(inFolge) + " Std. ohne Pause"),
+                        [&](const TEinsatz &x) { return x.block >= von && x.block <= bis; });
+            };
+            for (int block = 1; block <= TagesBloecke; ++block) {
+                if ((tag.bloecke & (1u << (block - 1))) == 0)
+                    continue;
+                if (inFolge > 0 && BlockBeginn(block) - BlockEnde(bis) >= mindestPause) {
+                    abschliessen();
+                    inFolge = 0;
+                }
+                if (inFolge == 0)
+                    von = block;
+                bis = block;
+                inFolge += BlockMinuten;
+            }
+            abschliessen();
+        }
+
+        if (t > 0 && tage[t - 1].tag + 1 == tag.tag) {
+            const TTagBereich &vortag = tage[t - 1];
+            const int letzter = std::bit_width(vortag.bloecke);
+            const int erster = std::countr_zero(tag.bloecke) + 1;
+            const int ruhe = RuhezeitMinuten(letzter, erster);
+            if (ruhe < ruhezeit) {
+                TVerstoss &v = neu(tag.tag, TRegel::Ruhezeit,
+                    "Ruhezeit " + MinutenText(ruhe) + " Std. (" + std::string(Kurzname(vortag.tag))
+                        + "→" + std::string(Kurzname(tag.tag)) + ")");
+                for (std::size_t i = vortag.von; i < vortag.bis; ++i)
+                    if (e[i].block == letzter)
+                        v.zellen.push_back(zelle(e[i]));
+                zellenVon(v, [&](const TEinsatz &x) { return x.block == erster; });
+            }
+        }
+    }
+
+    // Limits of the week: the breach shows on the day the limit is passed,
+    // with the blocks beyond it.
+    int woche = 0;
+    for (const TTagBereich &tag : tage)
+        woche += std::popcount(tag.bloecke) * BlockMinuten;
+    auto jenseits = [&](double grenze, TRegel regel, std::string detail) {
+        if (woche <= grenze)
+            return;
+        TVerstoss *v = nullptr;
+        int bisher = 0;
+        for (std::size_t i = 0; i < e.size(); ++i) {
+            // Another workplace in the same block adds no time.
+            if (i == 0 || e[i].tag != e[i - 1].tag || e[i].block != e[i - 1].block)
+                bisher += BlockMinuten;
+            if (bisher <= grenze)
+                continue;
+            if (v == nullptr)
+                v = &neu(e[i].tag, regel, detail);
+            v->zellen.push_back(zelle(e[i]));
+        }
+    };
+    jenseits(Minuten(Regeln.HoechstWochenzeit), TRegel::Wochenzeit,
+        MinutenText(woche) + " Std. in der Woche");
+    // The target may be any real number; a thousandth of a minute absorbs
+    // the rounding of its sum.
+    const double soll = m.GetSollstunden();
+    jenseits((soll + Regeln.ErlaubtUeberSoll) * 60.0 + 1e-3, TRegel::UeberSoll,
+        StundenText(woche / 60.0 - soll) + " Std. über Soll");
+
+    for (TVerstoss &v : verstoesse)
+        std::sort(v.zellen.begin(), v.zellen.end(), ZelleVor);
+    std::stable_sort(verstoesse.begin(), verstoesse.end(), VerstossVor);
+    return verstoesse;
+}
+
+std::vector<TVerstoss> TArbeitszeitPruefung::Kandidat(
+    const TMitarbeiter &m, int tag, int spalte, const TBloecke &bloecke) const
+{
+    if (tag < ErsterTag || tag > LetzterTag || spalte < 0
+        || static_cast<std::size_t>(spalte) >= Namen[static_cast<std::size_t>(tag)].size())
+        throw EBereichsfehler();
+    const TEingeplant *person = Finden(m);
+    std::vector<TEinsatz> einsaetze;
+    if (person != nullptr)
+        einsaetze = person->einsaetze;
+    const std::size_t vorher = einsaetze.size();
+    for (int block = 1; block <= TagesBloecke; ++block) {
+        if (!bloecke.test(static_cast<std::size_t>(block - 1)))
+            continue;
+        const TEinsatz einsatz { tag, block, spalte };
+        if (!std::binary_search(
+                einsaetze.begin(), einsaetze.begin() + static_cast<long>(vorher), einsatz))
+            einsaetze.push_back(einsatz);
+    }
+    std::sort(einsaetze.begin(), einsaetze.end());
+
+    std::vector<TVerstoss> nachher = Bewerten(m, einsaetze);
+    if (person == nullptr)
+        return nachher;
+    std::erase_if(nachher, [&](const TVerstoss &v) {
+        return std::any_of(person->verstoesse.begin(), person->verstoesse.end(),
+            [&](const TVerstoss &alt) { return Gleich(v, alt); });
+    });
+    return nachher;
+}
+
+std::optional<TVerstoss> TArbeitszeitPruefung::Ruhezeit(
+    const TMitarbeiter &m, int tag, const TBloecke &bloecke) const
+{
+    Kurzname(tag);
+    const TEingeplant *person = Finden(m);
+    if (person == nullptr || bloecke.none() || tag == ErsterTag)
+        return std::nullopt;
+    int letzter = 0;
+    for (const TEinsatz &einsatz : person->einsaetze)
+        if (einsatz.tag == tag - 1)
+            letzter = std::max(letzter, einsatz.block);
+    if (letzter == 0)
+        return std::nullopt;
+    const int erster = std::countr_zero(bloecke.to_ulong()) + 1;
+    const int ruhe = RuhezeitMinuten(letzter, erster);
+    if (ruhe >= Minuten(Regeln.MindestRuhezeit))
+        return std::nullopt;
+    TVerstoss v { tag, &m, TRegel::Ruhezeit,
+        "Ruhezeit " + MinutenText(ruhe) + " Std. (" + std::string(Kurzname(tag - 1)) + "→"
+            + std::string(Kurzname(tag)) + ")",
+        {} };
+    for (const TEinsatz &einsatz : person->einsaetze)
+        if (einsatz.tag == tag - 1 && einsatz.block == letzter)
+            v.zellen.push_back(TZelle { einsatz.tag, einsatz.spalte, einsatz.block });
+    return v;
+}
