@@ -208,6 +208,11 @@ public:
     bool Besetzen()
     {
         pool_.First();
+        // Every block stays as it is: nothing to staff, nobody to mark.
+        if (!belegt_.empty() && dauer_ == 0) {
+            Eintragen();
+            return true;
+        }
         bool fertig = false;
         if (!pool_.IsEnd()) {
             TTagesPool::Merklisten &merklisten

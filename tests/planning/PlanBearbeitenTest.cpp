@@ -142,6 +142,24 @@ TEST_F(PlanVonHand, NiemandWirdZurZeitSeinesFestenBlocksEingeplant)
     PruefeRegeln(*woche, staff);
 }
 
+// A shift pinned in full is left alone: nobody else is marked for its day
+// as if he had taken it, and the week still counts as fully staffed.
+TEST_F(PlanVonHand, GanzFestgehalteneSchichtBleibtUnberuehrt)
+{
+    for (int i = 0; i < 8; ++i)
+        Person(staff, "P" + std::to_string(i), "V", 40);
+    ASSERT_TRUE(woche->Besetzen(staff));
+    const Wochenplan geplant = PlanVon(*woche);
+    Festhalten(*woche, { 1, Bueffet1, 1, 13 }, true);
+    Festhalten(*woche, { 4, Kueche1, 14, 26 }, true);
+
+    EXPECT_TRUE(woche->Besetzen(staff));
+    EXPECT_EQ(PlanVon(*woche), geplant);
+    EXPECT_TRUE(woche->LueckenFuellen(staff));
+    EXPECT_EQ(PlanVon(*woche), geplant);
+    PruefeRegeln(*woche, staff);
+}
+
 TEST_F(PlanVonHand, OhneFesteBloeckeVerwirftWocheBesetzenHandarbeit)
 {
     for (int i = 0; i < 10; ++i)
