@@ -1,6 +1,7 @@
 #include "uPlanDruck.h"
 
 #include "uFarben.h"
+#include "uPinMarke.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
 
@@ -46,11 +47,12 @@ TPlanDruck::TPlanDruck(TWoche &woche)
         for (const TPlanSpalte &spalte : tagesplan.spalten) {
             tag.arbeitsplaetze << AusRecord(spalte.name);
             std::vector<Zelle> zellen;
-            for (const TMitarbeiter *m : spalte.bloecke) {
-                if (m != nullptr)
-                    zellen.push_back({ QString::fromStdString(PlanEintrag(*m)), false });
+            for (std::size_t b = 0; b < spalte.bloecke.size(); ++b) {
+                if (const TMitarbeiter *m = spalte.bloecke[b])
+                    zellen.push_back(
+                        { QString::fromStdString(PlanEintrag(*m)), false, spalte.fest[b] });
                 else
-                    zellen.push_back({ QString::fromUtf8(OffenerBlock), true });
+                    zellen.push_back({ QString::fromUtf8(OffenerBlock), true, false });
             }
             tag.spalten.push_back(std::move(zellen));
         }
@@ -166,6 +168,12 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
             } else {
                 feldZeichnen(
                     feld, QColor(Qt::white), normal, Qt::AlignLeft | Qt::AlignVCenter, text);
+                // Pinned: the grid's pin in the field's upper right corner.
+                if (tag.spalten[i - FixeSpalten][static_cast<std::size_t>(block - 1)].fest) {
+                    const qreal pin = zeilenHoehe * 0.6;
+                    PinZeichnen(maler,
+                        QRectF(feld.right() - pin - rand / 2, feld.top() + rand / 2, pin, pin));
+                }
             }
         }
         x += breiten[i];

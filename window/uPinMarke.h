@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+class QTableWidgetItem;
+
+// The mark of a pinned block, the same in the grid and on paper: a small
+// drawing pin in the cell's corner.
+void PinZeichnen(QPainter &maler, const QRectF &feld);
+QIcon PinSymbol();
+
+// Marks a grid cell as pinned (the pin and the tool tip "festgehalten") or
+// takes the mark away.
+void PinMarkieren(QTableWidgetItem &zelle, bool fest);
