@@ -17,9 +17,14 @@ void PinZeichnen(QPainter &maler, const QRectF &feld)
     maler.setPen(
         QPen(QColor(60, 60, 60), std::max<qreal>(s / 10, 0.5), Qt::SolidLine, Qt::RoundCap));
     maler.drawLine(kopf.center(), QPointF(feld.left() + 0.05 * s, feld.top() + 0.95 * s));
-    maler.setBrush(QColor(200, 30, 30));
+    maler.setBrush(PinFarbe());
     maler.drawEllipse(kopf);
     maler.restore();
+}
+
+QColor PinFarbe()
+{
+    return QColor(200, 30, 30);
 }
 
 QIcon PinSymbol()

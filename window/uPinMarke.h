@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QRectF>
 
@@ -10,6 +11,8 @@ class QTableWidgetItem;
 // drawing pin in the cell's corner.
 void PinZeichnen(QPainter &maler, const QRectF &feld);
 QIcon PinSymbol();
+// The colour of the pin's head.
+QColor PinFarbe();
 
 // Marks a grid cell as pinned (the pin and the tool tip "festgehalten") or
 // takes the mark away.

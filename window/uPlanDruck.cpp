@@ -100,6 +100,8 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
     const QFontMetricsF fettMasse(fett, maler.device());
     const qreal rand = masse.averageCharWidth();
     const qreal zeilenHoehe = masse.height() * 1.5;
+    // The pin of a pinned block, right of its text.
+    const qreal pin = zeilenHoehe * 0.6;
 
     // Every column as wide as its widest text, header included.
     std::vector<QStringList> spalten;
@@ -122,8 +124,12 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
     std::vector<qreal> breiten;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         qreal breite = fettMasse.horizontalAdvance(koepfe[i]);
-        for (const QString &text : spalten[i])
-            breite = std::max(breite, masse.horizontalAdvance(text));
+        for (qsizetype z = 0; z < spalten[i].size(); ++z) {
+            const bool fest = i >= FixeSpalten
+                && tag.spalten[i - FixeSpalten][static_cast<std::size_t>(z)].fest;
+            breite = std::max(
+                breite, masse.horizontalAdvance(spalten[i][z]) + (fest ? pin + rand / 2 : 0));
+        }
         breiten.push_back(breite + 2 * rand);
     }
     qreal gesamtBreite = 0;
@@ -169,11 +175,10 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
                 feldZeichnen(
                     feld, QColor(Qt::white), normal, Qt::AlignLeft | Qt::AlignVCenter, text);
                 // Pinned: the grid's pin in the field's upper right corner.
-                if (tag.spalten[i - FixeSpalten][static_cast<std::size_t>(block - 1)].fest) {
-                    const qreal pin = zeilenHoehe * 0.6;
+                if (tag.spalten[i - FixeSpalten][static_cast<std::size_t>(block - 1)].fest)
                     PinZeichnen(maler,
-                        QRectF(feld.right() - pin - rand / 2, feld.top() + rand / 2, pin, pin));
-                }
+                        QRectF(feld.right() - pin - rand / 2, feld.top() + (zeilenHoehe - pin) / 2,
+                            pin, pin));
             }
         }
         x += breiten[i];

@@ -46,8 +46,9 @@ TPlanVerlauf::TPlanVerlauf(TWoche &woche, TMaListe &staff, QObject *eltern)
     , Staff(staff)
     , Stapel_(new QUndoStack(this))
 {
-    // A plan state of a large week is a few megabytes.
-    Stapel_->setUndoLimit(100);
+    // A plan state of a week with hundreds of workplaces is about a megabyte
+    // and a half, and each step holds two.
+    Stapel_->setUndoLimit(30);
 }
 
 TPlanVerlauf::~TPlanVerlauf() = default;
