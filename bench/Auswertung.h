@@ -12,12 +12,18 @@ namespace namen
 {
 inline const char *const PlanenKlein = "Woche planen/200 Mitarbeiter/40 Arbeitsplaetze";
 inline const char *const PlanenGross = "Woche planen/2000 Mitarbeiter/400 Arbeitsplaetze";
+inline const char *const FestePlanenKlein
+    = "Woche planen, 10 % festgehalten/200 Mitarbeiter/40 Arbeitsplaetze";
+inline const char *const FestePlanenGross
+    = "Woche planen, 10 % festgehalten/2000 Mitarbeiter/400 Arbeitsplaetze";
 inline const char *const Laden100k = "Staff-Datei laden/100000";
 inline const char *const Lesen100k = "Dateibytes lesen/100000";
 inline const char *const FensterStart = "Fenster/Start mit 1000 Mitarbeitern";
 inline const char *const ListeFuellen = "Fenster/Mitarbeiterliste fuellen mit 10000";
 inline const char *const PlanZeichnen = "Fenster/Plan eines Tages mit 400 Arbeitsplaetzen";
 inline const char *const PlanSeite = "Fenster/Planseite zeigen mit 400 Arbeitsplaetzen";
+inline const char *const Bearbeiten
+    = "Fenster/Block einsetzen und neu zeichnen, 400 Arbeitsplaetze";
 } // namespace namen
 
 // Shows the results as the console reporter does and keeps the median real
