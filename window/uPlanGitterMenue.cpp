@@ -92,6 +92,7 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
     Menue->setObjectName(QStringLiteral("BearbeitenMenue"));
     Menue->setFont(Seite->window()->font());
 
+    bool gebaut = false;
     Ausfuehren(Seite, [&] {
         const std::vector<TKandidat> kandidaten = Kandidaten(*Woche, *Staff, *auswahl);
         QMenu *einsetzen = Menue->addMenu(QStringLiteral("Einsetzen"));
@@ -134,8 +135,12 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
             if (Bereit())
                 Ausfuehren(Seite, [this, fest] { Festhalten(!fest); });
         });
+        gebaut = true;
     });
-    Menue->popup(wo);
+    // A selection the plan does not have (rows below a short shift) was
+    // reported; no menu then.
+    if (gebaut)
+        Menue->popup(wo);
 }
 
 void TPlanGitterMenue::Aendern(

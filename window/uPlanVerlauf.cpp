@@ -51,7 +51,12 @@ TPlanVerlauf::TPlanVerlauf(TWoche &woche, TMaListe &staff, QObject *eltern)
     Stapel_->setUndoLimit(30);
 }
 
-TPlanVerlauf::~TPlanVerlauf() = default;
+TPlanVerlauf::~TPlanVerlauf()
+{
+    // The stack announces its clearing while it goes; nothing listens by then.
+    Stapel_->disconnect();
+    delete Stapel_;
+}
 
 void TPlanVerlauf::Aendern(const QString &name, const std::function<void()> &aenderung)
 {
