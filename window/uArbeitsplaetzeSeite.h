@@ -8,6 +8,7 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 
+class TPlanVerlauf;
 class TTag;
 class TWoche;
 
@@ -24,6 +25,8 @@ public:
     void Anbinden(TWoche &woche, TTag &tag);
     void Loesen();
     bool Bereit() const { return Woche != nullptr; }
+    // The history a new workplace goes to.
+    void SetVerlauf(TPlanVerlauf *verlauf) { Verlauf = verlauf; }
 
     // The window is that much larger than its default size: the page's
     // growing controls grow with it.
@@ -46,6 +49,7 @@ private:
 
     TWoche *Woche = nullptr;
     TTag *aktTag = nullptr;
+    TPlanVerlauf *Verlauf = nullptr;
 
     QComboBox *APCombo = nullptr;
     QPushButton *APNeuBtn = nullptr;

@@ -10,6 +10,8 @@ class QTableWidgetItem;
 
 class TMaListe;
 class TPlanGitter;
+class TPlanGitterMenue;
+class TPlanVerlauf;
 class TTag;
 class TWoche;
 
@@ -27,6 +29,8 @@ public:
     void Anbinden(TMaListe &liste, TWoche &woche, TTag &tag);
     void Loesen();
     bool Bereit() const { return MaListe != nullptr; }
+    // The history every change of the plan goes to.
+    void SetVerlauf(TPlanVerlauf *verlauf);
 
     // The window is that much larger than its default size: the page's
     // growing controls grow with it.
@@ -52,6 +56,8 @@ private:
     QTableWidgetItem *SetzeZelle(int spalte, int zeile, const QString &text);
     void WocheBesetzen();
     void BerechnenBtnClick();
+    void LueckenBtnClick();
+    void PlanGeaendert(const QString &status);
     void TageComboChange();
     void TageComboEingabe();
 
@@ -64,4 +70,7 @@ private:
     QPushButton *BerechnenBtn = nullptr;
     QPushButton *AktualisierenBtn = nullptr;
     TAnker Anker;
+    QPushButton *LueckenBtn = nullptr;
+    TPlanGitterMenue *GitterMenue = nullptr;
+    TPlanVerlauf *Verlauf = nullptr;
 };

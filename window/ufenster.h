@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QAction;
 class QStatusBar;
 class QTabWidget;
 
@@ -12,6 +13,7 @@ class TEinsatzplanSeite;
 class TMaListe;
 class TPersonaldatenSeite;
 class TStatusText;
+class TPlanVerlauf;
 class TStundenSeite;
 class TWoche;
 
@@ -47,6 +49,9 @@ private:
     void PlanDrucken1Click();
     void PlanPdf1Click();
     void PlanCsv1Click();
+    void Rueckgaengig1Click();
+    void Wiederholen1Click();
+    void PlanWiederhergestellt();
     void DatenblaetterChange();
     void SetStatus(const QString &text);
     // The page control fills the client area; the pages' growing controls
@@ -58,6 +63,8 @@ private:
 
     std::unique_ptr<TMaListe> MaListe;
     std::unique_ptr<TWoche> Woche;
+    // Refers to the week: goes before it.
+    std::unique_ptr<TPlanVerlauf> Verlauf;
 
     QTabWidget *Datenblaetter = nullptr;
     TPersonaldatenSeite *Personaldaten = nullptr;
@@ -66,4 +73,6 @@ private:
     TStundenSeite *Stunden = nullptr;
     QStatusBar *StatusBar = nullptr;
     TStatusText *StatusText = nullptr;
+    QAction *Rueckgaengig1 = nullptr;
+    QAction *Wiederholen1 = nullptr;
 };
