@@ -202,6 +202,8 @@ public:
         , belegt_(Belegt(schicht, behalten))
         , dauer_(Offen(schicht, belegt_))
     {
+        // A shift's blocks, without growing step by step.
+        neu_.reserve(static_cast<std::size_t>(std::clamp(dauer_, 0, 64)));
     }
 
     // True when every block was staffed.
@@ -273,6 +275,7 @@ private:
         if (belegt_.empty()) {
             schicht_.Besetzung.Clear();
             schicht_.Lage.clear();
+            schicht_.Lage.reserve(neu_.size());
             for (const auto &[index, m] : neu_) {
                 schicht_.Besetzung.Append(m);
                 schicht_.Lage.push_back({ index, false });
