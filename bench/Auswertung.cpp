@@ -63,6 +63,8 @@ void VerhaeltnisseDrucken(const Auswertung &auswertung)
     std::printf("\nRatios of the medians\n");
     Verhaeltnis(
         auswertung, "planning 2000/400 over 200/40", namen::PlanenGross, namen::PlanenKlein, 12.0);
+    Verhaeltnis(auswertung, "planning, 10 % pinned, 2000/400 over 200/40", namen::FestePlanenGross,
+        namen::FestePlanenKlein, 12.0);
     Verhaeltnis(auswertung, "loading 100000 over reading its bytes", namen::Laden100k,
         namen::Lesen100k, 3.0);
     std::printf("\nWindow commands, median\n");
@@ -70,5 +72,6 @@ void VerhaeltnisseDrucken(const Auswertung &auswertung)
     Fenstermedian(auswertung, "refilling the list with 10000", namen::ListeFuellen);
     Fenstermedian(auswertung, "drawing a day with 400 workplaces", namen::PlanZeichnen);
     Fenstermedian(auswertung, "showing the plan page, 400 workplaces", namen::PlanSeite);
+    Fenstermedian(auswertung, "an edit with redraw, 400 workplaces", namen::Bearbeiten);
     std::fflush(stdout);
 }

@@ -12,6 +12,10 @@ namespace namen
 {
 inline const char *const PlanenKlein = "Woche planen/200 Mitarbeiter/40 Arbeitsplaetze";
 inline const char *const PlanenGross = "Woche planen/2000 Mitarbeiter/400 Arbeitsplaetze";
+inline const char *const FestePlanenKlein
+    = "Woche planen, 10 % festgehalten/200 Mitarbeiter/40 Arbeitsplaetze";
+inline const char *const FestePlanenGross
+    = "Woche planen, 10 % festgehalten/2000 Mitarbeiter/400 Arbeitsplaetze";
 inline const char *const Laden100k = "Staff-Datei laden/100000";
 inline const char *const Lesen100k = "Dateibytes lesen/100000";
 inline const char *const FensterStart = "Fenster/Start mit 1000 Mitarbeitern";
@@ -21,6 +25,8 @@ inline const char *const PlanSeite = "Fenster/Planseite zeigen mit 400 Arbeitspl
 inline const char *const PlanLaden = "Plaene/Woche oeffnen mit 400 Arbeitsplaetzen";
 inline const char *const AenderungSchreiben = "Plaene/Eine Aenderung schreiben";
 inline const char *const PlandateiOeffnen = "Plaene/Plandatei oeffnen mit 260 Wochen";
+inline const char *const Bearbeiten
+    = "Fenster/Block einsetzen und neu zeichnen, 400 Arbeitsplaetze";
 } // namespace namen
 
 // Shows the results as the console reporter does and keeps the median real

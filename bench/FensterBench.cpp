@@ -2,7 +2,9 @@
 // command to the end of the event processing it causes (layout and painting
 // on the offscreen platform included): start-up with 1,000 employees,
 // refilling the employee list with 10,000, drawing a day with 400 workplaces
-// (switching the day, and showing the plan page from the staff page).
+// (switching the day, and showing the plan page from the staff page), and
+// an edit by hand in that plan: Enter on a cell opens the edit menu with its
+// 2,000 employees, one of them is put in, and the plan is drawn again.
 
 #include "Arbeitsverzeichnis.h"
 #include "Auswertung.h"
@@ -13,7 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -145,6 +149,30 @@ void PlanSeiteZeigen(benchmark::State &state)
         state.SkipWithError("the plan page is not shown");
 }
 
+void Bearbeiten(benchmark::State &state)
+{
+    Gestartet &fenster = VierhundertArbeitsplaetze();
+    fenster.Klicke("AktualisierenBtn");
+    auto *gitter = fenster.Element<QTableWidget>("StringGrid1");
+    // The first two candidates in turn, so that every edit changes the cell.
+    int wer = 0;
+    for (auto _ : state) {
+        gitter->setCurrentCell(4, 200);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(gitter, &enter);
+        QMenu *einsetzen = gitter->findChild<QMenu *>(QStringLiteral("EinsetzenMenue"));
+        if (einsetzen == nullptr || einsetzen->actions().size() < 2) {
+            state.SkipWithError("no edit menu with candidates");
+            break;
+        }
+        einsetzen->actions().at(wer)->trigger();
+        wer = 1 - wer;
+        QApplication::processEvents();
+    }
+    if (gitter->item(4, 200)->toolTip() != QStringLiteral("festgehalten"))
+        state.SkipWithError("the edited cell is not pinned");
+}
+
 void Registrieren(const char *name, void (*funktion)(benchmark::State &))
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(name, funktion));
@@ -163,6 +191,7 @@ void FensterRegistrieren()
     Registrieren(namen::ListeFuellen, ListeFuellen);
     Registrieren(namen::PlanZeichnen, PlanZeichnen);
     Registrieren(namen::PlanSeite, PlanSeiteZeigen);
+    Registrieren(namen::Bearbeiten, Bearbeiten);
 }
 
 void FensterAufraeumen()

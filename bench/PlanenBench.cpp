@@ -1,6 +1,7 @@
 // Planning a week: staffs of 20, 200 and 2,000 varied employees with 4, 40
 // and 400 workplaces a day. The work grows about ten times from one size to
-// the next; so should the time.
+// the next; so should the time. The same again with a tenth of the blocks
+// pinned, which the planner plans around.
 
 #include "Auswertung.h"
 #include "Benchmarks.h"
@@ -18,7 +19,23 @@
 namespace
 {
 
-void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze)
+// Pins every tenth block of the week as planned.
+void ZehntelFesthalten(TWoche &woche)
+{
+    int zaehler = 0;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TTag &tagDerWoche = woche.GetTag(tag);
+        for (std::int32_t i = 0; i < tagDerWoche.GetSchichtAnzahl(); ++i) {
+            TSchicht &schicht = tagDerWoche.GetSchicht(i);
+            for (std::int32_t b = 0; b < schicht.GetDauer(); ++b)
+                if (++zaehler % 10 == 0)
+                    if (TMitarbeiter *m = schicht.GetBlock(b))
+                        schicht.SetBlock(b, m, true);
+        }
+    }
+}
+
+void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze, bool feste)
 {
     std::mt19937 zufall(4711u);
     TMaListe staff;
@@ -30,6 +47,11 @@ void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze)
     TWoche woche(1, muster[0], 13, 26);
     for (int i = 1; i < arbeitsplaetze; ++i)
         woche.AddArbeitsplatz(muster[static_cast<std::size_t>(i % 4)], 13, 26);
+
+    if (feste) {
+        woche.Besetzen(staff);
+        ZehntelFesthalten(woche);
+    }
 
     bool besetzt = false;
     for (auto _ : state) {
@@ -46,9 +68,9 @@ void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze)
     state.counters["staffed blocks"] = static_cast<double>(bloecke);
 }
 
-void Registrieren(const char *name, int mitarbeiter, int arbeitsplaetze)
+void Registrieren(const char *name, int mitarbeiter, int arbeitsplaetze, bool feste = false)
 {
-    benchmark::RegisterBenchmark(name, WochePlanen, mitarbeiter, arbeitsplaetze)
+    benchmark::RegisterBenchmark(name, WochePlanen, mitarbeiter, arbeitsplaetze, feste)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2)
         ->Repetitions(5)
@@ -62,4 +84,6 @@ void PlanenRegistrieren()
     Registrieren("Woche planen/20 Mitarbeiter/4 Arbeitsplaetze", 20, 4);
     Registrieren(namen::PlanenKlein, 200, 40);
     Registrieren(namen::PlanenGross, 2000, 400);
+    Registrieren(namen::FestePlanenKlein, 200, 40, true);
+    Registrieren(namen::FestePlanenGross, 2000, 400, true);
 }

@@ -2,19 +2,26 @@
 // no shift gets more than its blocks, every employee is credited half an
 // hour per block he got, nobody is planned where he may not work nor in two
 // places at the same time, and the same input plans the same week again.
+// Blocks assigned, cleared and pinned by hand survive the next planning as
+// they were ("Lücken füllen": every staffed block), with the same rules.
 
 #include "FuzzHilfen.h"
 
 #include "uArbeitsplatzArten.h"
+#include "uFehler.h"
 #include "uMAListe.h"
+#include "uPlanBearbeiten.h"
 #include "uSchicht.h"
 #include "uTag.h"
 #include "uWoche.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -42,9 +49,38 @@ bool DarfDort(const TMitarbeiter &m, const std::string &art, int tag, bool frueh
     return kann == 1 && zeit && m.GetTag(tag) == 1 && m.GetStatus() == 0 && m.GetSollstunden() > 0;
 }
 
-Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff)
+// Every staffed block: (day, shift, index) -> holder and pin.
+using Belegung
+    = std::map<std::tuple<int, std::int32_t, std::int32_t>, std::pair<const TMitarbeiter *, bool>>;
+
+Belegung BelegungVon(TWoche &woche)
 {
-    const bool ergebnis = woche.Besetzen(staff);
+    Belegung belegung;
+    for (int tag = 1; tag <= 6; ++tag) {
+        TTag &t = woche.GetTag(tag);
+        for (std::int32_t k = 0; k < t.GetSchichtAnzahl(); ++k)
+            for (const TBlockEintrag &e : t.GetSchicht(k).GetBloecke())
+                belegung[{ tag, k, e.index }] = { e.m, e.fest };
+    }
+    return belegung;
+}
+
+enum class Planung { Besetzen, LueckenFuellen };
+
+Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff, Planung planung = Planung::Besetzen)
+{
+    const Belegung vorher = BelegungVon(woche);
+    const bool ergebnis
+        = planung == Planung::Besetzen ? woche.Besetzen(staff) : woche.LueckenFuellen(staff);
+    const Belegung nachher = BelegungVon(woche);
+    for (const auto &[wo, eintrag] : vorher) {
+        if (planung == Planung::Besetzen && !eintrag.second)
+            continue;
+        const auto gefunden = nachher.find(wo);
+        if (gefunden == nachher.end() || gefunden->second != eintrag)
+            Verletzt(planung == Planung::Besetzen ? "festgehaltener Block verändert"
+                                                  : "besetzter Block beim Lückenfüllen verändert");
+    }
 
     Wochenplan plan;
     bool alleVoll = true;
@@ -57,16 +93,22 @@ Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff)
         for (std::int32_t i = 0; i < tagDerWoche.GetSchichtAnzahl(); ++i) {
             TSchicht &schicht = tagDerWoche.GetSchicht(i);
             const std::string art = ArtVon(schicht.GetName());
-            TPool &besetzung = schicht.GetBesetzung();
-            if (besetzung.Count() > schicht.GetDauer())
+            const std::vector<TBlockEintrag> belegt = schicht.GetBloecke();
+            const auto anzahl = static_cast<std::int32_t>(belegt.size());
+            if (anzahl > schicht.GetDauer())
                 Verletzt("Schicht mit mehr Einträgen als Blöcken");
-            alleVoll = alleVoll && besetzung.Count() == schicht.GetDauer();
+            alleVoll = alleVoll && anzahl == schicht.GetDauer();
 
             std::vector<const TMitarbeiter *> eintraege;
-            std::int64_t block = schicht.GetBeginn();
-            for (besetzung.First(); !besetzung.IsEnd(); besetzung.Next(), ++block) {
-                const TMitarbeiter *m = besetzung.GetElement();
-                if (!DarfDort(*m, art, tag, schicht.GetArt() == 0))
+            std::set<std::int32_t> indexe;
+            for (const TBlockEintrag &e : belegt) {
+                const TMitarbeiter *m = e.m;
+                const std::int64_t block = std::int64_t { schicht.GetBeginn() } + e.index;
+                if (e.index < 0 || e.index >= schicht.GetDauer() || !indexe.insert(e.index).second)
+                    Verletzt("Block außerhalb der Schicht oder doppelt");
+                // By hand anyone may be pinned where the planner would not
+                // put him; the planner's own blocks keep its rules.
+                if (!e.fest && !DarfDort(*m, art, tag, schicht.GetArt() == 0))
                     Verletzt("Mitarbeiter an einem Platz, an dem er nicht arbeiten darf");
                 if (!imEinsatz.emplace(m, block).second)
                     Verletzt("Mitarbeiter zur selben Zeit in zwei Schichten");
@@ -96,9 +138,40 @@ Wochenplan PlanePruefend(TWoche &woche, TMaListe &staff)
 
 } // namespace
 
-// First byte: the number of extra workplaces (up to 63, more than a day's
-// few employees can ever fill); one byte each for their kind; the rest is the
-// staff file.
+// Changes by hand, four bytes each: day, workplace, first row and length,
+// and whom to put there (0 pins what is there, 1 clears, others assign the
+// staff list's employee, as far as he is not refused).
+void VonHand(TWoche &woche, TMaListe &staff, const std::uint8_t *daten, std::size_t anzahl)
+{
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const std::uint8_t *b = daten + 4 * i;
+        const int tag = b[0] % 6 + 1;
+        const int plaetze = woche.GetTag(tag).GetSchichtAnzahl() / 2;
+        const int von = b[2] % 26 + 1;
+        const TAuswahl auswahl { tag, b[1] % plaetze, von, std::min(26, von + b[2] / 26 % 6) };
+        if (b[3] == 0) {
+            Festhalten(woche, auswahl, true);
+        } else if (b[3] == 1 || staff.Count() == 0) {
+            Freigeben(woche, auswahl);
+        } else {
+            TMitarbeiter &m = *staff.GetMitarbeiter((b[3] - 2) % staff.Count() + 1);
+            const TGrund grund = Hindernis(woche, auswahl, m);
+            try {
+                Einsetzen(woche, auswahl, m);
+                if (grund.sperrt)
+                    Verletzt("abgelehnte Einteilung doch eingesetzt");
+            } catch (const EFehler &fehler) {
+                if (!grund.sperrt || grund.text != fehler.what())
+                    Verletzt("Einteilung ohne Grund abgelehnt");
+            }
+        }
+    }
+}
+
+// First byte: the number of extra workplaces in its low six bits (up to 63,
+// more than a day's few employees can ever fill); one byte each for their
+// kind. When its top bit is set, a count of changes by hand follows, and
+// four bytes for each. The rest is the staff file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t groesse)
 {
     if (groesse == 0)
@@ -106,9 +179,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     const std::size_t extra = daten[0] % 64;
     if (groesse < 1 + extra)
         return 0;
+    std::size_t kopf = 1 + extra;
+    std::size_t vonHand = 0;
+    if ((daten[0] & 0x80) != 0) {
+        if (groesse < kopf + 1)
+            return 0;
+        vonHand = daten[kopf] % 32;
+        kopf += 1;
+        if (groesse < kopf + 4 * vonHand)
+            return 0;
+    }
+    const std::uint8_t *aenderungen = daten + kopf;
+    kopf += 4 * vonHand;
 
     TMaListe staff;
-    LadeAusBytes(staff, daten + 1 + extra, groesse - 1 - extra);
+    LadeAusBytes(staff, daten + kopf, groesse - kopf);
 
     // The window's start-up week, then the extra workplaces on all days.
     TWoche woche(1, ArtBueffet, 13, 26);
@@ -119,6 +204,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     for (std::size_t i = 0; i < extra; ++i)
         woche.AddArbeitsplatz(arten[daten[1 + i] % 4], 13, 26);
 
+    if (vonHand > 0) {
+        PlanePruefend(woche, staff);
+        VonHand(woche, staff, aenderungen, vonHand);
+        PlanePruefend(woche, staff, Planung::LueckenFuellen);
+        VonHand(woche, staff, aenderungen, vonHand);
+    }
     const Wochenplan erster = PlanePruefend(woche, staff);
     if (PlanePruefend(woche, staff) != erster)
         Verletzt("dieselbe Woche zweimal verschieden besetzt");

@@ -80,7 +80,7 @@ std::string PlanCsv(const std::vector<TTagesplan> &tage)
                 } else {
                     csv += ";;";
                 }
-                csv += '\n';
+                csv += spalte.fest[static_cast<std::size_t>(block - 1)] ? ";ja\n" : ";\n";
             }
         }
     }

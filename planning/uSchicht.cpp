@@ -16,6 +16,7 @@ TSchicht::TSchicht(std::string_view name, std::int32_t beginn, std::int32_t ende
 
 bool TSchicht::ErsetzeEintrag(TMitarbeiter *m, std::int32_t p)
 {
+    Abgleichen();
     const std::int32_t vorher = Besetzung.GetPos();
     Besetzung.SetPos(p);
     Besetzung.SetElement(m);
@@ -26,18 +27,108 @@ bool TSchicht::ErsetzeEintrag(TMitarbeiter *m, std::int32_t p)
 void TSchicht::Leeren()
 {
     Besetzung.Clear();
+    Lage.clear();
 }
 
 void TSchicht::EntferneEintrag(std::int32_t p)
 {
+    Abgleichen();
+    // The entry the cursor stands on is the one deleted.
+    auto vergessen = [this] {
+        const std::int32_t pos = Besetzung.GetPos();
+        if (pos >= 1 && static_cast<std::size_t>(pos) <= Lage.size())
+            Lage.erase(Lage.begin() + (pos - 1));
+    };
     if (p == Besetzung.GetPos()) {
+        vergessen();
         Besetzung.Delete();
         return;
     }
     const std::int32_t vorher = Besetzung.GetPos();
     Besetzung.SetPos(p);
+    vergessen();
     Besetzung.Delete();
     Besetzung.SetPos(vorher);
+}
+
+void TSchicht::Abgleichen() const
+{
+    const std::int32_t anzahl = Besetzung.Count();
+    if (static_cast<std::size_t>(anzahl) == Lage.size())
+        return;
+    Lage.clear();
+    for (std::int32_t i = 0; i < anzahl; ++i)
+        Lage.push_back({ i, false });
+}
+
+std::vector<TBlockEintrag> TSchicht::GetBloecke() const
+{
+    Abgleichen();
+    std::vector<TBlockEintrag> bloecke;
+    bloecke.reserve(Lage.size());
+    for (std::size_t i = 0; i < Lage.size(); ++i)
+        bloecke.push_back(
+            { Lage[i].index, Besetzung.GetSlot(static_cast<std::int32_t>(i) + 1), Lage[i].fest });
+    return bloecke;
+}
+
+void TSchicht::SetBloecke(std::vector<TBlockEintrag> bloecke)
+{
+    std::stable_sort(bloecke.begin(), bloecke.end(),
+        [](const TBlockEintrag &a, const TBlockEintrag &b) { return a.index < b.index; });
+    Besetzung.Clear();
+    Lage.clear();
+    for (const TBlockEintrag &eintrag : bloecke) {
+        if (eintrag.m == nullptr)
+            continue;
+        if (!Lage.empty() && Lage.back().index == eintrag.index)
+            throw EBereichsfehler();
+        Besetzung.Append(eintrag.m);
+        Lage.push_back({ eintrag.index, eintrag.fest });
+    }
+    Besetzung.First();
+}
+
+TMitarbeiter *TSchicht::GetBlock(std::int32_t index) const
+{
+    Abgleichen();
+    for (std::size_t i = 0; i < Lage.size(); ++i)
+        if (Lage[i].index == index)
+            return Besetzung.GetSlot(static_cast<std::int32_t>(i) + 1);
+    return nullptr;
+}
+
+bool TSchicht::IstFest(std::int32_t index) const
+{
+    Abgleichen();
+    for (const TLage &lage : Lage)
+        if (lage.index == index)
+            return lage.fest;
+    return false;
+}
+
+void TSchicht::SetBlock(std::int32_t index, TMitarbeiter *m, bool fest)
+{
+    if (index < 0 || index >= GetDauer())
+        throw EBereichsfehler();
+    std::vector<TBlockEintrag> bloecke = GetBloecke();
+    std::erase_if(bloecke, [index](const TBlockEintrag &e) { return e.index == index; });
+    if (m != nullptr)
+        bloecke.push_back({ index, m, fest });
+    SetBloecke(std::move(bloecke));
+}
+
+void TSchicht::LoeseUnfeste()
+{
+    Abgleichen();
+    if (std::none_of(Lage.begin(), Lage.end(), [](const TLage &l) { return l.fest; })) {
+        Besetzung.Clear();
+        Lage.clear();
+        return;
+    }
+    std::vector<TBlockEintrag> bloecke = GetBloecke();
+    std::erase_if(bloecke, [](const TBlockEintrag &e) { return !e.fest; });
+    SetBloecke(std::move(bloecke));
 }
 
 void TSchicht::SetBeginn(std::int32_t wert)
@@ -103,12 +194,13 @@ bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
 class TSchicht::Besetzer
 {
 public:
-    Besetzer(TSchicht &schicht, int tag, TTagesPool &pool)
+    Besetzer(TSchicht &schicht, int tag, TTagesPool &pool, bool behalten)
         : schicht_(schicht)
         , tag_(tag)
         , pool_(pool)
         , art_(schicht.ArtVonName())
-        , dauer_(schicht.GetDauer())
+        , belegt_(Belegt(schicht, behalten))
+        , dauer_(Offen(schicht, belegt_))
     {
     }
 
@@ -116,7 +208,11 @@ public:
     bool Besetzen()
     {
         pool_.First();
-        schicht_.Besetzung.Clear();
+        // Every block stays as it is: nothing to staff, nobody to mark.
+        if (!belegt_.empty() && dauer_ == 0) {
+            Eintragen();
+            return true;
+        }
         bool fertig = false;
         if (!pool_.IsEnd()) {
             TTagesPool::Merklisten &merklisten
@@ -132,11 +228,93 @@ public:
                 break;
             }
         }
-        schicht_.Besetzung.First();
+        Eintragen();
         return fertig;
     }
 
 private:
+    // The shift's staffed blocks that stay, by index; the staffing list is
+    // emptied of the others.
+    static std::vector<std::int32_t> Belegt(TSchicht &schicht, bool behalten)
+    {
+        if (!behalten)
+            schicht.LoeseUnfeste();
+        std::vector<std::int32_t> belegt;
+        schicht.Abgleichen();
+        for (const TLage &lage : schicht.Lage)
+            belegt.push_back(lage.index);
+        return belegt;
+    }
+
+    // The open blocks are planned as a shift of their own: the test for the
+    // whole shift asks for all of them. Without staffed blocks that is the
+    // shift's duration as it stands, whatever its bounds.
+    static std::int32_t Offen(const TSchicht &schicht, const std::vector<std::int32_t> &belegt)
+    {
+        if (belegt.empty())
+            return schicht.GetDauer();
+        return std::max<std::int32_t>(
+            Vermindere(schicht.GetDauer(), static_cast<std::int32_t>(belegt.size())), 0);
+    }
+
+    // The index in the shift of its k-th open block, counted from 0.
+    std::int32_t OffenerIndex(std::int32_t k) const
+    {
+        std::int32_t index = k;
+        for (const std::int32_t b : belegt_)
+            if (b <= index)
+                index = Erhoehe(index);
+        return index;
+    }
+
+    // Merges the blocks given into the staffing list, in block order.
+    void Eintragen()
+    {
+        if (belegt_.empty()) {
+            schicht_.Besetzung.Clear();
+            schicht_.Lage.clear();
+            for (const auto &[index, m] : neu_) {
+                schicht_.Besetzung.Append(m);
+                schicht_.Lage.push_back({ index, false });
+            }
+            schicht_.Besetzung.First();
+            return;
+        }
+        std::vector<TBlockEintrag> bloecke = schicht_.GetBloecke();
+        for (const auto &[index, m] : neu_)
+            bloecke.push_back({ index, m, false });
+        schicht_.SetBloecke(std::move(bloecke));
+    }
+
+    // Whether m holds, in another shift of the day, one of the blocks from
+    // the k-th open one on, anzahl of them.
+    bool HaeltEinen(const TMitarbeiter &m, std::int32_t k, std::int32_t anzahl) const
+    {
+        if (belegt_.empty()) {
+            const std::int64_t von = Blocknummer(k);
+            return pool_.HaeltEinenVon(&m, von, von + anzahl - 1);
+        }
+        for (std::int32_t i = 0; i < anzahl; ++i) {
+            const std::int64_t block = Blocknummer(OffenerIndex(k + i));
+            if (pool_.HaeltEinenVon(&m, block, block))
+                return true;
+        }
+        return false;
+    }
+
+    // Notes the open blocks k .. bis-1 given to m.
+    void Vergeben(const TMitarbeiter &m, std::int32_t k, std::int32_t bis)
+    {
+        if (belegt_.empty()) {
+            pool_.Vergeben(&m, Blocknummer(k), Blocknummer(bis) - 1);
+            return;
+        }
+        for (std::int32_t i = k; i < bis; ++i) {
+            const std::int64_t block = Blocknummer(OffenerIndex(i));
+            pool_.Vergeben(&m, block, block);
+        }
+    }
+
     enum class Ausgang { Besetzt, Geteilt, Aufgegeben };
 
     // The first suitable employee, in pool order, whose hours cover the whole
@@ -201,20 +379,20 @@ private:
     void Teil(TMitarbeiter &m)
     {
         const std::int32_t anzahl = Geben(Resthalbe(m));
-        const std::int64_t von = Blocknummer(besetzt_);
+        const std::int32_t von = besetzt_;
         for (std::int32_t i = 0; i < anzahl; ++i) {
             Blockschritt(m);
             if (besetzt_ >= dauer_ || pool_.IsEnd())
                 break;
         }
-        pool_.Vergeben(&m, von, Blocknummer(besetzt_) - 1);
+        Vergeben(m, von, besetzt_);
     }
 
     // One block for m: the half hour is credited to m himself, and one of
     // his entries is consumed when the cursor stands on it.
     void Blockschritt(TMitarbeiter &m)
     {
-        schicht_.Besetzung.Append(&m);
+        neu_.emplace_back(belegt_.empty() ? besetzt_ : OffenerIndex(besetzt_), &m);
         besetzt_ = Erhoehe(besetzt_);
         m.AddIststunden(0.5);
         pool_.Verbrauchen(&m);
@@ -266,13 +444,11 @@ private:
         const std::int32_t offen = Vermindere(dauer_, besetzt_);
         const double halbe = Resthalbe(m);
         const std::int32_t anzahl = halbe >= dauer_ ? offen : std::min(Geben(halbe), offen);
-        const std::int64_t von = Blocknummer(besetzt_);
-        return pool_.HaeltEinenVon(&m, von, von + anzahl - 1)
-            ? TTagesPool::Entscheid::DiesmalUebergehen
-            : TTagesPool::Entscheid::Nehmen;
+        return HaeltEinen(m, besetzt_, anzahl) ? TTagesPool::Entscheid::DiesmalUebergehen
+                                               : TTagesPool::Entscheid::Nehmen;
     }
 
-    // The number of the shift's block at this index of its staffing.
+    // The number of the shift's block at this index.
     std::int64_t Blocknummer(std::int32_t index) const
     {
         return std::int64_t { schicht_.Beginn } + index;
@@ -282,13 +458,19 @@ private:
     const int tag_;
     TTagesPool &pool_;
     const std::string art_;
+    // The indexes of the blocks staffed before, ascending.
+    const std::vector<std::int32_t> belegt_;
+    // The open blocks.
     const std::int32_t dauer_;
+    // Open blocks staffed so far; the k-th open block is the next.
     std::int32_t besetzt_ = 0;
+    // The blocks given, by index.
+    std::vector<std::pair<std::int32_t, TMitarbeiter *>> neu_;
 };
 
-bool TSchicht::Besetzen(int tag, TTagesPool &pool)
+bool TSchicht::Besetzen(int tag, TTagesPool &pool, bool behalten)
 {
-    return Besetzer(*this, tag, pool).Besetzen();
+    return Besetzer(*this, tag, pool, behalten).Besetzen();
 }
 
 TPool &TSchicht::GetBesetzung()

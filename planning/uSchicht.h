@@ -9,6 +9,18 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A staffed block of a shift: its index from the shift's first block (0 for
+// Beginn), who holds it, and whether it is pinned, that is, kept when the
+// week is planned again.
+struct TBlockEintrag {
+    std::int32_t index = 0;
+    TMitarbeiter *m = nullptr;
+    bool fest = false;
+
+    bool operator==(const TBlockEintrag &) const = default;
+};
 
 // One shift of one workplace on one day: blocks Beginn..Ende, early (Art 0)
 // or late (any other Art), and its staffing, one entry per staffed block.
@@ -32,7 +44,10 @@ public:
     // The same on a day pool taken over for the whole day; the day staffs its
     // shifts this way, so that what one shift learnt about the pool, and the
     // blocks given so far, serve the next.
-    bool Besetzen(int tag, TTagesPool &pool);
+    // behalten: every staffed block stays and only the open ones are
+    // staffed; otherwise only the pinned blocks stay. Either way the open
+    // blocks are staffed in block order as if they were the whole shift.
+    bool Besetzen(int tag, TTagesPool &pool, bool behalten = false);
     virtual TPool &GetBesetzung();
     virtual const TPool &GetBesetzung() const;
     virtual std::int32_t GetBeginn() const;
@@ -45,17 +60,39 @@ public:
     virtual void LoadFromStream(std::istream &ein);
 
     bool Geeignet(const TMitarbeiter &m, int tag) const;
+    // The workplace kind: the name up to its first blank.
+    std::string ArtVonName() const;
+
+    // The blocks by index. GetBesetzung lists the staffed ones in block
+    // order; these say which block each entry is in and whether it is
+    // pinned. A staffing list changed from outside is taken as blocks from
+    // the first on, none pinned.
+    std::vector<TBlockEintrag> GetBloecke() const;
+    // Replaces the whole staffing; entries need not be sorted, one per index.
+    void SetBloecke(std::vector<TBlockEintrag> bloecke);
+    TMitarbeiter *GetBlock(std::int32_t index) const;
+    bool IstFest(std::int32_t index) const;
+    // Puts m into the block (null opens it); an open block is never pinned.
+    void SetBlock(std::int32_t index, TMitarbeiter *m, bool fest);
+    // Opens every block that is not pinned.
+    void LoeseUnfeste();
 
 private:
     class Besetzer;
 
-    // The workplace kind: the name up to its first blank.
-    std::string ArtVonName() const;
     bool Geeignet(const TMitarbeiter &m, int tag, std::string_view art) const;
+    // Lage follows the staffing list again if that was changed from outside.
+    void Abgleichen() const;
 
     std::int32_t Beginn;
     std::int32_t Ende;
     std::int32_t Art;
     TKurzText<20> Name;
     TPool Besetzung;
+    // Per entry of Besetzung: its block index and pin.
+    struct TLage {
+        std::int32_t index;
+        bool fest;
+    };
+    mutable std::vector<TLage> Lage;
 };

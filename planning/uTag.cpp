@@ -25,18 +25,38 @@ std::int64_t TTag::TagesBloecke() const
 
 bool TTag::Besetzen(TMaListe &staff)
 {
+    return Planen(staff, false);
+}
+
+bool TTag::LueckenFuellen(TMaListe &staff)
+{
+    return Planen(staff, true);
+}
+
+bool TTag::Planen(TMaListe &staff, bool behalten)
+{
     bool ergebnis = true;
+    if (!behalten)
+        for (const auto &schicht : EigeneSchichten)
+            schicht->LoeseUnfeste();
     Pool.Clear();
     // The pool is filled and all shifts of the day work on it as runs; it is
     // written back once, at the end of the day.
     TTagesPool tagesPool(Pool);
     try {
         tagesPool.Fuellen(staff, Nr, TagesBloecke());
+        // The blocks that stay count as given: nobody gets a second block
+        // at the same time.
+        for (const auto &schicht : EigeneSchichten)
+            for (const TBlockEintrag &eintrag : schicht->GetBloecke()) {
+                const std::int64_t block = std::int64_t { schicht->GetBeginn() } + eintrag.index;
+                tagesPool.Vergeben(eintrag.m, block, block);
+            }
         // The shift list's cursor walks along, as it always has.
         Schichten.First();
         const std::int32_t anzahl = GetSchichtAnzahl();
         for (std::int32_t i = 0; i < anzahl; ++i) {
-            if (!GetSchicht(i).Besetzen(Nr, tagesPool))
+            if (!GetSchicht(i).Besetzen(Nr, tagesPool, behalten))
                 ergebnis = false;
             Schichten.Next();
         }
@@ -126,4 +146,37 @@ void TTag::LoadFromStream(std::istream &ein)
     strom::Lese(ein, Nr);
     Datum.LoadFromStream(ein);
     strom::Lese(ein, ArbeitsplatzNr);
+}
+
+TTag::TZaehler TTag::GetZaehler() const
+{
+    return { ArbeitsplatzNr, ZaehlerBueffet, ZaehlerKueche, ZaehlerSpuele };
+}
+
+void TTag::SetZaehler(const TZaehler &zaehler)
+{
+    ArbeitsplatzNr = zaehler.arbeitsplatzNr;
+    ZaehlerBueffet = zaehler.bueffet;
+    ZaehlerKueche = zaehler.kueche;
+    ZaehlerSpuele = zaehler.spuele;
+}
+
+void TTag::KuerzeSchichten(std::int32_t anzahl)
+{
+    if (anzahl < 0)
+        throw EBereichsfehler();
+    while (GetSchichtAnzahl() > anzahl) {
+        Schichten.Last();
+        Schichten.Delete();
+        EigeneSchichten.pop_back();
+    }
+    Schichten.First();
+}
+
+void TTag::AnhaengenSchicht(
+    std::string_view name, std::int32_t beginn, std::int32_t ende, std::int32_t art)
+{
+    auto schicht = std::make_unique<TSchicht>(name, beginn, ende, art);
+    Schichten.Append(schicht.get());
+    EigeneSchichten.push_back(std::move(schicht));
 }

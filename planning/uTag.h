@@ -21,7 +21,8 @@ public:
         std::int32_t spaetEnde);
 
     // Staffs the day's shifts in order from a freshly filled day pool; true
-    // when every shift was fully staffed.
+    // when every shift was fully staffed. Pinned blocks stay, and nobody is
+    // given a block at a time he holds a pinned one.
     virtual bool Besetzen(TMaListe &staff);
     virtual std::int32_t GetNr() const;
     virtual std::string GetDatum() const;
@@ -47,8 +48,31 @@ public:
     const TListe &GetSchichten() const { return Schichten; }
     TPool &GetPool() { return Pool; }
 
+    // As Besetzen, but every staffed block stays, pinned or not; only the
+    // open blocks are staffed.
+    bool LueckenFuellen(TMaListe &staff);
+
+    // What the workplace counters stand at: ArbeitsplatzNr and the next
+    // number of each kind. Undo puts them back with the shifts.
+    struct TZaehler {
+        std::int32_t arbeitsplatzNr;
+        std::int32_t bueffet;
+        std::int32_t kueche;
+        std::int32_t spuele;
+        bool operator==(const TZaehler &) const = default;
+    };
+    TZaehler GetZaehler() const;
+    void SetZaehler(const TZaehler &zaehler);
+    // Drops the last shifts until anzahl are left, or adds shifts as given
+    // (name, Beginn, Ende, Art) to reach it; for undo and redo of a new
+    // workplace.
+    void KuerzeSchichten(std::int32_t anzahl);
+    void AnhaengenSchicht(
+        std::string_view name, std::int32_t beginn, std::int32_t ende, std::int32_t art);
+
 private:
     std::int64_t TagesBloecke() const;
+    bool Planen(TMaListe &staff, bool behalten);
 
     TKurzText<10> Datum;
     std::int32_t Nr;

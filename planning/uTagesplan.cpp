@@ -41,11 +41,13 @@ TTagesplan Tagesplan(TTag &tag)
         }
         TPlanSpalte &spalte = plan.spalten.back();
         const int erste = spaet ? SchichtBloecke : 0;
-        TPool &besetzung = schicht.GetBesetzung();
-        int zeile = erste;
-        for (besetzung.First(); !besetzung.IsEnd() && zeile < erste + SchichtBloecke;
-             besetzung.Next())
-            spalte.bloecke[static_cast<std::size_t>(zeile++)] = besetzung.GetElement();
+        for (const TBlockEintrag &eintrag : schicht.GetBloecke()) {
+            if (eintrag.index < 0 || eintrag.index >= SchichtBloecke)
+                continue;
+            const auto zeile = static_cast<std::size_t>(erste + eintrag.index);
+            spalte.bloecke[zeile] = eintrag.m;
+            spalte.fest[zeile] = eintrag.fest;
+        }
     }
     return plan;
 }

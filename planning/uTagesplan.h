@@ -22,6 +22,8 @@ struct TPlanSpalte {
     std::string name;
     // The employee of each block, index 0 for block 1; null where it is open.
     std::array<const TMitarbeiter *, TagesBloecke> bloecke {};
+    // Which of them are pinned.
+    std::array<bool, TagesBloecke> fest {};
 };
 
 struct TTagesplan {
@@ -32,7 +34,7 @@ struct TTagesplan {
     bool Vollstaendig() const;
 };
 
-// Walks the staffing lists of the day's shifts, which moves their cursors.
+// Reads the staffing of the day's shifts block by block.
 TTagesplan Tagesplan(TTag &tag);
 // Days 1 to 6 in order.
 std::vector<TTagesplan> Wochenplan(TWoche &woche);

@@ -2,6 +2,9 @@
 
 #include "uFehler.h"
 
+#include <algorithm>
+#include <vector>
+
 TWoche::TWoche(
     std::int32_t nr, std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde)
     : Nr(nr)
@@ -12,6 +15,16 @@ TWoche::TWoche(
 }
 
 bool TWoche::Besetzen(TMaListe &staff)
+{
+    return Planen(staff, false);
+}
+
+bool TWoche::LueckenFuellen(TMaListe &staff)
+{
+    return Planen(staff, true);
+}
+
+bool TWoche::Planen(TMaListe &staff, bool behalten)
 {
     // Whatever Iststunden held before (typed in or loaded) is replaced by the plan.
     staff.First();
@@ -24,9 +37,28 @@ bool TWoche::Besetzen(TMaListe &staff)
         staff.Next();
     }
 
+    // The blocks that stay are credited for the whole week before the first
+    // day fills its pool from the hours left.
+    for (auto &tag : Tage) {
+        for (std::int32_t i = 0; i < tag->GetSchichtAnzahl(); ++i) {
+            TSchicht &schicht = tag->GetSchicht(i);
+            if (!behalten)
+                schicht.LoeseUnfeste();
+            const std::vector<TBlockEintrag> bloecke = schicht.GetBloecke();
+            for (const TBlockEintrag &eintrag : bloecke)
+                eintrag.m->AddIststunden(0.5);
+            const bool ganz = !bloecke.empty()
+                && static_cast<std::int64_t>(bloecke.size()) == schicht.GetDauer()
+                && std::all_of(bloecke.begin(), bloecke.end(),
+                    [&](const TBlockEintrag &e) { return e.m == bloecke.front().m; });
+            if (ganz)
+                bloecke.front().m->SetEingesetzt(tag->GetNr());
+        }
+    }
+
     bool ergebnis = true;
     for (auto &tag : Tage) {
-        if (!tag->Besetzen(staff))
+        if (!(behalten ? tag->LueckenFuellen(staff) : tag->Besetzen(staff)))
             ergebnis = false;
     }
     return ergebnis;

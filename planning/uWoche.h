@@ -16,7 +16,12 @@ public:
 
     // Resets every employee's Iststunden and day marks, then staffs days 1 to
     // 6 in order. True when every shift of every day was fully staffed.
+    // Pinned blocks stay: they are credited first (half an hour each; whoever
+    // is pinned for every block of a shift is marked for that day), and the
+    // days then staff the blocks around them.
     bool Besetzen(TMaListe &staff);
+    // The same, but every staffed block stays, pinned or not.
+    bool LueckenFuellen(TMaListe &staff);
     // Adds the workplace to all six days.
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
 
@@ -25,6 +30,8 @@ public:
     std::int32_t GetNr() const { return Nr; }
 
 private:
+    bool Planen(TMaListe &staff, bool behalten);
+
     std::int32_t Nr;
     std::array<std::unique_ptr<TTag>, 6> Tage;
     TPool Pool;

@@ -148,3 +148,10 @@ void TMaListe::SaveToFile(const std::string &name)
     if (!DateiErsetzen(name, inhalt))
         throw EDateiFehler::NichtErstellt(name);
 }
+
+TMitarbeiter *TMaListe::GetMitarbeiter(std::int32_t i) const
+{
+    if (i < 1 || i > Count())
+        throw EBereichsfehler();
+    return static_cast<TMitarbeiter *>(Slot(i));
+}

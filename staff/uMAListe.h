@@ -44,6 +44,10 @@ public:
 
     TMaLager &Lager();
 
+    // The employee at position i (1..Count()) without moving the cursor,
+    // which others keep on the employee they work on.
+    TMitarbeiter *GetMitarbeiter(std::int32_t i) const;
+
 private:
     // Appends up to `anzahl` records from the stream, stopping where it ends;
     // `erwartet` is how many the file can hold.

@@ -2,6 +2,7 @@
 
 #include "uArbeitsplatzArten.h"
 #include "uBefehle.h"
+#include "uPlanVerlauf.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
 #include "uTagesplan.h"
@@ -45,6 +46,7 @@ void TArbeitsplaetzeSeite::Loesen()
 {
     Woche = nullptr;
     aktTag = nullptr;
+    Verlauf = nullptr;
 }
 
 void TArbeitsplaetzeSeite::SetTag(TTag &tag)
@@ -82,7 +84,8 @@ void TArbeitsplaetzeSeite::APNeuBtnClick()
 {
     const int index = APCombo->currentIndex();
     const QString art = index >= 0 ? APCombo->itemText(index) : QString();
-    Woche->AddArbeitsplatz(InRecord(art), SchichtBloecke, TagesBloecke);
+    Aendern(Verlauf, QStringLiteral("Neuer Arbeitsplatz"),
+        [&] { Woche->AddArbeitsplatz(InRecord(art), SchichtBloecke, TagesBloecke); });
     APListeAnzeigen();
 }
 

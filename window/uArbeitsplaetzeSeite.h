@@ -6,6 +6,7 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 
+class TPlanVerlauf;
 class TTag;
 class TWoche;
 
@@ -22,6 +23,8 @@ public:
     void Anbinden(TWoche &woche, TTag &tag);
     void Loesen();
     bool Bereit() const { return Woche != nullptr; }
+    // The history a new workplace goes to.
+    void SetVerlauf(TPlanVerlauf *verlauf) { Verlauf = verlauf; }
 
     void AuswahlVorbereiten();
     void APListeAnzeigen();
@@ -41,6 +44,7 @@ private:
 
     TWoche *Woche = nullptr;
     TTag *aktTag = nullptr;
+    TPlanVerlauf *Verlauf = nullptr;
 
     QComboBox *APCombo = nullptr;
     QPushButton *APNeuBtn = nullptr;

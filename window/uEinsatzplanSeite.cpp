@@ -3,6 +3,9 @@
 #include "uBefehle.h"
 #include "uFarben.h"
 #include "uMAListe.h"
+#include "uPinMarke.h"
+#include "uPlanGitterMenue.h"
+#include "uPlanVerlauf.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
 #include "uTagesplan.h"
@@ -85,9 +88,14 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
         this, "BerechnenBtn", { 26, 405, 105, 26 }, QStringLiteral("Woche besetzen"));
     AktualisierenBtn = Erzeuge<QPushButton>(
         this, "AktualisierenBtn", { 140, 405, 105, 25 }, QStringLiteral("Aktualisieren"));
+    LueckenBtn = Erzeuge<QPushButton>(
+        this, "LueckenBtn", { 254, 405, 105, 26 }, QStringLiteral("Lücken füllen"));
     BeschriftungenEinpassen(this);
+    GitterMenue = new TPlanGitterMenue(StringGrid1, this);
 
     Verbinde(this, BerechnenBtn, &QPushButton::clicked, &TEinsatzplanSeite::BerechnenBtnClick);
+    Verbinde(this, LueckenBtn, &QPushButton::clicked, &TEinsatzplanSeite::LueckenBtnClick);
+    connect(GitterMenue, &TPlanGitterMenue::Geaendert, this, &TEinsatzplanSeite::PlanGeaendert);
     Verbinde(
         this, AktualisierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::AktualisierenBtnClick);
     Verbinde(this, TageCombo, &QComboBox::activated, &TEinsatzplanSeite::TageComboChange);
@@ -100,10 +108,20 @@ void TEinsatzplanSeite::Anbinden(TMaListe &liste, TWoche &woche, TTag &tag)
     MaListe = &liste;
     Woche = &woche;
     aktTag = &tag;
+    GitterMenue->Anbinden(liste, woche);
+    GitterMenue->SetTag(tag.GetNr());
+}
+
+void TEinsatzplanSeite::SetVerlauf(TPlanVerlauf *verlauf)
+{
+    Verlauf = verlauf;
+    GitterMenue->SetVerlauf(verlauf);
 }
 
 void TEinsatzplanSeite::Loesen()
 {
+    GitterMenue->Loesen();
+    Verlauf = nullptr;
     MaListe = nullptr;
     Woche = nullptr;
     aktTag = nullptr;
@@ -180,6 +198,7 @@ void TEinsatzplanSeite::PlanAnzeigen()
                 spalte, block, m != nullptr ? QString::fromStdString(PlanEintrag(*m)) : offen);
             if (zelle == nullptr)
                 continue;
+            PinMarkieren(*zelle, arbeitsplatz.fest[static_cast<std::size_t>(block - 1)]);
             // A block staffed by a later plan must not stay red.
             if (m == nullptr)
                 zelle->setBackground(Farben::Offen());
@@ -192,7 +211,9 @@ void TEinsatzplanSeite::PlanAnzeigen()
 
 void TEinsatzplanSeite::WocheBesetzen()
 {
-    emit StatusMelden(QString::fromUtf8(ErgebnisText(Woche->Besetzen(*MaListe))));
+    bool alle = false;
+    Aendern(Verlauf, QStringLiteral("Woche besetzen"), [&] { alle = Woche->Besetzen(*MaListe); });
+    emit StatusMelden(QString::fromUtf8(ErgebnisText(alle)));
     PlanAnzeigen();
     emit WocheGeplant();
 }
@@ -200,6 +221,24 @@ void TEinsatzplanSeite::WocheBesetzen()
 void TEinsatzplanSeite::BerechnenBtnClick()
 {
     WocheBesetzen();
+}
+
+void TEinsatzplanSeite::LueckenBtnClick()
+{
+    bool alle = false;
+    Aendern(
+        Verlauf, QStringLiteral("Lücken füllen"), [&] { alle = Woche->LueckenFuellen(*MaListe); });
+    emit StatusMelden(QString::fromUtf8(ErgebnisText(alle)));
+    PlanAnzeigen();
+    emit WocheGeplant();
+}
+
+void TEinsatzplanSeite::PlanGeaendert(const QString &status)
+{
+    PlanAnzeigen();
+    if (!status.isEmpty())
+        emit StatusMelden(status);
+    emit WocheGeplant();
 }
 
 void TEinsatzplanSeite::AktualisierenBtnClick()
@@ -214,6 +253,7 @@ void TEinsatzplanSeite::TageComboChange()
     // before anything changes.
     TTag &tag = Woche->GetTag(TageCombo->currentIndex() + 1);
     aktTag = &tag;
+    GitterMenue->SetTag(tag.GetNr());
     emit TagGewechselt(tag);
     PlanAnzeigen();
 }

@@ -8,6 +8,8 @@ class QTableWidget;
 class QTableWidgetItem;
 
 class TMaListe;
+class TPlanGitterMenue;
+class TPlanVerlauf;
 class TTag;
 class TWoche;
 
@@ -25,6 +27,8 @@ public:
     void Anbinden(TMaListe &liste, TWoche &woche, TTag &tag);
     void Loesen();
     bool Bereit() const { return MaListe != nullptr; }
+    // The history every change of the plan goes to.
+    void SetVerlauf(TPlanVerlauf *verlauf);
 
     void GitterVorbereiten();
     void AuswahlVorbereiten();
@@ -47,6 +51,8 @@ private:
     QTableWidgetItem *SetzeZelle(int spalte, int zeile, const QString &text);
     void WocheBesetzen();
     void BerechnenBtnClick();
+    void LueckenBtnClick();
+    void PlanGeaendert(const QString &status);
     void TageComboChange();
     void TageComboEingabe();
 
@@ -58,4 +64,7 @@ private:
     QTableWidget *StringGrid1 = nullptr;
     QPushButton *BerechnenBtn = nullptr;
     QPushButton *AktualisierenBtn = nullptr;
+    QPushButton *LueckenBtn = nullptr;
+    TPlanGitterMenue *GitterMenue = nullptr;
+    TPlanVerlauf *Verlauf = nullptr;
 };

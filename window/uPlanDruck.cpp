@@ -1,6 +1,7 @@
 #include "uPlanDruck.h"
 
 #include "uFarben.h"
+#include "uPinMarke.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
 
@@ -46,11 +47,12 @@ TPlanDruck::TPlanDruck(TWoche &woche)
         for (const TPlanSpalte &spalte : tagesplan.spalten) {
             tag.arbeitsplaetze << AusRecord(spalte.name);
             std::vector<Zelle> zellen;
-            for (const TMitarbeiter *m : spalte.bloecke) {
-                if (m != nullptr)
-                    zellen.push_back({ QString::fromStdString(PlanEintrag(*m)), false });
+            for (std::size_t b = 0; b < spalte.bloecke.size(); ++b) {
+                if (const TMitarbeiter *m = spalte.bloecke[b])
+                    zellen.push_back(
+                        { QString::fromStdString(PlanEintrag(*m)), false, spalte.fest[b] });
                 else
-                    zellen.push_back({ QString::fromUtf8(OffenerBlock), true });
+                    zellen.push_back({ QString::fromUtf8(OffenerBlock), true, false });
             }
             tag.spalten.push_back(std::move(zellen));
         }
@@ -98,6 +100,8 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
     const QFontMetricsF fettMasse(fett, maler.device());
     const qreal rand = masse.averageCharWidth();
     const qreal zeilenHoehe = masse.height() * 1.5;
+    // The pin of a pinned block, right of its text.
+    const qreal pin = zeilenHoehe * 0.6;
 
     // Every column as wide as its widest text, header included.
     std::vector<QStringList> spalten;
@@ -120,8 +124,12 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
     std::vector<qreal> breiten;
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         qreal breite = fettMasse.horizontalAdvance(koepfe[i]);
-        for (const QString &text : spalten[i])
-            breite = std::max(breite, masse.horizontalAdvance(text));
+        for (qsizetype z = 0; z < spalten[i].size(); ++z) {
+            const bool fest = i >= FixeSpalten
+                && tag.spalten[i - FixeSpalten][static_cast<std::size_t>(z)].fest;
+            breite = std::max(
+                breite, masse.horizontalAdvance(spalten[i][z]) + (fest ? pin + rand / 2 : 0));
+        }
         breiten.push_back(breite + 2 * rand);
     }
     qreal gesamtBreite = 0;
@@ -166,6 +174,11 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
             } else {
                 feldZeichnen(
                     feld, QColor(Qt::white), normal, Qt::AlignLeft | Qt::AlignVCenter, text);
+                // Pinned: the grid's pin in the field's upper right corner.
+                if (tag.spalten[i - FixeSpalten][static_cast<std::size_t>(block - 1)].fest)
+                    PinZeichnen(maler,
+                        QRectF(feld.right() - pin - rand / 2, feld.top() + (zeilenHoehe - pin) / 2,
+                            pin, pin));
             }
         }
         x += breiten[i];

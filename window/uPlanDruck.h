@@ -41,6 +41,7 @@ private:
     struct Zelle {
         QString text;
         bool offen = false;
+        bool fest = false;
     };
     struct Tag {
         QString name;

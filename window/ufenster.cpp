@@ -6,6 +6,7 @@
 #include "uMAListe.h"
 #include "uPersonaldatenSeite.h"
 #include "uPlanMenue.h"
+#include "uPlanVerlauf.h"
 #include "uStandardWoche.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
@@ -96,6 +97,16 @@ void TFensterFrm::MenueAufbauen()
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *beenden = neueAktion(datei, "Beenden1", QStringLiteral("&Beenden"));
 
+    QMenu *bearbeiten = leiste->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->setObjectName(QStringLiteral("Bearbeiten1"));
+    Rueckgaengig1 = neueAktion(bearbeiten, "Rueckgaengig1", QStringLiteral("Rückgängig"));
+    Rueckgaengig1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Rueckgaengig1->setEnabled(false);
+    Wiederholen1 = neueAktion(bearbeiten, "Wiederholen1", QStringLiteral("Wiederholen"));
+    Wiederholen1->setShortcuts(
+        { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
+    Wiederholen1->setEnabled(false);
+
     QMenu *anzeigen = leiste->addMenu(QStringLiteral("Anzeigen"));
     anzeigen->setObjectName(QStringLiteral("Anzeigen1"));
     QAction *mitarbeiter
@@ -110,7 +121,7 @@ void TFensterFrm::MenueAufbauen()
     neueAktion(info, "WhoDunnit1", QStringLiteral("WhoDunnit"));
 
     // Menus are windows of their own and do not inherit the window's font.
-    for (QMenu *menue : { datei, anzeigen, info })
+    for (QMenu *menue : { datei, bearbeiten, anzeigen, info })
         menue->setFont(font());
 
     Verbinde(
@@ -119,6 +130,8 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, pdf, &QAction::triggered, &TFensterFrm::PlanPdf1Click);
     Verbinde(this, csv, &QAction::triggered, &TFensterFrm::PlanCsv1Click);
     Verbinde(this, beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
+    Verbinde(this, Rueckgaengig1, &QAction::triggered, &TFensterFrm::Rueckgaengig1Click);
+    Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -152,6 +165,12 @@ void TFensterFrm::FormCreate()
     Einsatzplan->Anbinden(*MaListe, *Woche, montag);
     Arbeitsplaetze->Anbinden(*Woche, montag);
     Stunden->Anbinden(*MaListe);
+    Verlauf = std::make_unique<TPlanVerlauf>(*Woche, *MaListe, nullptr);
+    Verlauf->Anschliessen(Rueckgaengig1, Wiederholen1);
+    Einsatzplan->SetVerlauf(Verlauf.get());
+    Arbeitsplaetze->SetVerlauf(Verlauf.get());
+    Verbinde(
+        this, Verlauf.get(), &TPlanVerlauf::Wiederhergestellt, &TFensterFrm::PlanWiederhergestellt);
 
     // If the staff file cannot be read, the rest of the start-up is skipped
     // and the window opens with its controls as built.
@@ -181,6 +200,9 @@ void TFensterFrm::FormClose()
     Einsatzplan->Loesen();
     Arbeitsplaetze->Loesen();
     Stunden->Loesen();
+    Verlauf.reset();
+    Rueckgaengig1->setEnabled(false);
+    Wiederholen1->setEnabled(false);
     Woche.reset();
     MaListe.reset();
 }
@@ -201,6 +223,23 @@ void TFensterFrm::PlanCsv1Click()
 {
     if (const std::optional<QString> status = PlanAlsCsv(this, *Woche))
         SetStatus(*status);
+}
+
+void TFensterFrm::Rueckgaengig1Click()
+{
+    Verlauf->Rueckgaengig();
+}
+
+void TFensterFrm::Wiederholen1Click()
+{
+    Verlauf->Wiederholen();
+}
+
+void TFensterFrm::PlanWiederhergestellt()
+{
+    Einsatzplan->PlanAnzeigen();
+    Arbeitsplaetze->APListeAnzeigen();
+    Stunden->StundenAnzeigen();
 }
 
 void TFensterFrm::DatenblaetterChange()

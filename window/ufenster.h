@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QStatusBar;
 class QTabWidget;
@@ -12,6 +13,7 @@ class TArbeitsplaetzeSeite;
 class TEinsatzplanSeite;
 class TMaListe;
 class TPersonaldatenSeite;
+class TPlanVerlauf;
 class TStundenSeite;
 class TWoche;
 
@@ -43,12 +45,17 @@ private:
     void PlanDrucken1Click();
     void PlanPdf1Click();
     void PlanCsv1Click();
+    void Rueckgaengig1Click();
+    void Wiederholen1Click();
+    void PlanWiederhergestellt();
     void DatenblaetterChange();
     void SetStatus(const QString &text);
     void NachVorn(QWidget *seite);
 
     std::unique_ptr<TMaListe> MaListe;
     std::unique_ptr<TWoche> Woche;
+    // Refers to the week: goes before it.
+    std::unique_ptr<TPlanVerlauf> Verlauf;
 
     QTabWidget *Datenblaetter = nullptr;
     TPersonaldatenSeite *Personaldaten = nullptr;
@@ -57,4 +64,6 @@ private:
     TStundenSeite *Stunden = nullptr;
     QStatusBar *StatusBar = nullptr;
     QLabel *StatusText = nullptr;
+    QAction *Rueckgaengig1 = nullptr;
+    QAction *Wiederholen1 = nullptr;
 };

@@ -161,9 +161,10 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
     const QStringList zeilen = CsvZeilen("plan.csv");
     ASSERT_EQ(zeilen.size(), 1 + 6 * 4 * 26);
     EXPECT_EQ(zeilen[0],
-        QStringLiteral("Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer"));
-    EXPECT_EQ(zeilen[1], QStringLiteral("Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31"));
-    EXPECT_EQ(zeilen[14], QStringLiteral("Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32"));
+        QStringLiteral(
+            "Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;Festgehalten"));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;"));
+    EXPECT_EQ(zeilen[14], QStringLiteral("Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;"));
 
     // Every row against the grid of its day.
     int zeile = 1;
@@ -173,7 +174,7 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
             for (int block = 1; block <= 26; ++block, ++zeile) {
                 SCOPED_TRACE(zeilen[zeile].toStdString());
                 const QStringList felder = zeilen[zeile].split(u';');
-                ASSERT_EQ(felder.size(), 8);
+                ASSERT_EQ(felder.size(), 9);
                 EXPECT_EQ(felder[0], Tage[t]);
                 EXPECT_EQ(felder[1], Zelle(spalte, 0));
                 EXPECT_EQ(felder[2], block <= 13 ? QStringLiteral("früh") : QStringLiteral("spät"));
@@ -181,9 +182,11 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
                 EXPECT_EQ(felder[4], Zelle(0, block));
                 const QString zelle = Zelle(spalte, block);
                 if (zelle == QStringLiteral("??"))
-                    EXPECT_EQ(felder.mid(5), QStringList({ "", "", "" }));
+                    EXPECT_EQ(felder.mid(5), QStringList({ "", "", "", "" }));
                 else
                     EXPECT_EQ(felder[5] + ", " + felder[6] + " (" + felder[7] + ")", zelle);
+                // Nothing is pinned after planning alone.
+                EXPECT_EQ(felder[8], QString());
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "Belegschaft.h"
 #include "uArbeitsplatzArten.h"
 #include "uFarben.h"
+#include "uPinMarke.h"
+#include "uPlanBearbeiten.h"
 #include "uPlanDruck.h"
 #include "uStandardWoche.h"
 
@@ -92,6 +94,24 @@ TEST(PlanDruck, OffeneBloeckeSindAufDemPapierHellrotUndNurSie)
         EXPECT_GT(eine, 0);
         // One of eight shifts open against all eight.
         EXPECT_GT(alle, 2 * eine);
+    }
+}
+
+TEST(PlanDruck, FestgehalteneBloeckeTragenAufDemPapierDieNadel)
+{
+    GeplanteWoche woche(8);
+    const TPlanDruck ohne(*woche.woche);
+    Festhalten(*woche.woche, { 3, 1, 5, 8 }, true);
+    const TPlanDruck mit(*woche.woche);
+
+    for (int seite = 0; seite < 6; ++seite) {
+        SCOPED_TRACE(seite);
+        EXPECT_EQ(Bildpunkte(Seite(ohne, seite), PinFarbe()), 0);
+        const int nadeln = Bildpunkte(Seite(mit, seite), PinFarbe());
+        if (seite == 2)
+            EXPECT_GT(nadeln, 0);
+        else
+            EXPECT_EQ(nadeln, 0);
     }
 }
 

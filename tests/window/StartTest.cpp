@@ -162,6 +162,7 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(menues,
         QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
                                      "speichern…|Plan als &CSV speichern…|-|&Beenden"),
+            QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y"),
             QStringLiteral("Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste"),
             QStringLiteral("Info:WhoDunnit") }));
 }

@@ -1,0 +1,245 @@
+#include "uPlanBearbeiten.h"
+
+#include "uAnsiUtf8.h"
+#include "uFehler.h"
+#include "uTagesplan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace
+{
+
+constexpr std::array<std::string_view, 6> Wochentage
+    = { "montags", "dienstags", "mittwochs", "donnerstags", "freitags", "samstags" };
+
+// One selected block: its shift, its index there and its grid row.
+struct TBlock {
+    TSchicht *schicht;
+    std::int32_t schichtNr;
+    std::int32_t index;
+    int zeile;
+};
+
+std::vector<TBlock> Bloecke(TWoche &woche, const TAuswahl &auswahl)
+{
+    TTag &tag = woche.GetTag(auswahl.tag);
+    const std::int32_t plaetze = tag.GetSchichtAnzahl() / 2;
+    if (auswahl.arbeitsplatz < 0 || auswahl.arbeitsplatz >= plaetze || auswahl.von < 1
+        || auswahl.bis > TagesBloecke || auswahl.von > auswahl.bis)
+        throw EBereichsfehler();
+    std::vector<TBlock> bloecke;
+    for (int zeile = auswahl.von; zeile <= auswahl.bis; ++zeile) {
+        const bool spaet = !IstFrueh(zeile);
+        const std::int32_t nr = 2 * auswahl.arbeitsplatz + (spaet ? 1 : 0);
+        TSchicht &schicht = tag.GetSchicht(nr);
+        const std::int32_t index = spaet ? zeile - SchichtBloecke - 1 : zeile - 1;
+        // Rows below a short shift's last block are no blocks.
+        if (index >= schicht.GetDauer())
+            throw EBereichsfehler();
+        bloecke.push_back({ &schicht, nr, index, zeile });
+    }
+    return bloecke;
+}
+
+// Who holds which block numbers in which shift of the day, built once for
+// every question about the day.
+class TTagesBelegung
+{
+public:
+    explicit TTagesBelegung(TTag &tag)
+        : tag_(tag)
+    {
+        for (std::int32_t k = 0; k < tag.GetSchichtAnzahl(); ++k) {
+            const TSchicht &schicht = tag.GetSchicht(k);
+            for (const TBlockEintrag &e : schicht.GetBloecke())
+                belegt_[e.m].push_back({ std::int64_t { schicht.GetBeginn() } + e.index, k });
+        }
+    }
+
+    // The shift other than schichtNr in which m holds block number block, or -1.
+    std::int32_t Andere(const TMitarbeiter &m, std::int64_t block, std::int32_t schichtNr) const
+    {
+        const auto gefunden = belegt_.find(&m);
+        if (gefunden == belegt_.end())
+            return -1;
+        for (const auto &[b, k] : gefunden->second)
+            if (b == block && k != schichtNr)
+                return k;
+        return -1;
+    }
+
+    TTag &Tag() const { return tag_; }
+
+private:
+    TTag &tag_;
+    std::unordered_map<const TMitarbeiter *, std::vector<std::pair<std::int64_t, std::int32_t>>>
+        belegt_;
+};
+
+TGrund Pruefen(const TTagesBelegung &belegung, const std::vector<TBlock> &bloecke, int tag,
+    const TMitarbeiter &m)
+{
+    if (m.GetStatus() != 0)
+        return { "nicht verfügbar", true };
+    for (const TBlock &block : bloecke) {
+        const std::int32_t andere = belegung.Andere(
+            m, std::int64_t { block.schicht->GetBeginn() } + block.index, block.schichtNr);
+        if (andere >= 0)
+            return { "um " + std::string(BlockZeit(block.zeile)) + " schon in "
+                    + Utf8AusAnsi(belegung.Tag().GetSchicht(andere).GetName()),
+                true };
+    }
+    if (m.GetTag(tag) != 1)
+        return { "arbeitet " + std::string(Wochentage[static_cast<std::size_t>(tag - 1)])
+                + " nicht",
+            false };
+    for (const TBlock &block : bloecke) {
+        const bool frueh = block.schicht->GetArt() == 0;
+        const bool darf = frueh ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
+        if (darf)
+            continue;
+        if (m.GetFrueh() == 0 && m.GetSpaet() == 0)
+            return { "weder Früh- noch Spätschicht", false };
+        return { frueh ? "nur Spätschicht" : "nur Frühschicht", false };
+    }
+    const std::string art = bloecke.front().schicht->ArtVonName();
+    if (!m.KannArbeitsplatz(art))
+        return { art.empty() ? "nicht für diesen Arbeitsplatz" : "nicht für " + Utf8AusAnsi(art),
+            false };
+    return {};
+}
+
+} // namespace
+
+TGrund Hindernis(TWoche &woche, const TAuswahl &auswahl, const TMitarbeiter &m)
+{
+    const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
+    const TTagesBelegung belegung(woche.GetTag(auswahl.tag));
+    return Pruefen(belegung, bloecke, auswahl.tag, m);
+}
+
+std::vector<TKandidat> Kandidaten(TWoche &woche, TMaListe &staff, const TAuswahl &auswahl)
+{
+    const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
+    const TTagesBelegung belegung(woche.GetTag(auswahl.tag));
+    std::vector<TKandidat> geeignet;
+    std::vector<TKandidat> andere;
+    for (std::int32_t i = 1; i <= staff.Count(); ++i) {
+        TMitarbeiter *m = staff.GetMitarbeiter(i);
+        if (m == nullptr)
+            continue;
+        TKandidat kandidat { m, Pruefen(belegung, bloecke, auswahl.tag, *m), {} };
+        if (kandidat.grund.Keiner()) {
+            kandidat.text = PlanEintrag(*m) + " – noch "
+                + StundenText(m->GetSollstunden() - m->GetIststunden()) + " Std.";
+            geeignet.push_back(std::move(kandidat));
+        } else {
+            kandidat.text = PlanEintrag(*m) + " – " + kandidat.grund.text;
+            andere.push_back(std::move(kandidat));
+        }
+    }
+    std::stable_sort(geeignet.begin(), geeignet.end(), [](const TKandidat &a, const TKandidat &b) {
+        return a.m->GetSollstunden() - a.m->GetIststunden()
+            > b.m->GetSollstunden() - b.m->GetIststunden();
+    });
+    geeignet.insert(geeignet.end(), std::make_move_iterator(andere.begin()),
+        std::make_move_iterator(andere.end()));
+    return geeignet;
+}
+
+std::string TrotzdemFrage(const TMitarbeiter &m, const TGrund &grund)
+{
+    return PlanEintrag(m) + ": " + grund.text + ". Trotzdem einsetzen?";
+}
+
+void Einsetzen(TWoche &woche, const TAuswahl &auswahl, TMitarbeiter &m)
+{
+    const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
+    const TGrund grund
+        = Pruefen(TTagesBelegung(woche.GetTag(auswahl.tag)), bloecke, auswahl.tag, m);
+    if (grund.sperrt)
+        throw EFehler(grund.text);
+    for (const TBlock &block : bloecke) {
+        TMitarbeiter *vorher = block.schicht->GetBlock(block.index);
+        block.schicht->SetBlock(block.index, &m, true);
+        if (vorher == &m)
+            continue;
+        if (vorher != nullptr)
+            vorher->AddIststunden(-0.5);
+        m.AddIststunden(0.5);
+    }
+}
+
+TMitarbeiter *Freigeben(TWoche &woche, const TAuswahl &auswahl)
+{
+    TMitarbeiter *erster = nullptr;
+    for (const TBlock &block : Bloecke(woche, auswahl)) {
+        TMitarbeiter *vorher = block.schicht->GetBlock(block.index);
+        if (vorher == nullptr)
+            continue;
+        if (erster == nullptr)
+            erster = vorher;
+        block.schicht->SetBlock(block.index, nullptr, false);
+        vorher->AddIststunden(-0.5);
+    }
+    return erster;
+}
+
+TMitarbeiter *Festhalten(TWoche &woche, const TAuswahl &auswahl, bool fest)
+{
+    TMitarbeiter *erster = nullptr;
+    for (const TBlock &block : Bloecke(woche, auswahl)) {
+        TMitarbeiter *m = block.schicht->GetBlock(block.index);
+        if (m == nullptr)
+            continue;
+        if (erster == nullptr)
+            erster = m;
+        block.schicht->SetBlock(block.index, m, fest);
+    }
+    return erster;
+}
+
+bool HatBesetzte(TWoche &woche, const TAuswahl &auswahl)
+{
+    const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
+    return std::any_of(bloecke.begin(), bloecke.end(),
+        [](const TBlock &b) { return b.schicht->GetBlock(b.index) != nullptr; });
+}
+
+bool AlleFest(TWoche &woche, const TAuswahl &auswahl)
+{
+    const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
+    return std::all_of(bloecke.begin(), bloecke.end(), [](const TBlock &b) {
+        return b.schicht->GetBlock(b.index) == nullptr || b.schicht->IstFest(b.index);
+    });
+}
+
+std::string StundenText(double stunden)
+{
+    const long long hundertstel = std::llround(stunden * 100.0);
+    const long long betrag = hundertstel < 0 ? -hundertstel : hundertstel;
+    std::string text;
+    if (hundertstel < 0)
+        text += '-';
+    text += std::to_string(betrag / 100);
+    const long long rest = betrag % 100;
+    if (rest != 0) {
+        text += ',';
+        text += static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0)
+            text += static_cast<char>('0' + rest % 10);
+    }
+    return text;
+}
+
+std::string StundenZeile(const TMitarbeiter &m)
+{
+    return NameVorname(m) + ": " + StundenText(m.GetIststunden()) + " von "
+        + StundenText(m.GetSollstunden()) + " Stunden";
+}

@@ -1,0 +1,199 @@
+#include "uPlanGitterMenue.h"
+
+#include "uBefehle.h"
+#include "uDialoge.h"
+#include "uPlanVerlauf.h"
+
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTableWidget>
+
+namespace
+{
+
+constexpr int FixeSpalten = 2;
+
+} // namespace
+
+TPlanGitterMenue::TPlanGitterMenue(QTableWidget *gitter, QWidget *seite)
+    : QObject(seite)
+    , Gitter(gitter)
+    , Seite(seite)
+{
+    // One rectangle at a time; only its current column counts.
+    Gitter->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Gitter->setContextMenuPolicy(Qt::CustomContextMenu);
+    Gitter->installEventFilter(this);
+    connect(Gitter, &QTableWidget::cellDoubleClicked, this, [this] { MenueAmGitter(); });
+    connect(Gitter, &QTableWidget::customContextMenuRequested, this, [this](const QPoint &wo) {
+        // A right click outside the selection selects the cell under it.
+        const QModelIndex index = Gitter->indexAt(wo);
+        if (index.isValid() && !Gitter->selectionModel()->isSelected(index))
+            Gitter->setCurrentCell(index.row(), index.column());
+        MenueOeffnen(Gitter->viewport()->mapToGlobal(wo));
+    });
+}
+
+void TPlanGitterMenue::Anbinden(TMaListe &staff, TWoche &woche)
+{
+    Staff = &staff;
+    Woche = &woche;
+}
+
+void TPlanGitterMenue::Loesen()
+{
+    Staff = nullptr;
+    Woche = nullptr;
+    Verlauf = nullptr;
+}
+
+std::optional<TAuswahl> TPlanGitterMenue::Auswahl() const
+{
+    const int spalte = Gitter->currentColumn();
+    const int zeile = Gitter->currentRow();
+    if (spalte < FixeSpalten || zeile < 0)
+        return std::nullopt;
+    int von = zeile;
+    int bis = zeile;
+    for (const QTableWidgetSelectionRange &bereich : Gitter->selectedRanges()) {
+        if (bereich.leftColumn() <= spalte && spalte <= bereich.rightColumn()
+            && bereich.topRow() <= zeile && zeile <= bereich.bottomRow()) {
+            von = bereich.topRow();
+            bis = bereich.bottomRow();
+        }
+    }
+    // Table row 0 is block 1.
+    return TAuswahl { Tag, spalte - FixeSpalten, von + 1, bis + 1 };
+}
+
+QMenu *TPlanGitterMenue::OffenesMenue() const
+{
+    return Menue != nullptr && Menue->isVisible() ? Menue.data() : nullptr;
+}
+
+void TPlanGitterMenue::MenueAmGitter()
+{
+    const QRect zelle = Gitter->visualRect(Gitter->currentIndex());
+    MenueOeffnen(Gitter->viewport()->mapToGlobal(zelle.center()));
+}
+
+void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
+{
+    if (!Bereit())
+        return;
+    const std::optional<TAuswahl> auswahl = Auswahl();
+    if (!auswahl)
+        return;
+    delete Menue;
+    Menue = new QMenu(Gitter);
+    Menue->setObjectName(QStringLiteral("BearbeitenMenue"));
+    Menue->setFont(Seite->window()->font());
+
+    Ausfuehren(Seite, [&] {
+        const std::vector<TKandidat> kandidaten = Kandidaten(*Woche, *Staff, *auswahl);
+        QMenu *einsetzen = Menue->addMenu(QStringLiteral("Einsetzen"));
+        einsetzen->setObjectName(QStringLiteral("EinsetzenMenue"));
+        QMenu *weitere = nullptr;
+        for (const TKandidat &kandidat : kandidaten) {
+            if (!kandidat.grund.Keiner() && weitere == nullptr) {
+                einsetzen->addSeparator();
+                weitere = einsetzen->addMenu(QStringLiteral("Weitere Mitarbeiter…"));
+                weitere->setObjectName(QStringLiteral("WeitereMenue"));
+            }
+            QMenu *ziel = weitere != nullptr ? weitere : einsetzen;
+            QAction *aktion = ziel->addAction(QString::fromStdString(kandidat.text));
+            TMitarbeiter *m = kandidat.m;
+            const TAuswahl a = *auswahl;
+            connect(aktion, &QAction::triggered, this, [this, a, m] {
+                if (Bereit())
+                    Ausfuehren(Seite, [&] { Einsetzen(a, m); });
+            });
+        }
+        if (kandidaten.empty())
+            einsetzen->setEnabled(false);
+
+        QAction *freigeben = Menue->addAction(QStringLiteral("Freigeben"));
+        freigeben->setObjectName(QStringLiteral("FreigebenAktion"));
+        // Entf itself is the grid's key, not the menu's.
+        freigeben->setText(QStringLiteral("Freigeben\tEntf"));
+        const bool besetzt = HatBesetzte(*Woche, *auswahl);
+        freigeben->setEnabled(besetzt);
+        connect(freigeben, &QAction::triggered, this, [this] {
+            if (Bereit())
+                Ausfuehren(Seite, [this] { Freigeben(); });
+        });
+        const bool fest = besetzt && AlleFest(*Woche, *auswahl);
+        QAction *pin
+            = Menue->addAction(fest ? QStringLiteral("Lösen") : QStringLiteral("Festhalten"));
+        pin->setObjectName(QStringLiteral("FesthaltenAktion"));
+        pin->setEnabled(besetzt);
+        connect(pin, &QAction::triggered, this, [this, fest] {
+            if (Bereit())
+                Ausfuehren(Seite, [this, fest] { Festhalten(!fest); });
+        });
+    });
+    Menue->popup(wo);
+}
+
+void TPlanGitterMenue::Aendern(
+    const QString &name, const std::function<TMitarbeiter *()> &aenderung)
+{
+    TMitarbeiter *betroffen = nullptr;
+    ::Aendern(Verlauf, name, [&] { betroffen = aenderung(); });
+    emit Geaendert(
+        betroffen != nullptr ? QString::fromStdString(StundenZeile(*betroffen)) : QString());
+}
+
+void TPlanGitterMenue::Einsetzen(const TAuswahl &auswahl, TMitarbeiter *m)
+{
+    const TGrund grund = Hindernis(*Woche, auswahl, *m);
+    if (grund.sperrt) {
+        Dialoge::Meldung(
+            Seite, QMessageBox::Warning, AnwendungsTitel(), QString::fromStdString(grund.text));
+        return;
+    }
+    if (!grund.Keiner()
+        && !Dialoge::Frage(Seite, QMessageBox::Question, AnwendungsTitel(),
+            QString::fromStdString(TrotzdemFrage(*m, grund))))
+        return;
+    Aendern(QStringLiteral("Einsetzen"), [&] {
+        ::Einsetzen(*Woche, auswahl, *m);
+        return m;
+    });
+}
+
+void TPlanGitterMenue::Freigeben()
+{
+    const std::optional<TAuswahl> auswahl = Auswahl();
+    if (!auswahl || !HatBesetzte(*Woche, *auswahl))
+        return;
+    Aendern(QStringLiteral("Freigeben"), [&] { return ::Freigeben(*Woche, *auswahl); });
+}
+
+void TPlanGitterMenue::Festhalten(bool fest)
+{
+    const std::optional<TAuswahl> auswahl = Auswahl();
+    if (!auswahl)
+        return;
+    Aendern(fest ? QStringLiteral("Festhalten") : QStringLiteral("Lösen"),
+        [&] { return ::Festhalten(*Woche, *auswahl, fest); });
+}
+
+bool TPlanGitterMenue::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == Gitter && ereignis->type() == QEvent::KeyPress && Bereit()) {
+        const int taste = static_cast<QKeyEvent *>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            MenueAmGitter();
+            return true;
+        }
+        if (taste == Qt::Key_Delete) {
+            Ausfuehren(Seite, [this] { Freigeben(); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
