@@ -2,10 +2,12 @@
 
 #include "uFehler.h"
 #include "uMAListe.h"
+#include "uOptimierung.h"
 #include "uPlanAusgabe.h"
 #include "uStandardWoche.h"
 #include "uTagesplan.h"
 
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -22,14 +24,36 @@ constexpr const char *Aufruf = "Aufruf: personalplan [--csv] [MITARBEITERDATEI]\
 constexpr const char *Hilfe
     = "Plant die Woche mit der Mitarbeiterdatei (ohne Angabe: mit.dat) und gibt den Plan aus.\n"
       "  --csv        den Plan als CSV ausgeben (UTF-8, durch Semikolon getrennt)\n"
+      "  --optimieren die Woche als Ganzes optimieren statt Schicht für Schicht besetzen\n"
+      "  --zeit SEKUNDEN  höchstens so lange optimieren (ohne Angabe: 10)\n"
       "  -h, --help   diese Hilfe zeigen\n"
       "Rückgabewert: 0 alle Schichten besetzt, 1 nicht alle, 2 Fehler.\n";
 
 struct TAuftrag {
     bool csv = false;
     bool hilfe = false;
+    bool optimieren = false;
+    std::optional<double> zeit;
     std::string datei = "mit.dat";
 };
+
+// "2", "0.5" or "0,5": seconds above 0 and at most a day.
+std::optional<double> Sekunden(std::string text)
+{
+    for (char &c : text)
+        if (c == ',')
+            c = '.';
+    std::size_t gelesen = 0;
+    double wert = 0.0;
+    try {
+        wert = std::stod(text, &gelesen);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    if (gelesen != text.size() || !std::isfinite(wert) || wert <= 0.0 || wert > 86400.0)
+        return std::nullopt;
+    return wert;
+}
 
 // Nothing when the arguments make no sense; the reason is on fehler then.
 std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::ostream &fehler)
@@ -37,13 +61,23 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
     TAuftrag auftrag;
     bool dateiGenannt = false;
     bool optionen = true;
-    for (const std::string &argument : argumente) {
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string &argument = argumente[i];
         if (optionen && argument == "--") {
             optionen = false;
         } else if (optionen && argument == "--csv") {
             auftrag.csv = true;
         } else if (optionen && (argument == "-h" || argument == "--help")) {
             auftrag.hilfe = true;
+        } else if (optionen && argument == "--optimieren") {
+            auftrag.optimieren = true;
+        } else if (optionen && argument == "--zeit") {
+            auftrag.zeit = i + 1 < argumente.size() ? Sekunden(argumente[i + 1]) : std::nullopt;
+            if (!auftrag.zeit) {
+                fehler << "personalplan: --zeit braucht eine Zahl von Sekunden über 0\n" << Aufruf;
+                return std::nullopt;
+            }
+            ++i;
         } else if (optionen && argument.size() > 1 && argument.front() == '-') {
             fehler << "personalplan: Unbekannte Option " << argument << '\n' << Aufruf;
             return std::nullopt;
@@ -54,6 +88,10 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
             auftrag.datei = argument;
             dateiGenannt = true;
         }
+    }
+    if (auftrag.zeit && !auftrag.optimieren && !auftrag.hilfe) {
+        fehler << "personalplan: --zeit gilt nur mit --optimieren\n" << Aufruf;
+        return std::nullopt;
     }
     return auftrag;
 }
@@ -85,12 +123,23 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
         TMaListe liste;
         Laden(liste, auftrag->datei);
         const std::unique_ptr<TWoche> woche = ErzeugeStandardWoche();
-        const bool besetzt = woche->Besetzen(liste);
+        bool besetzt = false;
+        std::string optimiert;
+        if (auftrag->optimieren) {
+            TOptimierEinstellungen einstellungen;
+            einstellungen.zeitSekunden = auftrag->zeit.value_or(10.0);
+            const TOptimierErgebnis ergebnis = WocheOptimieren(*woche, liste, einstellungen);
+            besetzt = ergebnis.besetzt == ergebnis.bloecke;
+            optimiert = OptimiertText(ergebnis) + '\n';
+        } else {
+            besetzt = woche->Besetzen(liste);
+        }
         const std::vector<TTagesplan> tage = Wochenplan(*woche);
         if (auftrag->csv) {
             aus << PlanCsv(tage);
         } else {
-            aus << PlanTabelle(tage) << '\n' << ErgebnisText(besetzt) << '\n';
+            aus << PlanTabelle(tage) << '\n'
+                << (auftrag->optimieren ? optimiert : std::string(ErgebnisText(besetzt)) + '\n');
         }
         return besetzt ? AlleBesetzt : NichtAlleBesetzt;
     } catch (const std::exception &f) {

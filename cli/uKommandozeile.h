@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-// personalplan [--csv] [STAFF_FILE]: loads the staff file ("mit.dat" when
-// none is named), plans the standard week as the window does and writes the
-// plan to aus, as a table or with --csv as CSV. Messages go to fehler.
+// personalplan [--csv] [--optimieren [--zeit SEKUNDEN]] [STAFF_FILE]: loads
+// the staff file ("mit.dat" when none is named), plans the standard week as
+// the window does ("Woche besetzen", or with --optimieren "Woche optimieren"
+// for at most --zeit seconds, 10 by default) and writes the plan to aus, as
+// a table or with --csv as CSV. Messages go to fehler.
 //
 // Returns the exit status: 0 when every shift was staffed, 1 when not, 2 on
 // an error. The staff file is only read: a missing file is an error here,
