@@ -671,20 +671,47 @@ int Uebergaben(TWoche &woche)
 
 } // namespace
 
-TOptimierErgebnis WocheOptimieren(
+struct TWochenOptimierung::Daten {
+    TWoche &woche;
+    TMaListe &staff;
+    TOptimierEinstellungen einstellungen;
+    std::chrono::steady_clock::time_point ende;
+    Modell modell;
+    std::vector<double> start;
+    std::vector<double> loesung;
+    TOptimierErgebnis ergebnis;
+};
+
+TWochenOptimierung::TWochenOptimierung(
     TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
 {
     using Uhr = std::chrono::steady_clock;
     const auto ende = Uhr::now()
         + std::chrono::duration_cast<Uhr::duration>(
             std::chrono::duration<double>(std::max(0.0, einstellungen.zeitSekunden)));
-    const auto uebrig = [&] { return std::chrono::duration<double>(ende - Uhr::now()).count(); };
-
     // The greedy plan is where the search starts; pinned blocks stay as they are.
     woche.Besetzen(staff);
-    const Modell modell = Aufbauen(woche, staff, einstellungen);
-    TOptimierErgebnis ergebnis;
-    ergebnis.bloecke = static_cast<int>(modell.bloecke.size());
+    daten_.reset(new Daten {
+        woche, staff, einstellungen, ende, Aufbauen(woche, staff, einstellungen), {}, {}, {} });
+    daten_->start = Startloesung(woche, daten_->modell);
+    daten_->loesung = Ergaenzt(daten_->modell, daten_->start);
+    daten_->ergebnis.bloecke = static_cast<int>(daten_->modell.bloecke.size());
+    daten_->ergebnis.besetzt
+        = daten_->modell.festBesetzt + Zuordnungen(daten_->modell, daten_->start);
+    daten_->ergebnis.obergrenze = daten_->ergebnis.bloecke;
+}
+
+TWochenOptimierung::~TWochenOptimierung() = default;
+
+void TWochenOptimierung::Suchen()
+{
+    const Modell &modell = daten_->modell;
+    const TOptimierEinstellungen &einstellungen = daten_->einstellungen;
+    TOptimierErgebnis &ergebnis = daten_->ergebnis;
+    const auto ende = daten_->ende;
+    const auto uebrig = [&] {
+        return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+    };
 
     Suche suche;
     suche.einstellungen = &einstellungen;
@@ -693,7 +720,7 @@ TOptimierErgebnis WocheOptimieren(
     suche.bloecke = ergebnis.bloecke;
 
     // First as many blocks as possible ...
-    const std::vector<double> start = Startloesung(woche, modell);
+    const std::vector<double> &start = daten_->start;
     const int startBesetzt = Zuordnungen(modell, start);
     suche.Melden(-startBesetzt, -COIN_DBL_MAX);
     auto lp1 = AlsLp(modell, true, 0);
@@ -722,13 +749,27 @@ TOptimierErgebnis WocheOptimieren(
     ergebnis.optimal = erste.bewiesen && zweite.bewiesen;
     ergebnis.wert = zweite.wert;
     ergebnis.schranke = zweite.schranke;
-    Eintragen(woche, staff, modell, zweite.werte.data());
-    ergebnis.uebergaben = Uebergaben(woche);
+    daten_->loesung = zweite.werte;
+}
+
+TOptimierErgebnis TWochenOptimierung::Eintragen()
+{
+    ::Eintragen(daten_->woche, daten_->staff, daten_->modell, daten_->loesung.data());
+    TOptimierErgebnis &ergebnis = daten_->ergebnis;
+    ergebnis.uebergaben = Uebergaben(daten_->woche);
     double luecke = 0.0;
-    for (const TMitarbeiter *m : modell.alle)
+    for (const TMitarbeiter *m : daten_->modell.alle)
         luecke = std::max(luecke, m->GetSollstunden() - m->GetIststunden());
     ergebnis.groessteLuecke = luecke;
     return ergebnis;
+}
+
+TOptimierErgebnis WocheOptimieren(
+    TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
+{
+    TWochenOptimierung optimierung(woche, staff, einstellungen);
+    optimierung.Suchen();
+    return optimierung.Eintragen();
 }
 
 std::string OptimiertText(const TOptimierErgebnis &ergebnis)

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -65,6 +66,26 @@ struct TOptimierErgebnis {
 // marked for that day. Employees outside the staff list get nothing new.
 TOptimierErgebnis WocheOptimieren(
     TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen = {});
+
+// The same in three steps, for a search on another thread: the constructor
+// runs the greedy planner and builds the model, Suchen touches neither the
+// week nor the employees (so the window may go on showing them), and
+// Eintragen writes the best plan found into the week as above.
+class TWochenOptimierung
+{
+public:
+    TWochenOptimierung(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen);
+    ~TWochenOptimierung();
+    TWochenOptimierung(const TWochenOptimierung &) = delete;
+    TWochenOptimierung &operator=(const TWochenOptimierung &) = delete;
+
+    void Suchen();
+    TOptimierErgebnis Eintragen();
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> daten_;
+};
 
 // "Optimiert: 412 von 624 Blöcken besetzt (höchstens möglich: 415)", or with
 // "(optimal)" when the solver proved it (UTF-8).
