@@ -34,6 +34,8 @@ public:
     void AuswahlVorbereiten();
     void PlanAnzeigen();
     void AktualisierenBtnClick();
+    // "Woche optimieren", from the button and the edit menu.
+    void OptimierenBtnClick();
 
 signals:
     void StatusMelden(const QString &text);
@@ -65,6 +67,7 @@ private:
     QPushButton *BerechnenBtn = nullptr;
     QPushButton *AktualisierenBtn = nullptr;
     QPushButton *LueckenBtn = nullptr;
+    QPushButton *OptimierenBtn = nullptr;
     TPlanGitterMenue *GitterMenue = nullptr;
     TPlanVerlauf *Verlauf = nullptr;
 };
