@@ -3,7 +3,8 @@
 //
 //   personalplaner-optimierbench                 100 weeks, 4 workplaces, 6-16 staff, 2 s
 //   personalplaner-optimierbench --gross         5 weeks, 40 workplaces, 150 staff, 30 s
-//   options: --wochen N, --zeit SEKUNDEN, --mps VERZEICHNIS (write the models, solve nothing)
+//   options: --wochen N, --erste N (the first seed's week), --zeit SEKUNDEN,
+//            --mps VERZEICHNIS (write the models, solve nothing)
 
 #include "Alltagsbelegschaft.h"
 #include "uOptimierung.h"
@@ -29,6 +30,7 @@ template <typename T> T Median(std::vector<T> werte)
 int main(int argc, char *argv[])
 {
     int wochen = 100;
+    int erste = 0;
     double zeit = 2.0;
     bool gross = false;
     std::string mps;
@@ -40,6 +42,8 @@ int main(int argc, char *argv[])
             zeit = 30.0;
         } else if (arg == "--wochen" && i + 1 < argc) {
             wochen = std::atoi(argv[++i]);
+        } else if (arg == "--erste" && i + 1 < argc) {
+            erste = std::atoi(argv[++i]);
         } else if (arg == "--zeit" && i + 1 < argc) {
             zeit = std::atof(argv[++i]);
         } else if (arg == "--mps" && i + 1 < argc) {
@@ -54,7 +58,7 @@ int main(int argc, char *argv[])
         "Optimiert", "Grenze", "Anteil", "Bloecke", "Gesamt");
     std::vector<double> anteile, sekunden, sekundenBloecke, gierigAnteile;
     int optimal = 0;
-    for (int w = 0; w < wochen; ++w) {
+    for (int w = erste; w < erste + wochen; ++w) {
         std::mt19937 zufall(static_cast<std::mt19937::result_type>(1000 + w));
         const int anzahl = gross ? 150 : Zufall(zufall, 6, 16);
         TMaListe staff;
