@@ -59,11 +59,12 @@ struct TOptimierErgebnis {
     double sekundenBloecke = 0.0;
 };
 
-// Starts from the greedy planner's plan, so it never staffs fewer blocks than
-// that plan has within the rules above. Replans every block of the week that is not pinned and
-// credits the hours as the planner does: Iststunden and day marks of the staff list are reset,
-// every staffed block counts half an hour, and whoever holds a whole shift is
-// marked for that day. Employees outside the staff list get nothing new.
+// Starts from the greedy planner's plan, so it never staffs fewer blocks
+// than that plan keeps within the rules above. Replans every block of the
+// week that is not pinned and credits the hours as the planner does:
+// Iststunden and day marks of the staff list are reset, every staffed block
+// counts half an hour, and whoever holds a whole shift is marked for that
+// day. Employees outside the staff list get nothing new.
 TOptimierErgebnis WocheOptimieren(
     TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen = {});
 
