@@ -92,8 +92,9 @@ private:
 // "(optimal)" when the solver proved it (UTF-8).
 std::string OptimiertText(const TOptimierErgebnis &ergebnis);
 
-// Writes the model of the week as a free MPS file (name + ".mps"), so that
-// solvers can be compared on the very same problem.
+// Writes the first stage's model of the week (the most blocks) as an MPS
+// file (name + ".mps.gz"), so that solvers can be compared on the very same
+// problem.
 void ModellSchreiben(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
     const std::string &name);
 

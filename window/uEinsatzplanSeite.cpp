@@ -243,9 +243,8 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     if (!Bereit())
         return;
     TOptimierErgebnis ergebnis;
-    Aendern(Verlauf, QStringLiteral("Woche optimieren"), [&] {
-        ergebnis = OptimierenMitFortschritt(this, *Woche, *MaListe, OptimierSekunden);
-    });
+    Aendern(Verlauf, QStringLiteral("Woche optimieren"),
+        [&] { ergebnis = OptimierenMitFortschritt(this, *Woche, *MaListe, OptimierSekunden); });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
     PlanAnzeigen();
     emit WocheGeplant();

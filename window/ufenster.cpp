@@ -135,8 +135,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
     Verbinde(this, Rueckgaengig1, &QAction::triggered, &TFensterFrm::Rueckgaengig1Click);
     Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
-    Verbinde(
-        Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
+    Verbinde(Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
