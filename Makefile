@@ -67,6 +67,7 @@ deb: configure
 
 bench: build
 	$(BUILD_DIR)/bench/personalplaner-bench
+	$(BUILD_DIR)/bench/personalplaner-optimierbench
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -3,10 +3,12 @@
 #include "uArbeitszeit.h"
 #include "uFehler.h"
 #include "uMAListe.h"
+#include "uOptimierung.h"
 #include "uPlanAusgabe.h"
 #include "uStandardWoche.h"
 #include "uTagesplan.h"
 
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -19,11 +21,14 @@ constexpr int AlleBesetzt = 0;
 constexpr int NichtAlleBesetzt = 1;
 constexpr int Fehler = 2;
 
-constexpr const char *Aufruf = "Aufruf: personalplan [--csv] [--pruefen] [MITARBEITERDATEI]\n";
+constexpr const char *Aufruf
+    = "Aufruf: personalplan [--csv] [--pruefen] [--optimieren [--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
 constexpr const char *Hilfe
     = "Plant die Woche mit der Mitarbeiterdatei (ohne Angabe: mit.dat) und gibt den Plan aus.\n"
       "  --csv        den Plan als CSV ausgeben (UTF-8, durch Semikolon getrennt)\n"
       "  --pruefen    danach die Verstöße gegen die Arbeitszeitregeln ausgeben\n"
+      "  --optimieren die Woche als Ganzes optimieren statt Schicht für Schicht besetzen\n"
+      "  --zeit SEKUNDEN  höchstens so lange optimieren (ohne Angabe: 10)\n"
       "  -h, --help   diese Hilfe zeigen\n"
       "Rückgabewert: 0 alle Schichten besetzt, 1 nicht alle, 2 Fehler.\n";
 
@@ -31,8 +36,28 @@ struct TAuftrag {
     bool csv = false;
     bool pruefen = false;
     bool hilfe = false;
+    bool optimieren = false;
+    std::optional<double> zeit;
     std::string datei = "mit.dat";
 };
+
+// "2", "0.5" or "0,5": seconds above 0 and at most a day.
+std::optional<double> Sekunden(std::string text)
+{
+    for (char &c : text)
+        if (c == ',')
+            c = '.';
+    std::size_t gelesen = 0;
+    double wert = 0.0;
+    try {
+        wert = std::stod(text, &gelesen);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    if (gelesen != text.size() || !std::isfinite(wert) || wert <= 0.0 || wert > 86400.0)
+        return std::nullopt;
+    return wert;
+}
 
 // Nothing when the arguments make no sense; the reason is on fehler then.
 std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::ostream &fehler)
@@ -40,7 +65,8 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
     TAuftrag auftrag;
     bool dateiGenannt = false;
     bool optionen = true;
-    for (const std::string &argument : argumente) {
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string &argument = argumente[i];
         if (optionen && argument == "--") {
             optionen = false;
         } else if (optionen && argument == "--csv") {
@@ -49,6 +75,15 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
             auftrag.pruefen = true;
         } else if (optionen && (argument == "-h" || argument == "--help")) {
             auftrag.hilfe = true;
+        } else if (optionen && argument == "--optimieren") {
+            auftrag.optimieren = true;
+        } else if (optionen && argument == "--zeit") {
+            auftrag.zeit = i + 1 < argumente.size() ? Sekunden(argumente[i + 1]) : std::nullopt;
+            if (!auftrag.zeit) {
+                fehler << "personalplan: --zeit braucht eine Zahl von Sekunden über 0\n" << Aufruf;
+                return std::nullopt;
+            }
+            ++i;
         } else if (optionen && argument.size() > 1 && argument.front() == '-') {
             fehler << "personalplan: Unbekannte Option " << argument << '\n' << Aufruf;
             return std::nullopt;
@@ -59,6 +94,10 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
             auftrag.datei = argument;
             dateiGenannt = true;
         }
+    }
+    if (auftrag.zeit && !auftrag.optimieren && !auftrag.hilfe) {
+        fehler << "personalplan: --zeit gilt nur mit --optimieren\n" << Aufruf;
+        return std::nullopt;
     }
     return auftrag;
 }
@@ -90,12 +129,23 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
         TMaListe liste;
         Laden(liste, auftrag->datei);
         const std::unique_ptr<TWoche> woche = ErzeugeStandardWoche();
-        const bool besetzt = woche->Besetzen(liste);
+        bool besetzt = false;
+        std::string optimiert;
+        if (auftrag->optimieren) {
+            TOptimierEinstellungen einstellungen;
+            einstellungen.zeitSekunden = auftrag->zeit.value_or(10.0);
+            const TOptimierErgebnis ergebnis = WocheOptimieren(*woche, liste, einstellungen);
+            besetzt = ergebnis.besetzt == ergebnis.bloecke;
+            optimiert = OptimiertText(ergebnis) + '\n';
+        } else {
+            besetzt = woche->Besetzen(liste);
+        }
         const std::vector<TTagesplan> tage = Wochenplan(*woche);
         if (auftrag->csv) {
             aus << PlanCsv(tage);
         } else {
-            aus << PlanTabelle(tage) << '\n' << ErgebnisText(besetzt) << '\n';
+            aus << PlanTabelle(tage) << '\n'
+                << (auftrag->optimieren ? optimiert : std::string(ErgebnisText(besetzt)) + '\n');
         }
         // After the plan, apart by an empty line; the status stays the plan's.
         if (auftrag->pruefen) {

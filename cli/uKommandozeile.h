@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-// personalplan [--csv] [--pruefen] [STAFF_FILE]: loads the staff file
-// ("mit.dat" when none is named), plans the standard week as the window does
-// and writes the plan to aus, as a table or with --csv as CSV; --pruefen
-// adds the breaches of the working-time rules after it, in the same form.
+// personalplan [--csv] [--pruefen] [--optimieren [--zeit SEKUNDEN]]
+// [STAFF_FILE]: loads the staff file ("mit.dat" when none is named), plans
+// the standard week as the window does ("Woche besetzen", or with
+// --optimieren "Woche optimieren" for at most --zeit seconds, 10 by default)
+// and writes the plan to aus, as a table or with --csv as CSV; --pruefen adds
+// the breaches of the working-time rules after it, in the same form.
 // Messages go to fehler.
 //
 // Returns the exit status: 0 when every shift was staffed, 1 when not, 2 on

@@ -4,6 +4,7 @@
 #include "uFarben.h"
 #include "uMAListe.h"
 #include "uPlanGitter.h"
+#include "uOptimierenDialog.h"
 #include "uPinMarke.h"
 #include "uPlanGitterMenue.h"
 #include "uPlanVerlauf.h"
@@ -90,15 +91,19 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
         this, "AktualisierenBtn", { 140, 405, 105, 25 }, QStringLiteral("Aktualisieren"));
     LueckenBtn = Erzeuge<QPushButton>(
         this, "LueckenBtn", { 254, 405, 105, 26 }, QStringLiteral("Lücken füllen"));
+    OptimierenBtn = Erzeuge<QPushButton>(
+        this, "OptimierenBtn", { 368, 405, 120, 26 }, QStringLiteral("Woche optimieren"));
     BeschriftungenEinpassen(this);
     Anker.Wachsend(StringGrid1);
     Anker.Mitziehen(BerechnenBtn);
     Anker.Mitziehen(AktualisierenBtn);
     Anker.Mitziehen(LueckenBtn);
+    Anker.Mitziehen(OptimierenBtn);
     GitterMenue = new TPlanGitterMenue(StringGrid1, this);
 
     Verbinde(this, BerechnenBtn, &QPushButton::clicked, &TEinsatzplanSeite::BerechnenBtnClick);
     Verbinde(this, LueckenBtn, &QPushButton::clicked, &TEinsatzplanSeite::LueckenBtnClick);
+    Verbinde(this, OptimierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::OptimierenBtnClick);
     connect(GitterMenue, &TPlanGitterMenue::Geaendert, this, &TEinsatzplanSeite::PlanGeaendert);
     Verbinde(
         this, AktualisierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -238,6 +243,19 @@ void TEinsatzplanSeite::LueckenBtnClick()
     Aendern(
         Verlauf, QStringLiteral("Lücken füllen"), [&] { alle = Woche->LueckenFuellen(*MaListe); });
     emit StatusMelden(QString::fromUtf8(ErgebnisText(alle)));
+    PlanAnzeigen();
+    emit WocheGeplant();
+}
+
+void TEinsatzplanSeite::OptimierenBtnClick()
+{
+    // The menu offers it even when the start-up failed before the week came.
+    if (!Bereit())
+        return;
+    TOptimierErgebnis ergebnis;
+    Aendern(Verlauf, QStringLiteral("Woche optimieren"),
+        [&] { ergebnis = OptimierenMitFortschritt(this, *Woche, *MaListe, OptimierSekunden); });
+    emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
     PlanAnzeigen();
     emit WocheGeplant();
 }

@@ -39,6 +39,8 @@ public:
     void AuswahlVorbereiten();
     void PlanAnzeigen();
     void AktualisierenBtnClick();
+    // "Woche optimieren", from the button and the edit menu.
+    void OptimierenBtnClick();
 
 signals:
     void StatusMelden(const QString &text);
@@ -71,6 +73,7 @@ private:
     QPushButton *AktualisierenBtn = nullptr;
     TAnker Anker;
     QPushButton *LueckenBtn = nullptr;
+    QPushButton *OptimierenBtn = nullptr;
     TPlanGitterMenue *GitterMenue = nullptr;
     TPlanVerlauf *Verlauf = nullptr;
 };

@@ -135,6 +135,9 @@ void TFensterFrm::MenueAufbauen()
     Wiederholen1->setShortcuts(
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
     Wiederholen1->setEnabled(false);
+    bearbeiten->addSeparator();
+    QAction *optimieren
+        = neueAktion(bearbeiten, "WocheOptimieren1", QStringLiteral("Woche optimieren"));
 
     QMenu *anzeigen = leiste->addMenu(QStringLiteral("Anzeigen"));
     anzeigen->setObjectName(QStringLiteral("Anzeigen1"));
@@ -161,6 +164,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
     Verbinde(this, Rueckgaengig1, &QAction::triggered, &TFensterFrm::Rueckgaengig1Click);
     Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
+    Verbinde(Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);

@@ -13,7 +13,8 @@
 namespace
 {
 
-const std::string Aufruf = "Aufruf: personalplan [--csv] [--pruefen] [MITARBEITERDATEI]\n";
+const std::string Aufruf
+    = "Aufruf: personalplan [--csv] [--pruefen] [--optimieren [--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

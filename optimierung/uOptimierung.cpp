@@ -1,0 +1,806 @@
+#include "uOptimierung.h"
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CbcSolver.hpp>
+#include <ClpEventHandler.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int TageProWoche = LetzterTag - ErsterTag + 1;
+// Ten hours of half-hour blocks.
+constexpr int BloeckeProTag = 20;
+// Eleven hours of rest and a day of 24, both in half hours.
+constexpr int RuheHalbstunden = 22;
+constexpr int TagHalbstunden = 48;
+
+// A block of a shift: x for each employee who may take it, or the pinned one.
+struct Block {
+    int tag = 0;
+    int schicht = 0;
+    int index = 0;
+    // The half hour of the day it covers (the block number, 1 = Beginn 1).
+    int zeit = 0;
+    TMitarbeiter *fest = nullptr;
+    // (employee, column)
+    std::vector<std::pair<int, int>> kandidaten;
+};
+
+struct Spalte {
+    int mitarbeiter = 0;
+    int block = 0;
+};
+
+struct Zeile {
+    std::vector<std::pair<int, double>> eintraege;
+    double unten = -COIN_DBL_MAX;
+    double oben = COIN_DBL_MAX;
+};
+
+struct Modell {
+    std::vector<TMitarbeiter *> alle;
+    std::vector<Block> bloecke;
+    // The first columns are the assignments, one per Spalte.
+    std::vector<Spalte> spalten;
+    int anzahlSpalten = 0;
+    std::vector<double> kosten;
+    std::vector<double> spalteUnten, spalteOben;
+    std::vector<bool> ganzzahlig;
+    std::vector<Zeile> zeilen;
+    int festBesetzt = 0;
+    // The rows up to here speak of the assignments alone; the hand-over and
+    // shortfall rows follow.
+    std::size_t zeilenErsteStufe = 0;
+
+    int NeueSpalte(double kosten_, double unten, double oben, bool ganz)
+    {
+        kosten.push_back(kosten_);
+        spalteUnten.push_back(unten);
+        spalteOben.push_back(oben);
+        ganzzahlig.push_back(ganz);
+        return anzahlSpalten++;
+    }
+};
+
+bool DarfArbeiten(
+    const TMitarbeiter &m, const TSchicht &schicht, int tag, const TAbwesenheitenProTag &abwesend)
+{
+    const bool zeitPasst = schicht.GetArt() == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
+    return m.KannArbeitsplatz(schicht.ArtVonName()) && m.GetTag(tag) == 1 && m.GetStatus() == 0
+        && zeitPasst && abwesend.count({ &m, tag }) == 0;
+}
+
+// The model of the week. Pinned blocks are constants: their holder is busy
+// at that time, and they count against his hours and his day.
+Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
+{
+    Modell modell;
+    std::map<const TMitarbeiter *, int> nummer;
+    for (std::int32_t i = 1; i <= staff.Count(); ++i) {
+        TMitarbeiter *m = staff.GetMitarbeiter(i);
+        if (m != nullptr && nummer.emplace(m, static_cast<int>(modell.alle.size())).second)
+            modell.alle.push_back(m);
+    }
+    const int anzahl = static_cast<int>(modell.alle.size());
+
+    // Pinned blocks per employee: per day the half hours he is busy.
+    std::vector<std::vector<std::set<int>>> festeZeiten(
+        static_cast<std::size_t>(anzahl), std::vector<std::set<int>>(TageProWoche + 1));
+    std::vector<int> festeBloecke(static_cast<std::size_t>(anzahl), 0);
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TTag &t = woche.GetTag(tag);
+        for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s) {
+            const TSchicht &schicht = t.GetSchicht(s);
+            for (std::int32_t i = 0; i < schicht.GetDauer(); ++i) {
+                Block block;
+                block.tag = tag;
+                block.schicht = s;
+                block.index = i;
+                block.zeit = schicht.GetBeginn() + i;
+                if (schicht.IstFest(i)) {
+                    block.fest = schicht.GetBlock(i);
+                    ++modell.festBesetzt;
+                    const auto it = nummer.find(block.fest);
+                    if (it != nummer.end()) {
+                        festeZeiten[static_cast<std::size_t>(it->second)]
+                                   [static_cast<std::size_t>(tag)]
+                                       .insert(block.zeit);
+                        ++festeBloecke[static_cast<std::size_t>(it->second)];
+                    }
+                }
+                modell.bloecke.push_back(block);
+            }
+        }
+    }
+
+    // A half hour on a day clashes with a pinned one at the same time, and,
+    // with the rest rule, with one too close on the day before or after.
+    const auto ruheVerletzt = [](int spaeterAbend, int frueherMorgen) {
+        // Rest from the end of block a to the start of block b on the next day.
+        return TagHalbstunden - spaeterAbend + (frueherMorgen - 1) < RuheHalbstunden;
+    };
+    const auto blockiert = [&](int e, int tag, int zeit) {
+        const auto &fz = festeZeiten[static_cast<std::size_t>(e)];
+        if (fz[static_cast<std::size_t>(tag)].count(zeit) != 0)
+            return true;
+        if (!einstellungen.ruhezeit)
+            return false;
+        if (tag > ErsterTag)
+            for (int z : fz[static_cast<std::size_t>(tag - 1)])
+                if (ruheVerletzt(z, zeit))
+                    return true;
+        if (tag < LetzterTag)
+            for (int z : fz[static_cast<std::size_t>(tag + 1)])
+                if (ruheVerletzt(zeit, z))
+                    return true;
+        return false;
+    };
+
+    std::vector<int> stundenRest(static_cast<std::size_t>(anzahl));
+    std::vector<std::vector<int>> tagRest(static_cast<std::size_t>(anzahl));
+    for (int e = 0; e < anzahl; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        const int soll
+            = static_cast<int>(std::floor(modell.alle[ue]->GetSollstunden() * 2.0 + 1e-9));
+        stundenRest[ue] = std::max(0, soll - festeBloecke[ue]);
+        tagRest[ue].assign(TageProWoche + 1, 0);
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            tagRest[ue][static_cast<std::size_t>(tag)] = std::max(0,
+                BloeckeProTag
+                    - static_cast<int>(festeZeiten[ue][static_cast<std::size_t>(tag)].size()));
+    }
+
+    for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
+        Block &block = modell.bloecke[b];
+        if (block.fest != nullptr)
+            continue;
+        const TSchicht &schicht = woche.GetTag(block.tag).GetSchicht(block.schicht);
+        for (int e = 0; e < anzahl; ++e) {
+            const auto ue = static_cast<std::size_t>(e);
+            if (stundenRest[ue] == 0 || tagRest[ue][static_cast<std::size_t>(block.tag)] == 0)
+                continue;
+            if (!DarfArbeiten(*modell.alle[ue], schicht, block.tag, einstellungen.abwesend))
+                continue;
+            if (blockiert(e, block.tag, block.zeit))
+                continue;
+            block.kandidaten.emplace_back(e, static_cast<int>(modell.spalten.size()));
+            modell.spalten.push_back({ e, static_cast<int>(b) });
+        }
+    }
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k)
+        modell.NeueSpalte(0.0, 0.0, 1.0, true);
+
+    // Per employee, day and half hour: his columns.
+    std::vector<std::map<std::pair<int, int>, std::vector<int>>> zuZeit(
+        static_cast<std::size_t>(anzahl));
+    std::vector<std::vector<int>> proMitarbeiter(static_cast<std::size_t>(anzahl));
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k) {
+        const Spalte &sp = modell.spalten[k];
+        const Block &block = modell.bloecke[static_cast<std::size_t>(sp.block)];
+        zuZeit[static_cast<std::size_t>(sp.mitarbeiter)][{ block.tag, block.zeit }].push_back(
+            static_cast<int>(k));
+        proMitarbeiter[static_cast<std::size_t>(sp.mitarbeiter)].push_back(static_cast<int>(k));
+    }
+
+    const auto summe = [](const std::vector<int> &spalten, double oben) {
+        Zeile zeile;
+        for (int k : spalten)
+            zeile.eintraege.emplace_back(k, 1.0);
+        zeile.oben = oben;
+        return zeile;
+    };
+
+    // One employee per block.
+    for (const Block &block : modell.bloecke) {
+        if (block.kandidaten.size() < 2)
+            continue;
+        std::vector<int> spalten;
+        for (const auto &[e, k] : block.kandidaten)
+            spalten.push_back(k);
+        modell.zeilen.push_back(summe(spalten, 1.0));
+    }
+    for (int e = 0; e < anzahl; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        // Nobody in two places at once.
+        std::map<int, std::vector<int>> proTag;
+        for (const auto &[tagZeit, spalten] : zuZeit[ue]) {
+            if (spalten.size() > 1)
+                modell.zeilen.push_back(summe(spalten, 1.0));
+            auto &tag = proTag[tagZeit.first];
+            tag.insert(tag.end(), spalten.begin(), spalten.end());
+        }
+        // The hours left, and ten hours a day.
+        if (static_cast<int>(proMitarbeiter[ue].size()) > stundenRest[ue])
+            modell.zeilen.push_back(summe(proMitarbeiter[ue], stundenRest[ue]));
+        for (const auto &[tag, spalten] : proTag) {
+            const int rest = tagRest[ue][static_cast<std::size_t>(tag)];
+            if (static_cast<int>(spalten.size()) > rest)
+                modell.zeilen.push_back(summe(spalten, rest));
+        }
+        // Rest between days: a late half hour and an early one of the next
+        // day too close to it exclude each other.
+        if (einstellungen.ruhezeit) {
+            for (const auto &[abend, spaet] : zuZeit[ue]) {
+                if (abend.first >= LetzterTag)
+                    continue;
+                for (const auto &[morgen, frueh] : zuZeit[ue]) {
+                    if (morgen.first != abend.first + 1
+                        || !ruheVerletzt(abend.second, morgen.second))
+                        continue;
+                    std::vector<int> beide = spaet;
+                    beide.insert(beide.end(), frueh.begin(), frueh.end());
+                    modell.zeilen.push_back(summe(beide, 1.0));
+                }
+            }
+        }
+    }
+
+    modell.zeilenErsteStufe = modell.zeilen.size();
+
+    // Hand-overs: between neighbouring blocks of a shift, one whenever the
+    // first is held by someone and the second by someone else. Pinned holders
+    // take the place of a column fixed at 1.
+    struct Uebergabe {
+        int spalte;
+        std::vector<std::pair<int, double>> lhs;
+        double rhs;
+    };
+    std::vector<int> uebergabeSpalten;
+    std::size_t erster = 0;
+    while (erster < modell.bloecke.size()) {
+        std::size_t ende = erster;
+        while (ende < modell.bloecke.size()
+            && modell.bloecke[ende].tag == modell.bloecke[erster].tag
+            && modell.bloecke[ende].schicht == modell.bloecke[erster].schicht)
+            ++ende;
+        for (std::size_t b = erster; b + 1 < ende; ++b) {
+            const Block &vorne = modell.bloecke[b];
+            const Block &hinten = modell.bloecke[b + 1];
+            if (vorne.kandidaten.empty() && hinten.kandidaten.empty())
+                continue;
+            // Who may hold each block: employee -> column, or -1 when pinned.
+            std::map<const TMitarbeiter *, int> wer1, wer2;
+            for (const auto &[e, k] : vorne.kandidaten)
+                wer1[modell.alle[static_cast<std::size_t>(e)]] = k;
+            if (vorne.fest != nullptr)
+                wer1[vorne.fest] = -1;
+            for (const auto &[e, k] : hinten.kandidaten)
+                wer2[modell.alle[static_cast<std::size_t>(e)]] = k;
+            if (hinten.fest != nullptr)
+                wer2[hinten.fest] = -1;
+            if (wer1.empty() || wer2.empty())
+                continue;
+            int h = -1;
+            for (const auto &[m, k1] : wer1) {
+                // h >= x(m, first) + sum of x(other, second) - 1
+                Zeile zeile;
+                double konstante = -1.0;
+                if (k1 < 0)
+                    konstante += 1.0;
+                else
+                    zeile.eintraege.emplace_back(k1, -1.0);
+                bool andere = false;
+                for (const auto &[m2, k2] : wer2) {
+                    if (m2 == m)
+                        continue;
+                    andere = true;
+                    if (k2 < 0)
+                        konstante += 1.0;
+                    else
+                        zeile.eintraege.emplace_back(k2, -1.0);
+                }
+                if (!andere)
+                    continue;
+                if (h < 0) {
+                    h = modell.NeueSpalte(0.0, 0.0, 1.0, false);
+                    uebergabeSpalten.push_back(h);
+                }
+                zeile.eintraege.emplace_back(h, 1.0);
+                zeile.unten = konstante;
+                modell.zeilen.push_back(zeile);
+            }
+        }
+        erster = ende;
+    }
+
+    // Fairness: z at least every shortfall, in half hours. The sum of the
+    // shortfalls is the total of the hours left less the staffed blocks, so
+    // the first aim already settles it.
+    int groessteSoll = 0;
+    int z = -1;
+    for (int e = 0; e < anzahl; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        if (proMitarbeiter[ue].empty())
+            continue;
+        groessteSoll = std::max(groessteSoll, stundenRest[ue]);
+        if (z < 0)
+            z = modell.NeueSpalte(0.0, 0.0, COIN_DBL_MAX, false);
+        Zeile zeile;
+        zeile.eintraege.emplace_back(z, 1.0);
+        for (int k : proMitarbeiter[ue])
+            zeile.eintraege.emplace_back(k, 1.0);
+        zeile.unten = stundenRest[ue];
+        modell.zeilen.push_back(zeile);
+    }
+
+    // The second stage keeps the staffed blocks of the first and weighs a
+    // hand-over above any difference in the largest shortfall.
+    const double gewichtUebergabe = groessteSoll + 1.0;
+    for (int h : uebergabeSpalten)
+        modell.kosten[static_cast<std::size_t>(h)] = gewichtUebergabe;
+    if (z >= 0)
+        modell.kosten[static_cast<std::size_t>(z)] = 1.0;
+    return modell;
+}
+
+// The first stage: the assignments alone, as many as possible. The second:
+// the whole model with at least mindestens assignments, fewest hand-overs
+// first.
+std::unique_ptr<OsiClpSolverInterface> AlsLp(const Modell &modell, bool ersteStufe, int mindestens)
+{
+    const std::size_t anzahlZeilen = ersteStufe ? modell.zeilenErsteStufe : modell.zeilen.size();
+    const int anzahlSpalten
+        = ersteStufe ? static_cast<int>(modell.spalten.size()) : modell.anzahlSpalten;
+    std::vector<int> starts { 0 };
+    std::vector<int> indizes;
+    std::vector<double> werte;
+    std::vector<double> unten, oben;
+    const auto zeileDazu = [&](const Zeile &zeile) {
+        for (const auto &[k, w] : zeile.eintraege) {
+            indizes.push_back(k);
+            werte.push_back(w);
+        }
+        starts.push_back(static_cast<int>(indizes.size()));
+        unten.push_back(zeile.unten);
+        oben.push_back(zeile.oben);
+    };
+    for (std::size_t i = 0; i < anzahlZeilen; ++i)
+        zeileDazu(modell.zeilen[i]);
+    if (!ersteStufe) {
+        Zeile alle;
+        for (std::size_t k = 0; k < modell.spalten.size(); ++k)
+            alle.eintraege.emplace_back(static_cast<int>(k), 1.0);
+        alle.unten = mindestens;
+        zeileDazu(alle);
+    }
+    std::vector<double> kosten(modell.kosten.begin(), modell.kosten.begin() + anzahlSpalten);
+    if (ersteStufe)
+        std::fill(kosten.begin(), kosten.end(), -1.0);
+    CoinPackedMatrix matrix(false, anzahlSpalten, static_cast<int>(unten.size()),
+        static_cast<CoinBigIndex>(indizes.size()), werte.data(), indizes.data(), starts.data(),
+        nullptr);
+    auto lp = std::make_unique<OsiClpSolverInterface>();
+    lp->loadProblem(matrix, modell.spalteUnten.data(), modell.spalteOben.data(), kosten.data(),
+        unten.data(), oben.data());
+    for (int k = 0; k < anzahlSpalten; ++k)
+        if (modell.ganzzahlig[static_cast<std::size_t>(k)])
+            lp->setInteger(k);
+    lp->messageHandler()->setLogLevel(0);
+    return lp;
+}
+
+// What a search stands at, for the progress report.
+struct Suche {
+    const TOptimierEinstellungen *einstellungen = nullptr;
+    bool ersteStufe = true;
+    int festBesetzt = 0;
+    int bloecke = 0;
+    // In the second stage the blocks are settled.
+    int besetzt = 0;
+    int obergrenze = 0;
+    TOptimierStand zuletzt { -1, -1, 0 };
+    std::chrono::steady_clock::time_point ende;
+    // Set once the search or an LP was cut short: from then on the solver's
+    // bound and its claim of optimality no longer hold.
+    bool abgebrochen = false;
+    double letzteGrenze = -COIN_DBL_MAX;
+
+    bool Schluss() const
+    {
+        const std::atomic<bool> *abbrechen = einstellungen->abbrechen;
+        return (abbrechen != nullptr && abbrechen->load())
+            || std::chrono::steady_clock::now() >= ende;
+    }
+
+    void Melden(double best, double grenze)
+    {
+        const TOptimierEinstellungen &e = *einstellungen;
+        if (!e.fortschritt)
+            return;
+        TOptimierStand stand { besetzt, obergrenze, bloecke };
+        if (ersteStufe) {
+            // The objective is minus the blocks staffed besides the pinned ones.
+            stand.besetzt = festBesetzt + (best < 1e40 ? static_cast<int>(std::lround(-best)) : 0);
+            stand.obergrenze = grenze > -1e40
+                ? festBesetzt + static_cast<int>(std::floor(-grenze + 1e-6))
+                : bloecke;
+            stand.obergrenze = std::clamp(stand.obergrenze, stand.besetzt, bloecke);
+        }
+        if (stand.besetzt == zuletzt.besetzt && stand.obergrenze == zuletzt.obergrenze)
+            return;
+        if (stand.besetzt < zuletzt.besetzt)
+            return;
+        zuletzt = stand;
+        e.fortschritt(stand);
+    }
+};
+
+// Reports progress and stops the search when asked to; cloned by the solver
+// for its working copy of the model, so the state lives outside.
+class Beobachter : public CbcEventHandler
+{
+public:
+    Beobachter(CbcModel *model, Suche *suche)
+        : CbcEventHandler(model)
+        , suche_(suche)
+    {
+    }
+
+    CbcAction event(CbcEvent) override
+    {
+        if (suche_->Schluss()) {
+            suche_->abgebrochen = true;
+            return stop;
+        }
+        if (model_ != nullptr && !suche_->abgebrochen) {
+            suche_->letzteGrenze = model_->getBestPossibleObjValue();
+            suche_->Melden(model_->getObjValue(), suche_->letzteGrenze);
+        }
+        return noAction;
+    }
+
+    CbcEventHandler *clone() const override { return new Beobachter(*this); }
+
+private:
+    Suche *suche_;
+};
+
+// The solver looks at its time limit and at the handler above only between
+// nodes; this ends a long LP, the root's above all, when time is up or the
+// search is cancelled.
+class LpWaechter : public ClpEventHandler
+{
+public:
+    explicit LpWaechter(Suche *suche)
+        : suche_(suche)
+    {
+    }
+
+    int event(Event ereignis) override
+    {
+        if (ereignis != endOfIteration || !suche_->Schluss())
+            return -1;
+        suche_->abgebrochen = true;
+        return 0;
+    }
+
+    ClpEventHandler *clone() const override { return new LpWaechter(*this); }
+
+private:
+    Suche *suche_;
+};
+
+struct Loesung {
+    std::vector<double> werte;
+    double wert = 0.0;
+    double schranke = 0.0;
+    bool bewiesen = false;
+};
+
+// One solver run from a feasible start; returns the start when the solver
+// found nothing better in the time.
+Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, double startWert,
+    double sekunden, Suche &suche)
+{
+    Loesung loesung { start, startWert, -COIN_DBL_MAX, false };
+    if (sekunden <= 0.0 || suche.Schluss())
+        return loesung;
+    suche.abgebrochen = false;
+    suche.letzteGrenze = -COIN_DBL_MAX;
+    LpWaechter waechter(&suche);
+    lp.getModelPtr()->passInEventHandler(&waechter);
+    CbcModel cbc(lp);
+    CbcSolverUsefulData daten;
+    daten.noPrinting_ = true;
+    CbcMain0(cbc, daten);
+    cbc.setLogLevel(0);
+    cbc.messageHandler()->setLogLevel(0);
+    cbc.setBestSolution(start.data(), static_cast<int>(start.size()), startWert, true);
+    Beobachter beobachter(&cbc, &suche);
+    cbc.passInEventHandler(&beobachter);
+    char zeit[32];
+    std::snprintf(zeit, sizeof zeit, "%.3f", std::max(0.05, sekunden));
+    const char *argumente[] = { "personalplan", "-log", "0", "-slog", "0", "-timeMode", "elapsed",
+        "-sec", zeit, "-solve", "-quit" };
+    CbcMain1(
+        static_cast<int>(std::size(argumente)), argumente, cbc, [](CbcModel *, int) { return 0; },
+        daten);
+
+    loesung.schranke = suche.abgebrochen ? suche.letzteGrenze : cbc.getBestPossibleObjValue();
+    if (cbc.bestSolution() != nullptr && cbc.getObjValue() <= startWert + 1e-6) {
+        loesung.werte.assign(cbc.bestSolution(), cbc.bestSolution() + start.size());
+        for (std::size_t k = 0; k < loesung.werte.size(); ++k)
+            if (lp.isInteger(static_cast<int>(k)))
+                loesung.werte[k] = std::round(loesung.werte[k]);
+        loesung.wert = cbc.getObjValue();
+        loesung.bewiesen = cbc.isProvenOptimal() && !suche.abgebrochen;
+    }
+    if (loesung.bewiesen)
+        loesung.schranke = loesung.wert;
+    loesung.schranke = std::min(loesung.schranke, loesung.wert);
+    return loesung;
+}
+
+void Eintragen(TWoche &woche, TMaListe &staff, const Modell &modell, const double *loesung)
+{
+    std::map<std::pair<int, int>, std::vector<TBlockEintrag>> neu;
+    for (const Block &block : modell.bloecke) {
+        auto &eintraege = neu[{ block.tag, block.schicht }];
+        if (block.fest != nullptr) {
+            eintraege.push_back({ block.index, block.fest, true });
+            continue;
+        }
+        for (const auto &[e, k] : block.kandidaten)
+            if (loesung[k] > 0.5) {
+                eintraege.push_back(
+                    { block.index, modell.alle[static_cast<std::size_t>(e)], false });
+                break;
+            }
+    }
+
+    for (std::int32_t i = 1; i <= staff.Count(); ++i)
+        if (TMitarbeiter *m = staff.GetMitarbeiter(i)) {
+            m->ResetEingesetzt();
+            m->SetIststunden(0.0);
+        }
+    for (auto &[wo, eintraege] : neu) {
+        TSchicht &schicht = woche.GetTag(wo.first).GetSchicht(wo.second);
+        for (const TBlockEintrag &eintrag : eintraege)
+            eintrag.m->AddIststunden(0.5);
+        const bool ganz = !eintraege.empty()
+            && static_cast<std::int64_t>(eintraege.size()) == schicht.GetDauer()
+            && std::all_of(eintraege.begin(), eintraege.end(),
+                [&](const TBlockEintrag &e) { return e.m == eintraege.front().m; });
+        if (ganz)
+            eintraege.front().m->SetEingesetzt(wo.first);
+        schicht.SetBloecke(std::move(eintraege));
+    }
+}
+
+// A plan to start from: the greedy planner's, as far as the model allows it
+// (absences, ten hours a day and rest may take blocks from it); the
+// assignment columns only.
+std::vector<double> Startloesung(TWoche &woche, const Modell &modell)
+{
+    std::vector<double> werte(modell.spalten.size(), 0.0);
+    for (const Block &block : modell.bloecke) {
+        if (block.fest != nullptr)
+            continue;
+        const TMitarbeiter *wer
+            = woche.GetTag(block.tag).GetSchicht(block.schicht).GetBlock(block.index);
+        for (const auto &[e, k] : block.kandidaten)
+            if (modell.alle[static_cast<std::size_t>(e)] == wer)
+                werte[static_cast<std::size_t>(k)] = 1.0;
+    }
+    for (const Zeile &zeile : modell.zeilen) {
+        if (zeile.oben >= COIN_DBL_MAX)
+            continue;
+        double summe = 0.0;
+        for (const auto &[k, w] : zeile.eintraege)
+            summe += w * werte[static_cast<std::size_t>(k)];
+        for (auto it = zeile.eintraege.rbegin();
+             it != zeile.eintraege.rend() && summe > zeile.oben + 1e-9; ++it)
+            if (werte[static_cast<std::size_t>(it->first)] > 0.5) {
+                werte[static_cast<std::size_t>(it->first)] = 0.0;
+                summe -= it->second;
+            }
+    }
+    return werte;
+}
+
+// Hand-overs and shortfall as the assignments give them: each row with a
+// lower bound bounds one continuous column (coefficient 1) from below.
+std::vector<double> Ergaenzt(const Modell &modell, std::vector<double> werte)
+{
+    werte.resize(static_cast<std::size_t>(modell.anzahlSpalten), 0.0);
+    for (std::size_t k = modell.spalten.size(); k < werte.size(); ++k)
+        werte[k] = 0.0;
+    for (const Zeile &zeile : modell.zeilen) {
+        if (zeile.unten <= -COIN_DBL_MAX)
+            continue;
+        int frei = -1;
+        double rest = 0.0;
+        for (const auto &[k, w] : zeile.eintraege) {
+            if (modell.ganzzahlig[static_cast<std::size_t>(k)])
+                rest += w * werte[static_cast<std::size_t>(k)];
+            else
+                frei = k;
+        }
+        if (frei >= 0)
+            werte[static_cast<std::size_t>(frei)]
+                = std::max(werte[static_cast<std::size_t>(frei)], zeile.unten - rest);
+    }
+    return werte;
+}
+
+double Wert(const Modell &modell, const std::vector<double> &werte)
+{
+    double summe = 0.0;
+    for (std::size_t k = 0; k < werte.size(); ++k)
+        summe += modell.kosten[k] * werte[k];
+    return summe;
+}
+
+int Zuordnungen(const Modell &modell, const std::vector<double> &werte)
+{
+    int anzahl = 0;
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k)
+        anzahl += werte[k] > 0.5 ? 1 : 0;
+    return anzahl;
+}
+
+int Uebergaben(TWoche &woche)
+{
+    int anzahl = 0;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TTag &t = woche.GetTag(tag);
+        for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s) {
+            const TSchicht &schicht = t.GetSchicht(s);
+            for (std::int32_t i = 0; i + 1 < schicht.GetDauer(); ++i) {
+                const TMitarbeiter *a = schicht.GetBlock(i);
+                const TMitarbeiter *b = schicht.GetBlock(i + 1);
+                if (a != nullptr && b != nullptr && a != b)
+                    ++anzahl;
+            }
+        }
+    }
+    return anzahl;
+}
+
+} // namespace
+
+struct TWochenOptimierung::Daten {
+    TWoche &woche;
+    TMaListe &staff;
+    TOptimierEinstellungen einstellungen;
+    std::chrono::steady_clock::time_point ende;
+    Modell modell;
+    std::vector<double> start;
+    std::vector<double> loesung;
+    TOptimierErgebnis ergebnis;
+};
+
+TWochenOptimierung::TWochenOptimierung(
+    TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
+{
+    using Uhr = std::chrono::steady_clock;
+    const auto ende = Uhr::now()
+        + std::chrono::duration_cast<Uhr::duration>(
+            std::chrono::duration<double>(std::max(0.0, einstellungen.zeitSekunden)));
+    // The greedy plan is where the search starts; pinned blocks stay as they are.
+    woche.Besetzen(staff);
+    daten_.reset(new Daten {
+        woche, staff, einstellungen, ende, Aufbauen(woche, staff, einstellungen), {}, {}, {} });
+    daten_->start = Startloesung(woche, daten_->modell);
+    daten_->loesung = Ergaenzt(daten_->modell, daten_->start);
+    daten_->ergebnis.bloecke = static_cast<int>(daten_->modell.bloecke.size());
+    daten_->ergebnis.besetzt
+        = daten_->modell.festBesetzt + Zuordnungen(daten_->modell, daten_->start);
+    daten_->ergebnis.obergrenze = daten_->ergebnis.bloecke;
+}
+
+TWochenOptimierung::~TWochenOptimierung() = default;
+
+void TWochenOptimierung::Suchen()
+{
+    const Modell &modell = daten_->modell;
+    const TOptimierEinstellungen &einstellungen = daten_->einstellungen;
+    TOptimierErgebnis &ergebnis = daten_->ergebnis;
+    const auto ende = daten_->ende;
+    const auto uebrig = [&] {
+        return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+    };
+
+    Suche suche;
+    suche.einstellungen = &einstellungen;
+    suche.ende = ende;
+    suche.festBesetzt = modell.festBesetzt;
+    suche.bloecke = ergebnis.bloecke;
+
+    // First as many blocks as possible ...
+    const std::vector<double> &start = daten_->start;
+    const int startBesetzt = Zuordnungen(modell, start);
+    suche.Melden(-startBesetzt, -COIN_DBL_MAX);
+    auto lp1 = AlsLp(modell, true, 0);
+    const Loesung erste = Loesen(*lp1, start, -startBesetzt, uebrig(), suche);
+    const int besetzt = Zuordnungen(modell, erste.werte);
+    ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
+    ergebnis.besetzt = modell.festBesetzt + besetzt;
+    ergebnis.obergrenze = erste.bewiesen
+        ? ergebnis.besetzt
+        : std::clamp(erste.schranke > -1e40
+                ? modell.festBesetzt + static_cast<int>(std::floor(-erste.schranke + 1e-6))
+                : ergebnis.bloecke,
+            ergebnis.besetzt, ergebnis.bloecke);
+
+    // ... then, keeping that many, as few hand-overs and as small a largest
+    // shortfall as the time left allows.
+    suche.ersteStufe = false;
+    suche.besetzt = ergebnis.besetzt;
+    suche.obergrenze = ergebnis.obergrenze;
+    const std::vector<double> zweiterStart = Ergaenzt(modell, erste.werte);
+    auto lp2 = AlsLp(modell, false, besetzt);
+    const Loesung zweite = Loesen(*lp2, zweiterStart, Wert(modell, zweiterStart), uebrig(), suche);
+
+    ergebnis.besetzt = modell.festBesetzt + Zuordnungen(modell, zweite.werte);
+    ergebnis.obergrenze = std::max(ergebnis.obergrenze, ergebnis.besetzt);
+    ergebnis.optimal = erste.bewiesen && zweite.bewiesen;
+    ergebnis.wert = zweite.wert;
+    ergebnis.schranke = zweite.schranke;
+    daten_->loesung = zweite.werte;
+}
+
+TOptimierErgebnis TWochenOptimierung::Eintragen()
+{
+    ::Eintragen(daten_->woche, daten_->staff, daten_->modell, daten_->loesung.data());
+    TOptimierErgebnis &ergebnis = daten_->ergebnis;
+    ergebnis.uebergaben = Uebergaben(daten_->woche);
+    double luecke = 0.0;
+    for (const TMitarbeiter *m : daten_->modell.alle)
+        luecke = std::max(luecke, m->GetSollstunden() - m->GetIststunden());
+    ergebnis.groessteLuecke = luecke;
+    return ergebnis;
+}
+
+TOptimierErgebnis WocheOptimieren(
+    TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
+{
+    TWochenOptimierung optimierung(woche, staff, einstellungen);
+    optimierung.Suchen();
+    return optimierung.Eintragen();
+}
+
+std::string OptimiertText(const TOptimierErgebnis &ergebnis)
+{
+    std::string text = "Optimiert: " + std::to_string(ergebnis.besetzt) + " von "
+        + std::to_string(ergebnis.bloecke)
+        + " Bl\xC3\xB6"
+          "cken besetzt ";
+    if (ergebnis.optimal)
+        return text + "(optimal)";
+    return text
+        + "(h\xC3\xB6"
+          "chstens m\xC3\xB6"
+          "glich: "
+        + std::to_string(ergebnis.obergrenze) + ")";
+}
+
+void ModellSchreiben(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
+    const std::string &name)
+{
+    const Modell modell = Aufbauen(woche, staff, einstellungen);
+    AlsLp(modell, true, 0)->writeMps(name.c_str(), "mps");
+}
+
+int BesetzteBloecke(TWoche &woche)
+{
+    int anzahl = 0;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TTag &t = woche.GetTag(tag);
+        for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s)
+            anzahl += static_cast<int>(t.GetSchicht(s).GetBloecke().size());
+    }
+    return anzahl;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "uMAListe.h"
+#include "uWoche.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+// Plans the whole week at once as an integer programme instead of day by day.
+// The rules are the planner's own: the workplace's kind, the weekday, early or
+// late, status 0, nobody in two places at the same time, no more than the
+// hours left of the target, pinned blocks as they are; further at most 10
+// hours a day, and, when asked for, 11 hours of rest between two days.
+// Absent employees get nothing that day. Among the plans with the most
+// staffed blocks it looks for the fewest hand-overs within a shift, and among
+// those for the smallest largest shortfall against the target.
+
+// An employee on a day (1..6) on which he is away.
+using TAbwesenheitenProTag = std::set<std::pair<const TMitarbeiter *, int>>;
+
+// Where a running search stands; blocks count the pinned ones too.
+struct TOptimierStand {
+    int besetzt = 0;
+    int obergrenze = 0;
+    int bloecke = 0;
+};
+
+struct TOptimierEinstellungen {
+    double zeitSekunden = 10.0;
+    // Rest of at least 11 hours between the last block of a day and the first
+    // of the next.
+    bool ruhezeit = false;
+    TAbwesenheitenProTag abwesend;
+    // Set from any thread; the search then ends with the best plan so far.
+    const std::atomic<bool> *abbrechen = nullptr;
+    // Called on the searching thread whenever the best plan or the bound moved.
+    std::function<void(const TOptimierStand &)> fortschritt;
+};
+
+struct TOptimierErgebnis {
+    // Proven best by the solver.
+    bool optimal = false;
+    int besetzt = 0;
+    int bloecke = 0;
+    // The solver's proven upper bound on the staffed blocks.
+    int obergrenze = 0;
+    int uebergaben = 0;
+    // The largest shortfall against the target, in hours.
+    double groessteLuecke = 0.0;
+    // The objective as minimised and the solver's lower bound on it.
+    double wert = 0.0;
+    double schranke = 0.0;
+    // Seconds until the number of staffed blocks was settled; the rest of
+    // the time went into hand-overs and fairness.
+    double sekundenBloecke = 0.0;
+};
+
+// Starts from the greedy planner's plan, so it never staffs fewer blocks
+// than that plan keeps within the rules above. Replans every block of the
+// week that is not pinned and credits the hours as the planner does:
+// Iststunden and day marks of the staff list are reset, every staffed block
+// counts half an hour, and whoever holds a whole shift is marked for that
+// day. Employees outside the staff list get nothing new.
+TOptimierErgebnis WocheOptimieren(
+    TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen = {});
+
+// The same in three steps, for a search on another thread: the constructor
+// runs the greedy planner and builds the model, Suchen touches neither the
+// week nor the employees (so the window may go on showing them), and
+// Eintragen writes the best plan found into the week as above.
+class TWochenOptimierung
+{
+public:
+    TWochenOptimierung(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen);
+    ~TWochenOptimierung();
+    TWochenOptimierung(const TWochenOptimierung &) = delete;
+    TWochenOptimierung &operator=(const TWochenOptimierung &) = delete;
+
+    void Suchen();
+    TOptimierErgebnis Eintragen();
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> daten_;
+};
+
+// "Optimiert: 412 von 624 Blöcken besetzt (höchstens möglich: 415)", or with
+// "(optimal)" when the solver proved it (UTF-8).
+std::string OptimiertText(const TOptimierErgebnis &ergebnis);
+
+// Writes the first stage's model of the week (the most blocks) as an MPS
+// file (name + ".mps.gz"), so that solvers can be compared on the very same
+// problem.
+void ModellSchreiben(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
+    const std::string &name);
+
+// Staffed blocks of the week, pinned or not.
+int BesetzteBloecke(TWoche &woche);

@@ -1,0 +1,376 @@
+#include "Alltagsbelegschaft.h"
+#include "PlanHilfen.h"
+#include "uOptimierung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+namespace
+{
+
+// Generous: the small weeks here are solved to the end long before.
+TOptimierEinstellungen Einstellungen(bool ruhezeit = false)
+{
+    TOptimierEinstellungen e;
+    e.zeitSekunden = 20.0;
+    e.ruhezeit = ruhezeit;
+    return e;
+}
+
+std::unique_ptr<TWoche> EinArbeitsplatz(int spaetEnde = 26)
+{
+    return std::make_unique<TWoche>(1, ArtBueffet, 13, spaetEnde);
+}
+
+void NurTag(TMitarbeiter &m, int tag)
+{
+    for (int t = ErsterTag; t <= LetzterTag; ++t)
+        m.SetTag(t, t == tag ? 1 : 0);
+}
+
+// The shortest rest anyone has between two days of the week, in half hours:
+// from the end of his last block to the start of his first the next day.
+int KuerzesteRuhe(TWoche &woche)
+{
+    std::map<std::pair<const TMitarbeiter *, int>, std::pair<int, int>> spanne;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TTag &t = woche.GetTag(tag);
+        for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s)
+            for (const TBlockEintrag &e : t.GetSchicht(s).GetBloecke()) {
+                const int z = t.GetSchicht(s).GetBeginn() + e.index;
+                auto [it, neu] = spanne.try_emplace({ e.m, tag }, z, z);
+                it->second.first = std::min(it->second.first, z);
+                it->second.second = std::max(it->second.second, z);
+            }
+    }
+    int kuerzeste = 1000;
+    for (const auto &[wer, heute] : spanne) {
+        const auto morgen = spanne.find({ wer.first, wer.second + 1 });
+        if (morgen != spanne.end())
+            kuerzeste = std::min(kuerzeste, 48 - heute.second + morgen->second.first - 1);
+    }
+    return kuerzeste;
+}
+
+// Every rule a plan of the optimiser must keep. Pinned blocks are taken as
+// given: only the blocks it planned itself must fit their holder.
+void PruefeRegeln(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
+{
+    std::map<const TMitarbeiter *, int> bloecke, feste;
+    // Per employee and day the half hours he works.
+    std::map<std::pair<const TMitarbeiter *, int>, std::multiset<int>> zeiten;
+    std::map<std::pair<const TMitarbeiter *, int>, int> festeAmTag;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TTag &t = woche.GetTag(tag);
+        for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s) {
+            const TSchicht &schicht = t.GetSchicht(s);
+            std::set<std::int32_t> indizes;
+            for (const TBlockEintrag &e : schicht.GetBloecke()) {
+                SCOPED_TRACE("day " + std::to_string(tag) + ", shift " + std::to_string(s)
+                    + ", block " + std::to_string(e.index));
+                ASSERT_NE(e.m, nullptr);
+                EXPECT_TRUE(indizes.insert(e.index).second) << "block staffed twice";
+                EXPECT_GE(e.index, 0);
+                EXPECT_LT(e.index, schicht.GetDauer());
+                ++bloecke[e.m];
+                zeiten[{ e.m, tag }].insert(schicht.GetBeginn() + e.index);
+                if (e.fest) {
+                    ++feste[e.m];
+                    ++festeAmTag[{ e.m, tag }];
+                    continue;
+                }
+                const TMitarbeiter &m = *e.m;
+                EXPECT_TRUE(m.KannArbeitsplatz(schicht.ArtVonName()));
+                EXPECT_EQ(m.GetTag(tag), 1);
+                EXPECT_EQ(m.GetStatus(), 0);
+                EXPECT_NE(schicht.GetArt() == 0 ? m.GetFrueh() : m.GetSpaet(), 0);
+                EXPECT_EQ(einstellungen.abwesend.count({ &m, tag }), 0u) << "absent";
+            }
+        }
+    }
+    for (std::int32_t i = 1; i <= staff.Count(); ++i) {
+        const TMitarbeiter *m = staff.GetMitarbeiter(i);
+        EXPECT_DOUBLE_EQ(m->GetIststunden(), 0.5 * bloecke[m]) << m->GetVorname();
+        // Hours beyond the target only where pins put them.
+        const int soll = static_cast<int>(std::floor(m->GetSollstunden() * 2.0 + 1e-9));
+        EXPECT_LE(bloecke[m], std::max(soll, feste[m])) << m->GetVorname();
+        if (feste[m] >= soll) {
+            EXPECT_EQ(bloecke[m], feste[m]) << m->GetVorname();
+        }
+    }
+    for (const auto &[wer, halbstunden] : zeiten) {
+        const auto &[m, tag] = wer;
+        SCOPED_TRACE("day " + std::to_string(tag));
+        for (int z : halbstunden)
+            EXPECT_EQ(halbstunden.count(z), 1u) << m->GetVorname() << " twice at " << z;
+        const int amTag = static_cast<int>(halbstunden.size());
+        EXPECT_LE(amTag, std::max(20, festeAmTag[wer])) << m->GetVorname() << " over 10 hours";
+    }
+    if (einstellungen.ruhezeit) {
+        EXPECT_GE(KuerzesteRuhe(woche), 22) << "less than 11 hours of rest";
+    }
+}
+
+int Bloecke(TWoche &woche)
+{
+    return BesetzteBloecke(woche);
+}
+
+TEST(WocheOptimieren, StaffsWhatTheGreedyPlannerGivesUpOnAnUnsuitableLastRun)
+{
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 5);
+    TMitarbeiter &c = Vielseitig(staff, "Christ", 40);
+    c.SetBueffet(0);
+    auto woche = EinArbeitsplatz();
+    woche->Besetzen(staff);
+    ASSERT_EQ(Bloecke(*woche), 0) << "the greedy planner is expected to give up here";
+
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, 10);
+    EXPECT_EQ(e.obergrenze, 10);
+    EXPECT_TRUE(e.optimal);
+    EXPECT_EQ(Bloecke(*woche), 10);
+    EXPECT_DOUBLE_EQ(a.GetIststunden(), 5.0);
+    EXPECT_DOUBLE_EQ(c.GetIststunden(), 0.0);
+    // Ten blocks of one shift in one hand need no hand-over.
+    EXPECT_EQ(e.uebergaben, 0);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, SpendsHoursWhereTheyStaffMost)
+{
+    // The greedy planner gives A Montag's early shift; B can only work
+    // Montag early, so the optimiser puts A on Dienstag instead.
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 6.5);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 6.5);
+    NurTag(a, 1);
+    a.SetTag(2, 1);
+    NurTag(b, 1);
+    b.SetSpaet(0);
+    a.SetFrueh(1);
+    a.SetSpaet(0);
+    auto woche = EinArbeitsplatz();
+    woche->Besetzen(staff);
+    ASSERT_EQ(Bloecke(*woche), 13);
+
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, 26);
+    EXPECT_TRUE(e.optimal);
+    EXPECT_EQ(BesetzungVon(woche->GetTag(1).GetSchicht(0)), Folge({ { &b, 13 } }));
+    EXPECT_EQ(BesetzungVon(woche->GetTag(2).GetSchicht(0)), Folge({ { &a, 13 } }));
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, KeepsEachShiftInOneHandWhenTheHoursAllowIt)
+{
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 6.5);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 6.5);
+    NurTag(a, 3);
+    NurTag(b, 3);
+    auto woche = EinArbeitsplatz();
+
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, 26);
+    EXPECT_EQ(e.uebergaben, 0);
+    TTag &mittwoch = woche->GetTag(3);
+    for (int s = 0; s < 2; ++s) {
+        const Laeufe laeufe = LaeufeVon(BesetzungVon(mittwoch.GetSchicht(s)));
+        ASSERT_EQ(laeufe.size(), 1u) << "shift " << s;
+        EXPECT_EQ(laeufe[0].second, 13);
+    }
+    EXPECT_TRUE(a.GetEingesetzt(3));
+    EXPECT_TRUE(b.GetEingesetzt(3));
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, NeverGivesUpABlockForFewerHandOvers)
+{
+    // A has 5 hours, B 1.5: the early shift can only be full when split.
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 5);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 1.5);
+    for (TMitarbeiter *m : { &a, &b }) {
+        NurTag(*m, 1);
+        m->SetSpaet(0);
+    }
+    auto woche = EinArbeitsplatz();
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, 13);
+    EXPECT_EQ(e.uebergaben, 1);
+    EXPECT_EQ(LaeufeVon(BesetzungVon(woche->GetTag(1).GetSchicht(0))).size(), 2u);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, LeavesPinnedBlocksAsTheyAreAndCountsTheirHours)
+{
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 8);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 40);
+    // Not a kitchen hand, not on Montag: pinned there all the same.
+    b.SetBueffet(0);
+    b.SetTag(1, 0);
+    auto woche = EinArbeitsplatz();
+    TSchicht &frueh = woche->GetTag(1).GetSchicht(0);
+    for (int i : { 2, 3, 4 })
+        frueh.SetBlock(i, &b, true);
+    frueh.SetBlock(8, &a, true);
+    TSchicht &spaet = woche->GetTag(1).GetSchicht(1);
+    spaet.SetBlock(0, &b, false);
+
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    for (int i : { 2, 3, 4 }) {
+        EXPECT_EQ(frueh.GetBlock(i), &b);
+        EXPECT_TRUE(frueh.IstFest(i));
+    }
+    EXPECT_EQ(frueh.GetBlock(8), &a);
+    EXPECT_TRUE(frueh.IstFest(8));
+    // The unpinned block is planned anew, and b may take no Büffet block.
+    EXPECT_NE(spaet.GetBlock(0), &b);
+    EXPECT_DOUBLE_EQ(b.GetIststunden(), 1.5);
+    // A's 8 hours: the pinned half hour and 15 blocks more.
+    EXPECT_DOUBLE_EQ(a.GetIststunden(), 8.0);
+    EXPECT_EQ(e.besetzt, 4 + 15);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, GivesAbsentEmployeesNothingThatDay)
+{
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 40);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 40);
+    auto woche = EinArbeitsplatz();
+    auto einstellungen = Einstellungen();
+    einstellungen.abwesend = { { &a, 1 }, { &a, 2 }, { &b, 2 } };
+    WocheOptimieren(*woche, staff, einstellungen);
+    for (int s = 0; s < 2; ++s) {
+        for (const TBlockEintrag &e : woche->GetTag(1).GetSchicht(s).GetBloecke())
+            EXPECT_EQ(e.m, &b);
+        EXPECT_TRUE(woche->GetTag(2).GetSchicht(s).GetBloecke().empty());
+    }
+    EXPECT_EQ(woche->GetTag(1).GetSchicht(0).GetBloecke().size()
+            + woche->GetTag(1).GetSchicht(1).GetBloecke().size(),
+        20u);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, WorksNobodyMoreThanTenHoursADay)
+{
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 40);
+    auto woche = EinArbeitsplatz();
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    // 40 hours in days of at most 10.
+    EXPECT_EQ(e.besetzt, 80);
+    EXPECT_EQ(e.obergrenze, 80);
+    EXPECT_DOUBLE_EQ(a.GetIststunden(), 40.0);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+// Days of 24 hours, one workplace: the rest between two days only holds
+// when the rule is on.
+TEST(WocheOptimieren, KeepsElevenHoursOfRestOnlyWhenAskedTo)
+{
+    bool ohneRegelZuKurz = false;
+    for (int seed = 1; seed <= 4; ++seed) {
+        for (bool ruhezeit : { false, true }) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (ruhezeit ? ", rest" : ""));
+            std::mt19937 zufall(static_cast<std::mt19937::result_type>(seed));
+            TMaListe staff;
+            AlltagsBelegschaft(zufall, staff, 4);
+            for (std::int32_t i = 1; i <= staff.Count(); ++i)
+                staff.GetMitarbeiter(i)->SetBueffet(1);
+            auto woche = EinArbeitsplatz(48);
+            // Whatever the search reaches in the time, the rules hold.
+            auto einstellungen = Einstellungen(ruhezeit);
+            einstellungen.zeitSekunden = 1.0;
+            WocheOptimieren(*woche, staff, einstellungen);
+            PruefeRegeln(*woche, staff, einstellungen);
+            if (ruhezeit)
+                continue;
+            ohneRegelZuKurz = ohneRegelZuKurz || KuerzesteRuhe(*woche) < 22;
+        }
+    }
+    EXPECT_TRUE(ohneRegelZuKurz) << "without the rule some plan should rest too little";
+}
+
+// Seeded realistic weeks with pins, an absence and either rest rule: every
+// plan keeps the rules and stays within its own bound.
+TEST(WocheOptimieren, KeepsTheRulesOnSeededWeeks)
+{
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 zufall(static_cast<std::mt19937::result_type>(seed));
+        TMaListe staff;
+        AlltagsBelegschaft(zufall, staff, Zufall(zufall, 6, 16));
+        auto woche = AlltagsWoche();
+        // A few pins and an absence, as a person would set them.
+        woche->GetTag(2).GetSchicht(1).SetBlock(4, staff.GetMitarbeiter(1), true);
+        woche->GetTag(5).GetSchicht(6).SetBlock(0, staff.GetMitarbeiter(2), true);
+        auto einstellungen = Einstellungen(seed % 2 == 0);
+        einstellungen.zeitSekunden = 1.5;
+        einstellungen.abwesend = { { staff.GetMitarbeiter(3), 4 } };
+        const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+        EXPECT_EQ(e.besetzt, Bloecke(*woche));
+        EXPECT_GE(e.obergrenze, e.besetzt);
+        EXPECT_LE(e.obergrenze, e.bloecke);
+        EXPECT_EQ(e.bloecke, 624);
+        EXPECT_EQ(woche->GetTag(2).GetSchicht(1).GetBlock(4), staff.GetMitarbeiter(1));
+        EXPECT_EQ(woche->GetTag(5).GetSchicht(6).GetBlock(0), staff.GetMitarbeiter(2));
+        PruefeRegeln(*woche, staff, einstellungen);
+    }
+}
+
+TEST(WocheOptimieren, StopsWhenCancelledAndKeepsAValidPlan)
+{
+    std::mt19937 zufall(7);
+    TMaListe staff;
+    AlltagsBelegschaft(zufall, staff, 14);
+    auto woche = AlltagsWoche();
+    std::atomic<bool> abbrechen { true };
+    auto einstellungen = Einstellungen();
+    einstellungen.abbrechen = &abbrechen;
+    int meldungen = 0;
+    einstellungen.fortschritt = [&](const TOptimierStand &stand) {
+        ++meldungen;
+        EXPECT_LE(stand.besetzt, stand.obergrenze);
+        EXPECT_EQ(stand.bloecke, 624);
+    };
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_FALSE(e.optimal);
+    EXPECT_EQ(e.besetzt, Bloecke(*woche));
+    EXPECT_GT(e.besetzt, 0);
+    EXPECT_GE(meldungen, 1);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, StatusText)
+{
+    TOptimierErgebnis e;
+    e.besetzt = 412;
+    e.bloecke = 624;
+    e.obergrenze = 415;
+    EXPECT_EQ(OptimiertText(e),
+        "Optimiert: 412 von 624 Bl\xC3\xB6"
+        "cken besetzt (h\xC3\xB6"
+        "chstens m\xC3\xB6"
+        "glich: 415)");
+    e.optimal = true;
+    EXPECT_EQ(OptimiertText(e),
+        "Optimiert: 412 von 624 Bl\xC3\xB6"
+        "cken besetzt (optimal)");
+}
+
+} // namespace
