@@ -438,8 +438,10 @@ private:
 
     // Someone a pass would take is passed over all the same if he already
     // holds one of the blocks he would get in another shift of the day: the
-    // open ones for the whole shift, else as many as his hours allow. Only
-    // this time, as the blocks still open change from shift to shift.
+    // open ones for the whole shift, else as many as his hours allow; and,
+    // when the day pool keeps the rest time, if those blocks start too soon
+    // after his day before. Only this time, as the blocks still open change
+    // from shift to shift.
     TTagesPool::Entscheid Entscheiden(bool uebergehen, const TMitarbeiter &m) const
     {
         if (uebergehen)
@@ -447,8 +449,15 @@ private:
         const std::int32_t offen = Vermindere(dauer_, besetzt_);
         const double halbe = Resthalbe(m);
         const std::int32_t anzahl = halbe >= dauer_ ? offen : std::min(Geben(halbe), offen);
-        return HaeltEinen(m, besetzt_, anzahl) ? TTagesPool::Entscheid::DiesmalUebergehen
-                                               : TTagesPool::Entscheid::Nehmen;
+        if (HaeltEinen(m, besetzt_, anzahl))
+            return TTagesPool::Entscheid::DiesmalUebergehen;
+        // Kept rest time: the first of the blocks he would get may come too
+        // soon after his last one of the day before. Only this time as well.
+        if (anzahl > 0
+            && pool_.RuheZuKurz(
+                &m, Blocknummer(belegt_.empty() ? besetzt_ : OffenerIndex(besetzt_))))
+            return TTagesPool::Entscheid::DiesmalUebergehen;
+        return TTagesPool::Entscheid::Nehmen;
     }
 
     // The number of the shift's block at this index.

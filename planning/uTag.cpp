@@ -25,15 +25,15 @@ std::int64_t TTag::TagesBloecke() const
 
 bool TTag::Besetzen(TMaListe &staff)
 {
-    return Planen(staff, false);
+    return Planen(staff, false, nullptr);
 }
 
 bool TTag::LueckenFuellen(TMaListe &staff)
 {
-    return Planen(staff, true);
+    return Planen(staff, true, nullptr);
 }
 
-bool TTag::Planen(TMaListe &staff, bool behalten)
+bool TTag::Planen(TMaListe &staff, bool behalten, const TVortag *vortag)
 {
     bool ergebnis = true;
     if (!behalten)
@@ -43,6 +43,7 @@ bool TTag::Planen(TMaListe &staff, bool behalten)
     // The pool is filled and all shifts of the day work on it as runs; it is
     // written back once, at the end of the day.
     TTagesPool tagesPool(Pool);
+    tagesPool.SetVortag(vortag);
     try {
         tagesPool.Fuellen(staff, Nr, TagesBloecke());
         // The blocks that stay count as given: nobody gets a second block

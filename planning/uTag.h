@@ -51,6 +51,10 @@ public:
     // As Besetzen, but every staffed block stays, pinned or not; only the
     // open blocks are staffed.
     bool LueckenFuellen(TMaListe &staff);
+    // Besetzen (or, behalten, LueckenFuellen) keeping the rest time against
+    // the day before: nobody is given blocks that start too soon after his
+    // last block of that day. Without a day before, exactly as they are.
+    bool Planen(TMaListe &staff, bool behalten, const TVortag *vortag);
 
     // What the workplace counters stand at: ArbeitsplatzNr and the next
     // number of each kind. Undo puts them back with the shifts.
@@ -72,7 +76,6 @@ public:
 
 private:
     std::int64_t TagesBloecke() const;
-    bool Planen(TMaListe &staff, bool behalten);
 
     TKurzText<10> Datum;
     std::int32_t Nr;

@@ -1,5 +1,6 @@
 #include "uTagesPool.h"
 
+#include "uArbeitszeit.h"
 #include "uFehler.h"
 
 #include <limits>
@@ -248,4 +249,15 @@ bool TTagesPool::HaeltEinenVon(const TMitarbeiter *m, std::int64_t von, std::int
         if (a <= bis && von <= b)
             return true;
     return false;
+}
+
+bool TTagesPool::RuheZuKurz(const TMitarbeiter *m, std::int64_t ersterBlock) const
+{
+    if (vortag_ == nullptr || ersterBlock < 1 || ersterBlock > TagesBloecke)
+        return false;
+    const auto letzter = vortag_->letzteBloecke.find(m);
+    if (letzter == vortag_->letzteBloecke.end())
+        return false;
+    return RuhezeitMinuten(letzter->second, static_cast<int>(ersterBlock))
+        < vortag_->mindestMinuten;
 }

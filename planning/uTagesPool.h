@@ -29,6 +29,13 @@
 // the same kind skip it without looking.
 // Passing someone over because he already holds one of the blocks at stake
 // is not remembered: which blocks are at stake changes from shift to shift.
+// The rest a planner keeps against the day before: the last block each
+// employee holds on that day, and the least rest between two days in minutes.
+struct TVortag {
+    std::unordered_map<const TMitarbeiter *, int> letzteBloecke;
+    int mindestMinuten = 0;
+};
+
 class TTagesPool
 {
 public:
@@ -92,6 +99,12 @@ public:
     // looked at last (the first of the last personnel number's runs).
     const TMitarbeiter *ZuletztGeprueft() const;
 
+    // With a day before, the planner keeps the rest against it: RuheZuKurz
+    // says whether m starting the day with this block would rest too little
+    // after his last block of the day before. Without one, never.
+    void SetVortag(const TVortag *vortag) { vortag_ = vortag; }
+    bool RuheZuKurz(const TMitarbeiter *m, std::int64_t ersterBlock) const;
+
 private:
     struct Lauf {
         TMitarbeiter *m;
@@ -130,6 +143,7 @@ private:
     std::map<Schluessel, Merklisten> merklisten_;
     std::unordered_map<const TMitarbeiter *, std::vector<std::pair<std::int64_t, std::int64_t>>>
         vergeben_;
+    const TVortag *vortag_ = nullptr;
 };
 
 template <typename Entscheiden>

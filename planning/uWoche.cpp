@@ -1,8 +1,10 @@
 #include "uWoche.h"
 
+#include "uArbeitszeit.h"
 #include "uFehler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 TWoche::TWoche(
@@ -57,11 +59,28 @@ bool TWoche::Planen(TMaListe &staff, bool behalten)
     }
 
     bool ergebnis = true;
-    for (auto &tag : Tage) {
-        if (!(behalten ? tag->LueckenFuellen(staff) : tag->Besetzen(staff)))
+    for (std::size_t i = 0; i < Tage.size(); ++i) {
+        TTag &tag = *Tage[i];
+        bool fertig = false;
+        if (RuhezeitEinhalten && i > 0) {
+            // The day before is planned by now.
+            TVortag vortag;
+            vortag.letzteBloecke = LetzteBloecke(Tagesplan(*Tage[i - 1]));
+            vortag.mindestMinuten = static_cast<int>(std::lround(MindestRuhezeit * 60.0));
+            fertig = tag.Planen(staff, behalten, &vortag);
+        } else {
+            fertig = behalten ? tag.LueckenFuellen(staff) : tag.Besetzen(staff);
+        }
+        if (!fertig)
             ergebnis = false;
     }
     return ergebnis;
+}
+
+void TWoche::SetRuhezeitEinhalten(bool einhalten, double mindestStunden)
+{
+    RuhezeitEinhalten = einhalten;
+    MindestRuhezeit = mindestStunden;
 }
 
 void TWoche::AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde)

@@ -22,6 +22,13 @@ public:
     bool Besetzen(TMaListe &staff);
     // The same, but every staffed block stays, pinned or not.
     bool LueckenFuellen(TMaListe &staff);
+    // "Ruhezeit beim Planen einhalten": Besetzen and LueckenFuellen pass over
+    // an employee, as they pass over an unsuitable one, when the blocks he
+    // would get start less than mindestStunden after his last block of the
+    // day before. Off by default.
+    void SetRuhezeitEinhalten(bool einhalten, double mindestStunden = 11.0);
+    bool GetRuhezeitEinhalten() const { return RuhezeitEinhalten; }
+
     // Adds the workplace to all six days.
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
 
@@ -35,4 +42,6 @@ private:
     std::int32_t Nr;
     std::array<std::unique_ptr<TTag>, 6> Tage;
     TPool Pool;
+    bool RuhezeitEinhalten = false;
+    double MindestRuhezeit = 11.0;
 };
