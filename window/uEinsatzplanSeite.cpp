@@ -1,22 +1,25 @@
 #include "uEinsatzplanSeite.h"
 
+#include "uArbeitszeit.h"
 #include "uBefehle.h"
 #include "uFarben.h"
 #include "uMAListe.h"
-#include "uPlanGitter.h"
 #include "uOptimierenDialog.h"
 #include "uPinMarke.h"
+#include "uPlanGitter.h"
 #include "uPlanGitterMenue.h"
 #include "uPlanVerlauf.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
+#include "uVerstossMarke.h"
 #include "uWoche.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
 namespace
@@ -82,6 +85,7 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     StringGrid1->verticalHeader()->setResizeContentsPrecision(0);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(100);
     StringGrid1->horizontalHeader()->setHighlightSections(false);
+    StringGrid1->setItemDelegate(new TVerstossDelegate(StringGrid1));
     StringGrid1->setRowCount(ErsteFixeZeilen - 1);
     SpaltenAnzahl(3);
 
@@ -122,7 +126,11 @@ void TEinsatzplanSeite::Anbinden(TMaListe &liste, TWoche &woche, TTag &tag)
     MaListe = &liste;
     Woche = &woche;
     aktTag = &tag;
+    Einstellungen = PlanEinstellungenLaden();
+    woche.SetRuhezeitEinhalten(
+        Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
     GitterMenue->Anbinden(liste, woche);
+    GitterMenue->SetRegeln(Einstellungen.regeln);
     GitterMenue->SetTag(tag.GetNr());
 }
 
@@ -199,6 +207,15 @@ void TEinsatzplanSeite::PlanAnzeigen()
     // part are shown as open, so the late shift always starts in row 14 and
     // no cell keeps the text of an earlier drawing.
     const TTagesplan plan = Tagesplan(*aktTag);
+    // The cells of this day involved in a breach, by workplace and block.
+    QMap<std::pair<int, int>, QStringList> verstoesse;
+    const std::vector<TVerstoss> woche = Pruefen(Wochenplan(*Woche), Einstellungen.regeln);
+    for (const TVerstoss &v : woche) {
+        for (const TZelle &z : v.zellen) {
+            if (z.tag == plan.nr)
+                verstoesse[{ z.spalte, z.block }] << QString::fromStdString(v.detail);
+        }
+    }
     const ZeilenhoehenDanach zeilenhoehen(StringGrid1->verticalHeader());
     SpaltenAnzahl(static_cast<int>(plan.spalten.size()) + FixeSpalten);
 
@@ -212,7 +229,9 @@ void TEinsatzplanSeite::PlanAnzeigen()
                 spalte, block, m != nullptr ? QString::fromStdString(PlanEintrag(*m)) : offen);
             if (zelle == nullptr)
                 continue;
-            PinMarkieren(*zelle, arbeitsplatz.fest[static_cast<std::size_t>(block - 1)]);
+            const bool fest = arbeitsplatz.fest[static_cast<std::size_t>(block - 1)];
+            PinMarkieren(*zelle, fest);
+            VerstossMarkieren(*zelle, verstoesse.value({ spalte - FixeSpalten, block }), fest);
             // A block staffed by a later plan must not stay red.
             if (m == nullptr)
                 zelle->setBackground(Farben::Offen());
@@ -221,6 +240,46 @@ void TEinsatzplanSeite::PlanAnzeigen()
         }
         ++spalte;
     }
+    emit Geprueft(woche);
+}
+
+void TEinsatzplanSeite::ZellenZeigen(int tag, const std::vector<TZelle> &zellen)
+{
+    if (!Bereit())
+        return;
+    emit NachVorn();
+    TageCombo->setCurrentIndex(tag - 1);
+    TageComboChange();
+    // Programmatic selection is not bound by the grid's single selection.
+    QItemSelectionModel *auswahl = StringGrid1->selectionModel();
+    auswahl->clearSelection();
+    for (const TZelle &zelle : zellen) {
+        if (zelle.tag != tag)
+            continue;
+        const QModelIndex index
+            = StringGrid1->model()->index(zelle.block - 1, zelle.spalte + FixeSpalten);
+        auswahl->select(index, QItemSelectionModel::Select);
+    }
+    if (!zellen.empty() && zellen.front().tag == tag)
+        StringGrid1->scrollTo(StringGrid1->model()->index(
+            zellen.front().block - 1, zellen.front().spalte + FixeSpalten));
+}
+
+void TEinsatzplanSeite::RegelnBearbeitenClick()
+{
+    if (!RegelnBearbeiten(this, Einstellungen))
+        return;
+    PlanEinstellungenSichern(Einstellungen);
+    GitterMenue->SetRegeln(Einstellungen.regeln);
+    Woche->SetRuhezeitEinhalten(
+        Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
+    PlanAnzeigen();
+}
+
+void TEinsatzplanSeite::MitarbeiterGeaendert()
+{
+    if (Bereit())
+        PlanAnzeigen();
 }
 
 void TEinsatzplanSeite::WocheBesetzen()
@@ -253,8 +312,9 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     if (!Bereit())
         return;
     TOptimierErgebnis ergebnis;
-    Aendern(Verlauf, QStringLiteral("Woche optimieren"),
-        [&] { ergebnis = OptimierenMitFortschritt(this, *Woche, *MaListe, OptimierSekunden); });
+    Aendern(Verlauf, QStringLiteral("Woche optimieren"), [&] {
+        ergebnis = OptimierenMitFortschritt(this, *Woche, *MaListe, Einstellungen.optimierSekunden);
+    });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
     PlanAnzeigen();
     emit WocheGeplant();

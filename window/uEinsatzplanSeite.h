@@ -1,8 +1,12 @@
 #pragma once
 
 #include "uAnker.h"
+#include "uArbeitszeit.h"
+#include "uRegelnDialog.h"
 
 #include <QWidget>
+
+#include <vector>
 
 class QComboBox;
 class QPushButton;
@@ -41,6 +45,13 @@ public:
     void AktualisierenBtnClick();
     // "Woche optimieren", from the button and the edit menu.
     void OptimierenBtnClick();
+    // Shows day 1..6 and selects these cells of it (a breach's cells).
+    void ZellenZeigen(int tag, const std::vector<TZelle> &zellen);
+    // The dialog "Regeln…": on "OK" the values are kept and the plan is
+    // checked again.
+    void RegelnBearbeitenClick();
+    // The staff changed: what the plan breaks may have changed with it.
+    void MitarbeiterGeaendert();
 
 signals:
     void StatusMelden(const QString &text);
@@ -50,6 +61,8 @@ signals:
     void WocheGeplant();
     // The day selector chose another day.
     void TagGewechselt(TTag &tag);
+    // The plan was shown anew, and these are the breaches of its week.
+    void Geprueft(const std::vector<TVerstoss> &verstoesse);
 
 private:
     void SpaltenAnzahl(int anzahl);
@@ -76,4 +89,7 @@ private:
     QPushButton *OptimierenBtn = nullptr;
     TPlanGitterMenue *GitterMenue = nullptr;
     TPlanVerlauf *Verlauf = nullptr;
+    // The rules the grid marks breaches of, the planner's option and the
+    // optimiser's time limit, as the dialog "Regeln…" keeps them.
+    TPlanEinstellungen Einstellungen;
 };

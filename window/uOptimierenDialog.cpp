@@ -46,6 +46,8 @@ TOptimierErgebnis OptimierenMitFortschritt(
 
     TOptimierEinstellungen einstellungen;
     einstellungen.zeitSekunden = sekunden;
+    // The planner's option "Ruhezeit beim Planen einhalten" is the solver's hard rule too.
+    einstellungen.ruhezeit = woche.GetRuhezeitEinhalten();
     einstellungen.abbrechen = &abbrechen;
     QPointer<QProgressDialog> ziel(&dialog);
     einstellungen.fortschritt = [ziel](const TOptimierStand &stand) {

@@ -11,6 +11,3 @@ class QWidget;
 // the search starts from, and by the plan it found.
 TOptimierErgebnis OptimierenMitFortschritt(
     QWidget *eltern, TWoche &woche, TMaListe &staff, double sekunden);
-
-// The default time limit of the window's search.
-inline constexpr double OptimierSekunden = 10.0;

@@ -36,9 +36,14 @@ QFont Schrift(qreal punkte, bool fett)
 
 } // namespace
 
-TPlanDruck::TPlanDruck(TWoche &woche)
+TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln)
 {
     const std::vector<TTagesplan> plan = Wochenplan(woche);
+    for (const TVerstoss &v : Pruefen(plan, regeln))
+        Hinweise.push_back({ QString::fromUtf8(TagName(v.tag)),
+            v.mitarbeiter != nullptr ? QString::fromStdString(PlanEintrag(*v.mitarbeiter))
+                                     : QString(),
+            QString::fromUtf8(RegelText(v.regel)), QString::fromStdString(v.detail) });
     Vollstaendig = ::Vollstaendig(plan);
     Ergebnis = QString::fromUtf8(ErgebnisText(Vollstaendig));
     for (const TTagesplan &tagesplan : plan) {
@@ -82,6 +87,10 @@ bool TPlanDruck::Drucken(QPagedPaintDevice &geraet) const
 
 void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche) const
 {
+    if (static_cast<std::size_t>(seite) == Tage.size() && !Hinweise.empty()) {
+        HinweiseZeichnen(maler, flaeche);
+        return;
+    }
     const Tag &tag = Tage.at(static_cast<std::size_t>(seite));
     const QFontMetricsF fuss(Schrift(FussPunkte, false), maler.device());
     const qreal fussHoehe = fuss.height() * 2.0;
@@ -198,5 +207,50 @@ void TPlanDruck::FusszeileZeichnen(QPainter &maler, const Tag &tag, const QRectF
     maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignBottom, tag.name);
     maler.setFont(Schrift(FussPunkte, false));
     maler.drawText(flaeche, Qt::AlignRight | Qt::AlignBottom, Ergebnis);
+    maler.restore();
+}
+
+void TPlanDruck::HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const
+{
+    maler.save();
+    maler.setPen(Qt::black);
+    const QFont titelSchrift = Schrift(FussPunkte * 1.4, true);
+    const QFontMetricsF titel(titelSchrift, maler.device());
+    maler.setFont(titelSchrift);
+    maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titel.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hinweise zur Arbeitszeit"));
+
+    // The header and every breach on this one page: the lines shrink when
+    // there are many.
+    const qreal oben = flaeche.top() + titel.height() * 1.5;
+    const qreal zeilen = static_cast<qreal>(Hinweise.size() + 1);
+    qreal punkte = FussPunkte;
+    const qreal verfuegbar = flaeche.bottom() - oben;
+    const qreal hoehe = QFontMetricsF(Schrift(punkte, false), maler.device()).height() * 1.3;
+    if (hoehe * zeilen > verfuegbar)
+        punkte = std::max<qreal>(punkte * verfuegbar / (hoehe * zeilen), 1.0);
+    const qreal zeile = std::min(hoehe, verfuegbar / zeilen);
+    // Tag, Mitarbeiter, Regel, Detail as shares of the width.
+    const qreal anteile[] = { 0.12, 0.3, 0.2, 0.38 };
+    auto zeichne = [&](const QStringList &zellen, qreal y) {
+        qreal x = flaeche.left();
+        for (int i = 0; i < 4 && i < zellen.size(); ++i) {
+            const qreal breite = flaeche.width() * anteile[i];
+            maler.drawText(
+                QRectF(x, y, breite, zeile), Qt::AlignLeft | Qt::AlignVCenter, zellen[i]);
+            x += breite;
+        }
+    };
+    maler.setFont(Schrift(punkte, true));
+    zeichne({ QStringLiteral("Tag"), QStringLiteral("Mitarbeiter"), QStringLiteral("Regel"),
+                QStringLiteral("Detail") },
+        oben);
+    maler.drawLine(QPointF(flaeche.left(), oben + zeile), QPointF(flaeche.right(), oben + zeile));
+    maler.setFont(Schrift(punkte, false));
+    qreal y = oben + zeile;
+    for (const QStringList &hinweis : Hinweise) {
+        zeichne(hinweis, y);
+        y += zeile;
+    }
     maler.restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uArbeitszeit.h"
+
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
@@ -14,19 +16,20 @@ class TWoche;
 // The week's plan on paper: one page per day with the day's grid (time and
 // block columns, one column per workplace under its name, "??" on light red
 // for open blocks), scaled to fit the page, and a footer with the day's name
-// and the week's result.
+// and the week's result. When the plan breaks working-time rules, a last
+// page "Hinweise zur Arbeitszeit" lists the breaches.
 //
 // The texts are taken when the printout is made; a print preview may ask for
 // the pages again and again, and gets the same plan each time.
 class TPlanDruck
 {
 public:
-    explicit TPlanDruck(TWoche &woche);
+    explicit TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln = {});
 
     // A4 landscape with margins of 10 mm.
     static QPageLayout Seitenlayout();
 
-    int Seiten() const { return static_cast<int>(Tage.size()); }
+    int Seiten() const { return static_cast<int>(Tage.size()) + (Hinweise.empty() ? 0 : 1); }
     // Whether no block of the week is open: what the footer reports.
     bool AlleBesetzt() const { return Vollstaendig; }
 
@@ -52,8 +55,11 @@ private:
 
     void GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const;
     void FusszeileZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const;
+    void HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const;
 
     std::vector<Tag> Tage;
     bool Vollstaendig = false;
     QString Ergebnis;
+    // One line per breach: Tag, Mitarbeiter, Regel, Detail.
+    std::vector<QStringList> Hinweise;
 };

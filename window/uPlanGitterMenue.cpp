@@ -3,6 +3,8 @@
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uPlanVerlauf.h"
+#include "uTagesplan.h"
+#include "uVerstossMarke.h"
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
@@ -95,6 +97,8 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
     bool gebaut = false;
     Ausfuehren(Seite, [&] {
         const std::vector<TKandidat> kandidaten = Kandidaten(*Woche, *Staff, *auswahl);
+        const TArbeitszeitPruefung pruefung(Wochenplan(*Woche), Regeln);
+        const TBloecke bloecke = BlockBereich(auswahl->von, auswahl->bis);
         QMenu *einsetzen = Menue->addMenu(QStringLiteral("Einsetzen"));
         einsetzen->setObjectName(QStringLiteral("EinsetzenMenue"));
         QMenu *weitere = nullptr;
@@ -105,7 +109,21 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
                 weitere->setObjectName(QStringLiteral("WeitereMenue"));
             }
             QMenu *ziel = weitere != nullptr ? weitere : einsetzen;
-            QAction *aktion = ziel->addAction(QString::fromStdString(kandidat.text));
+            QString text = QString::fromStdString(kandidat.text);
+            QStringList verstoesse;
+            for (const TVerstoss &v :
+                pruefung.Kandidat(*kandidat.m, auswahl->tag, auswahl->arbeitsplatz, bloecke)) {
+                // The reason he may not take the blocks says these already.
+                const bool gesagt
+                    = v.regel == TRegel::Doppelbelegung || v.regel == TRegel::NichtVerfuegbar;
+                if (!(gesagt && !kandidat.grund.Keiner()))
+                    verstoesse << QString::fromStdString(Kurztext(v));
+            }
+            if (!verstoesse.isEmpty())
+                text += QStringLiteral(" – ") + verstoesse.join(QStringLiteral(", "));
+            QAction *aktion = ziel->addAction(text);
+            if (!verstoesse.isEmpty())
+                aktion->setIcon(VerstossSymbol());
             TMitarbeiter *m = kandidat.m;
             const TAuswahl a = *auswahl;
             connect(aktion, &QAction::triggered, this, [this, a, m] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uArbeitszeit.h"
 #include "uPlanBearbeiten.h"
 
 #include <QObject>
@@ -35,6 +36,9 @@ public:
     bool Bereit() const { return Staff != nullptr; }
     void SetVerlauf(TPlanVerlauf *verlauf) { Verlauf = verlauf; }
     void SetTag(int tag) { Tag = tag; }
+    // The working-time rules: candidates whose assignment would break one
+    // are shown with it ("Ruhezeit 10,5 Std."), not hidden.
+    void SetRegeln(const TArbeitszeitRegeln &regeln) { Regeln = regeln; }
 
     // The selected blocks of one workplace: the current cell's column, the
     // selected rows around it. Nothing when no workplace cell is selected.
@@ -66,5 +70,6 @@ private:
     TWoche *Woche = nullptr;
     TPlanVerlauf *Verlauf = nullptr;
     int Tag = 1;
+    TArbeitszeitRegeln Regeln;
     QPointer<QMenu> Menue;
 };

@@ -5,6 +5,7 @@
 #include "uFehler.h"
 #include "uPlanAusgabe.h"
 #include "uPlanDruck.h"
+#include "uRegelnDialog.h"
 #include "uTagesplan.h"
 #include "uWoche.h"
 
@@ -40,7 +41,7 @@ void Festschreiben(QSaveFile &ziel)
 
 std::optional<QString> PlanDrucken(QWidget *eltern, TWoche &woche)
 {
-    const TPlanDruck druck(woche);
+    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln);
     bool fehler = false;
     const bool gedruckt = Dialoge::Druckvorschau(eltern, DokumentTitel, TPlanDruck::Seitenlayout(),
         [eltern, &druck, &fehler](QPrinter &drucker) {
@@ -65,7 +66,7 @@ std::optional<QString> PlanAlsPdf(QWidget *eltern, TWoche &woche)
             QStringLiteral("einsatzplan.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei)
         return std::nullopt;
-    const TPlanDruck druck(woche);
+    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln);
     QSaveFile ziel(*datei);
     Oeffnen(ziel);
     {

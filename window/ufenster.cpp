@@ -8,6 +8,7 @@
 #include "uPersonaldatenSeite.h"
 #include "uPlanMenue.h"
 #include "uPlanVerlauf.h"
+#include "uPruefungSeite.h"
 #include "uStandardWoche.h"
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
@@ -101,6 +102,8 @@ void TFensterFrm::SeitenAufbauen()
     Datenblaetter->addTab(Einsatzplan, QStringLiteral("Einsatzplan"));
     Datenblaetter->addTab(Arbeitsplaetze, QStringLiteral("Arbeitplätze"));
     Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
+    Pruefung = new TPruefungSeite(Datenblaetter);
+    Datenblaetter->addTab(Pruefung, QStringLiteral("Prüfung"));
     Datenblaetter->setCurrentIndex(0);
 }
 
@@ -138,6 +141,7 @@ void TFensterFrm::MenueAufbauen()
     bearbeiten->addSeparator();
     QAction *optimieren
         = neueAktion(bearbeiten, "WocheOptimieren1", QStringLiteral("Woche optimieren"));
+    QAction *regeln = neueAktion(bearbeiten, "Regeln1", QStringLiteral("Regeln…"));
 
     QMenu *anzeigen = leiste->addMenu(QStringLiteral("Anzeigen"));
     anzeigen->setObjectName(QStringLiteral("Anzeigen1"));
@@ -165,6 +169,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, Rueckgaengig1, &QAction::triggered, &TFensterFrm::Rueckgaengig1Click);
     Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
     Verbinde(Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
+    Verbinde(Einsatzplan, regeln, &QAction::triggered, &TEinsatzplanSeite::RegelnBearbeitenClick);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -187,6 +192,14 @@ void TFensterFrm::SeitenVerbinden()
     Verbinde(Stunden, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
         &TStundenSeite::MitarbeiterGeaendert);
     Verbinde(this, Datenblaetter, &QTabWidget::currentChanged, &TFensterFrm::DatenblaetterChange);
+    connect(Einsatzplan, &TEinsatzplanSeite::Geprueft, Pruefung, &TPruefungSeite::Anzeigen);
+    connect(Pruefung, &TPruefungSeite::ZellenZeigen, Einsatzplan,
+        [this](int tag, const std::vector<TZelle> &zellen) {
+            if (Einsatzplan->Bereit())
+                Ausfuehren(Einsatzplan, [&] { Einsatzplan->ZellenZeigen(tag, zellen); });
+        });
+    Verbinde(Einsatzplan, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
+        &TEinsatzplanSeite::MitarbeiterGeaendert);
 }
 
 void TFensterFrm::FormCreate()
@@ -330,6 +343,7 @@ void TFensterFrm::SeitenWachsen()
     Einsatzplan->Wachsen(zuwachs);
     Arbeitsplaetze->Wachsen(zuwachs);
     Stunden->Wachsen(zuwachs);
+    Pruefung->Wachsen(zuwachs);
 }
 
 void TFensterFrm::GeometrieLaden()

@@ -12,6 +12,7 @@ class TArbeitsplaetzeSeite;
 class TEinsatzplanSeite;
 class TMaListe;
 class TPersonaldatenSeite;
+class TPruefungSeite;
 class TStatusText;
 class TPlanVerlauf;
 class TStundenSeite;
@@ -71,6 +72,7 @@ private:
     TEinsatzplanSeite *Einsatzplan = nullptr;
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
+    TPruefungSeite *Pruefung = nullptr;
     QStatusBar *StatusBar = nullptr;
     TStatusText *StatusText = nullptr;
     QAction *Rueckgaengig1 = nullptr;

@@ -150,7 +150,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(datenblaetter->tabText(1), QStringLiteral("Einsatzplan"));
     EXPECT_EQ(datenblaetter->tabText(2), QStringLiteral("Arbeitplätze"));
     EXPECT_EQ(datenblaetter->tabText(3), QStringLiteral("Stunden"));
-    EXPECT_EQ(datenblaetter->count(), 4);
+    EXPECT_EQ(datenblaetter->tabText(4), QStringLiteral("Prüfung"));
+    EXPECT_EQ(datenblaetter->count(), 5);
 
     QStringList menues;
     for (QAction *menue : Fenster().menuBar()->actions()) {
@@ -162,7 +163,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(menues,
         QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
                                      "speichern…|Plan als &CSV speichern…|-|&Beenden"),
-            QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche optimieren"),
+            QStringLiteral(
+                "&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche optimieren|Regeln…"),
             QStringLiteral("Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste"),
             QStringLiteral("Info:WhoDunnit") }));
 }

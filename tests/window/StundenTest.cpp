@@ -200,7 +200,7 @@ TEST_F(StundenTest, SeiteStehtHinterArbeitplaetze)
 {
     Starten();
     auto *seiten = Element<QTabWidget>("Datenblaetter");
-    ASSERT_EQ(seiten->count(), 4);
+    ASSERT_EQ(seiten->count(), 5);
     EXPECT_EQ(seiten->tabText(3), QStringLiteral("Stunden"));
     EXPECT_EQ(seiten->widget(3), Tabelle()->parentWidget());
     EXPECT_EQ(AktiveSeite(), 0);

@@ -1,0 +1,151 @@
+#include "uRegelnDialog.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QSettings Einstellungen()
+{
+    // The window's own settings file.
+    return QSettings(QStringLiteral("Personalplaner"), QStringLiteral("personalplaner"));
+}
+
+const QString Gruppe = QStringLiteral("Regeln/");
+
+// A kept number, or the default where it is missing, no number or negative.
+double Zahl(const QSettings &s, const QString &schluessel, double vorgabe)
+{
+    bool ok = false;
+    const double wert = s.value(Gruppe + schluessel).toDouble(&ok);
+    return ok && wert >= 0.0 ? wert : vorgabe;
+}
+
+bool Schalter(const QSettings &s, const QString &schluessel, bool vorgabe)
+{
+    return s.value(Gruppe + schluessel, vorgabe).toBool();
+}
+
+QDoubleSpinBox *Stunden(QWidget *eltern, const char *name, double wert, double bis)
+{
+    auto *feld = new QDoubleSpinBox(eltern);
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setDecimals(2);
+    feld->setSingleStep(0.5);
+    feld->setRange(0.0, bis);
+    feld->setSuffix(QStringLiteral(" Std."));
+    feld->setValue(wert);
+    return feld;
+}
+
+} // namespace
+
+TPlanEinstellungen PlanEinstellungenLaden()
+{
+    const QSettings s = Einstellungen();
+    TPlanEinstellungen e;
+    TArbeitszeitRegeln &r = e.regeln;
+    r.MindestRuhezeit = Zahl(s, QStringLiteral("MindestRuhezeit"), r.MindestRuhezeit);
+    r.HoechstTageszeit = Zahl(s, QStringLiteral("HoechstTageszeit"), r.HoechstTageszeit);
+    r.PausePruefen = Schalter(s, QStringLiteral("PausePruefen"), r.PausePruefen);
+    r.PauseNach = Zahl(s, QStringLiteral("PauseNach"), r.PauseNach);
+    r.MindestPause = Zahl(s, QStringLiteral("MindestPause"), r.MindestPause);
+    r.HoechstWochenzeit = Zahl(s, QStringLiteral("HoechstWochenzeit"), r.HoechstWochenzeit);
+    r.ErlaubtUeberSoll = Zahl(s, QStringLiteral("ErlaubtUeberSoll"), r.ErlaubtUeberSoll);
+    e.ruhezeitEinhalten = Schalter(s, QStringLiteral("RuhezeitEinhalten"), e.ruhezeitEinhalten);
+    e.optimierSekunden = Zahl(s, QStringLiteral("OptimierSekunden"), e.optimierSekunden);
+    if (e.optimierSekunden <= 0.0)
+        e.optimierSekunden = TPlanEinstellungen {}.optimierSekunden;
+    return e;
+}
+
+void PlanEinstellungenSichern(const TPlanEinstellungen &e)
+{
+    QSettings s = Einstellungen();
+    const TArbeitszeitRegeln &r = e.regeln;
+    s.setValue(Gruppe + QStringLiteral("MindestRuhezeit"), r.MindestRuhezeit);
+    s.setValue(Gruppe + QStringLiteral("HoechstTageszeit"), r.HoechstTageszeit);
+    s.setValue(Gruppe + QStringLiteral("PausePruefen"), r.PausePruefen);
+    s.setValue(Gruppe + QStringLiteral("PauseNach"), r.PauseNach);
+    s.setValue(Gruppe + QStringLiteral("MindestPause"), r.MindestPause);
+    s.setValue(Gruppe + QStringLiteral("HoechstWochenzeit"), r.HoechstWochenzeit);
+    s.setValue(Gruppe + QStringLiteral("ErlaubtUeberSoll"), r.ErlaubtUeberSoll);
+    s.setValue(Gruppe + QStringLiteral("RuhezeitEinhalten"), e.ruhezeitEinhalten);
+    s.setValue(Gruppe + QStringLiteral("OptimierSekunden"), e.optimierSekunden);
+}
+
+bool RegelnBearbeiten(QWidget *eltern, TPlanEinstellungen &einstellungen)
+{
+    QDialog dialog(eltern);
+    dialog.setObjectName(QStringLiteral("RegelnDialog"));
+    dialog.setWindowTitle(QStringLiteral("Regeln"));
+    const TArbeitszeitRegeln &r = einstellungen.regeln;
+
+    auto *form = new QFormLayout;
+    QDoubleSpinBox *ruhe = Stunden(&dialog, "MindestRuhezeitEdt", r.MindestRuhezeit, 24.0);
+    form->addRow(QStringLiteral("Ruhezeit zwischen zwei Tagen mindestens"), ruhe);
+    QDoubleSpinBox *tag = Stunden(&dialog, "HoechstTageszeitEdt", r.HoechstTageszeit, 24.0);
+    form->addRow(QStringLiteral("Arbeitszeit am Tag höchstens"), tag);
+    auto *pause = new QCheckBox(QStringLiteral("Pausen prüfen"), &dialog);
+    pause->setObjectName(QStringLiteral("PausePruefenBox"));
+    pause->setChecked(r.PausePruefen);
+    auto *hinweis = new QLabel(
+        QStringLiteral(
+            "Die Spätschicht hat im Plan keine Lücke: Pausen in ihr sind nicht zu sehen, "
+            "so würde jede ganze Spätschicht gemeldet."),
+        &dialog);
+    hinweis->setObjectName(QStringLiteral("PauseHinweis"));
+    hinweis->setWordWrap(true);
+    form->addRow(pause, hinweis);
+    QDoubleSpinBox *pauseNach = Stunden(&dialog, "PauseNachEdt", r.PauseNach, 24.0);
+    form->addRow(QStringLiteral("Pause nach mehr als"), pauseNach);
+    QDoubleSpinBox *mindestPause = Stunden(&dialog, "MindestPauseEdt", r.MindestPause, 24.0);
+    form->addRow(QStringLiteral("Pause mindestens"), mindestPause);
+    QDoubleSpinBox *woche = Stunden(&dialog, "HoechstWochenzeitEdt", r.HoechstWochenzeit, 168.0);
+    form->addRow(QStringLiteral("Arbeitszeit in der Woche höchstens"), woche);
+    QDoubleSpinBox *ueber = Stunden(&dialog, "ErlaubtUeberSollEdt", r.ErlaubtUeberSoll, 168.0);
+    form->addRow(QStringLiteral("Über Soll erlaubt"), ueber);
+    auto *einhalten = new QCheckBox(QStringLiteral("Ruhezeit beim Planen einhalten"), &dialog);
+    einhalten->setObjectName(QStringLiteral("RuhezeitEinhaltenBox"));
+    einhalten->setChecked(einstellungen.ruhezeitEinhalten);
+    form->addRow(einhalten);
+    auto *sekunden = new QDoubleSpinBox(&dialog);
+    sekunden->setObjectName(QStringLiteral("OptimierSekundenEdt"));
+    sekunden->setDecimals(0);
+    sekunden->setRange(1.0, 3600.0);
+    sekunden->setSuffix(QStringLiteral(" s"));
+    sekunden->setValue(einstellungen.optimierSekunden);
+    form->addRow(QStringLiteral("Zeitgrenze für „Woche optimieren“"), sekunden);
+
+    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    knoepfe->setObjectName(QStringLiteral("RegelnKnoepfe"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *aufbau = new QVBoxLayout(&dialog);
+    aufbau->addLayout(form);
+    aufbau->addWidget(knoepfe);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    TArbeitszeitRegeln neu;
+    neu.MindestRuhezeit = ruhe->value();
+    neu.HoechstTageszeit = tag->value();
+    neu.PausePruefen = pause->isChecked();
+    neu.PauseNach = pauseNach->value();
+    neu.MindestPause = mindestPause->value();
+    neu.HoechstWochenzeit = woche->value();
+    neu.ErlaubtUeberSoll = ueber->value();
+    einstellungen.regeln = neu;
+    einstellungen.ruhezeitEinhalten = einhalten->isChecked();
+    einstellungen.optimierSekunden = sekunden->value();
+    return true;
+}
