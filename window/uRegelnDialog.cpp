@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -20,6 +21,12 @@ QSettings Einstellungen()
 }
 
 const QString Gruppe = QStringLiteral("Regeln/");
+
+// Hours with a decimal comma, as the rest of the program writes them.
+QLocale Deutsch()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
 
 // A kept number, or the default where it is missing, no number or negative.
 double Zahl(const QSettings &s, const QString &schluessel, double vorgabe)
@@ -42,6 +49,7 @@ QDoubleSpinBox *Stunden(QWidget *eltern, const char *name, double wert, double b
     feld->setSingleStep(0.5);
     feld->setRange(0.0, bis);
     feld->setSuffix(QStringLiteral(" Std."));
+    feld->setLocale(Deutsch());
     feld->setValue(wert);
     return feld;
 }
@@ -122,6 +130,7 @@ bool RegelnBearbeiten(QWidget *eltern, TPlanEinstellungen &einstellungen)
     sekunden->setDecimals(0);
     sekunden->setRange(1.0, 3600.0);
     sekunden->setSuffix(QStringLiteral(" s"));
+    sekunden->setLocale(Deutsch());
     sekunden->setValue(einstellungen.optimierSekunden);
     form->addRow(QStringLiteral("Zeitgrenze für „Woche optimieren“"), sekunden);
 

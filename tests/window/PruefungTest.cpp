@@ -1,5 +1,6 @@
 #include "AusgabeHilfen.h"
 #include "FensterTest.h"
+#include "uRegelnDialog.h"
 #include "uVerstossMarke.h"
 
 #include <QApplication>
@@ -329,4 +330,32 @@ TEST_F(FensterTest, PdfEndetMitDenHinweisenZurArbeitszeit)
     dialoge.WaehleDatei(leer);
     Menue("PlanPdf1");
     EXPECT_EQ(PdfSeitenzahl(DateiLesen(leer.toStdString())), 6);
+}
+
+// The planner's rest-time option, kept in the settings, holds for both
+// planners: Woche besetzen and Woche optimieren leave Frank his rest.
+TEST_F(FensterTest, RuhezeitOptionGiltFuerBesetzenUndOptimieren)
+{
+    TPlanEinstellungen gesetzt;
+    gesetzt.ruhezeitEinhalten = true;
+    gesetzt.optimierSekunden = 5.0;
+    PlanEinstellungenSichern(gesetzt);
+    EXPECT_EQ(PlanEinstellungenLaden(), gesetzt);
+    SpaetUndFrueh();
+    Starten();
+    auto *liste = Element<QTreeWidget>("PruefungListe");
+    ASSERT_NE(liste, nullptr);
+    auto regeln = [liste] {
+        QStringList texte;
+        for (int i = 0; i < liste->topLevelItemCount(); ++i)
+            texte << liste->topLevelItem(i)->text(2);
+        return texte;
+    };
+
+    Klicke("BerechnenBtn");
+    EXPECT_EQ(regeln(), QStringList { QStringLiteral("Über Soll") });
+    Klicke("OptimierenBtn");
+    EXPECT_FALSE(regeln().contains(QStringLiteral("Ruhezeit")))
+        << regeln().join(u' ').toStdString();
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Optimiert: "))) << Status().toStdString();
 }
