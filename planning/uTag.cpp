@@ -44,7 +44,7 @@ bool TTag::Planen(TMaListe &staff, bool behalten)
     // written back once, at the end of the day.
     TTagesPool tagesPool(Pool);
     try {
-        tagesPool.Fuellen(staff, Nr, TagesBloecke());
+        tagesPool.Fuellen(staff, Nr, TagesBloecke(), Abwesend);
         // The blocks that stay count as given: nobody gets a second block
         // at the same time.
         for (const auto &schicht : EigeneSchichten)

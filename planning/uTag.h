@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One day of the week: its workplaces as a list of shifts (early, then late,
@@ -51,6 +52,9 @@ public:
     // As Besetzen, but every staffed block stays, pinned or not; only the
     // open blocks are staffed.
     bool LueckenFuellen(TMaListe &staff);
+    // Who is away on this day: the planner leaves him out as if his weekday
+    // were not ticked. Empty: nobody.
+    void SetAbwesenheiten(TAbwesenheitsFrage abwesend) { Abwesend = std::move(abwesend); }
 
     // What the workplace counters stand at: ArbeitsplatzNr and the next
     // number of each kind. Undo puts them back with the shifts.
@@ -81,6 +85,7 @@ private:
     std::int32_t ZaehlerKueche = 1;
     std::int32_t ZaehlerSpuele = 1;
     TPool Pool;
+    TAbwesenheitsFrage Abwesend;
     TListe Schichten;
     // The day owns its shifts; Schichten only refers to them.
     std::vector<std::unique_ptr<TSchicht>> EigeneSchichten;
