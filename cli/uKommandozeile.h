@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-// personalplan [--csv] [--pruefen] [--optimieren [--zeit SEKUNDEN]]
-// [STAFF_FILE]: loads the staff file ("mit.dat" when none is named), plans
+// personalplan [--woche 2026-W52] [--plaene FILE] [--csv] [--pruefen]
+// [--optimieren [--zeit SEKUNDEN]] [STAFF_FILE]: loads the staff file ("mit.dat" when none is named), plans
 // the standard week as the window does ("Woche besetzen", or with
 // --optimieren "Woche optimieren" for at most --zeit seconds, 10 by default)
 // and writes the plan to aus, as a table or with --csv as CSV; --pruefen adds
 // the breaches of the working-time rules after it, in the same form.
-// Messages go to fehler.
+// Messages go to fehler. When plaene.db (or the --plaene file) exists, the
+// current week's absences keep the absent away. With --woche it plans
+// nothing and prints that kept week instead: 2 when the week or the file
+// does not exist or cannot be read. The plan file is only ever read.
 //
 // Returns the exit status: 0 when every shift was staffed, 1 when not, 2 on
 // an error. The staff file is only read: a missing file is an error here,

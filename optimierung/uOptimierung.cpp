@@ -8,6 +8,7 @@
 #include <OsiClpSolverInterface.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -162,6 +163,16 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
                     - static_cast<int>(festeZeiten[ue][static_cast<std::size_t>(tag)].size()));
     }
 
+    // The week's own absences, asked once per employee and day.
+    std::vector<std::array<bool, TageProWoche + 1>> wocheAbwesend(static_cast<std::size_t>(anzahl));
+    for (int e = 0; e < anzahl; ++e)
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            wocheAbwesend[static_cast<std::size_t>(e)][static_cast<std::size_t>(tag)]
+                = !woche
+                       .AbwesenheitsGrund(
+                           modell.alle[static_cast<std::size_t>(e)]->GetPersNr(), tag)
+                       .empty();
+
     for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
         Block &block = modell.bloecke[b];
         if (block.fest != nullptr)
@@ -172,6 +183,8 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
             if (stundenRest[ue] == 0 || tagRest[ue][static_cast<std::size_t>(block.tag)] == 0)
                 continue;
             if (!DarfArbeiten(*modell.alle[ue], schicht, block.tag, einstellungen.abwesend))
+                continue;
+            if (wocheAbwesend[ue][static_cast<std::size_t>(block.tag)])
                 continue;
             if (blockiert(e, block.tag, block.zeit))
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uAbwesenheitsFrage.h"
 #include "uTagesplan.h"
 
 #include <bitset>
@@ -90,11 +91,6 @@ struct TVerstoss {
 // What the edit menu puts next to a candidate: the detail, for the rest
 // time without the days ("Ruhezeit 10,5 Std.").
 std::string Kurztext(const TVerstoss &verstoss);
-
-// Why the employee with this personnel number is away on day 1..6, such as
-// "Urlaub bis 26.12."; empty when he is not. Absences are kept by date,
-// which the caller maps to the week's days.
-using TAbwesenheitsFrage = std::function<std::string(std::int32_t persNr, int tag)>;
 
 // Blocks of one day: bit b - 1 for block b.
 using TBloecke = std::bitset<TagesBloecke>;

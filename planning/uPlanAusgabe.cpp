@@ -62,12 +62,27 @@ void Tabelle(std::string &aus, const std::vector<std::vector<std::string>> &zeil
 
 } // namespace
 
+std::string IsoAusDatum(std::string_view datum)
+{
+    const auto ziffern = [&](std::size_t von, std::size_t anzahl) {
+        for (std::size_t i = von; i < von + anzahl; ++i)
+            if (datum[i] < '0' || datum[i] > '9')
+                return false;
+        return true;
+    };
+    if (datum.size() != 10 || datum[2] != '.' || datum[5] != '.' || !ziffern(0, 2) || !ziffern(3, 2)
+        || !ziffern(6, 4))
+        return {};
+    return std::string(datum.substr(6, 4)) + '-' + std::string(datum.substr(3, 2)) + '-'
+        + std::string(datum.substr(0, 2));
+}
+
 std::string PlanCsv(const std::vector<TTagesplan> &tage)
 {
     std::string csv(CsvKopf);
     csv += '\n';
     for (const TTagesplan &tag : tage) {
-        const std::string tagName = CsvFeld(TagName(tag.nr));
+        const std::string tagName = IsoAusDatum(tag.datum) + ';' + CsvFeld(TagName(tag.nr));
         for (const TPlanSpalte &spalte : tag.spalten) {
             const std::string arbeitsplatz = CsvFeld(Utf8AusAnsi(spalte.name));
             for (int block = 1; block <= TagesBloecke; ++block) {

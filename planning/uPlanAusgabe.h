@@ -11,16 +11,19 @@
 
 // The header row of the CSV.
 inline constexpr std::string_view CsvKopf
-    = "Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;Festgehalten";
+    = "Datum;Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;Festgehalten";
 
 // One row per day, workplace, shift and block, in that order, after the
-// header row: the day's name, the workplace, "früh" or "spät", the block
+// header row: the day's date as an ISO date ("2026-12-21", empty when the
+// day has no calendar date), the day's name, the workplace, "früh" or "spät", the block
 // number and its time as the grid labels it, then the employee's last name,
 // first name and personnel number, the three left empty where the block is
 // open, and "ja" where the block is pinned, else nothing. Fields are separated by semicolons, as
 // German spreadsheets expect; a field holding a semicolon, a quote or a line break is quoted. Every
 // row ends with a line feed.
 std::string PlanCsv(const std::vector<TTagesplan> &tage);
+// "21.12.2026" as "2026-12-21"; empty for anything else.
+std::string IsoAusDatum(std::string_view datum);
 
 // The days one after another, each as its name and a table of the grid's
 // rows: time, block and one column per workplace with "Name, Vorname (Nr)"

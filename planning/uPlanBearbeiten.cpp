@@ -82,11 +82,14 @@ private:
         belegt_;
 };
 
-TGrund Pruefen(const TTagesBelegung &belegung, const std::vector<TBlock> &bloecke, int tag,
-    const TMitarbeiter &m)
+TGrund Pruefen(const TWoche &woche, const TTagesBelegung &belegung,
+    const std::vector<TBlock> &bloecke, int tag, const TMitarbeiter &m)
 {
     if (m.GetStatus() != 0)
         return { "nicht verfügbar", true };
+    // Away on that day: he cannot be asked to come.
+    if (std::string abwesend = woche.AbwesenheitsGrund(m.GetPersNr(), tag); !abwesend.empty())
+        return { std::move(abwesend), true };
     for (const TBlock &block : bloecke) {
         const std::int32_t andere = belegung.Andere(
             m, std::int64_t { block.schicht->GetBeginn() } + block.index, block.schichtNr);
@@ -121,7 +124,7 @@ TGrund Hindernis(TWoche &woche, const TAuswahl &auswahl, const TMitarbeiter &m)
 {
     const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
     const TTagesBelegung belegung(woche.GetTag(auswahl.tag));
-    return Pruefen(belegung, bloecke, auswahl.tag, m);
+    return Pruefen(woche, belegung, bloecke, auswahl.tag, m);
 }
 
 std::vector<TKandidat> Kandidaten(TWoche &woche, TMaListe &staff, const TAuswahl &auswahl)
@@ -134,7 +137,7 @@ std::vector<TKandidat> Kandidaten(TWoche &woche, TMaListe &staff, const TAuswahl
         TMitarbeiter *m = staff.GetMitarbeiter(i);
         if (m == nullptr)
             continue;
-        TKandidat kandidat { m, Pruefen(belegung, bloecke, auswahl.tag, *m), {} };
+        TKandidat kandidat { m, Pruefen(woche, belegung, bloecke, auswahl.tag, *m), {} };
         if (kandidat.grund.Keiner()) {
             kandidat.text = PlanEintrag(*m) + " – noch "
                 + StundenText(m->GetSollstunden() - m->GetIststunden()) + " Std.";
@@ -162,7 +165,7 @@ void Einsetzen(TWoche &woche, const TAuswahl &auswahl, TMitarbeiter &m)
 {
     const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
     const TGrund grund
-        = Pruefen(TTagesBelegung(woche.GetTag(auswahl.tag)), bloecke, auswahl.tag, m);
+        = Pruefen(woche, TTagesBelegung(woche.GetTag(auswahl.tag)), bloecke, auswahl.tag, m);
     if (grund.sperrt)
         throw EFehler(grund.text);
     for (const TBlock &block : bloecke) {

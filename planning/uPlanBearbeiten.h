@@ -22,12 +22,13 @@ struct TAuswahl {
 };
 
 // Why an employee may not take the selected blocks, the first reason found,
-// checked in this order: "nicht verfügbar" (status not 0), "um 8:00 schon in
+// checked in this order: "nicht verfügbar" (status not 0), the week's reason
+// he is away that day ("Urlaub bis 26.12."), "um 8:00 schon in
 // Küche 1" (he holds the same block in another shift of the day; the time of
 // the first such block), "arbeitet dienstags nicht", "nur Frühschicht" or
 // "nur Spätschicht" ("weder Früh- noch Spätschicht" without either), "nicht
 // für Küche" ("nicht für diesen Arbeitsplatz" where the workplace has no
-// kind). The first two refuse the change outright; the others may be
+// kind). The first three refuse the change outright; the others may be
 // overridden. Hours beyond his target are no reason. UTF-8.
 struct TGrund {
     std::string text;

@@ -48,13 +48,14 @@ bool TPool::Fuellen(TMaListe &staff, int tag, std::int64_t tagesBloecke)
 }
 
 void TPool::Laeufe(TMaListe &staff, int tag, std::int64_t tagesBloecke,
-    const std::function<void(TMitarbeiter *, std::int64_t)> &lauf)
+    const std::function<void(TMitarbeiter *, std::int64_t)> &lauf,
+    const TAbwesenheitsFrage &abwesend)
 {
     const std::int64_t obergrenze = std::max<std::int64_t>(tagesBloecke, 0) + 2;
     staff.First();
     while (!staff.IsEnd()) {
         TMitarbeiter *m = staff.GetElement();
-        if (m->IstVerfuegbar(tag)) {
+        if (m->IstVerfuegbar(tag) && !(abwesend && !abwesend(m->GetPersNr(), tag).empty())) {
             const std::int64_t anzahl = EintraegeFuer(*m, obergrenze);
             if (anzahl > 0)
                 lauf(m, anzahl);

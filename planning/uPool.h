@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uAbwesenheitsFrage.h"
 #include "uMAListe.h"
 
 #include <cstdint>
@@ -29,9 +30,11 @@ public:
     bool Fuellen(TMaListe &staff, int tag, std::int64_t tagesBloecke);
     // The runs Fuellen appends, in order: each available employee with his
     // number of entries (never 0). Moves the staff list's cursor as Fuellen
-    // does.
+    // does. Whoever abwesend names for that day is left out, as if his
+    // weekday were not ticked.
     static void Laeufe(TMaListe &staff, int tag, std::int64_t tagesBloecke,
-        const std::function<void(TMitarbeiter *, std::int64_t)> &lauf);
+        const std::function<void(TMitarbeiter *, std::int64_t)> &lauf,
+        const TAbwesenheitsFrage &abwesend = {});
     // Moves on to the next entry whose personnel number differs from the one
     // under the cursor; false when there is none (cursor past the end).
     bool NaechsterAnderer();

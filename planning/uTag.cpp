@@ -45,7 +45,7 @@ bool TTag::Planen(TMaListe &staff, bool behalten, const TVortag *vortag)
     TTagesPool tagesPool(Pool);
     tagesPool.SetVortag(vortag);
     try {
-        tagesPool.Fuellen(staff, Nr, TagesBloecke());
+        tagesPool.Fuellen(staff, Nr, TagesBloecke(), Abwesend);
         // The blocks that stay count as given: nobody gets a second block
         // at the same time.
         for (const auto &schicht : EigeneSchichten)

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One day of the week: its workplaces as a list of shifts (early, then late,
@@ -55,6 +56,9 @@ public:
     // the day before: nobody is given blocks that start too soon after his
     // last block of that day. Without a day before, exactly as they are.
     bool Planen(TMaListe &staff, bool behalten, const TVortag *vortag);
+    // Who is away on this day: the planner leaves him out as if his weekday
+    // were not ticked. Empty: nobody.
+    void SetAbwesenheiten(TAbwesenheitsFrage abwesend) { Abwesend = std::move(abwesend); }
 
     // What the workplace counters stand at: ArbeitsplatzNr and the next
     // number of each kind. Undo puts them back with the shifts.
@@ -84,6 +88,7 @@ private:
     std::int32_t ZaehlerKueche = 1;
     std::int32_t ZaehlerSpuele = 1;
     TPool Pool;
+    TAbwesenheitsFrage Abwesend;
     TListe Schichten;
     // The day owns its shifts; Schichten only refers to them.
     std::vector<std::unique_ptr<TSchicht>> EigeneSchichten;

@@ -36,10 +36,12 @@ TTagesPool::TTagesPool(TPool &pool)
     }
 }
 
-void TTagesPool::Fuellen(TMaListe &staff, int tag, std::int64_t tagesBloecke)
+void TTagesPool::Fuellen(
+    TMaListe &staff, int tag, std::int64_t tagesBloecke, const TAbwesenheitsFrage &abwesend)
 {
-    TPool::Laeufe(staff, tag, tagesBloecke,
-        [this](TMitarbeiter *m, std::int64_t anzahl) { Anhaengen(m, anzahl); });
+    TPool::Laeufe(
+        staff, tag, tagesBloecke,
+        [this](TMitarbeiter *m, std::int64_t anzahl) { Anhaengen(m, anzahl); }, abwesend);
 }
 
 void TTagesPool::Anhaengen(TMitarbeiter *m, std::int64_t anzahl)

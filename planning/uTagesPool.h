@@ -45,7 +45,8 @@ public:
 
     // As TPool::Fuellen on the pool, before any search: the entries are
     // only written to the pool with Zurueckschreiben.
-    void Fuellen(TMaListe &staff, int tag, std::int64_t tagesBloecke);
+    void Fuellen(TMaListe &staff, int tag, std::int64_t tagesBloecke,
+        const TAbwesenheitsFrage &abwesend = {});
 
     // Writes the entries and the cursor back into the pool, as the list
     // operations would have left them.

@@ -30,6 +30,7 @@ TTagesplan Tagesplan(TTag &tag)
 {
     TTagesplan plan;
     plan.nr = tag.GetNr();
+    plan.datum = tag.GetDatum();
     const std::int32_t anzahl = tag.GetSchichtAnzahl();
     for (std::int32_t k = 0; k < anzahl; ++k) {
         TSchicht &schicht = tag.GetSchicht(k);

@@ -28,6 +28,9 @@ struct TPlanSpalte {
 
 struct TTagesplan {
     int nr = 0;
+    // The day's date as TTag holds it ("21.12.2026"); a week without
+    // calendar dates holds a placeholder.
+    std::string datum;
     std::vector<TPlanSpalte> spalten;
 
     // No block of any workplace is open.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 TWoche::TWoche(
@@ -94,4 +95,16 @@ TTag &TWoche::GetTag(int tag)
     if (tag < ErsterTag || tag > LetzterTag)
         throw EBereichsfehler();
     return *Tage[static_cast<std::size_t>(tag - ErsterTag)];
+}
+
+void TWoche::SetAbwesenheiten(TAbwesenheitsFrage abwesend)
+{
+    Abwesend = std::move(abwesend);
+    for (auto &tag : Tage)
+        tag->SetAbwesenheiten(Abwesend);
+}
+
+std::string TWoche::AbwesenheitsGrund(std::int32_t persNr, int tag) const
+{
+    return Abwesend ? Abwesend(persNr, tag) : std::string();
 }

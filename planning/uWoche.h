@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // The planned week: days 1 (Montag) to 6 (Samstag), each with the same workplaces.
@@ -32,6 +33,14 @@ public:
     // Adds the workplace to all six days.
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
 
+    // Who is away on which day (1..6), asked by Besetzen, LueckenFuellen,
+    // the optimiser and the edit menu; set before planning. Empty: nobody,
+    // and the week plans as it always has.
+    void SetAbwesenheiten(TAbwesenheitsFrage abwesend);
+    const TAbwesenheitsFrage &GetAbwesenheiten() const { return Abwesend; }
+    // The reason he is away on that day, empty when he is not.
+    std::string AbwesenheitsGrund(std::int32_t persNr, int tag) const;
+
     // Day 1..6; any other index is a range error.
     TTag &GetTag(int tag);
     std::int32_t GetNr() const { return Nr; }
@@ -44,4 +53,5 @@ private:
     TPool Pool;
     bool RuhezeitEinhalten = false;
     double MindestRuhezeit = 11.0;
+    TAbwesenheitsFrage Abwesend;
 };

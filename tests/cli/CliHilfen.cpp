@@ -1,5 +1,7 @@
 #include "CliHilfen.h"
 
+#include "uKalenderwoche.h"
+
 #include "TempVerzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,11 @@ void Allrounder(const std::string &datei, int anzahl)
     for (int i = 0; i < anzahl; ++i)
         b.Neu(Nachnamen[i], "Eva", i + 1);
     b.Speichern(datei);
+}
+
+std::string CsvDatum(int tag)
+{
+    return IsoDatum(DatumVon(KalenderwocheVon(Heute()), tag)) + ';';
 }
 
 std::string Eintrag(int i)

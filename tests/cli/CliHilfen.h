@@ -41,6 +41,10 @@ struct Tabelle {
 };
 Tabelle TabelleLesen(const std::string &text);
 
+// The CSV's first field with its separator for day 1..6: the ISO date of
+// that day of the current week, the week the program plans.
+std::string CsvDatum(int tag);
+
 // The lines of a text, without their line feeds.
 std::vector<std::string> Zeilen(const std::string &text);
 

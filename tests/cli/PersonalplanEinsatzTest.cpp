@@ -99,13 +99,13 @@ TEST(PersonalplanEinsatz, CsvZeigtDieselbeBesetzung)
     auto zeile = [&](std::size_t arbeitsplatz, std::size_t block) {
         return zeilen[1 + arbeitsplatz * 26 + block - 1];
     };
-    EXPECT_EQ(zeile(2, 10), "Montag;Küche 1;früh;10;12:30;Peters;Eva;1;");
-    EXPECT_EQ(zeile(2, 11), "Montag;Küche 1;früh;11;13:00;Xaver;Eva;3;");
-    EXPECT_EQ(zeile(2, 13), "Montag;Küche 1;früh;13;14:00;Xaver;Eva;3;");
-    EXPECT_EQ(zeile(3, 10), "Montag;Spüle 1;früh;10;12:30;Quast;Eva;2;");
-    EXPECT_EQ(zeile(3, 11), "Montag;Spüle 1;früh;11;13:00;Roth;Eva;4;");
-    EXPECT_EQ(zeile(3, 13), "Montag;Spüle 1;früh;13;14:00;Roth;Eva;4;");
-    EXPECT_EQ(zeile(3, 14), "Montag;Spüle 1;spät;14;14:30;;;;");
+    EXPECT_EQ(zeile(2, 10), CsvDatum(1) + "Montag;Küche 1;früh;10;12:30;Peters;Eva;1;");
+    EXPECT_EQ(zeile(2, 11), CsvDatum(1) + "Montag;Küche 1;früh;11;13:00;Xaver;Eva;3;");
+    EXPECT_EQ(zeile(2, 13), CsvDatum(1) + "Montag;Küche 1;früh;13;14:00;Xaver;Eva;3;");
+    EXPECT_EQ(zeile(3, 10), CsvDatum(1) + "Montag;Spüle 1;früh;10;12:30;Quast;Eva;2;");
+    EXPECT_EQ(zeile(3, 11), CsvDatum(1) + "Montag;Spüle 1;früh;11;13:00;Roth;Eva;4;");
+    EXPECT_EQ(zeile(3, 13), CsvDatum(1) + "Montag;Spüle 1;früh;13;14:00;Roth;Eva;4;");
+    EXPECT_EQ(zeile(3, 14), CsvDatum(1) + "Montag;Spüle 1;spät;14;14:30;;;;");
 }
 
 } // namespace

@@ -9,7 +9,8 @@ namespace
 {
 
 const std::string Aufruf
-    = "Aufruf: personalplan [--csv] [--pruefen] [--optimieren [--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+    = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
+      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

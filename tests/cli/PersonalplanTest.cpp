@@ -14,7 +14,8 @@ namespace
 {
 
 const std::string Aufruf
-    = "Aufruf: personalplan [--csv] [--pruefen] [--optimieren [--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+    = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
+      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage
@@ -131,15 +132,15 @@ TEST(Personalplan, CsvHatKopfUndEineZeileJeTagArbeitsplatzSchichtUndBlock)
     const std::vector<std::string> zeilen = Zeilen(lauf.aus);
     ASSERT_EQ(zeilen.size(), 1u + 6 * 4 * 26);
     EXPECT_EQ(zeilen[0],
-        "Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;Festgehalten");
-    EXPECT_EQ(zeilen[1], "Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;");
-    EXPECT_EQ(zeilen[13], "Montag;Büffet 1;früh;13;14:00;Müller;Jürgen;31;");
-    EXPECT_EQ(zeilen[14], "Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;");
-    EXPECT_EQ(zeilen[27], "Montag;Büffet 2;früh;1;7:30;;;;");
-    EXPECT_EQ(zeilen.back(), "Samstag;Spüle 1;spät;26;20:30;;;;");
-    // Every row has its nine fields.
+        "Datum;Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;Festgehalten");
+    EXPECT_EQ(zeilen[1], CsvDatum(1) + "Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;");
+    EXPECT_EQ(zeilen[13], CsvDatum(1) + "Montag;Büffet 1;früh;13;14:00;Müller;Jürgen;31;");
+    EXPECT_EQ(zeilen[14], CsvDatum(1) + "Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;");
+    EXPECT_EQ(zeilen[27], CsvDatum(1) + "Montag;Büffet 2;früh;1;7:30;;;;");
+    EXPECT_EQ(zeilen.back(), CsvDatum(6) + "Samstag;Spüle 1;spät;26;20:30;;;;");
+    // Every row has its ten fields.
     for (const std::string &zeile : zeilen)
-        EXPECT_EQ(std::count(zeile.begin(), zeile.end(), ';'), 8) << zeile;
+        EXPECT_EQ(std::count(zeile.begin(), zeile.end(), ';'), 9) << zeile;
     EXPECT_EQ(lauf.aus.back(), '\n');
 }
 
@@ -225,7 +226,7 @@ TEST(Personalplan, NachDoppelstrichIstAuchEinNameMitBindestrichEineDatei)
 
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "");
-    EXPECT_EQ(Zeilen(lauf.aus).at(1), "Montag;Büffet 1;früh;1;7:30;Albers;Eva;1;");
+    EXPECT_EQ(Zeilen(lauf.aus).at(1), CsvDatum(1) + "Montag;Büffet 1;früh;1;7:30;Albers;Eva;1;");
 }
 
 TEST(Personalplan, HilfeNenntDenAufruf)

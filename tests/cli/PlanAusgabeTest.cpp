@@ -133,7 +133,7 @@ TEST(PlanCsv, SetztFelderMitTrennzeichenOderAnfuehrungszeichenInAnfuehrungszeich
         const std::vector<std::string> zeilen = Zeilen(PlanCsv(Wochenplan(*woche)));
 
         ASSERT_EQ(zeilen.size(), 1u + 6 * 4 * 26);
-        EXPECT_EQ(zeilen[1], "Montag;Büffet 1;früh;1;7:30;" + std::string(fall.felder) + ";5;");
+        EXPECT_EQ(zeilen[1], ";Montag;Büffet 1;früh;1;7:30;" + std::string(fall.felder) + ";5;");
     }
 }
 
@@ -151,10 +151,10 @@ TEST(PlanCsv, ArbeitsplatzOhneNamenUndWeitereArbeitsplaetzeFolgenDerReiheDesTage
     ASSERT_EQ(zeilen.size(), 1u + 6 * 6 * 26);
     // Mittwoch is the third day, Küche 2 its fifth workplace.
     const std::size_t kueche2 = 1 + 2 * 6 * 26 + 4 * 26;
-    EXPECT_EQ(zeilen[kueche2 + 13], "Mittwoch;Küche 2;spät;14;14:30;Kurz;Kai;9;");
-    EXPECT_EQ(zeilen[kueche2 + 14], "Mittwoch;Küche 2;spät;15;15:00;Kurz;Kai;9;");
-    EXPECT_EQ(zeilen[kueche2 + 15], "Mittwoch;Küche 2;spät;16;15:30;;;;");
-    EXPECT_EQ(zeilen[kueche2 + 26], "Mittwoch;;früh;1;7:30;;;;");
+    EXPECT_EQ(zeilen[kueche2 + 13], ";Mittwoch;Küche 2;spät;14;14:30;Kurz;Kai;9;");
+    EXPECT_EQ(zeilen[kueche2 + 14], ";Mittwoch;Küche 2;spät;15;15:00;Kurz;Kai;9;");
+    EXPECT_EQ(zeilen[kueche2 + 15], ";Mittwoch;Küche 2;spät;16;15:30;;;;");
+    EXPECT_EQ(zeilen[kueche2 + 26], ";Mittwoch;;früh;1;7:30;;;;");
 }
 
 // A block opened between staffed ones stays open in its row, and pinned
@@ -171,13 +171,38 @@ TEST(PlanCsv, FestgehalteneBloeckeUndLueckenStehenInIhrerZeile)
 
     const std::vector<std::string> zeilen = Zeilen(PlanCsv(Wochenplan(*woche)));
 
-    EXPECT_EQ(zeilen[1], "Montag;Büffet 1;früh;1;7:30;Kurz;Kai;9;");
-    EXPECT_EQ(zeilen[2], "Montag;Büffet 1;früh;2;8:00;;;;");
-    EXPECT_EQ(zeilen[3], "Montag;Büffet 1;früh;3;8:30;Kurz;Kai;9;");
-    EXPECT_EQ(zeilen[4], "Montag;Büffet 1;früh;4;9:00;Kurz;Kai;9;ja");
-    EXPECT_EQ(zeilen[5], "Montag;Büffet 1;früh;5;9:30;;;;");
+    EXPECT_EQ(zeilen[1], ";Montag;Büffet 1;früh;1;7:30;Kurz;Kai;9;");
+    EXPECT_EQ(zeilen[2], ";Montag;Büffet 1;früh;2;8:00;;;;");
+    EXPECT_EQ(zeilen[3], ";Montag;Büffet 1;früh;3;8:30;Kurz;Kai;9;");
+    EXPECT_EQ(zeilen[4], ";Montag;Büffet 1;früh;4;9:00;Kurz;Kai;9;ja");
+    EXPECT_EQ(zeilen[5], ";Montag;Büffet 1;früh;5;9:30;;;;");
     const std::string tabelle = PlanTabelle(Wochenplan(*woche));
     EXPECT_NE(tabelle.find("8:00   2      ??"), std::string::npos) << tabelle.substr(0, 400);
+}
+
+// Dated days lead their rows with the ISO date; anything that is no date
+// of the day's form leaves the field empty.
+TEST(PlanCsv, DatumStehtAlsIsoDatumVorn)
+{
+    TMaListe liste;
+    TMitarbeiter &m = Person(liste, "Kurz", "Kai", 9);
+    auto woche = ErzeugeStandardWoche();
+    woche->GetTag(1).SetDatum("21.12.2026");
+    woche->GetTag(6).SetDatum("02.01.2027");
+    Besetze(woche->GetTag(1).GetSchicht(0), m, 1);
+
+    const std::vector<std::string> zeilen = Zeilen(PlanCsv(Wochenplan(*woche)));
+
+    EXPECT_EQ(zeilen[1], "2026-12-21;Montag;Büffet 1;früh;1;7:30;Kurz;Kai;9;");
+    EXPECT_EQ(zeilen.back(), "2027-01-02;Samstag;Spüle 1;spät;26;20:30;;;;");
+    EXPECT_EQ(zeilen[1 + 4 * 26], ";Dienstag;Büffet 1;früh;1;7:30;;;;");
+    const struct {
+        std::string_view datum;
+        std::string_view iso;
+    } faelle[] = { { "21.12.2026", "2026-12-21" }, { "1.1.00", "" }, { "", "" },
+        { "21.12.202a", "" }, { "21-12-2026", "" }, { "21.12.20266", "" } };
+    for (const auto &fall : faelle)
+        EXPECT_EQ(IsoAusDatum(fall.datum), fall.iso) << fall.datum;
 }
 
 TEST(PlanTabelle, SpaltenStehenBuendigAuchMitUmlauten)

@@ -265,6 +265,32 @@ TEST(WocheOptimieren, GivesAbsentEmployeesNothingThatDay)
     PruefeRegeln(*woche, staff, einstellungen);
 }
 
+// Absences the week was given count as well as those of the settings.
+TEST(WocheOptimieren, GivesNothingOnTheDaysTheWeekSaysHeIsAway)
+{
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 40);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 40);
+    auto woche = EinArbeitsplatz();
+    woche->SetAbwesenheiten([&](std::int32_t persNr, int tag) {
+        return (persNr == a.GetPersNr() && (tag == 1 || tag == 2))
+                || (persNr == b.GetPersNr() && tag == 2)
+            ? std::string("Urlaub bis 26.12.")
+            : std::string();
+    });
+    WocheOptimieren(*woche, staff, Einstellungen());
+    int abelTag3 = 0;
+    for (int s = 0; s < 2; ++s) {
+        for (const TBlockEintrag &e : woche->GetTag(1).GetSchicht(s).GetBloecke())
+            EXPECT_EQ(e.m, &b);
+        EXPECT_TRUE(woche->GetTag(2).GetSchicht(s).GetBloecke().empty());
+        for (const TBlockEintrag &e : woche->GetTag(3).GetSchicht(s).GetBloecke())
+            abelTag3 += e.m == &a ? 1 : 0;
+    }
+    // Only those days: on Wednesday Abel works again.
+    EXPECT_GT(abelTag3, 0);
+}
+
 TEST(WocheOptimieren, WorksNobodyMoreThanTenHoursADay)
 {
     TMaListe staff;

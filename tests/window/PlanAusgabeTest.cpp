@@ -161,10 +161,10 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
     const QStringList zeilen = CsvZeilen("plan.csv");
     ASSERT_EQ(zeilen.size(), 1 + 6 * 4 * 26);
     EXPECT_EQ(zeilen[0],
-        QStringLiteral(
-            "Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;Festgehalten"));
-    EXPECT_EQ(zeilen[1], QStringLiteral("Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;"));
-    EXPECT_EQ(zeilen[14], QStringLiteral("Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;"));
+        QStringLiteral("Datum;Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;"
+                       "Festgehalten"));
+    EXPECT_EQ(zeilen[1], QStringLiteral(";Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;"));
+    EXPECT_EQ(zeilen[14], QStringLiteral(";Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;"));
 
     // Every row against the grid of its day.
     int zeile = 1;
@@ -173,8 +173,11 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
         for (int spalte = 2; spalte < 6; ++spalte) {
             for (int block = 1; block <= 26; ++block, ++zeile) {
                 SCOPED_TRACE(zeilen[zeile].toStdString());
-                const QStringList felder = zeilen[zeile].split(u';');
-                ASSERT_EQ(felder.size(), 9);
+                const QStringList alle = zeilen[zeile].split(u';');
+                ASSERT_EQ(alle.size(), 10);
+                // The window's week has no calendar dates: the date field stays empty.
+                EXPECT_EQ(alle[0], QString());
+                const QStringList felder = alle.mid(1);
                 EXPECT_EQ(felder[0], Tage[t]);
                 EXPECT_EQ(felder[1], Zelle(spalte, 0));
                 EXPECT_EQ(felder[2], block <= 13 ? QStringLiteral("früh") : QStringLiteral("spät"));
@@ -192,7 +195,7 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
     }
     // Saturday's own employee shows up there and nowhere else.
     EXPECT_EQ(zeilen.filter(QStringLiteral(";Öztürk;")).size(), 13);
-    EXPECT_EQ(zeilen.filter(QRegularExpression(QStringLiteral("^Samstag;.*;Öztürk;"))).size(), 13);
+    EXPECT_EQ(zeilen.filter(QRegularExpression(QStringLiteral("^;Samstag;.*;Öztürk;"))).size(), 13);
 }
 
 struct AusgabeMenue {
