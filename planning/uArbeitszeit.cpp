@@ -2,6 +2,7 @@
 
 #include "uAnsiUtf8.h"
 #include "uFehler.h"
+#include "uPlanBearbeiten.h"
 
 #include <algorithm>
 #include <array>
@@ -43,21 +44,6 @@ int Minuten(double stunden)
     return static_cast<int>(std::lround(stunden * 60.0));
 }
 
-// Hours with a German decimal comma and no trailing zeros: "10,5", "12", "0,25".
-std::string StundenText(double stunden)
-{
-    const long hundertstel = std::lround(stunden * 100.0);
-    const long ganz = hundertstel / 100;
-    long rest = std::labs(hundertstel % 100);
-    std::string text = (hundertstel < 0 && ganz == 0 ? "-" : "") + std::to_string(ganz);
-    if (rest != 0) {
-        text += ',';
-        text += static_cast<char>('0' + rest / 10);
-        if (rest % 10 != 0)
-            text += static_cast<char>('0' + rest % 10);
-    }
-    return text;
-}
 
 std::string MinutenText(int minuten)
 {
