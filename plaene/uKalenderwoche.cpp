@@ -149,6 +149,20 @@ std::optional<TDatum> DatumAusIso(std::string_view text)
     return datum;
 }
 
+std::optional<TDatum> DatumAusText(std::string_view text)
+{
+    int j = 0;
+    int m = 0;
+    int t = 0;
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.' || !ZahlLesen(text.substr(0, 2), t)
+        || !ZahlLesen(text.substr(3, 2), m) || !ZahlLesen(text.substr(6, 4), j))
+        return std::nullopt;
+    const TDatum datum = year(j) / month(static_cast<unsigned>(m)) / day(static_cast<unsigned>(t));
+    if (!datum.ok())
+        return std::nullopt;
+    return datum;
+}
+
 TDatum Heute()
 {
     if (festesHeute)

@@ -51,6 +51,8 @@ std::string TagMonatText(TDatum datum);
 // "2026-12-21", for the CSV and the database.
 std::string IsoDatum(TDatum datum);
 std::optional<TDatum> DatumAusIso(std::string_view text);
+// "21.12.2026", as a day's Datum holds it.
+std::optional<TDatum> DatumAusText(std::string_view text);
 
 // Today's local date. The one clock of the program: tests set it with
 // SetzeHeute and nothing else asks the system for the date.

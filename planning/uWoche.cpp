@@ -27,26 +27,20 @@ bool TWoche::LueckenFuellen(TMaListe &staff)
     return Planen(staff, true);
 }
 
-bool TWoche::Planen(TMaListe &staff, bool behalten)
+void TWoche::StundenGutschreiben(TMaListe &staff)
 {
-    // Whatever Iststunden held before (typed in or loaded) is replaced by the plan.
-    staff.First();
-    const std::int32_t anzahl = staff.Count();
-    for (std::int32_t i = 0; i < anzahl; ++i) {
-        if (TMitarbeiter *m = staff.GetElement()) {
+    // Whatever Iststunden held before (typed in or loaded) is replaced by the
+    // plan. By index: the list's cursor belongs to whoever walks the list.
+    for (std::int32_t i = 1; i <= staff.Count(); ++i) {
+        if (TMitarbeiter *m = staff.GetMitarbeiter(i)) {
             m->ResetEingesetzt();
             m->SetIststunden(0.0);
         }
-        staff.Next();
     }
 
-    // The blocks that stay are credited for the whole week before the first
-    // day fills its pool from the hours left.
     for (auto &tag : Tage) {
         for (std::int32_t i = 0; i < tag->GetSchichtAnzahl(); ++i) {
             TSchicht &schicht = tag->GetSchicht(i);
-            if (!behalten)
-                schicht.LoeseUnfeste();
             const std::vector<TBlockEintrag> bloecke = schicht.GetBloecke();
             for (const TBlockEintrag &eintrag : bloecke)
                 eintrag.m->AddIststunden(0.5);
@@ -58,6 +52,18 @@ bool TWoche::Planen(TMaListe &staff, bool behalten)
                 bloecke.front().m->SetEingesetzt(tag->GetNr());
         }
     }
+}
+
+bool TWoche::Planen(TMaListe &staff, bool behalten)
+{
+    if (!behalten) {
+        for (auto &tag : Tage)
+            for (std::int32_t i = 0; i < tag->GetSchichtAnzahl(); ++i)
+                tag->GetSchicht(i).LoeseUnfeste();
+    }
+    // The blocks that stay are credited for the whole week before the first
+    // day fills its pool from the hours left.
+    StundenGutschreiben(staff);
 
     bool ergebnis = true;
     for (std::size_t i = 0; i < Tage.size(); ++i) {

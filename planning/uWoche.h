@@ -23,6 +23,11 @@ public:
     bool Besetzen(TMaListe &staff);
     // The same, but every staffed block stays, pinned or not.
     bool LueckenFuellen(TMaListe &staff);
+    // Sets every employee's Iststunden and day marks from the plan as it
+    // stands: half an hour per block he holds, and the day marked where he
+    // holds every block of a shift. A week opened from its kept plan shows
+    // its own hours this way.
+    void StundenGutschreiben(TMaListe &staff);
     // "Ruhezeit beim Planen einhalten": Besetzen and LueckenFuellen pass over
     // an employee, as they pass over an unsuitable one, when the blocks he
     // would get start less than mindestStunden after his last block of the

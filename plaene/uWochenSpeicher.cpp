@@ -1,0 +1,164 @@
+#include "uWochenSpeicher.h"
+
+#include "uPlanBearbeiten.h"
+#include "uPlanablage.h"
+#include "uStandardWoche.h"
+#include "uTagesplan.h"
+#include "uWochenabbild.h"
+
+#include <map>
+
+namespace
+{
+
+bool GleichePlaetze(const TGehalteneWoche &a, const TGehalteneWoche &b)
+{
+    if (a.Arbeitsplaetze.size() != b.Arbeitsplaetze.size())
+        return false;
+    for (std::size_t p = 0; p < a.Arbeitsplaetze.size(); ++p) {
+        const TPlanArbeitsplatz &x = a.Arbeitsplaetze[p];
+        const TPlanArbeitsplatz &y = b.Arbeitsplaetze[p];
+        if (x.Name != y.Name || x.Art != y.Art || x.FruehEnde != y.FruehEnde
+            || x.SpaetEnde != y.SpaetEnde)
+            return false;
+    }
+    return true;
+}
+
+// The blocks of `neu` that differ from `alt`; both have the same workplaces.
+std::vector<TBlockAenderung> Unterschiede(const TGehalteneWoche &alt, const TGehalteneWoche &neu)
+{
+    std::vector<TBlockAenderung> aenderungen;
+    for (int tag = 1; tag <= PlanTage; ++tag) {
+        for (int p = 0; p < static_cast<int>(neu.Arbeitsplaetze.size()); ++p) {
+            for (int block = 1; block <= PlanBloecke; ++block) {
+                const TPlanPerson *vorher = alt.PersonIn(tag, p, block);
+                const TPlanPerson *nachher = neu.PersonIn(tag, p, block);
+                const bool festVorher = alt.Block(tag, p, block).Festgehalten;
+                const bool festNachher = neu.Block(tag, p, block).Festgehalten;
+                const bool gleich = (vorher == nullptr) == (nachher == nullptr)
+                    && (vorher == nullptr || *vorher == *nachher) && festVorher == festNachher;
+                if (gleich)
+                    continue;
+                TBlockAenderung aenderung { tag, p, block, std::nullopt, festNachher };
+                if (nachher != nullptr)
+                    aenderung.Person = *nachher;
+                aenderungen.push_back(std::move(aenderung));
+            }
+        }
+    }
+    return aenderungen;
+}
+
+// Where a block number of a kept workplace lies in the week's column: its
+// shift, its index there and the grid row (the late shift from row 14).
+struct TZeile {
+    TSchicht *schicht = nullptr;
+    std::int32_t index = 0;
+    int zeile = 0;
+};
+
+std::optional<TZeile> ZeileVon(TTag &tag, int spalte, int block)
+{
+    for (int teil = 0; teil < 2; ++teil) {
+        TSchicht &schicht = tag.GetSchicht(2 * spalte + teil);
+        if (block >= schicht.GetBeginn() && block <= schicht.GetEnde()) {
+            const std::int32_t index = block - schicht.GetBeginn();
+            return TZeile { &schicht, index, teil == 0 ? index + 1 : SchichtBloecke + 1 + index };
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TWochenSpeicher::TWochenSpeicher(
+    TPlanablage &ablage, TKalenderwoche woche, std::optional<TGehalteneWoche> gehalten)
+    : ablage_(ablage)
+    , woche_(woche)
+    , gehalten_(std::move(gehalten))
+{
+}
+
+void TWochenSpeicher::Sichern(TWoche &woche)
+{
+    TGehalteneWoche neu = GehalteneAusWoche(woche, woche_);
+    if (!gehalten_) {
+        const std::unique_ptr<TWoche> standard = ErzeugeStandardWoche();
+        if (neu == GehalteneAusWoche(*standard, woche_))
+            return;
+        ablage_.SpeichereWoche(neu);
+    } else if (!GleichePlaetze(*gehalten_, neu)) {
+        ablage_.SpeichereWoche(neu);
+    } else {
+        const std::vector<TBlockAenderung> aenderungen = Unterschiede(*gehalten_, neu);
+        if (aenderungen.empty())
+            return;
+        // Many single rows cost more than the week written anew.
+        const std::size_t alle = neu.Arbeitsplaetze.size() * PlanTage * PlanBloecke;
+        if (aenderungen.size() * 4 > alle)
+            ablage_.SpeichereWoche(neu);
+        else
+            ablage_.SchreibeAenderung(woche_, aenderungen);
+    }
+    gehalten_ = std::move(neu);
+}
+
+int VorwocheUebernehmen(const TGehalteneWoche &vorwoche, TWoche &woche, TMaListe &staff)
+{
+    std::map<TPlanPerson, TMitarbeiter *> personal;
+    for (std::int32_t i = 1; i <= staff.Count(); ++i)
+        if (TMitarbeiter *m = staff.GetMitarbeiter(i))
+            personal.try_emplace(PlanPersonVon(*m), m);
+
+    // The week's column for each of the previous week's workplaces, by name.
+    auto spalteVon = [&](const std::string &name) -> int {
+        TTag &tag = woche.GetTag(1);
+        for (std::int32_t s = 0; s + 1 < tag.GetSchichtAnzahl(); s += 2)
+            if (tag.GetSchicht(s).GetName() == name)
+                return s / 2;
+        return -1;
+    };
+    std::vector<int> spalten;
+    for (const TPlanArbeitsplatz &platz : vorwoche.Arbeitsplaetze) {
+        int spalte = spalteVon(platz.Name);
+        if (spalte < 0) {
+            woche.AddArbeitsplatz(platz.Art, platz.FruehEnde, platz.SpaetEnde);
+            spalte = woche.GetTag(1).GetSchichtAnzahl() / 2 - 1;
+        }
+        spalten.push_back(spalte);
+    }
+
+    int ausgelassen = 0;
+    for (int tag = 1; tag <= PlanTage; ++tag) {
+        for (std::size_t p = 0; p < vorwoche.Arbeitsplaetze.size(); ++p) {
+            for (int block = 1; block <= PlanBloecke; ++block) {
+                const TPlanPerson *person = vorwoche.PersonIn(tag, static_cast<int>(p), block);
+                if (person == nullptr)
+                    continue;
+                TTag &t = woche.GetTag(tag);
+                const std::optional<TZeile> zeile = ZeileVon(t, spalten[p], block);
+                const auto gefunden = personal.find(*person);
+                TMitarbeiter *m = gefunden != personal.end() ? gefunden->second : nullptr;
+                if (!zeile || m == nullptr || m->GetTag(tag) != 1) {
+                    ++ausgelassen;
+                    continue;
+                }
+                const TAuswahl auswahl { tag, spalten[p], zeile->zeile, zeile->zeile };
+                // A block the week has staffed already stays as it is.
+                const TMitarbeiter *schonDa = zeile->schicht->GetBlock(zeile->index);
+                if (schonDa == m) {
+                    Festhalten(woche, auswahl, true);
+                    continue;
+                }
+                if (schonDa != nullptr || Hindernis(woche, auswahl, *m).sperrt) {
+                    ++ausgelassen;
+                    continue;
+                }
+                Einsetzen(woche, auswahl, *m);
+            }
+        }
+    }
+    woche.StundenGutschreiben(staff);
+    return ausgelassen;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "uGehalteneWoche.h"
+#include "uKalenderwoche.h"
+#include "uMAListe.h"
+#include "uWoche.h"
+
+#include <optional>
+
+class TPlanablage;
+
+// Keeps the plan of one calendar week in the plan file while it is changed:
+// each Sichern writes what differs from what was written last, in one
+// transaction, so that an edit of one block writes that block and not the
+// week.
+class TWochenSpeicher
+{
+public:
+    // `gehalten` is what the file holds of the week now; std::nullopt for a
+    // week never planned.
+    TWochenSpeicher(
+        TPlanablage &ablage, TKalenderwoche woche, std::optional<TGehalteneWoche> gehalten);
+
+    TKalenderwoche Woche() const { return woche_; }
+
+    // Writes the plan as it stands: the blocks that changed, or the whole
+    // week when its workplaces changed. A week never planned that is still
+    // empty with the standard workplaces is not written. Throws
+    // EPlandateiFehler (and writes nothing) when the file refuses the
+    // change; what was kept before stays the reference, so the next Sichern
+    // writes this change along with its own.
+    void Sichern(TWoche &woche);
+
+private:
+    TPlanablage &ablage_;
+    TKalenderwoche woche_;
+    std::optional<TGehalteneWoche> gehalten_;
+};
+
+// "Vorwoche übernehmen": puts the staffed blocks of the previous week into
+// `woche` as pinned blocks, at the workplace of the same name (a workplace
+// the week lacks is added). A block is left out when its employee is no
+// longer in the staff list, is not available (status not 0), is away on
+// the new date, does not work that weekday, or is at another workplace at
+// that time; and when the week's block is already staffed by someone else.
+// The hours follow the week as it then stands. Returns the blocks left out.
+int VorwocheUebernehmen(const TGehalteneWoche &vorwoche, TWoche &woche, TMaListe &staff);
