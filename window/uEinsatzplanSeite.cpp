@@ -9,15 +9,19 @@
 #include "uPlanGitter.h"
 #include "uPlanGitterMenue.h"
 #include "uPlanVerlauf.h"
+#include "uPlanablage.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
 #include "uVerstossMarke.h"
 #include "uWoche.h"
+#include "uWochenSpeicher.h"
+#include "uWochenabbild.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -67,6 +71,20 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
 
     TageCombo = ErzeugeAuswahl(
         this, "TageCombo", { 29, 12, 144, 21 }, TagNamen(), QStringLiteral("TageCombo"));
+    // The week bar, right of the day selector: the week before, the week
+    // shown, the week after, and the current week.
+    VorwocheBtn
+        = Erzeuge<QPushButton>(this, "VorwocheBtn", { 190, 11, 26, 23 }, QStringLiteral("\u25C0"));
+    VorwocheBtn->setToolTip(QStringLiteral("Vorige Woche"));
+    WocheLabel = Erzeuge<QLabel>(this, "WocheLabel", { 220, 12, 190, 21 });
+    WocheLabel->setAlignment(Qt::AlignCenter);
+    FolgewocheBtn = Erzeuge<QPushButton>(
+        this, "FolgewocheBtn", { 414, 11, 26, 23 }, QStringLiteral("\u25B6"));
+    FolgewocheBtn->setToolTip(QStringLiteral("Nächste Woche"));
+    HeuteBtn = Erzeuge<QPushButton>(this, "HeuteBtn", { 448, 11, 60, 23 }, QStringLiteral("Heute"));
+    HeuteBtn->setToolTip(QStringLiteral("Die Woche von heute"));
+    for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn })
+        knopf->setEnabled(false);
 
     StringGrid1 = Erzeuge<TPlanGitter>(this, "StringGrid1", { 27, 43, 721, 344 }, FixeSpalten);
     QFont fett = StringGrid1->font();
@@ -97,17 +115,32 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
         this, "LueckenBtn", { 254, 405, 105, 26 }, QStringLiteral("Lücken füllen"));
     OptimierenBtn = Erzeuge<QPushButton>(
         this, "OptimierenBtn", { 368, 405, 120, 26 }, QStringLiteral("Woche optimieren"));
+    UebernehmenBtn = Erzeuge<QPushButton>(this, "VorwocheUebernehmenBtn", { 497, 405, 140, 26 },
+        QStringLiteral("Vorwoche übernehmen"));
     BeschriftungenEinpassen(this);
     Anker.Wachsend(StringGrid1);
     Anker.Mitziehen(BerechnenBtn);
     Anker.Mitziehen(AktualisierenBtn);
     Anker.Mitziehen(LueckenBtn);
     Anker.Mitziehen(OptimierenBtn);
+    Anker.Mitziehen(UebernehmenBtn);
     GitterMenue = new TPlanGitterMenue(StringGrid1, this);
 
     Verbinde(this, BerechnenBtn, &QPushButton::clicked, &TEinsatzplanSeite::BerechnenBtnClick);
     Verbinde(this, LueckenBtn, &QPushButton::clicked, &TEinsatzplanSeite::LueckenBtnClick);
     Verbinde(this, OptimierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::OptimierenBtnClick);
+    Verbinde(
+        this, UebernehmenBtn, &QPushButton::clicked, &TEinsatzplanSeite::VorwocheUebernehmenClick);
+    connect(VorwocheBtn, &QPushButton::clicked, this, [this] {
+        if (Kalenderwoche)
+            emit KalenderwocheGewaehlt(::Vorwoche(*Kalenderwoche));
+    });
+    connect(FolgewocheBtn, &QPushButton::clicked, this, [this] {
+        if (Kalenderwoche)
+            emit KalenderwocheGewaehlt(Folgewoche(*Kalenderwoche));
+    });
+    connect(HeuteBtn, &QPushButton::clicked, this,
+        [this] { emit KalenderwocheGewaehlt(KalenderwocheVon(Heute())); });
     connect(GitterMenue, &TPlanGitterMenue::Geaendert, this, &TEinsatzplanSeite::PlanGeaendert);
     Verbinde(
         this, AktualisierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -138,6 +171,23 @@ void TEinsatzplanSeite::SetVerlauf(TPlanVerlauf *verlauf)
 {
     Verlauf = verlauf;
     GitterMenue->SetVerlauf(verlauf);
+}
+
+void TEinsatzplanSeite::SetKalenderwoche(
+    TKalenderwoche woche, std::function<bool(const TMitarbeiter *)> ehemalig)
+{
+    Kalenderwoche = woche;
+    Ehemalig = std::move(ehemalig);
+    WocheLabel->setText(QString::fromStdString(Wochentext(woche)));
+    for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn })
+        knopf->setEnabled(true);
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        TageCombo->setItemText(tag - 1, QString::fromStdString(Tagestext(DatumVon(woche, tag))));
+}
+
+int TEinsatzplanSeite::GezeigterTag() const
+{
+    return aktTag != nullptr ? aktTag->GetNr() : ErsterTag;
 }
 
 void TEinsatzplanSeite::Loesen()
@@ -237,6 +287,11 @@ void TEinsatzplanSeite::PlanAnzeigen()
                 zelle->setBackground(Farben::Offen());
             else
                 zelle->setData(Qt::BackgroundRole, QVariant());
+            // Someone no longer in the staff list, as the kept plan names him.
+            if (m != nullptr && Ehemalig && Ehemalig(m))
+                zelle->setForeground(Farben::Ehemalig());
+            else
+                zelle->setData(Qt::ForegroundRole, QVariant());
         }
         ++spalte;
     }
@@ -316,6 +371,28 @@ void TEinsatzplanSeite::OptimierenBtnClick()
         ergebnis = OptimierenMitFortschritt(this, *Woche, *MaListe, Einstellungen.optimierSekunden);
     });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
+    PlanAnzeigen();
+    emit WocheGeplant();
+}
+
+void TEinsatzplanSeite::VorwocheUebernehmenClick()
+{
+    if (!Kalenderwoche)
+        return;
+    const TKalenderwoche vorwoche = ::Vorwoche(*Kalenderwoche);
+    // Without a plan file no week was kept.
+    const std::optional<TGehalteneWoche> gehalten
+        = Ablage != nullptr ? Ablage->LadeWoche(vorwoche) : std::nullopt;
+    if (!gehalten)
+        throw EFehler("Die Vorwoche KW " + std::to_string(vorwoche.Nr) + "/"
+            + std::to_string(vorwoche.Jahr) + " ist nicht geplant");
+    int ausgelassen = 0;
+    Aendern(Verlauf, QStringLiteral("Vorwoche übernehmen"),
+        [&] { ausgelassen = VorwocheUebernehmen(*gehalten, *Woche, *MaListe); });
+    emit StatusMelden(ausgelassen == 0 ? QStringLiteral("Vorwoche übernommen")
+            : ausgelassen == 1
+            ? QStringLiteral("Vorwoche übernommen, 1 Block ausgelassen")
+            : QStringLiteral("Vorwoche übernommen, %1 Blöcke ausgelassen").arg(ausgelassen));
     PlanAnzeigen();
     emit WocheGeplant();
 }

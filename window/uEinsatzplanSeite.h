@@ -2,17 +2,26 @@
 
 #include "uAnker.h"
 #include "uArbeitszeit.h"
+// moc cannot read <chrono>, and needs no more than the name.
+#ifndef Q_MOC_RUN
+#include "uKalenderwoche.h"
+#endif
 #include "uRegelnDialog.h"
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidgetItem;
 
 class TMaListe;
+class TMitarbeiter;
+class TPlanablage;
 class TPlanGitter;
 class TPlanGitterMenue;
 class TPlanVerlauf;
@@ -35,6 +44,15 @@ public:
     bool Bereit() const { return MaListe != nullptr; }
     // The history every change of the plan goes to.
     void SetVerlauf(TPlanVerlauf *verlauf);
+    // The calendar week the bound week is: the week bar and the day
+    // selector show it. `ehemalig` tells the employees who stand in for
+    // someone no longer in the staff list, shown in grey.
+    void SetKalenderwoche(
+        TKalenderwoche woche, std::function<bool(const TMitarbeiter *)> ehemalig = {});
+    // Where the weeks are kept, for "Vorwoche übernehmen"; null: nowhere.
+    void SetPlanablage(TPlanablage *ablage) { Ablage = ablage; }
+    // The day shown, 1 (Montag) to 6.
+    int GezeigterTag() const;
 
     // The window is that much larger than its default size: the page's
     // growing controls grow with it.
@@ -52,6 +70,9 @@ public:
     void RegelnBearbeitenClick();
     // The staff changed: what the plan breaks may have changed with it.
     void MitarbeiterGeaendert();
+    // "Vorwoche übernehmen": the previous week's staffed blocks come into
+    // this week pinned, where the new dates allow them.
+    void VorwocheUebernehmenClick();
 
 signals:
     void StatusMelden(const QString &text);
@@ -63,6 +84,8 @@ signals:
     void TagGewechselt(TTag &tag);
     // The plan was shown anew, and these are the breaches of its week.
     void Geprueft(const std::vector<TVerstoss> &verstoesse);
+    // The week bar asks for another calendar week.
+    void KalenderwocheGewaehlt(TKalenderwoche woche);
 
 private:
     void SpaltenAnzahl(int anzahl);
@@ -79,7 +102,15 @@ private:
     TMaListe *MaListe = nullptr;
     TWoche *Woche = nullptr;
     TTag *aktTag = nullptr;
+    TPlanablage *Ablage = nullptr;
+    std::optional<TKalenderwoche> Kalenderwoche;
+    std::function<bool(const TMitarbeiter *)> Ehemalig;
 
+    QPushButton *VorwocheBtn = nullptr;
+    QLabel *WocheLabel = nullptr;
+    QPushButton *FolgewocheBtn = nullptr;
+    QPushButton *HeuteBtn = nullptr;
+    QPushButton *UebernehmenBtn = nullptr;
     QComboBox *TageCombo = nullptr;
     TPlanGitter *StringGrid1 = nullptr;
     QPushButton *BerechnenBtn = nullptr;

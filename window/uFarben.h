@@ -37,4 +37,10 @@ inline QColor Fix()
     return QColor(228, 228, 228);
 }
 
+// The text of someone a kept plan names who is no longer in the staff list.
+inline QColor Ehemalig()
+{
+    return QColor(128, 128, 128);
+}
+
 } // namespace Farben

@@ -1,6 +1,7 @@
 #include "uPlanDruck.h"
 
 #include "uFarben.h"
+#include "uKalenderwoche.h"
 #include "uPinMarke.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
@@ -34,6 +35,20 @@ QFont Schrift(qreal punkte, bool fett)
     return schrift;
 }
 
+// "Einsatzplan KW 52/2026 – Montag, 21.12.2026" for a dated day; a week
+// without dates has no header.
+QString Kopfzeile(const TTagesplan &tag)
+{
+    const std::optional<TDatum> datum = DatumAusText(tag.datum);
+    if (!datum)
+        return {};
+    const TKalenderwoche woche = KalenderwocheVon(*datum);
+    return QStringLiteral("Einsatzplan KW %1/%2 – %3, %4")
+        .arg(woche.Nr)
+        .arg(woche.Jahr)
+        .arg(QString::fromUtf8(TagName(tag.nr)), QString::fromStdString(tag.datum));
+}
+
 } // namespace
 
 TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln)
@@ -49,6 +64,7 @@ TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln)
     for (const TTagesplan &tagesplan : plan) {
         Tag tag;
         tag.name = QString::fromUtf8(TagName(tagesplan.nr));
+        tag.kopf = Kopfzeile(tagesplan);
         for (const TPlanSpalte &spalte : tagesplan.spalten) {
             tag.arbeitsplaetze << AusRecord(spalte.name);
             std::vector<Zelle> zellen;
@@ -94,8 +110,17 @@ void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche
     const Tag &tag = Tage.at(static_cast<std::size_t>(seite));
     const QFontMetricsF fuss(Schrift(FussPunkte, false), maler.device());
     const qreal fussHoehe = fuss.height() * 2.0;
-    const QRectF gitter(
-        flaeche.left(), flaeche.top(), flaeche.width(), flaeche.height() - fussHoehe);
+    const qreal kopfHoehe = tag.kopf.isEmpty() ? 0.0 : fussHoehe;
+    if (!tag.kopf.isEmpty()) {
+        maler.save();
+        maler.setPen(Qt::black);
+        maler.setFont(Schrift(FussPunkte, true));
+        maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), kopfHoehe),
+            Qt::AlignLeft | Qt::AlignTop, tag.kopf);
+        maler.restore();
+    }
+    const QRectF gitter(flaeche.left(), flaeche.top() + kopfHoehe, flaeche.width(),
+        flaeche.height() - fussHoehe - kopfHoehe);
     GitterZeichnen(maler, tag, gitter);
     FusszeileZeichnen(maler, tag,
         QRectF(flaeche.left(), flaeche.bottom() - fussHoehe, flaeche.width(), fussHoehe));

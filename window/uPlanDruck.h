@@ -13,11 +13,12 @@ class QPagedPaintDevice;
 class QPainter;
 class TWoche;
 
-// The week's plan on paper: one page per day with the day's grid (time and
-// block columns, one column per workplace under its name, "??" on light red
-// for open blocks), scaled to fit the page, and a footer with the day's name
-// and the week's result. When the plan breaks working-time rules, a last
-// page "Hinweise zur Arbeitszeit" lists the breaches.
+// The week's plan on paper: one page per day with a header naming the
+// calendar week and the date (where the days have dates), the day's grid
+// (time and block columns, one column per workplace under its name, "??" on
+// light red for open blocks) scaled to fit the page, and a footer with the
+// day's name and the week's result. When the plan breaks working-time rules,
+// a last page "Hinweise zur Arbeitszeit" lists the breaches.
 //
 // The texts are taken when the printout is made; a print preview may ask for
 // the pages again and again, and gets the same plan each time.
@@ -48,6 +49,8 @@ private:
     };
     struct Tag {
         QString name;
+        // "Einsatzplan KW 52/2026 – Montag, 21.12.2026"; empty without a date.
+        QString kopf;
         QStringList arbeitsplaetze;
         // Per workplace its 26 blocks.
         std::vector<std::vector<Zelle>> spalten;

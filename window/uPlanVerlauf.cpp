@@ -63,8 +63,10 @@ void TPlanVerlauf::Aendern(const QString &name, const std::function<void()> &aen
     TPlanStand vorher = PlanStand(Woche, Staff);
     auto merken = [&] {
         TPlanStand nachher = PlanStand(Woche, Staff);
-        if (!(nachher == vorher))
-            Stapel_->push(new Schritt(*this, name, std::move(vorher), std::move(nachher)));
+        if (nachher == vorher)
+            return;
+        Stapel_->push(new Schritt(*this, name, std::move(vorher), std::move(nachher)));
+        emit Geaendert();
     };
     try {
         aenderung();

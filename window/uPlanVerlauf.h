@@ -37,6 +37,8 @@ public:
     void Anschliessen(QAction *rueckgaengig, QAction *wiederholen);
 
 signals:
+    // A change became a step of the history: the plan is new.
+    void Geaendert();
     // A step was undone or redone: whatever shows the plan or the hours
     // shows them anew.
     void Wiederhergestellt();

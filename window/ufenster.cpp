@@ -1,5 +1,6 @@
 #include "ufenster.h"
 
+#include "uAbwesenheiten.h"
 #include "uArbeitsplaetzeSeite.h"
 #include "uBefehle.h"
 #include "uDialoge.h"
@@ -8,6 +9,7 @@
 #include "uPersonaldatenSeite.h"
 #include "uPlanMenue.h"
 #include "uPlanVerlauf.h"
+#include "uPlanablage.h"
 #include "uPruefungSeite.h"
 #include "uStandardWoche.h"
 #include "uStatusText.h"
@@ -15,8 +17,12 @@
 #include "uStundenSeite.h"
 #include "uTextKodierung.h"
 #include "uWoche.h"
+#include "uWochenSpeicher.h"
+#include "uWochenabbild.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
@@ -200,6 +206,13 @@ void TFensterFrm::SeitenVerbinden()
         });
     Verbinde(Einsatzplan, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
         &TEinsatzplanSeite::MitarbeiterGeaendert);
+    Verbinde(this, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
+        &TFensterFrm::StaffGeaendert);
+    connect(
+        Einsatzplan, &TEinsatzplanSeite::KalenderwocheGewaehlt, this, [this](TKalenderwoche woche) {
+            if (Bereit())
+                Ausfuehren(this, [&] { WocheOeffnen(woche, true); });
+        });
 }
 
 void TFensterFrm::FormCreate()
@@ -211,12 +224,7 @@ void TFensterFrm::FormCreate()
     Einsatzplan->Anbinden(*MaListe, *Woche, montag);
     Arbeitsplaetze->Anbinden(*Woche, montag);
     Stunden->Anbinden(*MaListe);
-    Verlauf = std::make_unique<TPlanVerlauf>(*Woche, *MaListe, nullptr);
-    Verlauf->Anschliessen(Rueckgaengig1, Wiederholen1);
-    Einsatzplan->SetVerlauf(Verlauf.get());
-    Arbeitsplaetze->SetVerlauf(Verlauf.get());
-    Verbinde(
-        this, Verlauf.get(), &TPlanVerlauf::Wiederhergestellt, &TFensterFrm::PlanWiederhergestellt);
+    VerlaufAnlegen();
 
     // If the staff file cannot be read, the rest of the start-up is skipped
     // and the window opens with its controls as built.
@@ -227,6 +235,166 @@ void TFensterFrm::FormCreate()
     Personaldaten->MaskeLeeren();
     Arbeitsplaetze->AuswahlVorbereiten();
     Einsatzplan->AuswahlVorbereiten();
+    PlaeneOeffnen();
+}
+
+void TFensterFrm::VerlaufAnlegen()
+{
+    Verlauf = std::make_unique<TPlanVerlauf>(*Woche, *MaListe, nullptr);
+    Verlauf->Anschliessen(Rueckgaengig1, Wiederholen1);
+    Einsatzplan->SetVerlauf(Verlauf.get());
+    Arbeitsplaetze->SetVerlauf(Verlauf.get());
+    Verbinde(
+        this, Verlauf.get(), &TPlanVerlauf::Wiederhergestellt, &TFensterFrm::PlanWiederhergestellt);
+    Verbinde(this, Verlauf.get(), &TPlanVerlauf::Geaendert, &TFensterFrm::PlanSichern);
+}
+
+void TFensterFrm::PlaeneOeffnen()
+{
+    const QString ordner = QFileInfo(Personaldaten->GetDateiName()).absolutePath();
+    if (ordner == PlanOrdner)
+        return;
+    PlanOrdner = ordner;
+    Speicher.reset();
+    PlanablageVerteilen(nullptr);
+    Ablage.reset();
+    NichtGehalten.clear();
+    PlanDatei = QDir(ordner).filePath(QStringLiteral("plaene.db"));
+    // A folder without plans gets its file with the first change: until
+    // then nothing is written beside the staff file.
+    if (QFileInfo::exists(PlanDatei)) {
+        try {
+            PlanablageVerteilen(std::make_unique<TPlanablage>(DateiPfad(PlanDatei)));
+        } catch (const EPlandateiFehler &fehler) {
+            // The staff pages and the plan page work on; the file stays
+            // untouched.
+            PlanDatei.clear();
+            NichtGehalten = QStringLiteral("Pläne werden nicht gespeichert");
+            Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+                FehlerText(QString::fromUtf8(fehler.what())));
+        }
+    }
+    WocheOeffnen(KalenderwocheVon(Heute()), false);
+    if (!NichtGehalten.isEmpty())
+        SetStatus(NichtGehalten);
+}
+
+void TFensterFrm::PlanablageVerteilen(std::unique_ptr<TPlanablage> ablage)
+{
+    Ablage = std::move(ablage);
+    if (Ablage) {
+        if (const std::optional<std::string> grund = Ablage->NurLesendGrund())
+            NichtGehalten = QString::fromUtf8(*grund);
+    }
+    Einsatzplan->SetPlanablage(Ablage.get());
+}
+
+TPlanablage *TFensterFrm::PlanablageAnlegen()
+{
+    if (!Ablage && !PlanDatei.isEmpty()) {
+        PlanablageVerteilen(std::make_unique<TPlanablage>(DateiPfad(PlanDatei)));
+        if (!NichtGehalten.isEmpty())
+            SetStatus(NichtGehalten);
+    }
+    return Ablage.get();
+}
+
+void TFensterFrm::WocheOeffnen(TKalenderwoche woche, bool gewaehlt)
+{
+    std::optional<TGehalteneWoche> gehalten;
+    if (Ablage)
+        gehalten = Ablage->LadeWoche(woche);
+    TGeladeneWoche geladen;
+    if (gehalten) {
+        geladen = WocheAusGehaltener(*gehalten, *MaListe);
+    } else {
+        geladen.Woche = ErzeugeStandardWoche();
+        geladen.Ehemalige = std::make_unique<TMaListe>();
+        DatenSetzen(*geladen.Woche, woche);
+    }
+    if (Ablage) {
+        TAbwesenheiten abwesenheiten(*Ablage);
+        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, woche));
+    }
+    // At the start, a week never planned leaves the hours as the staff file
+    // holds them and the grid and workplace list empty until asked for.
+    const bool zeigen = gewaehlt || gehalten.has_value();
+    if (zeigen) {
+        // Hours that follow from opening a week are no change of the staff
+        // list that closing would ask about.
+        const bool unveraendert = !Personaldaten->Geaendert();
+        geladen.Woche->StundenGutschreiben(*MaListe);
+        if (unveraendert)
+            Personaldaten->StandMerken();
+    }
+
+    // The pages let go of the old week before it goes; the history of its
+    // changes goes with it.
+    const int tag = Einsatzplan->GezeigterTag();
+    Speicher.reset();
+    Verlauf.reset();
+    Einsatzplan->Loesen();
+    Arbeitsplaetze->Loesen();
+    Woche = std::move(geladen.Woche);
+    Ehemalige = std::move(geladen.Ehemalige);
+    Kalenderwoche = woche;
+    if (Ablage && !Ablage->NurLesend())
+        Speicher = std::make_unique<TWochenSpeicher>(*Ablage, woche, std::move(gehalten));
+
+    TTag &gezeigt = Woche->GetTag(tag);
+    Einsatzplan->Anbinden(*MaListe, *Woche, gezeigt);
+    Arbeitsplaetze->Anbinden(*Woche, gezeigt);
+    VerlaufAnlegen();
+    const TMaListe *ehemalige = Ehemalige.get();
+    Einsatzplan->SetKalenderwoche(woche, [ehemalige](const TMitarbeiter *m) {
+        for (std::int32_t i = 1; i <= ehemalige->Count(); ++i)
+            if (ehemalige->GetMitarbeiter(i) == m)
+                return true;
+        return false;
+    });
+    if (!zeigen)
+        return;
+    Einsatzplan->PlanAnzeigen();
+    Arbeitsplaetze->APListeAnzeigen();
+    Stunden->MitarbeiterGeaendert();
+}
+
+void TFensterFrm::PlanSichern()
+{
+    if (!Speicher) {
+        // The first change in a folder without plans makes its plan file.
+        if (Ablage || PlanDatei.isEmpty())
+            return;
+        TPlanablage *ablage = PlanablageAnlegen();
+        if (ablage == nullptr || ablage->NurLesend())
+            return;
+        Speicher = std::make_unique<TWochenSpeicher>(*ablage, Kalenderwoche, std::nullopt);
+    }
+    try {
+        Speicher->Sichern(*Woche);
+    } catch (const EPlandateiFehler &fehler) {
+        // The plan stays as it is in the window; the file keeps the last
+        // change it took, and the next change tries again with this one.
+        SetStatus(QStringLiteral("Der Plan ist nicht gespeichert"));
+        throw;
+    }
+}
+
+void TFensterFrm::AbwesenheitenGeaendert()
+{
+    if (!Ablage)
+        return;
+    TAbwesenheiten abwesenheiten(*Ablage);
+    Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, Kalenderwoche));
+    Einsatzplan->PlanAnzeigen();
+    Stunden->MitarbeiterGeaendert();
+}
+
+void TFensterFrm::StaffGeaendert()
+{
+    // A staff file from another folder has its own plans.
+    if (QFileInfo(Personaldaten->GetDateiName()).absolutePath() != PlanOrdner)
+        PlaeneOeffnen();
 }
 
 void TFensterFrm::Beenden1Click()
@@ -274,10 +442,13 @@ void TFensterFrm::FormClose()
     Einsatzplan->Loesen();
     Arbeitsplaetze->Loesen();
     Stunden->Loesen();
+    Speicher.reset();
     Verlauf.reset();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
     Woche.reset();
+    Ehemalige.reset();
+    Ablage.reset();
     MaListe.reset();
 }
 
@@ -314,6 +485,7 @@ void TFensterFrm::PlanWiederhergestellt()
     Einsatzplan->PlanAnzeigen();
     Arbeitsplaetze->APListeAnzeigen();
     Stunden->StundenAnzeigen();
+    PlanSichern();
 }
 
 void TFensterFrm::DatenblaetterChange()

@@ -1,5 +1,10 @@
 #pragma once
 
+// moc cannot read <chrono>, and needs no more than the name.
+#ifndef Q_MOC_RUN
+#include "uKalenderwoche.h"
+#endif
+
 #include <QMainWindow>
 
 #include <memory>
@@ -12,6 +17,8 @@ class TArbeitsplaetzeSeite;
 class TEinsatzplanSeite;
 class TMaListe;
 class TPersonaldatenSeite;
+class TPlanablage;
+class TWochenSpeicher;
 class TPruefungSeite;
 class TStatusText;
 class TPlanVerlauf;
@@ -53,6 +60,24 @@ private:
     void Rueckgaengig1Click();
     void Wiederholen1Click();
     void PlanWiederhergestellt();
+    // plaene.db beside the staff file: opened when the staff file's folder is
+    // new, with a message when it cannot be read.
+    void PlaeneOeffnen();
+    // Hands the plan file (or none) to whoever keeps or reads plans.
+    void PlanablageVerteilen(std::unique_ptr<TPlanablage> ablage);
+    // The plan file, made now if the folder has none; null when plans are
+    // not kept. Throws EPlandateiFehler when it cannot be made.
+    TPlanablage *PlanablageAnlegen();
+    // A history for the shown week, whose every step is kept.
+    void VerlaufAnlegen();
+    // Shows the calendar week: its kept plan, or the standard workplaces
+    // with nothing staffed; its absences; the employees' hours for it.
+    // `gewaehlt`: the user asked for it, rather than the start-up.
+    void WocheOeffnen(TKalenderwoche woche, bool gewaehlt);
+    // Keeps the shown week's plan as it now stands.
+    void PlanSichern();
+    void AbwesenheitenGeaendert();
+    void StaffGeaendert();
     void DatenblaetterChange();
     void SetStatus(const QString &text);
     // The page control fills the client area; the pages' growing controls
@@ -63,7 +88,21 @@ private:
     void NachVorn(QWidget *seite);
 
     std::unique_ptr<TMaListe> MaListe;
+    // Where plans are kept; null when there is no plan file to keep them in.
+    std::unique_ptr<TPlanablage> Ablage;
+    // The folder plaene.db was looked for in last.
+    QString PlanOrdner;
+    // plaene.db in that folder; empty when plans are not kept there.
+    QString PlanDatei;
+    // Why the plans are not kept, for the status line; empty when they are.
+    QString NichtGehalten;
     std::unique_ptr<TWoche> Woche;
+    // The stand-ins of the shown week for employees no longer in the staff
+    // list; refers to nothing the week does not.
+    std::unique_ptr<TMaListe> Ehemalige;
+    TKalenderwoche Kalenderwoche;
+    // Writes each change of the shown week; null when plans are not kept.
+    std::unique_ptr<TWochenSpeicher> Speicher;
     // Refers to the week: goes before it.
     std::unique_ptr<TPlanVerlauf> Verlauf;
 

@@ -133,7 +133,7 @@ TEST_F(FensterTest, TagesauswahlZeigtDenPlanDesGewaehltenTages)
     QTest::keyClick(tage->lineEdit(), Qt::Key_X);
     EXPECT_EQ(dialoge.Texte(), QStringList { QStringLiteral("Fehler bei Bereichsprüfung.") });
     EXPECT_EQ(tage->currentIndex(), -1);
-    EXPECT_EQ(tage->currentText(), QStringLiteral("Samstagx"));
+    EXPECT_EQ(tage->currentText(), QStringLiteral("Samstag, 26.12.x"));
     Klicke("AktualisierenBtn");
     EXPECT_EQ(Zelle(2, 1), QStringLiteral("Samstag, Sa (6)"));
     EXPECT_EQ(dialoge.Gezeigt().size(), 1u);

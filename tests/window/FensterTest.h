@@ -5,6 +5,7 @@
 #include "Einstellungsordner.h"
 #include "TempVerzeichnis.h"
 #include "uBefehle.h"
+#include "uKalenderwoche.h"
 #include "uMAListe.h"
 #include "ufenster.h"
 
@@ -83,6 +84,11 @@ public:
     DialogSkript dialoge;
     // Each test starts as a first run: no size or position remembered.
     Einstellungsordner einstellungen;
+    // Every test's today is Montag, 21.12.2026, in KW 52 of 2026.
+    struct HeuteFest {
+        HeuteFest() { SetzeHeute(std::chrono::year(2026) / 12 / 21); }
+        ~HeuteFest() { SetzeHeute(std::nullopt); }
+    } heute;
 
 private:
     std::unique_ptr<TFensterFrm> fenster_;

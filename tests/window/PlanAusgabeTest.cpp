@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -163,8 +164,9 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
     EXPECT_EQ(zeilen[0],
         QStringLiteral("Datum;Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;"
                        "Festgehalten"));
-    EXPECT_EQ(zeilen[1], QStringLiteral(";Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;"));
-    EXPECT_EQ(zeilen[14], QStringLiteral(";Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;"));
+    EXPECT_EQ(
+        zeilen[1], QStringLiteral("2026-12-21;Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;"));
+    EXPECT_EQ(zeilen[14], QStringLiteral("2026-12-21;Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;"));
 
     // Every row against the grid of its day.
     int zeile = 1;
@@ -175,8 +177,8 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
                 SCOPED_TRACE(zeilen[zeile].toStdString());
                 const QStringList alle = zeilen[zeile].split(u';');
                 ASSERT_EQ(alle.size(), 10);
-                // The window's week has no calendar dates: the date field stays empty.
-                EXPECT_EQ(alle[0], QString());
+                // The window shows KW 52 of 2026: Montag is the 21st.
+                EXPECT_EQ(alle[0], QStringLiteral("2026-12-%1").arg(21 + t));
                 const QStringList felder = alle.mid(1);
                 EXPECT_EQ(felder[0], Tage[t]);
                 EXPECT_EQ(felder[1], Zelle(spalte, 0));
@@ -195,7 +197,9 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
     }
     // Saturday's own employee shows up there and nowhere else.
     EXPECT_EQ(zeilen.filter(QStringLiteral(";Öztürk;")).size(), 13);
-    EXPECT_EQ(zeilen.filter(QRegularExpression(QStringLiteral("^;Samstag;.*;Öztürk;"))).size(), 13);
+    EXPECT_EQ(
+        zeilen.filter(QRegularExpression(QStringLiteral("^2026-12-26;Samstag;.*;Öztürk;"))).size(),
+        13);
 }
 
 struct AusgabeMenue {
@@ -218,15 +222,21 @@ TEST_P(AusgabeMenueTest, AbgebrochenSchreibtNichts)
     Starten();
     Klicke("BerechnenBtn");
     dialoge.BrichDateiwahlAb();
+    // The plan is kept in plaene.db beside the staff file; nothing else.
+    auto dateien = [] {
+        std::set<std::string> namen;
+        for (const auto &eintrag : std::filesystem::directory_iterator("."))
+            namen.insert(eintrag.path().filename().string());
+        return namen;
+    };
+    const std::set<std::string> vorher = dateien();
+    EXPECT_EQ(vorher.count("plan.pdf") + vorher.count("plan.csv"), 0u);
 
     Menue(GetParam().aktion);
 
     EXPECT_EQ(dialoge.Gezeigt().size(), 1u);
     EXPECT_EQ(Status(), AlleBesetzt);
-    std::vector<std::string> dateien;
-    for (const auto &eintrag : std::filesystem::directory_iterator("."))
-        dateien.push_back(eintrag.path().filename().string());
-    EXPECT_EQ(dateien, std::vector<std::string> { "mit.dat" });
+    EXPECT_EQ(dateien(), vorher);
 }
 
 TEST_P(AusgabeMenueTest, NichtErstellbareDateiWirdGemeldet)

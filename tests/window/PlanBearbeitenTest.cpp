@@ -271,7 +271,7 @@ TEST_F(PlanBearbeitenTest, FesteBloeckeUeberstehenWocheBesetzenUndStehenImCsv)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(u'\n');
     EXPECT_EQ(zeilen.filter(QStringLiteral(";ja")).size(), 2);
-    EXPECT_TRUE(zeilen.contains(QStringLiteral(";Montag;Küche 1;früh;3;8:30;") + "Jung;Eva;10;ja"))
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("2026-12-21;Montag;Küche 1;früh;3;8:30;") + "Jung;Eva;10;ja"))
         << zeilen.filter(QStringLiteral(";ja")).join(u'\n').toStdString();
 }
 

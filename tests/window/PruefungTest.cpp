@@ -152,7 +152,7 @@ TEST_F(FensterTest, ListePruefungFolgtDemPlanUndZeigtDieZellen)
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
     EXPECT_EQ(AktiveSeite(), 1);
-    EXPECT_EQ(Element<QComboBox>("TageCombo")->currentText(), QStringLiteral("Dienstag"));
+    EXPECT_EQ(Element<QComboBox>("TageCombo")->currentText(), QStringLiteral("Dienstag, 22.12."));
     auto *gitter = Element<QTableWidget>("StringGrid1");
     const int bueffet = SpalteVon(*this, QStringLiteral("Büffet 1"));
     const QList<QTableWidgetItem *> gewaehlt = gitter->selectedItems();

@@ -70,7 +70,7 @@ TEST_F(FensterTest, StartOhneDateiLegtLeereDateiAnUndBereitetSeitenVor)
         EXPECT_EQ(Zelle(1, zeile), QString::number(zeile)) << zeile;
         EXPECT_EQ(Zelle(2, zeile), QString()) << zeile;
     }
-    EXPECT_EQ(Element<QComboBox>("TageCombo")->currentText(), QStringLiteral("Montag"));
+    EXPECT_EQ(Element<QComboBox>("TageCombo")->currentText(), QStringLiteral("Montag, 21.12."));
     EXPECT_EQ(Element<QComboBox>("APCombo")->currentText(), QStringLiteral("Büffet"));
     EXPECT_TRUE(Zeilen("APList").isEmpty());
 }
