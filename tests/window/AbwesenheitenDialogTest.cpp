@@ -425,6 +425,14 @@ TEST_F(AbwesenheitenSeiteTest, KnopfPasstOhneEtwasZuVerdecken)
             << anderes->objectName().toStdString();
     }
     EXPECT_TRUE(seite.rect().contains(knopf->geometry()));
+
+    // A larger window: the button keeps below the growing list box, beside
+    // "Speichern".
+    auto *speichern = Im<QPushButton>(seite, "SpeichernBtn");
+    const QPoint abstand = speichern->pos() - knopf->pos();
+    seite.Wachsen({ 120, 200 });
+    EXPECT_EQ(speichern->pos() - knopf->pos(), abstand);
+    EXPECT_FALSE(Im<QListWidget>(seite, "MitLBox")->geometry().intersects(knopf->geometry()));
 }
 
 TEST_F(AbwesenheitenSeiteTest, OeffnetDenDialogFuerDenGewaehltenMitarbeiter)
