@@ -31,6 +31,12 @@ inline QColor Verfehlt()
     return QColor(255, 150, 150);
 }
 
+// Away on a day of the shown week.
+inline QColor Abwesend()
+{
+    return QColor(205, 222, 255);
+}
+
 // Header row and the time and block columns.
 inline QColor Fix()
 {

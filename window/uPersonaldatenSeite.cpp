@@ -1,5 +1,6 @@
 #include "uPersonaldatenSeite.h"
 
+#include "uAbwesenheitenDialog.h"
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uKonvertierung.h"
@@ -97,7 +98,7 @@ TPersonaldatenSeite::TPersonaldatenSeite(QWidget *eltern)
     // The list box grows; the buttons under it keep to its bottom edge. The
     // mask and its buttons stay as they are.
     Anker.Wachsend(MitLBox);
-    for (QWidget *knopf : { LBoxA, LadenBtn, SpeichernBtn })
+    for (QWidget *knopf : { LBoxA, LadenBtn, SpeichernBtn, AbwesenheitenBtn })
         Anker.Mitziehen(knopf);
 }
 
@@ -110,6 +111,11 @@ void TPersonaldatenSeite::Anbinden(TMaListe &liste)
 {
     MaListe = &liste;
     aktMitarbeiter = &liste.Lager().Neu();
+}
+
+void TPersonaldatenSeite::SetPlanablage(TPlanablage *ablage)
+{
+    Planablage = ablage;
 }
 
 void TPersonaldatenSeite::Loesen()
@@ -221,6 +227,9 @@ void TPersonaldatenSeite::Aufbauen()
     SpeichernBtn = Erzeuge<QPushButton>(
         seite, "SpeichernBtn", { 656, 416, 73, 25 }, QStringLiteral("Speichern"));
     meldelbl = ErzeugeLabel(seite, "meldelbl", QString(), { 336, 424 });
+    // Under the list box: it works on the employee chosen there.
+    AbwesenheitenBtn = Erzeuge<QPushButton>(
+        seite, "AbwesenheitenBtn", { 544, 416, 98, 25 }, QStringLiteral("Abwesenheiten…"));
 
     Verbinde(this, MANeuBtn, &QPushButton::clicked, &TPersonaldatenSeite::MANeuBtnClick);
     Verbinde(this, InitBtn, &QPushButton::clicked, &TPersonaldatenSeite::InitBtnClick);
@@ -230,6 +239,8 @@ void TPersonaldatenSeite::Aufbauen()
     Verbinde(this, LadenBtn, &QPushButton::clicked, &TPersonaldatenSeite::LadenBtnClick);
     Verbinde(this, SpeichernBtn, &QPushButton::clicked, &TPersonaldatenSeite::SpeichernBtnClick);
     Verbinde(this, MitLBox, &QListWidget::itemSelectionChanged, &TPersonaldatenSeite::MitLBoxClick);
+    Verbinde(
+        this, AbwesenheitenBtn, &QPushButton::clicked, &TPersonaldatenSeite::AbwesenheitenBtnClick);
 }
 
 void TPersonaldatenSeite::Angleichen()
@@ -249,7 +260,7 @@ void TPersonaldatenSeite::Tabfolge()
         MitLBox, MANeuBtn, SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox,
         UrlaubCbox, FruehCbox, SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox,
         DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt,
-        SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn };
+        SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, AbwesenheitenBtn };
     for (std::size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
 }
@@ -508,4 +519,24 @@ void TPersonaldatenSeite::MitLBoxClick()
         aktMitarbeiter = m;
         MaskeFuellen(*m);
     }
+}
+
+void TPersonaldatenSeite::AbwesenheitenBtnClick()
+{
+    if (Planablage == nullptr) {
+        Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
+            QStringLiteral("Ohne Plandatei können keine Abwesenheiten gespeichert werden."));
+        return;
+    }
+    if (MaListe->IsEmpty()) {
+        emit StatusMelden(KeineEintraege);
+        return;
+    }
+    const TMitarbeiter *m = AusgewaehlterMitarbeiter();
+    if (m == nullptr) {
+        emit StatusMelden(ErstAuswaehlen);
+        return;
+    }
+    if (AbwesenheitenBearbeiten(this, *Planablage, *MaListe, *m))
+        emit AbwesenheitenGeaendert();
 }

@@ -15,6 +15,7 @@ class QPushButton;
 
 class TMaListe;
 class TMitarbeiter;
+class TPlanablage;
 
 // The page "Personaldaten": the employee mask, the list box of the staff list
 // and the commands that add, change, delete, load and save employees.
@@ -32,6 +33,8 @@ public:
 
     // The open-file dialog's file name: what loading and saving use.
     const QString &GetDateiName() const { return DateiName; }
+    // The plan file the absences are kept in; null while there is none.
+    void SetPlanablage(TPlanablage *ablage);
 
     // The keyboard goes to the first field of the mask, as in any form that
     // opens: typing right after start fills in the personnel number.
@@ -55,6 +58,8 @@ signals:
     void NachVorn();
     // Employees were added, changed, deleted or loaded.
     void MitarbeiterGeaendert();
+    // Absences were added, changed or removed in the plan file.
+    void AbwesenheitenGeaendert();
 
 private:
     struct MaskenWerte;
@@ -74,8 +79,10 @@ private:
     void LoeschenBtnClick();
     void LadenBtnClick();
     void MitLBoxClick();
+    void AbwesenheitenBtnClick();
 
     TMaListe *MaListe = nullptr;
+    TPlanablage *Planablage = nullptr;
     TMitarbeiter *aktMitarbeiter = nullptr;
     QString DateiName = QStringLiteral("mit.dat");
     // The employee the mask was last filled from, until the mask is cleared.
@@ -116,6 +123,7 @@ private:
     QPushButton *LBoxA = nullptr;
     QPushButton *LadenBtn = nullptr;
     QPushButton *SpeichernBtn = nullptr;
+    QPushButton *AbwesenheitenBtn = nullptr;
     QLabel *meldelbl = nullptr;
     TAnker Anker;
 };

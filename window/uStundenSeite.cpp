@@ -3,18 +3,37 @@
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
+#include "uPlanablage.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
+#include "uWoche.h"
+#include "uWochenabbild.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
 
-enum Spalte { NameSpalte, PersnrSpalte, SollSpalte, IstSpalte, DifferenzSpalte, StundenSpalten };
+enum Spalte {
+    NameSpalte,
+    PersnrSpalte,
+    SollSpalte,
+    IstSpalte,
+    DifferenzSpalte,
+    SaldoSpalte,
+    AbwesendSpalte,
+    StundenSpalten
+};
 
 // A difference below a millionth of an hour is the arithmetic's noise, not
 // a miss of the target.
@@ -39,6 +58,56 @@ QString DifferenzText(double differenz)
     return differenz > 0 ? u'+' + text : text;
 }
 
+// What the kept weeks of the year up to the shown one hold.
+struct TJahresstand {
+    std::vector<TPlanablage::TGeplant> geplant;
+    int wochen = 0;
+
+    // Hours planned minus the target of those weeks.
+    double Saldo(const TMitarbeiter &m) const
+    {
+        const TPlanPerson person = PlanPersonVon(m);
+        const auto gefunden = std::find_if(geplant.begin(), geplant.end(),
+            [&person](const TPlanablage::TGeplant &g) { return g.Person == person; });
+        const double bloecke
+            = gefunden != geplant.end() ? static_cast<double>(gefunden->Bloecke) : 0.0;
+        return 0.5 * bloecke - m.GetSollstunden() * wochen;
+    }
+};
+
+TJahresstand JahresstandLesen(TPlanablage &ablage, TKalenderwoche kw)
+{
+    TJahresstand stand;
+    for (const TKalenderwoche &gehalten : ablage.GehalteneWochen(kw.Jahr)) {
+        if (gehalten.Nr <= kw.Nr)
+            ++stand.wochen;
+    }
+    stand.geplant = ablage.GeplanteBloecke(kw.Jahr, kw.Nr);
+    return stand;
+}
+
+// "Mo, Di, Mi: Urlaub bis 23.12.": the days away, grouped by reason.
+QString AbwesendText(const TWoche &woche, std::int32_t persNr)
+{
+    static constexpr std::array<const char *, 6> kurz = { "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
+    std::vector<std::pair<std::string, QStringList>> gruende;
+    for (int tag = 1; tag <= 6; ++tag) {
+        const std::string grund = woche.AbwesenheitsGrund(persNr, tag);
+        if (grund.empty())
+            continue;
+        auto gruppe = std::find_if(
+            gruende.begin(), gruende.end(), [&grund](const auto &g) { return g.first == grund; });
+        if (gruppe == gruende.end())
+            gruppe = gruende.insert(gruende.end(), { grund, {} });
+        gruppe->second << QString::fromLatin1(kurz[static_cast<std::size_t>(tag - 1)]);
+    }
+    QStringList teile;
+    for (const auto &[grund, tage] : gruende)
+        teile << tage.join(QStringLiteral(", ")) + QStringLiteral(": ")
+                + QString::fromStdString(grund);
+    return teile.join(QStringLiteral("; "));
+}
+
 QTableWidgetItem *Feld(const QString &text, Qt::Alignment ausrichtung)
 {
     auto *feld = new QTableWidgetItem(text);
@@ -55,15 +124,21 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     setObjectName(QStringLiteral("Stunden"));
     StundenGrid = Erzeuge<QTableWidget>(this, "StundenGrid", { 27, 12, 721, 413 });
     StundenGrid->setColumnCount(StundenSpalten);
-    StundenGrid->setHorizontalHeaderLabels(
-        { QStringLiteral("Name"), QStringLiteral("Personalnummer"), QStringLiteral("Soll"),
-            QStringLiteral("Ist"), QStringLiteral("Differenz") });
+    StundenGrid->setHorizontalHeaderLabels({ QStringLiteral("Name"),
+        QStringLiteral("Personalnummer"), QStringLiteral("Soll"), QStringLiteral("Ist"),
+        QStringLiteral("Differenz"), QStringLiteral("Saldo"), QStringLiteral("Abwesend") });
     StundenGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StundenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     StundenGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     StundenGrid->verticalHeader()->hide();
     StundenGrid->horizontalHeader()->setHighlightSections(false);
     StundenGrid->horizontalHeader()->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
+    // The absences share the room left with the names; a long one wraps
+    // rather than pushing the names out of view.
+    StundenGrid->horizontalHeader()->setSectionResizeMode(
+        SaldoSpalte, QHeaderView::ResizeToContents);
+    StundenGrid->horizontalHeader()->setSectionResizeMode(AbwesendSpalte, QHeaderView::Stretch);
+    StundenGrid->setWordWrap(true);
     Anker.Wachsend(StundenGrid);
 }
 
@@ -82,6 +157,13 @@ void TStundenSeite::Loesen()
     MaListe = nullptr;
 }
 
+void TStundenSeite::SetWoche(TPlanablage *ablage, TKalenderwoche kw, const TWoche *woche)
+{
+    Planablage = ablage;
+    Kalenderwoche = kw;
+    Woche = woche;
+}
+
 void TStundenSeite::MitarbeiterGeaendert()
 {
     if (isVisible())
@@ -91,6 +173,16 @@ void TStundenSeite::MitarbeiterGeaendert()
 void TStundenSeite::StundenAnzeigen()
 {
     StundenGrid->setRowCount(0);
+    // Read once for all rows, so that a file that cannot be read is
+    // reported once.
+    std::optional<TJahresstand> stand;
+    if (Planablage != nullptr) {
+        try {
+            stand = JahresstandLesen(*Planablage, Kalenderwoche);
+        } catch (const std::exception &fehler) {
+            emit StatusMelden(QString::fromUtf8(fehler.what()));
+        }
+    }
     // The staff list's cursor is shared by the commands that walk or change
     // the list: showing the hours must leave it where it was.
     const std::int32_t cursor = MaListe->GetPos();
@@ -109,6 +201,21 @@ void TStundenSeite::StundenAnzeigen()
         QTableWidgetItem *feld = Feld(DifferenzText(differenz), rechts);
         feld->setBackground(DifferenzFarbe(differenz));
         StundenGrid->setItem(zeile, DifferenzSpalte, feld);
+        StundenGrid->setItem(
+            zeile, SaldoSpalte, Feld(stand ? DifferenzText(stand->Saldo(m)) : QString(), rechts));
+        const QString abwesend = Woche != nullptr ? AbwesendText(*Woche, m.GetPersNr()) : QString();
+        QTableWidgetItem *abwesendFeld = Feld(abwesend, Qt::AlignLeft);
+        StundenGrid->setItem(zeile, AbwesendSpalte, abwesendFeld);
+        if (!abwesend.isEmpty()) {
+            abwesendFeld->setBackground(Farben::Abwesend());
+            abwesendFeld->setToolTip(abwesend);
+            // Only these rows are measured, and only ever made taller: most
+            // have nothing to wrap.
+            const int noetig
+                = static_cast<const QAbstractItemView *>(StundenGrid)->sizeHintForRow(zeile);
+            if (noetig > StundenGrid->rowHeight(zeile))
+                StundenGrid->setRowHeight(zeile, noetig);
+        }
         MaListe->Next();
     }
     MaListe->GeheZuZeile(cursor - 1);

@@ -97,11 +97,12 @@ TEST_F(StundenTest, ZeigtSollIstUndDifferenzMitIhrerFarbe)
     StundenZeigen();
 
     auto *t = Tabelle();
-    ASSERT_EQ(t->columnCount(), 5);
+    ASSERT_EQ(t->columnCount(), 7);
     QStringList koepfe;
     for (int s = 0; s < t->columnCount(); ++s)
         koepfe << t->horizontalHeaderItem(s)->text();
-    EXPECT_EQ(koepfe, QStringList({ "Name", "Personalnummer", "Soll", "Ist", "Differenz" }));
+    EXPECT_EQ(koepfe,
+        QStringList({ "Name", "Personalnummer", "Soll", "Ist", "Differenz", "Saldo", "Abwesend" }));
     EXPECT_EQ(Inhalt(), erwartet);
     EXPECT_TRUE(dialoge.Gezeigt().empty());
 }

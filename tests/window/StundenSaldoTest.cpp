@@ -1,0 +1,203 @@
+#include "AusgabeHilfen.h"
+#include "Belegschaft.h"
+#include "DialogSkript.h"
+#include "TempVerzeichnis.h"
+#include "uArbeitsplatzArten.h"
+#include "uFarben.h"
+#include "uPlanablage.h"
+#include "uStundenSeite.h"
+#include "uWoche.h"
+
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+void PrintTo(const QString &text, std::ostream *aus);
+
+namespace
+{
+
+constexpr int SaldoSpalte = 5;
+constexpr int AbwesendSpalte = 6;
+
+// A kept week with one workplace in which each person has that many blocks,
+// spread over the days from Monday's first block on.
+TGehalteneWoche Gehalten(TKalenderwoche kw, const std::vector<std::pair<TPlanPerson, int>> &bloecke)
+{
+    TGehalteneWoche woche;
+    woche.Woche = kw;
+    TPlanArbeitsplatz platz;
+    platz.Art = std::string(ArtKueche);
+    platz.Name = platz.Art + " 1";
+    woche.Arbeitsplaetze.push_back(platz);
+    int naechster = 0;
+    for (const auto &[person, anzahl] : bloecke) {
+        for (int i = 0; i < anzahl; ++i, ++naechster)
+            woche.Setze(1 + naechster / PlanBloecke, 0, 1 + naechster % PlanBloecke, person, false);
+    }
+    return woche;
+}
+
+class StundenSaldoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        seite.Anbinden(b.Liste());
+        QObject::connect(&seite, &TStundenSeite::StatusMelden,
+            [this](const QString &text) { meldungen << text; });
+    }
+
+    QStringList Spalte(int spalte)
+    {
+        auto *t = seite.findChild<QTableWidget *>(QStringLiteral("StundenGrid"));
+        QStringList texte;
+        for (int z = 0; z < t->rowCount(); ++z)
+            texte << (t->item(z, spalte) != nullptr ? t->item(z, spalte)->text() : QString());
+        return texte;
+    }
+
+    QTableWidgetItem *Feld(int zeile, int spalte)
+    {
+        auto *t = seite.findChild<QTableWidget *>(QStringLiteral("StundenGrid"));
+        return t->item(zeile, spalte);
+    }
+
+    TempVerzeichnis verzeichnis;
+    DialogSkript dialoge;
+    Belegschaft b;
+    TStundenSeite seite { nullptr };
+    QStringList meldungen;
+};
+
+// Müller Anna and Müller Berta share the number 7; Huber Karl has 8.
+const TPlanPerson Anna { 7, "M\xFCller", "Anna" };
+const TPlanPerson Berta { 7, "M\xFCller", "Berta" };
+
+} // namespace
+
+TEST_F(StundenSaldoTest, SaldoZaehltDieGehaltenenWochenBisZurGezeigten)
+{
+    b.Neu("M\xFCller", "Anna", 7).SetSollstunden(10);
+    b.Neu("M\xFCller", "Berta", 7).SetSollstunden(2);
+    b.Neu("Huber", "Karl", 8).SetSollstunden(0);
+    TPlanablage ablage(verzeichnis.Datei("plaene.db"));
+    // Week 49 is not kept; week 53 counts only where it is shown itself; the
+    // old year's last week belongs to another year.
+    ablage.SpeichereWoche(Gehalten({ 2025, 52 }, { { Anna, 60 }, { Berta, 60 } }));
+    ablage.SpeichereWoche(Gehalten({ 2026, 50 }, { { Anna, 20 }, { Berta, 4 } }));
+    ablage.SpeichereWoche(Gehalten({ 2026, 51 }, { { Anna, 16 } }));
+    ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 }, { Berta, 11 } }));
+    ablage.SpeichereWoche(Gehalten({ 2026, 53 }, { { Anna, 40 }, { Berta, 40 } }));
+
+    const struct {
+        TKalenderwoche kw;
+        QStringList saldo;
+    } faelle[] = {
+        // No kept week so far: no target to miss either.
+        { { 2026, 49 }, { "0", "0", "0" } },
+        // Anna 10 h of 10, Berta 2 of 2.
+        { { 2026, 50 }, { "0", "0", "0" } },
+        // Anna 18 h of 20, Berta 2 of 4.
+        { { 2026, 51 }, { "-2", "-2", "0" } },
+        // Anna 21 h of 30, Berta 7,5 of 6.
+        { { 2026, 52 }, { "-9", "+1,5", "0" } },
+        // Anna 41 h of 40, Berta 27,5 of 8.
+        { { 2026, 53 }, { "+1", "+19,5", "0" } },
+        // 2025: one kept week, the last: Anna 30 h of 10, Berta 30 of 2.
+        { { 2025, 52 }, { "+20", "+28", "0" } },
+        { { 2025, 51 }, { "0", "0", "0" } },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(KalenderwocheText(fall.kw));
+        seite.SetWoche(&ablage, fall.kw, nullptr);
+        seite.StundenAnzeigen();
+        EXPECT_EQ(Spalte(SaldoSpalte), fall.saldo);
+        EXPECT_EQ(Spalte(AbwesendSpalte), QStringList({ "", "", "" }));
+    }
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(StundenSaldoTest, KopfzeileUndVorhandeneSpaltenBleiben)
+{
+    TMitarbeiter &m = b.Neu("Huber", "Karl", 8);
+    m.SetSollstunden(20);
+    m.SetIststunden(21.5);
+    seite.StundenAnzeigen();
+    auto *t = seite.findChild<QTableWidget *>(QStringLiteral("StundenGrid"));
+    QStringList koepfe;
+    for (int s = 0; s < t->columnCount(); ++s)
+        koepfe << t->horizontalHeaderItem(s)->text();
+    EXPECT_EQ(koepfe,
+        QStringList({ "Name", "Personalnummer", "Soll", "Ist", "Differenz", "Saldo", "Abwesend" }));
+    QStringList zeile;
+    for (int s = 0; s < t->columnCount(); ++s)
+        zeile << Feld(0, s)->text();
+    // Before the start-up has a week or a plan file, the new columns are empty.
+    EXPECT_EQ(zeile, QStringList({ "Huber, Karl", "8", "20", "21,5", "+1,5", "", "" }));
+}
+
+TEST_F(StundenSaldoTest, AbwesendNenntDieTageNachGrund)
+{
+    b.Neu("M\xFCller", "Anna", 7);
+    b.Neu("Huber", "Karl", 8);
+    b.Neu("Schmitt", "Lena", 9);
+    TWoche woche(52, ArtKueche, 13, 26);
+    const std::map<std::pair<std::int32_t, int>, std::string> abwesend = {
+        { { 7, 1 }, "Urlaub bis 23.12." },
+        { { 7, 2 }, "Urlaub bis 23.12." },
+        { { 7, 3 }, "Urlaub bis 23.12." },
+        { { 8, 2 }, "krank bis 22.12." },
+        { { 8, 5 }, "frei bis 26.12." },
+        { { 8, 6 }, "frei bis 26.12." },
+        { { 8, 4 }, "sonstiges bis 24.12." },
+    };
+    woche.SetAbwesenheiten([&abwesend](std::int32_t persNr, int tag) {
+        const auto grund = abwesend.find({ persNr, tag });
+        return grund != abwesend.end() ? grund->second : std::string();
+    });
+
+    // Without a plan file the week still knows its absences.
+    seite.SetWoche(nullptr, { 2026, 52 }, &woche);
+    seite.StundenAnzeigen();
+
+    EXPECT_EQ(Spalte(AbwesendSpalte),
+        QStringList({ "Mo, Di, Mi: Urlaub bis 23.12.",
+            "Di: krank bis 22.12.; Do: sonstiges bis 24.12.; Fr, Sa: frei bis 26.12.", "" }));
+    EXPECT_EQ(Spalte(SaldoSpalte), QStringList({ "", "", "" }));
+    EXPECT_EQ(Feld(0, AbwesendSpalte)->background().color(), Farben::Abwesend());
+    EXPECT_EQ(Feld(1, AbwesendSpalte)->background().color(), Farben::Abwesend());
+    EXPECT_EQ(Feld(2, AbwesendSpalte)->background().style(), Qt::NoBrush);
+    // The other cells keep their colours: Differenz as always, the rest none.
+    EXPECT_EQ(FarbtonVon(Feld(0, 4)->background().color()), Farbton::Rot);
+    EXPECT_EQ(Feld(0, SaldoSpalte)->background().style(), Qt::NoBrush);
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(StundenSaldoTest, LesefehlerMeldetEinmalUndLaesstSaldoLeer)
+{
+    b.Neu("M\xFCller", "Anna", 7).SetIststunden(3);
+    b.Neu("Huber", "Karl", 8);
+    TPlanablage ablage(verzeichnis.Datei("plaene.db"));
+    ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 } }));
+    seite.SetWoche(&ablage, { 2026, 52 }, nullptr);
+    seite.StundenAnzeigen();
+    ASSERT_EQ(Spalte(SaldoSpalte), QStringList({ "-37", "-40" }));
+
+    // The blocks can no longer be read.
+    ablage.Datenbank().Ausfuehren("DROP TABLE belegung");
+    EXPECT_NO_THROW(seite.StundenAnzeigen());
+
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Plandatei ")
+        + QString::fromStdString(ablage.Datei()) + QStringLiteral(" kann nicht gelesen werden")))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(Spalte(SaldoSpalte), QStringList({ "", "" }));
+    EXPECT_EQ(Spalte(3), QStringList({ "3", "0" }));
+    EXPECT_TRUE(dialoge.Gezeigt().empty());
+}
