@@ -115,7 +115,12 @@ void TPersonaldatenSeite::Anbinden(TMaListe &liste)
 
 void TPersonaldatenSeite::SetPlanablage(TPlanablage *ablage)
 {
-    Planablage = ablage;
+    PlanablageHolen = [ablage] { return ablage; };
+}
+
+void TPersonaldatenSeite::SetPlanablageQuelle(std::function<TPlanablage *()> holen)
+{
+    PlanablageHolen = std::move(holen);
 }
 
 void TPersonaldatenSeite::Loesen()
@@ -523,11 +528,6 @@ void TPersonaldatenSeite::MitLBoxClick()
 
 void TPersonaldatenSeite::AbwesenheitenBtnClick()
 {
-    if (Planablage == nullptr) {
-        Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
-            QStringLiteral("Ohne Plandatei können keine Abwesenheiten gespeichert werden."));
-        return;
-    }
     if (MaListe->IsEmpty()) {
         emit StatusMelden(KeineEintraege);
         return;
@@ -537,6 +537,13 @@ void TPersonaldatenSeite::AbwesenheitenBtnClick()
         emit StatusMelden(ErstAuswaehlen);
         return;
     }
-    if (AbwesenheitenBearbeiten(this, *Planablage, *MaListe, *m))
+    // A folder without plans gets its plan file here.
+    TPlanablage *ablage = PlanablageHolen ? PlanablageHolen() : nullptr;
+    if (ablage == nullptr) {
+        Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
+            QStringLiteral("Ohne Plandatei können keine Abwesenheiten gespeichert werden."));
+        return;
+    }
+    if (AbwesenheitenBearbeiten(this, *ablage, *MaListe, *m))
         emit AbwesenheitenGeaendert();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -35,6 +36,9 @@ public:
     const QString &GetDateiName() const { return DateiName; }
     // The plan file the absences are kept in; null while there is none.
     void SetPlanablage(TPlanablage *ablage);
+    // Asked when the absences are opened: the plan file, made if need be,
+    // or null where plans are not kept.
+    void SetPlanablageQuelle(std::function<TPlanablage *()> holen);
 
     // The keyboard goes to the first field of the mask, as in any form that
     // opens: typing right after start fills in the personnel number.
@@ -82,7 +86,7 @@ private:
     void AbwesenheitenBtnClick();
 
     TMaListe *MaListe = nullptr;
-    TPlanablage *Planablage = nullptr;
+    std::function<TPlanablage *()> PlanablageHolen;
     TMitarbeiter *aktMitarbeiter = nullptr;
     QString DateiName = QStringLiteral("mit.dat");
     // The employee the mask was last filled from, until the mask is cleared.

@@ -208,6 +208,9 @@ void TFensterFrm::SeitenVerbinden()
         &TEinsatzplanSeite::MitarbeiterGeaendert);
     Verbinde(this, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
         &TFensterFrm::StaffGeaendert);
+    Verbinde(this, Personaldaten, &TPersonaldatenSeite::AbwesenheitenGeaendert,
+        &TFensterFrm::AbwesenheitenGeaendert);
+    connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Einsatzplan, &TEinsatzplanSeite::KalenderwocheGewaehlt, this, [this](TKalenderwoche woche) {
             if (Bereit())
@@ -221,6 +224,7 @@ void TFensterFrm::FormCreate()
     Woche = ErzeugeStandardWoche();
     TTag &montag = Woche->GetTag(1);
     Personaldaten->Anbinden(*MaListe);
+    Personaldaten->SetPlanablageQuelle([this] { return PlanablageAnlegen(); });
     Einsatzplan->Anbinden(*MaListe, *Woche, montag);
     Arbeitsplaetze->Anbinden(*Woche, montag);
     Stunden->Anbinden(*MaListe);
@@ -287,6 +291,7 @@ void TFensterFrm::PlanablageVerteilen(std::unique_ptr<TPlanablage> ablage)
             NichtGehalten = QString::fromUtf8(*grund);
     }
     Einsatzplan->SetPlanablage(Ablage.get());
+    Stunden->SetWoche(Ablage.get(), Kalenderwoche, Woche.get());
 }
 
 TPlanablage *TFensterFrm::PlanablageAnlegen()
@@ -352,6 +357,7 @@ void TFensterFrm::WocheOeffnen(TKalenderwoche woche, bool gewaehlt)
                 return true;
         return false;
     });
+    Stunden->SetWoche(Ablage.get(), woche, Woche.get());
     if (!zeigen)
         return;
     Einsatzplan->PlanAnzeigen();

@@ -439,17 +439,19 @@ TEST_F(AbwesenheitenSeiteTest, OeffnetDenDialogFuerDenGewaehltenMitarbeiter)
 {
     QSignalSpy geaendert(&seite, &TPersonaldatenSeite::AbwesenheitenGeaendert);
 
+    // Nobody chosen: the status line says so.
+    QTest::mouseClick(Im<QPushButton>(seite, "AbwesenheitenBtn"), Qt::LeftButton);
+    EXPECT_EQ(status, ErstAuswaehlen);
+    EXPECT_TRUE(dialoge.Gezeigt().empty());
+
     // Without a plan file there is nowhere to keep them.
+    WaehleMitarbeiter(1);
     QTest::mouseClick(Im<QPushButton>(seite, "AbwesenheitenBtn"), Qt::LeftButton);
     ASSERT_EQ(dialoge.Texte(),
         QStringList {
             QStringLiteral("Ohne Plandatei können keine Abwesenheiten gespeichert werden.") });
-
     seite.SetPlanablage(&ablage);
     dialoge.Vergessen();
-    QTest::mouseClick(Im<QPushButton>(seite, "AbwesenheitenBtn"), Qt::LeftButton);
-    EXPECT_EQ(status, ErstAuswaehlen);
-    EXPECT_TRUE(dialoge.Gezeigt().empty());
 
     // Closed without a change: nothing to tell.
     WaehleMitarbeiter(1);

@@ -10,7 +10,12 @@
 #include "uPlanablage.h"
 #include "uSqlite.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -266,6 +271,40 @@ TEST_F(KalenderwochenTest, SomeoneNoLongerInTheStaffListIsShownGreyAndStays)
     Klicke("BerechnenBtn");
     EXPECT_EQ(Zelle(Bueffet1, 1), willi);
     EXPECT_EQ(Zelle(Bueffet1, 13), willi);
+}
+
+TEST_F(KalenderwochenTest, AnAbsenceEnteredInTheWindowTakesEffectAtOnce)
+{
+    Vielseitige(10);
+    Starten();
+    Klicke("BerechnenBtn");
+    SeiteZeigen(Element<QWidget>("StringGrid1"));
+    const QString eva = VielseitigerEintrag(0);
+    ASSERT_TRUE(NamenAm(3).contains(eva));
+
+    // Albers, Eva is away on Mittwoch, 23.12.
+    SeiteZeigen(Element<QWidget>("MitLBox"));
+    Klicke("LBoxA");
+    WaehleZeile(0);
+    bool bedient = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QDateEdit *>(QStringLiteral("VonDatum"))->setDate(QDate(2026, 12, 23));
+        dialog->findChild<QDateEdit *>(QStringLiteral("BisDatum"))->setDate(QDate(2026, 12, 23));
+        QTest::mouseClick(
+            dialog->findChild<QPushButton *>(QStringLiteral("HinzufuegenBtn")), Qt::LeftButton);
+        bedient = true;
+        dialog->reject();
+    });
+    Klicke("AbwesenheitenBtn");
+    ASSERT_TRUE(bedient);
+    ASSERT_TRUE(std::filesystem::exists(Plandatei()));
+
+    // The plan keeps what was planned; planning again keeps her away.
+    Klicke("BerechnenBtn");
+    EXPECT_FALSE(NamenAm(3).contains(eva));
+    EXPECT_TRUE(NamenAm(4).contains(eva));
 }
 
 struct Kaputt {

@@ -88,6 +88,10 @@ TEST_F(FensterTest, PdfZeigtJedenTagMitSeinemPlanUndDemErgebnis)
         const QString &text = seiten->at(t);
         for (int anderer = 0; anderer < 6; ++anderer)
             EXPECT_EQ(text.contains(Tage[anderer]), anderer == t) << Tage[anderer].toStdString();
+        // The header names the calendar week and the date.
+        const QString kopf
+            = QStringLiteral("Einsatzplan KW 52/2026 – %1, %2.12.2026").arg(Tage[t]).arg(21 + t);
+        EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString();
         for (const QString &kopf : Arbeitsplaetze + QStringList { "Zeit", "Block" })
             EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString();
         for (const char *zeit : { "7:30", "11:30", "12:30", "20:30" })
