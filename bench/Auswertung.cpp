@@ -73,5 +73,6 @@ void VerhaeltnisseDrucken(const Auswertung &auswertung)
     Fenstermedian(auswertung, "drawing a day with 400 workplaces", namen::PlanZeichnen);
     Fenstermedian(auswertung, "showing the plan page, 400 workplaces", namen::PlanSeite);
     Fenstermedian(auswertung, "an edit with redraw, 400 workplaces", namen::Bearbeiten);
+    Fenstermedian(auswertung, "opening a kept week, 400 workplaces", namen::WocheZeigen);
     std::fflush(stdout);
 }

@@ -27,6 +27,9 @@ inline const char *const AenderungSchreiben = "Plaene/Eine Aenderung schreiben";
 inline const char *const PlandateiOeffnen = "Plaene/Plandatei oeffnen mit 260 Wochen";
 inline const char *const Bearbeiten
     = "Fenster/Block einsetzen und neu zeichnen, 400 Arbeitsplaetze";
+inline const char *const WocheZeigen = "Fenster/Gehaltene Woche zeigen mit 400 Arbeitsplaetzen";
+inline const char *const AenderungSichern
+    = "Plaene/Eine Aenderung der Woche sichern, 400 Arbeitsplaetze";
 } // namespace namen
 
 // Shows the results as the console reporter does and keeps the median real

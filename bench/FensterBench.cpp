@@ -4,7 +4,8 @@
 // refilling the employee list with 10,000, drawing a day with 400 workplaces
 // (switching the day, and showing the plan page from the staff page), and
 // an edit by hand in that plan: Enter on a cell opens the edit menu with its
-// 2,000 employees, one of them is put in, and the plan is drawn again.
+// 2,000 employees, one of them is put in, the change is written to the plan
+// file and the plan is drawn again; and opening that kept week again.
 
 #include "Arbeitsverzeichnis.h"
 #include "Auswertung.h"
@@ -173,6 +174,24 @@ void Bearbeiten(benchmark::State &state)
         state.SkipWithError("the edited cell is not pinned");
 }
 
+// The planned week is kept in plaene.db beside the staff file: the week
+// after it is opened untimed, then the kept one again, timed from the click
+// to the drawn grid (read from the file, rebuilt, hours credited, drawn).
+void WocheZeigen(benchmark::State &state)
+{
+    Gestartet &fenster = VierhundertArbeitsplaetze();
+    fenster.Klicke("AktualisierenBtn");
+    for (auto _ : state) {
+        state.PauseTiming();
+        fenster.Klicke("FolgewocheBtn");
+        state.ResumeTiming();
+        fenster.Klicke("VorwocheBtn");
+    }
+    auto *gitter = fenster.Element<QTableWidget>("StringGrid1");
+    if (gitter->columnCount() != 402 || gitter->item(0, 2)->text() == QStringLiteral("??"))
+        state.SkipWithError("the kept week is not shown");
+}
+
 void Registrieren(const char *name, void (*funktion)(benchmark::State &))
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(name, funktion));
@@ -192,6 +211,7 @@ void FensterRegistrieren()
     Registrieren(namen::PlanZeichnen, PlanZeichnen);
     Registrieren(namen::PlanSeite, PlanSeiteZeigen);
     Registrieren(namen::Bearbeiten, Bearbeiten);
+    Registrieren(namen::WocheZeigen, WocheZeigen);
 }
 
 void FensterAufraeumen()

@@ -8,6 +8,8 @@
 #include "Benchmarks.h"
 #include "uArbeitsplatzArten.h"
 #include "uPlanablage.h"
+#include "uWochenSpeicher.h"
+#include "uWochenabbild.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +112,24 @@ void AenderungSchreiben(benchmark::State &state)
     }
 }
 
+// What the window does after an edit: the week taken apart, compared with
+// what was kept, and the one changed block written.
+void AenderungSichern(benchmark::State &state)
+{
+    TPlanablage &ablage = *GrosseAblage().ablage;
+    const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(KW52);
+    TMaListe staff;
+    TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, staff);
+    TWochenSpeicher speicher(ablage, KW52, gehalten);
+    TSchicht &schicht = geladen.Woche->GetTag(3).GetSchicht(400);
+    TMitarbeiter *wer[2] = { schicht.GetBlock(4), geladen.Ehemalige->GetMitarbeiter(1) };
+    int i = 0;
+    for (auto _ : state) {
+        schicht.SetBlock(4, wer[++i % 2], true);
+        speicher.Sichern(*geladen.Woche);
+    }
+}
+
 void WocheSpeichern(benchmark::State &state)
 {
     TPlanablage &ablage = *GrosseAblage().ablage;
@@ -134,6 +154,7 @@ void PlaeneRegistrieren()
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(namen::PlanLaden, WocheLaden));
     WandzeitWiederholt(benchmark::RegisterBenchmark(namen::AenderungSchreiben, AenderungSchreiben));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(namen::AenderungSichern, AenderungSichern));
     WandzeitWiederholt(benchmark::RegisterBenchmark(
         "Plaene/Woche speichern mit 400 Arbeitsplaetzen", WocheSpeichern));
     WandzeitWiederholt(benchmark::RegisterBenchmark(namen::PlandateiOeffnen, DateiOeffnen));
@@ -153,6 +174,7 @@ void PlaeneDrucken(const Auswertung &auswertung)
     };
     zeile("opening a week of 400 workplaces", namen::PlanLaden, "target under 50 ms");
     zeile("writing one edit", namen::AenderungSchreiben, "target under 20 ms");
+    zeile("keeping one edit of the week", namen::AenderungSichern, "target under 20 ms");
     zeile("opening 260 weeks of 40 workplaces", namen::PlandateiOeffnen, "no target");
     if (auswertung.MedianVon(namen::PlandateiOeffnen)) {
         const auto bytes = std::filesystem::file_size(FuenfJahreAblage().datei);

@@ -3,6 +3,7 @@
 #include "uStandardWoche.h"
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 bool TGeladeneWoche::IstEhemalig(const TMitarbeiter *m) const
@@ -106,6 +107,9 @@ TGehalteneWoche GehalteneAusWoche(TWoche &woche, TKalenderwoche kalenderwoche)
         platz.SpaetEnde = spaet.GetEnde();
         gehalten.Arbeitsplaetze.push_back(std::move(platz));
     }
+    // Each employee's index in Personen, looked up once: a large week has
+    // tens of thousands of blocks and thousands of people.
+    std::unordered_map<const TMitarbeiter *, std::int32_t> personIndex;
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
         TTag &t = woche.GetTag(tag);
         for (std::int32_t s = 0; s < 2 * plaetze && s < t.GetSchichtAnzahl(); ++s) {
@@ -114,7 +118,12 @@ TGehalteneWoche GehalteneAusWoche(TWoche &woche, TKalenderwoche kalenderwoche)
                 const std::int32_t block = schicht.GetBeginn() + e.index;
                 if (e.m == nullptr || block < 1 || block > PlanBloecke)
                     continue;
-                gehalten.Setze(tag, static_cast<int>(s / 2), block, PlanPersonVon(*e.m), e.fest);
+                const auto [eintrag, neu] = personIndex.try_emplace(e.m, 0);
+                if (neu)
+                    eintrag->second = gehalten.PersonIndex(PlanPersonVon(*e.m));
+                TPlanBlock &b = gehalten.Block(tag, static_cast<int>(s / 2), block);
+                b.Person = eintrag->second;
+                b.Festgehalten = e.fest;
             }
         }
     }
