@@ -5,6 +5,7 @@
 
 #include "AusgabeHilfen.h"
 #include "FensterTest.h"
+#include "KleinePlatte.h"
 
 #include "uAbwesenheiten.h"
 #include "uPlanablage.h"
@@ -305,6 +306,35 @@ TEST_F(KalenderwochenTest, AnAbsenceEnteredInTheWindowTakesEffectAtOnce)
     Klicke("BerechnenBtn");
     EXPECT_FALSE(NamenAm(3).contains(eva));
     EXPECT_TRUE(NamenAm(4).contains(eva));
+}
+
+TEST_F(KalenderwochenTest, AWriteThatFailsKeepsThePlanInTheWindowAndTheFileAsItWas)
+{
+    Vielseitige(10);
+    Starten();
+    Klicke("BerechnenBtn");
+    const TGehalteneWoche vorher = *Gehalten(KW52);
+    auto *gitter = Element<QTableWidget>("StringGrid1");
+    {
+        // No file may grow: the journal cannot be written.
+        Dateigrenze grenze(0);
+        ASSERT_TRUE(grenze.Aktiv());
+        gitter->setCurrentCell(4, Bueffet1);
+        QTest::keyClick(gitter, Qt::Key_Delete);
+    }
+    EXPECT_EQ(Zelle(Bueffet1, 5), QStringLiteral("??"));
+    ASSERT_FALSE(dialoge.Texte().isEmpty());
+    EXPECT_TRUE(dialoge.Texte().back().startsWith(QStringLiteral("Die Plandatei ")));
+    EXPECT_TRUE(dialoge.Texte().back().contains(QStringLiteral(" kann nicht geschrieben werden")))
+        << dialoge.Texte().back().toStdString();
+    EXPECT_EQ(*Gehalten(KW52), vorher);
+
+    // The next change that can be written takes the lost one along.
+    gitter->setCurrentCell(5, Bueffet1);
+    QTest::keyClick(gitter, Qt::Key_Delete);
+    const TGehalteneWoche nachher = *Gehalten(KW52);
+    EXPECT_TRUE(nachher.Block(1, 0, 5).Offen());
+    EXPECT_TRUE(nachher.Block(1, 0, 6).Offen());
 }
 
 struct Kaputt {
