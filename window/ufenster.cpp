@@ -258,6 +258,9 @@ void TFensterFrm::PlaeneOeffnen()
     const QString ordner = QFileInfo(Personaldaten->GetDateiName()).absolutePath();
     if (ordner == PlanOrdner)
         return;
+    // Later, a staff file from another folder: the plan shown is that
+    // folder's, drawn at once.
+    const bool nachDemStart = !PlanOrdner.isEmpty();
     PlanOrdner = ordner;
     Speicher.reset();
     PlanablageVerteilen(nullptr);
@@ -278,7 +281,7 @@ void TFensterFrm::PlaeneOeffnen()
                 FehlerText(QString::fromUtf8(fehler.what())));
         }
     }
-    WocheOeffnen(KalenderwocheVon(Heute()), false);
+    WocheOeffnen(KalenderwocheVon(Heute()), nachDemStart);
     if (!NichtGehalten.isEmpty())
         SetStatus(NichtGehalten);
 }

@@ -337,6 +337,25 @@ TEST_F(KalenderwochenTest, AWriteThatFailsKeepsThePlanInTheWindowAndTheFileAsItW
     EXPECT_TRUE(nachher.Block(1, 0, 6).Offen());
 }
 
+TEST_F(KalenderwochenTest, AStaffFileFromAnotherFolderShowsThatFoldersPlans)
+{
+    Vielseitige(10);
+    Starten();
+    Klicke("BerechnenBtn");
+    ASSERT_NE(Zelle(Bueffet1, 1), QStringLiteral("??"));
+    std::filesystem::create_directory("andere");
+    DreiMitarbeiter(verzeichnis.Datei("andere/mit.dat"));
+
+    dialoge.WaehleDatei(QString::fromStdString(verzeichnis.Datei("andere/mit.dat")));
+    Klicke("LadenBtn");
+    SeiteZeigen(Element<QWidget>("StringGrid1"));
+    // Nothing planned there: the standard workplaces, open.
+    EXPECT_EQ(Spalten(), 6);
+    EXPECT_EQ(Spalte(Bueffet1, 1, 26), QStringList(26, QStringLiteral("??")));
+    EXPECT_FALSE(std::filesystem::exists(verzeichnis.Datei("andere/plaene.db")));
+    ASSERT_TRUE(Gehalten(KW52));
+}
+
 struct Kaputt {
     const char *was;
     std::string inhalt;
