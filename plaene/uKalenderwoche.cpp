@@ -135,13 +135,16 @@ std::string IsoDatum(TDatum datum)
     return puffer;
 }
 
-std::optional<TDatum> DatumAusIso(std::string_view text)
+namespace
+{
+
+std::optional<TDatum> DatumAusZahlen(
+    std::string_view jahr, std::string_view monat, std::string_view tag)
 {
     int j = 0;
     int m = 0;
     int t = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ZahlLesen(text.substr(0, 4), j)
-        || !ZahlLesen(text.substr(5, 2), m) || !ZahlLesen(text.substr(8, 2), t))
+    if (!ZahlLesen(jahr, j) || !ZahlLesen(monat, m) || !ZahlLesen(tag, t))
         return std::nullopt;
     const TDatum datum = year(j) / month(static_cast<unsigned>(m)) / day(static_cast<unsigned>(t));
     if (!datum.ok())
@@ -149,18 +152,20 @@ std::optional<TDatum> DatumAusIso(std::string_view text)
     return datum;
 }
 
+} // namespace
+
+std::optional<TDatum> DatumAusIso(std::string_view text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    return DatumAusZahlen(text.substr(0, 4), text.substr(5, 2), text.substr(8, 2));
+}
+
 std::optional<TDatum> DatumAusText(std::string_view text)
 {
-    int j = 0;
-    int m = 0;
-    int t = 0;
-    if (text.size() != 10 || text[2] != '.' || text[5] != '.' || !ZahlLesen(text.substr(0, 2), t)
-        || !ZahlLesen(text.substr(3, 2), m) || !ZahlLesen(text.substr(6, 4), j))
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.')
         return std::nullopt;
-    const TDatum datum = year(j) / month(static_cast<unsigned>(m)) / day(static_cast<unsigned>(t));
-    if (!datum.ok())
-        return std::nullopt;
-    return datum;
+    return DatumAusZahlen(text.substr(6, 4), text.substr(3, 2), text.substr(0, 2));
 }
 
 TDatum Heute()

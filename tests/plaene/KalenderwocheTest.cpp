@@ -130,6 +130,12 @@ TEST(Kalenderwoche, IsoDatumHinUndZurueck)
     for (const char *falsch :
         { "2023-02-29", "2026-13-01", "2026-12-32", "2026-12-1", "2026/12/21", "", "20261221xx" })
         EXPECT_FALSE(DatumAusIso(falsch).has_value()) << falsch;
+    // A day's Datum, as the printout reads it back.
+    EXPECT_EQ(DatumAusText("29.02.2024"), TDatum(2024y / February / 29));
+    EXPECT_EQ(DatumAusText(Datumstext(2027y / January / 2)), TDatum(2027y / January / 2));
+    for (const char *falsch :
+        { "29.02.2023", "01.13.2026", "2026-12-21", "1.12.2026", "", "Montag" })
+        EXPECT_FALSE(DatumAusText(falsch).has_value()) << falsch;
 }
 
 TEST(Kalenderwoche, HeuteKommtVonDerGestelltenUhr)
