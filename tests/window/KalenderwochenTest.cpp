@@ -397,7 +397,7 @@ TEST_P(UnlesbarePlandatei, IsReportedAtStartAndNeverWritten)
 
 INSTANTIATE_TEST_SUITE_P(Faelle, UnlesbarePlandatei,
     ::testing::Values(Kaputt { "no database", std::string(4096, 'x') },
-        Kaputt { "truncated", std::string("SQLite format 3\0\x10\0\x01\x01", 22) },
+        Kaputt { "truncated", std::string("SQLite format 3\0\x10\0\x01\x01", 20) },
         Kaputt { "newer version", "" }),
     [](const auto &info) {
         std::string name = info.param.was;
