@@ -512,10 +512,34 @@ struct Loesung {
     bool bewiesen = false;
 };
 
+// Whether the values keep every row and column bound of the model.
+bool Zulaessig(const OsiClpSolverInterface &lp, const std::vector<double> &werte)
+{
+    const int spalten = lp.getNumCols();
+    if (static_cast<int>(werte.size()) < spalten)
+        return false;
+    constexpr double Toleranz = 1e-6;
+    for (int k = 0; k < spalten; ++k)
+        if (werte[static_cast<std::size_t>(k)] < lp.getColLower()[k] - Toleranz
+            || werte[static_cast<std::size_t>(k)] > lp.getColUpper()[k] + Toleranz)
+            return false;
+    std::vector<double> aktivitaet(static_cast<std::size_t>(lp.getNumRows()), 0.0);
+    lp.getMatrixByRow()->times(werte.data(), aktivitaet.data());
+    for (int z = 0; z < lp.getNumRows(); ++z)
+        if (aktivitaet[static_cast<std::size_t>(z)] < lp.getRowLower()[z] - Toleranz
+            || aktivitaet[static_cast<std::size_t>(z)] > lp.getRowUpper()[z] + Toleranz)
+            return false;
+    return true;
+}
+
 // One solver run from a feasible start; returns the start when the solver
-// found nothing better in the time.
+// found nothing better in the time, or nothing the model allows.
+// `vorverarbeiten`: let the solver simplify the model first. The solver's
+// library can crash mapping a stopped search back from the simplified model
+// (seen in the second stage, in CglPreProcess::postProcess), so that stage
+// goes without.
 Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, double startWert,
-    double sekunden, Suche &suche)
+    double sekunden, Suche &suche, bool vorverarbeiten)
 {
     Loesung loesung { start, startWert, -COIN_DBL_MAX, false };
     if (sekunden <= 0.0 || suche.Schluss())
@@ -536,7 +560,7 @@ Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, doub
     char zeit[32];
     std::snprintf(zeit, sizeof zeit, "%.3f", std::max(0.05, sekunden));
     const char *argumente[] = { "personalplan", "-log", "0", "-slog", "0", "-timeMode", "elapsed",
-        "-sec", zeit, "-solve", "-quit" };
+        "-sec", zeit, "-preprocess", vorverarbeiten ? "on" : "off", "-solve", "-quit" };
     CbcMain1(
         static_cast<int>(std::size(argumente)), argumente, cbc, [](CbcModel *, int) { return 0; },
         daten);
@@ -549,6 +573,8 @@ Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, doub
                 loesung.werte[k] = std::round(loesung.werte[k]);
         loesung.wert = cbc.getObjValue();
         loesung.bewiesen = cbc.isProvenOptimal() && !suche.abgebrochen;
+        if (!Zulaessig(lp, loesung.werte))
+            loesung = { start, startWert, loesung.schranke, false };
     }
     if (loesung.bewiesen)
         loesung.schranke = loesung.wert;
@@ -737,7 +763,7 @@ void TWochenOptimierung::Suchen()
     const int startBesetzt = Zuordnungen(modell, start);
     suche.Melden(-startBesetzt, -COIN_DBL_MAX);
     auto lp1 = AlsLp(modell, true, 0);
-    const Loesung erste = Loesen(*lp1, start, -startBesetzt, uebrig(), suche);
+    const Loesung erste = Loesen(*lp1, start, -startBesetzt, uebrig(), suche, true);
     const int besetzt = Zuordnungen(modell, erste.werte);
     ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
     ergebnis.besetzt = modell.festBesetzt + besetzt;
@@ -755,7 +781,8 @@ void TWochenOptimierung::Suchen()
     suche.obergrenze = ergebnis.obergrenze;
     const std::vector<double> zweiterStart = Ergaenzt(modell, erste.werte);
     auto lp2 = AlsLp(modell, false, besetzt);
-    const Loesung zweite = Loesen(*lp2, zweiterStart, Wert(modell, zweiterStart), uebrig(), suche);
+    const Loesung zweite
+        = Loesen(*lp2, zweiterStart, Wert(modell, zweiterStart), uebrig(), suche, false);
 
     ergebnis.besetzt = modell.festBesetzt + Zuordnungen(modell, zweite.werte);
     ergebnis.obergrenze = std::max(ergebnis.obergrenze, ergebnis.besetzt);
