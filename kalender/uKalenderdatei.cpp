@@ -217,7 +217,9 @@ std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
         for (int n = 2; !vergeben.insert(frei).second; ++n)
             frei = name.substr(0, name.size() - 4) + '_' + std::to_string(n) + ".ics";
         const std::string pfad = (std::filesystem::path(ordner) / frei).string();
-        if (!DateiErsetzen(pfad, KalenderText(uebersicht, zeile, stempel)))
+        // An export is written again at will; a sync per file would cost
+        // ten times the rest.
+        if (!DateiErsetzen(pfad, KalenderText(uebersicht, zeile, stempel), false))
             throw EDateiFehler::NichtErstellt(pfad);
         geschrieben.push_back(pfad);
     }

@@ -31,10 +31,10 @@ std::string KalenderText(
     const TWochenuebersicht &uebersicht, const TUebersichtZeile &zeile, std::time_t stempel);
 
 // Writes KalenderText into the folder (made when missing) for every row
-// with a stretch, or only for the employee nur; each file is replaced
-// whole or left as it was. Two rows that would share a file name get "_2",
-// "_3" behind the number. Returns the paths written, in the overview's
-// order; a file that cannot be written is an error (EDateiFehler) and
-// stops the export.
+// with a stretch, or only for the employee nur; a reader sees each file
+// whole, old or new (it is not synced to the disk one by one). Two rows
+// that would share a file name get "_2", "_3" behind the number. Returns
+// the paths written, in the overview's order; a file that cannot be
+// written is an error (EDateiFehler) and stops the export.
 std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
     const std::string &ordner, std::time_t stempel, const TMitarbeiter *nur = nullptr);
