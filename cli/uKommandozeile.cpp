@@ -27,9 +27,7 @@ constexpr int Fehler = 2;
 
 constexpr const char *Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
-      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n"
-      "       personalplan --woche JJJJ-Www [--uebersicht [--csv]] [--ics ORDNER] "
-      "[--plaene DATEI] [MITARBEITERDATEI]\n";
+      "[--zeit SEKUNDEN]] [--uebersicht] [--ics ORDNER] [MITARBEITERDATEI]\n";
 constexpr const char *Hilfe
     = "Plant die Woche mit der Mitarbeiterdatei (ohne Angabe: mit.dat) und gibt den Plan aus.\n"
       "  --csv        den Plan als CSV ausgeben (UTF-8, durch Semikolon getrennt)\n"
