@@ -5,6 +5,7 @@
 #include "uBetriebskalender.h"
 #include "uStandardWoche.h"
 #include "uStundenkonto.h"
+#include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
 
 #include <gtest/gtest.h>
@@ -293,4 +294,21 @@ TEST_F(PlaeneTest, NeueWocheBekommtDieArbeitsplaetzeDerLetztenGehaltenen)
                 EXPECT_TRUE(block.Offen() && !block.Festgehalten);
     EXPECT_EQ(ArbeitsplaetzeFuerNeueWoche(ablage, { 2027, 3 }).size(), 4u);
     EXPECT_TRUE(ArbeitsplaetzeFuerNeueWoche(ablage, { 2026, 40 }).empty());
+}
+
+TEST_F(PlaeneTest, VorwocheUebernehmenLaesstGeschlosseneTageLeer)
+{
+    Belegschaft b;
+    b.Neu("M\xFC"
+          "ller",
+        "Anna", 17);
+    TGehalteneWoche vorwoche = LeereWoche({ 2026, 51 });
+    for (int tag = 1; tag <= 6; ++tag)
+        Einplanen(vorwoche, Anna, 0, 4, tag);
+    auto woche = ErzeugeStandardWoche();
+    woche->SetGeschlossen(5, true);
+    woche->SetGeschlossen(6, true);
+    EXPECT_EQ(VorwocheUebernehmen(vorwoche, *woche, b.Liste()), 8);
+    for (int tag = 1; tag <= 6; ++tag)
+        EXPECT_EQ(woche->GetTag(tag).GetSchicht(0).GetBloecke().size(), tag <= 4 ? 4u : 0u) << tag;
 }
