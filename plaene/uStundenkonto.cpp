@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace
 {
@@ -121,50 +122,68 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         feiertag[static_cast<std::size_t>(tag)]
             = !lage[static_cast<std::size_t>(tag - 1)].Feiertag.empty();
 
-    // Per person id, the week's line so far.
+    // The staffed blocks of the year up to the week, per week and person
+    // (and per person on the week's holidays), read in one pass without
+    // grouping in SQL: summing here spares SQLite a sort of every row.
+    auto schluessel = [](std::int64_t wocheId, std::int64_t person) {
+        return (static_cast<std::uint64_t>(wocheId) << 32) ^ static_cast<std::uint64_t>(person);
+    };
+    std::unordered_map<std::uint64_t, std::int64_t> geplant;
+    std::unordered_map<std::int64_t, std::int64_t> feiertagsBloecke;
+    {
+        TSqlAnweisung bloecke(db,
+            "SELECT b.woche, b.person, b.bis - b.von + 1, b.tag, w.kw FROM woche w "
+            "JOIN belegung b ON b.woche = w.id "
+            "WHERE w.jahr = ? AND w.kw <= ? AND b.person IS NOT NULL");
+        bloecke.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+        while (bloecke.Schritt()) {
+            const std::int64_t anzahl = bloecke.Zahl(2);
+            geplant[schluessel(bloecke.Zahl(0), bloecke.Zahl(1))] += anzahl;
+            const std::int64_t tag = bloecke.Zahl(3);
+            if (bloecke.Zahl(4) == woche.Nr && tag >= 1 && tag <= 6
+                && feiertag[static_cast<std::size_t>(tag)])
+                feiertagsBloecke[bloecke.Zahl(1)] += anzahl;
+        }
+    }
+
+    // Per person id, the week's line so far, and the Saldo over the weeks.
     std::map<std::int64_t, TStundenZeile> konto;
+    std::unordered_map<std::int64_t, double> saldo;
     TSqlAnweisung verlauf(db,
-        "WITH geplant AS ("
-        "  SELECT b.woche, b.person, sum(b.bis - b.von + 1) AS bloecke FROM belegung b "
-        "  JOIN woche w ON w.id = b.woche "
-        "  WHERE w.jahr = ? AND w.kw <= ? AND b.person IS NOT NULL GROUP BY b.woche, b.person) "
-        "SELECT s.person, w.kw, s.soll, s.gutschrift, coalesce(g.bloecke, 0), "
-        "  p.persnr, p.nachname, p.vorname "
-        "FROM wochen_soll s JOIN woche w ON w.id = s.woche JOIN person p ON p.id = s.person "
-        "LEFT JOIN geplant g ON g.woche = s.woche AND g.person = s.person "
-        "WHERE w.jahr = ? AND w.kw <= ?");
-    verlauf.Binde(1, woche.Jahr).Binde(2, woche.Nr).Binde(3, woche.Jahr).Binde(4, woche.Nr);
-    std::map<std::int64_t, double> saldo;
+        "SELECT s.woche, s.person, w.kw, s.soll, s.gutschrift FROM woche w "
+        "JOIN wochen_soll s ON s.woche = w.id WHERE w.jahr = ? AND w.kw <= ?");
+    verlauf.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (verlauf.Schritt()) {
-        const std::int64_t person = verlauf.Zahl(0);
-        const double soll = verlauf.Kommazahl(2);
-        const double gutschrift = verlauf.Kommazahl(3);
-        const double geplant = static_cast<double>(verlauf.Zahl(4)) * StundenJeBlock;
-        saldo[person] += geplant + gutschrift - soll;
-        if (verlauf.Zahl(1) != woche.Nr)
+        const std::int64_t person = verlauf.Zahl(1);
+        const double soll = verlauf.Kommazahl(3);
+        const double gutschrift = verlauf.Kommazahl(4);
+        const auto bloecke = geplant.find(schluessel(verlauf.Zahl(0), person));
+        const double stunden = bloecke == geplant.end()
+            ? 0.0
+            : static_cast<double>(bloecke->second) * StundenJeBlock;
+        saldo[person] += stunden + gutschrift - soll;
+        if (verlauf.Zahl(2) != woche.Nr)
             continue;
         TStundenZeile &zeile = konto[person];
-        zeile.Person = { static_cast<std::int32_t>(verlauf.Zahl(5)), AnsiAusUtf8(verlauf.Text(6)),
-            AnsiAusUtf8(verlauf.Text(7)) };
         zeile.Soll = soll;
         zeile.Gutschrift = gutschrift;
         zeile.WochenSoll = soll - gutschrift;
-        zeile.Geplant = geplant;
-        zeile.Differenz = geplant + gutschrift - soll;
+        zeile.Geplant = stunden;
+        zeile.Differenz = stunden + gutschrift - soll;
+        const auto feiertage = feiertagsBloecke.find(person);
+        if (feiertage != feiertagsBloecke.end())
+            zeile.Feiertag = static_cast<double>(feiertage->second) * StundenJeBlock;
     }
-    if (std::any_of(feiertag.begin(), feiertag.end(), [](bool f) { return f; })) {
-        TSqlAnweisung tage(db,
-            "SELECT b.person, b.tag, sum(b.bis - b.von + 1) FROM belegung b "
-            "JOIN woche w ON w.id = b.woche "
-            "WHERE w.jahr = ? AND w.kw = ? AND b.person IS NOT NULL GROUP BY b.person, b.tag");
-        tage.Binde(1, woche.Jahr).Binde(2, woche.Nr);
-        while (tage.Schritt()) {
-            const auto gefunden = konto.find(tage.Zahl(0));
-            const std::int64_t tag = tage.Zahl(1);
-            if (gefunden != konto.end() && tag >= 1 && tag <= 6
-                && feiertag[static_cast<std::size_t>(tag)])
-                gefunden->second.Feiertag += static_cast<double>(tage.Zahl(2)) * StundenJeBlock;
-        }
+    TSqlAnweisung namen(db,
+        "SELECT s.person, p.persnr, p.nachname, p.vorname FROM woche w "
+        "JOIN wochen_soll s ON s.woche = w.id JOIN person p ON p.id = s.person "
+        "WHERE w.jahr = ? AND w.kw = ?");
+    namen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+    while (namen.Schritt()) {
+        const auto gefunden = konto.find(namen.Zahl(0));
+        if (gefunden != konto.end())
+            gefunden->second.Person = { static_cast<std::int32_t>(namen.Zahl(1)),
+                AnsiAusUtf8(namen.Text(2)), AnsiAusUtf8(namen.Text(3)) };
     }
     for (auto &[person, zeile] : konto) {
         zeile.Saldo = saldo[person];
