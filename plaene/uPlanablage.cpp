@@ -64,8 +64,32 @@ CREATE INDEX abwesenheit_persnr ON abwesenheit (persnr, von);
 CREATE INDEX abwesenheit_bis ON abwesenheit (bis);
 )";
 
+// Version 2: the working calendar and the hours account. The operation's
+// settings (its state) by key; a date the user closed (1) or opened (0)
+// against the holidays; and per kept week and person the weekly target in
+// force and the hours credited, so that a later change of the target does
+// not rewrite the past.
+constexpr const char *SchemaV2 = R"(
+CREATE TABLE einstellung (
+  schluessel TEXT PRIMARY KEY,
+  wert TEXT NOT NULL
+) WITHOUT ROWID;
+CREATE TABLE tag_festlegung (
+  datum TEXT PRIMARY KEY,
+  geschlossen INTEGER NOT NULL CHECK (geschlossen IN (0, 1))
+) WITHOUT ROWID;
+CREATE TABLE wochen_soll (
+  woche INTEGER NOT NULL,
+  person INTEGER NOT NULL,
+  soll REAL NOT NULL,
+  gutschrift REAL NOT NULL,
+  feiertag_bloecke INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (woche, person)
+) WITHOUT ROWID;
+)";
+
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 
 // One column of one day: what each block holds, by person id (0: open).

@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
         Fall { "Neuere Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
-                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 2");
+                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 3");
             },
-            "sie stammt von einer neueren Programmversion (Version 2, dieses Programm kennt 1)" },
+            "sie stammt von einer neueren Programmversion (Version 3, dieses Programm kennt 2)" },
         Fall { "Fremde Datenbank",
             [](const std::string &datei) {
                 TSqlDatenbank(datei, false, true)
@@ -156,7 +156,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
 {
     {
         TPlanablage ablage(datei);
-        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "1");
+        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");
@@ -172,7 +172,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     EXPECT_EQ(DateiLesen(datei), "");
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(LeereWoche(KW52));
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "1");
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
     EXPECT_EQ(ablage.GehalteneWochen(2026).size(), 1u);
 }
 
