@@ -28,6 +28,12 @@ constexpr int BloeckeProTag = 20;
 // Eleven hours of rest and a day of 24, both in half hours.
 constexpr int RuheHalbstunden = 22;
 constexpr int TagHalbstunden = 48;
+// Assignments the solver is given per second of the time limit at most. The
+// solver's first LP of a larger model does not stop when asked and outlasts
+// the limit (40 workplaces and 150 employees: 440,000 assignments, over 10 s
+// past a 10 s limit) without finding anything; such a week keeps the
+// greedy plan within its time.
+constexpr double SpaltenProSekunde = 10000.0;
 
 // A block of a shift: x for each employee who may take it, or the pinned one.
 struct Block {
@@ -991,8 +997,12 @@ void TWochenOptimierung::Suchen()
     const TOptimierEinstellungen &einstellungen = daten_->einstellungen;
     TOptimierErgebnis &ergebnis = daten_->ergebnis;
     const auto ende = daten_->ende;
+    const bool zuGross = static_cast<double>(modell.spalten.size())
+        > SpaltenProSekunde * einstellungen.zeitSekunden;
     const auto uebrig = [&] {
-        return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+        return zuGross
+            ? 0.0
+            : std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
     };
     if (modell.unvollstaendig) {
         ergebnis.abgebrochen
@@ -1022,7 +1032,8 @@ void TWochenOptimierung::Suchen()
         erste = Loesen(*lp1, start, -startBesetzt, uebrig(), suche, true);
     }
     const int besetzt = Zuordnungen(modell, erste.werte);
-    ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
+    ergebnis.sekundenBloecke = einstellungen.zeitSekunden
+        - std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
     ergebnis.besetzt = modell.festBesetzt + besetzt;
     ergebnis.obergrenze = erste.bewiesen
         ? ergebnis.besetzt

@@ -533,8 +533,34 @@ TEST(WocheOptimieren, ARunToItsEndIsNoCancel)
     EXPECT_FALSE(e.abgebrochen);
     EXPECT_TRUE(e.uebernommen);
     EXPECT_EQ(OptimiertText(e).rfind("Optimiert: ", 0), 0u);
-    EXPECT_LE(e.anteil, e.anteilSchranke);
-    EXPECT_GE(e.anteil, 0.0);
+    EXPECT_EQ(Bloecke(*woche), e.besetzt);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, NoTimeToBuildTheModelKeepsTheGreedyPlan)
+{
+    // A week too large for its time limit: the greedy plan, exactly.
+    const auto woche = [](TMaListe &staff) {
+        std::mt19937 zufall(21);
+        AlltagsBelegschaft(zufall, staff, 12);
+        return AlltagsWoche();
+    };
+    TMaListe gierigStaff;
+    auto gierig = woche(gierigStaff);
+    gierig->Besetzen(gierigStaff);
+
+    TMaListe staff;
+    auto optimiert = woche(staff);
+    auto einstellungen = Einstellungen();
+    einstellungen.zeitSekunden = 0.0;
+    const TOptimierErgebnis e = WocheOptimieren(*optimiert, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, Bloecke(*gierig));
+    EXPECT_EQ(Bloecke(*optimiert), Bloecke(*gierig));
+    for (std::int32_t i = 1; i <= staff.Count(); ++i)
+        EXPECT_DOUBLE_EQ(staff.GetMitarbeiter(i)->GetIststunden(),
+            gierigStaff.GetMitarbeiter(i)->GetIststunden());
+    EXPECT_FALSE(e.optimal);
+    EXPECT_FALSE(e.abgebrochen);
 }
 
 TEST(WocheOptimieren, ProgressSpeaksPlainly)
