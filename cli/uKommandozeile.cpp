@@ -2,6 +2,7 @@
 
 #include "uArbeitszeit.h"
 #include "uFehler.h"
+#include "uKalenderdatei.h"
 #include "uMAListe.h"
 #include "uOptimierung.h"
 #include "uPlanAusgabe.h"
@@ -11,6 +12,7 @@
 #include "uWochenabbild.h"
 
 #include <cmath>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -25,7 +27,7 @@ constexpr int Fehler = 2;
 
 constexpr const char *Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
-      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+      "[--zeit SEKUNDEN]] [--uebersicht] [--ics ORDNER] [MITARBEITERDATEI]\n";
 constexpr const char *Hilfe
     = "Plant die Woche mit der Mitarbeiterdatei (ohne Angabe: mit.dat) und gibt den Plan aus.\n"
       "  --csv        den Plan als CSV ausgeben (UTF-8, durch Semikolon getrennt)\n"
@@ -34,6 +36,8 @@ constexpr const char *Hilfe
       "  --zeit SEKUNDEN  höchstens so lange optimieren (ohne Angabe: 10)\n"
       "  --woche JJJJ-Www  die gehaltene Woche ausgeben (z. B. 2026-W52) statt zu planen\n"
       "  --plaene DATEI    die Plandatei (ohne Angabe: plaene.db neben der Mitarbeiterdatei)\n"
+      "  --uebersicht      mit --woche: die Wochenübersicht je Mitarbeiter ausgeben\n"
+      "  --ics ORDNER      mit --woche: je Mitarbeiter eine Kalenderdatei (.ics) in ORDNER\n"
       "  -h, --help   diese Hilfe zeigen\n"
       "Rückgabewert: 0 alle Schichten besetzt, 1 nicht alle, 2 Fehler (auch: Woche oder "
       "Plandatei nicht vorhanden).\n";
@@ -48,6 +52,8 @@ struct TAuftrag {
     bool dateiGenannt = false;
     std::optional<TKalenderwoche> woche;
     std::optional<std::string> plaene;
+    bool uebersicht = false;
+    std::optional<std::string> ics;
 };
 
 // "2", "0.5" or "0,5": seconds above 0 and at most a day.
@@ -108,6 +114,14 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
                 return std::nullopt;
             }
             auftrag.plaene = argumente[++i];
+        } else if (optionen && argument == "--uebersicht") {
+            auftrag.uebersicht = true;
+        } else if (optionen && argument == "--ics") {
+            if (i + 1 >= argumente.size()) {
+                fehler << "personalplan: --ics braucht einen Ordner\n" << Aufruf;
+                return std::nullopt;
+            }
+            auftrag.ics = argumente[++i];
         } else if (optionen && argument.size() > 1 && argument.front() == '-') {
             fehler << "personalplan: Unbekannte Option " << argument << '\n' << Aufruf;
             return std::nullopt;
@@ -123,6 +137,17 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
     if (auftrag.woche && auftrag.optimieren && !auftrag.hilfe) {
         fehler << "personalplan: --woche gibt eine gehaltene Woche aus und plant nicht\n" << Aufruf;
         return std::nullopt;
+    }
+    if ((auftrag.uebersicht || auftrag.ics) && !auftrag.hilfe) {
+        const char *wozu = auftrag.ics ? "--ics" : "--uebersicht";
+        if (!auftrag.woche) {
+            fehler << "personalplan: " << wozu << " gilt nur mit --woche\n" << Aufruf;
+            return std::nullopt;
+        }
+        if (auftrag.pruefen) {
+            fehler << "personalplan: " << wozu << " gilt nicht mit --pruefen\n" << Aufruf;
+            return std::nullopt;
+        }
     }
     if (auftrag.zeit && !auftrag.optimieren && !auftrag.hilfe) {
         fehler << "personalplan: --zeit gilt nur mit --optimieren\n" << Aufruf;
@@ -176,6 +201,30 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage, bool
     }
 }
 
+// The week as the staff read it: the calendar files, whose paths are
+// printed unless the overview is, and the overview.
+void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &woche,
+    const TMaListe &liste, std::ostream &aus)
+{
+    TAbwesenheiten abwesenheiten(ablage);
+    woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche));
+    const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
+    if (auftrag.ics) {
+        const std::vector<std::string> dateien
+            = KalenderSchreiben(uebersicht, *auftrag.ics, std::time(nullptr));
+        if (!auftrag.uebersicht)
+            for (const std::string &datei : dateien)
+                aus << datei << '\n';
+    }
+    if (auftrag.uebersicht) {
+        if (auftrag.csv)
+            aus << UebersichtCsv(uebersicht);
+        else
+            aus << "Wochenübersicht " << Wochentext(*auftrag.woche) << "\n\n"
+                << UebersichtTabelle(uebersicht);
+    }
+}
+
 // Prints a kept week; the database is opened read-only and never created.
 int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler)
 {
@@ -199,7 +248,10 @@ int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostr
     const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
     const std::vector<TTagesplan> tage = Wochenplan(*geladen.Woche);
     const bool besetzt = Vollstaendig(tage);
-    Ausgeben(auftrag, tage, besetzt, {}, aus);
+    if (auftrag.uebersicht || auftrag.ics)
+        WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus);
+    else
+        Ausgeben(auftrag, tage, besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }
 

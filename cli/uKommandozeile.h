@@ -14,6 +14,11 @@
 // current week's absences keep the absent away. With --woche it plans
 // nothing and prints that kept week instead: 2 when the week or the file
 // does not exist or cannot be read. The plan file is only ever read.
+// With --woche, --uebersicht prints the week as the staff read it instead
+// (one line per stretch or day away, with --csv one CSV row per stretch),
+// and --ics ORDNER writes one calendar file per employee with a stretch
+// into that folder, made when missing, printing their paths unless the
+// overview is printed; the exit status stays the plan's.
 //
 // Returns the exit status: 0 when every shift was staffed, 1 when not, 2 on
 // an error. The staff file is only read: a missing file is an error here,

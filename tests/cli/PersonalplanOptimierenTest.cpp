@@ -10,7 +10,7 @@ namespace
 
 const std::string Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
-      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+      "[--zeit SEKUNDEN]] [--uebersicht] [--ics ORDNER] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

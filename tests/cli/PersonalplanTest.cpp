@@ -15,7 +15,7 @@ namespace
 
 const std::string Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
-      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+      "[--zeit SEKUNDEN]] [--uebersicht] [--ics ORDNER] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage
