@@ -28,11 +28,12 @@ constexpr int BloeckeProTag = 20;
 // Eleven hours of rest and a day of 24, both in half hours.
 constexpr int RuheHalbstunden = 22;
 constexpr int TagHalbstunden = 48;
-// Assignments the solver is given per second of the time limit at most. The
-// solver's first LP of a larger model does not stop when asked and outlasts
-// the limit (40 workplaces and 150 employees: 440,000 assignments, over 10 s
-// past a 10 s limit) without finding anything; such a week keeps the
-// greedy plan within its time.
+// Assignments the solver is given at most: this many, or more with a longer
+// time limit. The solver's first LP of a larger model does not stop when
+// asked and outlasts the limit (40 workplaces and 150 employees: 440,000
+// assignments, over 10 s past a 10 s limit) without finding anything; such a
+// week keeps the greedy plan within its time.
+constexpr double HoechstensSpalten = 100000.0;
 constexpr double SpaltenProSekunde = 10000.0;
 
 // A block of a shift: x for each employee who may take it, or the pinned one.
@@ -998,7 +999,7 @@ void TWochenOptimierung::Suchen()
     TOptimierErgebnis &ergebnis = daten_->ergebnis;
     const auto ende = daten_->ende;
     const bool zuGross = static_cast<double>(modell.spalten.size())
-        > SpaltenProSekunde * einstellungen.zeitSekunden;
+        > std::max(HoechstensSpalten, SpaltenProSekunde * einstellungen.zeitSekunden);
     const auto uebrig = [&] {
         return zuGross
             ? 0.0
