@@ -156,8 +156,11 @@ bool Vorhanden(const std::string &datei)
     return std::filesystem::is_regular_file(datei, fehler);
 }
 
-void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage, bool besetzt,
-    const std::string &optimiert, std::ostream &aus)
+// The absences are those the week carries: whoever is planned while away is
+// listed by the check.
+void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
+    const TAbwesenheitsFrage &abwesend, bool besetzt, const std::string &optimiert,
+    std::ostream &aus)
 {
     if (auftrag.csv) {
         aus << PlanCsv(tage);
@@ -167,7 +170,7 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage, bool
     }
     // After the plan, apart by an empty line; the status stays the plan's.
     if (auftrag.pruefen) {
-        const std::vector<TVerstoss> verstoesse = Pruefen(tage);
+        const std::vector<TVerstoss> verstoesse = Pruefen(tage, {}, abwesend);
         aus << '\n';
         if (auftrag.csv)
             aus << VerstoesseCsv(verstoesse);
@@ -197,9 +200,17 @@ int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostr
         return Fehler;
     }
     const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
+    // The week's absences, from the same file, for the check; absences that
+    // cannot be read cost the check its reasons, not the plan.
+    try {
+        TAbwesenheiten abwesenheiten(ablage);
+        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche));
+    } catch (const EPlandateiFehler &f) {
+        fehler << "personalplan: " << f.what() << '\n';
+    }
     const std::vector<TTagesplan> tage = Wochenplan(*geladen.Woche);
     const bool besetzt = Vollstaendig(tage);
-    Ausgeben(auftrag, tage, besetzt, {}, aus);
+    Ausgeben(auftrag, tage, geladen.Woche->GetAbwesenheiten(), besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }
 
@@ -247,7 +258,7 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
         } else {
             besetzt = woche->Besetzen(liste);
         }
-        Ausgeben(*auftrag, Wochenplan(*woche), besetzt, optimiert, aus);
+        Ausgeben(*auftrag, Wochenplan(*woche), woche->GetAbwesenheiten(), besetzt, optimiert, aus);
         return besetzt ? AlleBesetzt : NichtAlleBesetzt;
     } catch (const std::exception &f) {
         fehler << "personalplan: " << f.what() << '\n';

@@ -259,7 +259,7 @@ void TEinsatzplanSeite::PlanAnzeigen()
     const TTagesplan plan = Tagesplan(*aktTag);
     // The cells of this day involved in a breach, by workplace and block.
     QMap<std::pair<int, int>, QStringList> verstoesse;
-    const std::vector<TVerstoss> woche = Pruefen(Wochenplan(*Woche), Einstellungen.regeln);
+    const std::vector<TVerstoss> woche = Pruefen(*Woche, Einstellungen.regeln);
     for (const TVerstoss &v : woche) {
         for (const TZelle &z : v.zellen) {
             if (z.tag == plan.nr)

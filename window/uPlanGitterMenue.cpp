@@ -97,7 +97,7 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
     bool gebaut = false;
     Ausfuehren(Seite, [&] {
         const std::vector<TKandidat> kandidaten = Kandidaten(*Woche, *Staff, *auswahl);
-        const TArbeitszeitPruefung pruefung(Wochenplan(*Woche), Regeln);
+        const TArbeitszeitPruefung pruefung(*Woche, Regeln);
         const TBloecke bloecke = BlockBereich(auswahl->von, auswahl->bis);
         QMenu *einsetzen = Menue->addMenu(QStringLiteral("Einsetzen"));
         einsetzen->setObjectName(QStringLiteral("EinsetzenMenue"));
