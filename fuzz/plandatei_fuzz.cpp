@@ -20,7 +20,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,9 @@ void Fuellen(const std::string &datei, FuzzedDataProvider &daten)
     TSqlDatenbank db(datei, false, false);
     if (daten.ConsumeBool())
         db.Ausfuehren("PRAGMA ignore_check_constraints = ON");
+    // One transaction: a journal per row would cost more than the rest.
+    db.Ausfuehren("PRAGMA synchronous = OFF");
+    TSqlTransaktion transaktion(db);
     static const char *const Einfuegen[] = {
         "INSERT OR REPLACE INTO woche VALUES (?, ?, ?)",
         "INSERT OR REPLACE INTO arbeitsplatz VALUES (?, ?, ?, ?, ?, ?)",
@@ -92,6 +97,24 @@ void Fuellen(const std::string &datei, FuzzedDataProvider &daten)
     if (daten.ConsumeIntegralInRange(0, 15) == 0)
         db.Ausfuehren(
             "PRAGMA user_version = " + std::to_string(daten.ConsumeIntegral<std::int32_t>()));
+    transaktion.Festschreiben();
+}
+
+// The bytes of a new plan file, made once: a schema per input would cost
+// more than the rest.
+const std::string &LeereDatei()
+{
+    static const std::string inhalt = [] {
+        const std::string datei = FuzzVerzeichnis() + "/vorlage.db";
+        {
+            TPlanablage neu(datei);
+        }
+        std::ifstream ein(datei, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << ein.rdbuf();
+        return bytes.str();
+    }();
+    return inhalt;
 }
 
 // A small staff list that shares numbers with the rows above.
@@ -182,7 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
     std::filesystem::remove(datei);
     std::filesystem::remove(datei + "-journal");
     {
-        TPlanablage neu(datei);
+        std::ofstream aus(datei, std::ios::binary);
+        aus << LeereDatei();
     }
     const TKalenderwoche kw { 2026, daten.ConsumeIntegralInRange(1, 3) };
     try {
