@@ -2,7 +2,7 @@
 
 #include "uArbeitsplatzArten.h"
 #include "uBefehle.h"
-#include "uPlanVerlauf.h"
+#include "uPlanDokument.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
 #include "uTagesplan.h"
@@ -43,22 +43,23 @@ void TArbeitsplaetzeSeite::Wachsen(QSize zuwachs)
     Anker.Anpassen(zuwachs);
 }
 
-void TArbeitsplaetzeSeite::Anbinden(TWoche &woche, TTag &tag)
+void TArbeitsplaetzeSeite::SetDokument(TPlanDokument &dokument)
 {
-    Woche = &woche;
-    aktTag = &tag;
+    Dok = &dokument;
+    // Once the week is shown, its workplaces are listed as they change.
+    auto auffrischen = [this] {
+        if (Bereit() && Dok->WocheGezeigt())
+            Ausfuehren(this, [this] { APListeAnzeigen(); });
+    };
+    connect(Dok, &TPlanDokument::PlanGeaendert, this, auffrischen);
+    connect(Dok, &TPlanDokument::WocheGewechselt, this, auffrischen);
 }
 
 void TArbeitsplaetzeSeite::Loesen()
 {
-    Woche = nullptr;
-    aktTag = nullptr;
-    Verlauf = nullptr;
-}
-
-void TArbeitsplaetzeSeite::SetTag(TTag &tag)
-{
-    aktTag = &tag;
+    if (Dok != nullptr)
+        disconnect(Dok, nullptr, this, nullptr);
+    Dok = nullptr;
 }
 
 void TArbeitsplaetzeSeite::AuswahlVorbereiten()
@@ -71,9 +72,10 @@ void TArbeitsplaetzeSeite::APListeAnzeigen()
     APList->clear();
     // Early and late shift of a workplace follow each other: every second
     // shift, from the first, names one workplace.
-    const std::int32_t anzahl = aktTag->GetSchichtAnzahl();
+    const TTag &tag = Dok->GetWoche().GetTag(Dok->GetTag());
+    const std::int32_t anzahl = tag.GetSchichtAnzahl();
     for (std::int32_t k = 0; k < anzahl - 1; k += 2)
-        APList->addItem(AusRecord(aktTag->GetSchicht(k).GetName()));
+        APList->addItem(AusRecord(tag.GetSchicht(k).GetName()));
 }
 
 void TArbeitsplaetzeSeite::Anzeigen()
@@ -91,8 +93,8 @@ void TArbeitsplaetzeSeite::APNeuBtnClick()
 {
     const int index = APCombo->currentIndex();
     const QString art = index >= 0 ? APCombo->itemText(index) : QString();
-    Aendern(Verlauf, QStringLiteral("Neuer Arbeitsplatz"),
-        [&] { Woche->AddArbeitsplatz(InRecord(art), SchichtBloecke, TagesBloecke); });
+    Dok->PlanAendern(QStringLiteral("Neuer Arbeitsplatz"),
+        [&] { Dok->GetWoche().AddArbeitsplatz(InRecord(art), SchichtBloecke, TagesBloecke); });
     APListeAnzeigen();
 }
 

@@ -8,9 +8,7 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 
-class TPlanVerlauf;
-class TTag;
-class TWoche;
+class TPlanDokument;
 
 // The page "Arbeitplätze": adds workplaces to the week and lists those of the
 // day the plan page shows.
@@ -21,12 +19,11 @@ class TArbeitsplaetzeSeite : public QWidget
 public:
     explicit TArbeitsplaetzeSeite(QWidget *eltern);
 
-    // What the page works on, from the start-up until Loesen().
-    void Anbinden(TWoche &woche, TTag &tag);
+    // The document whose week the page shows and adds to, from the start-up
+    // until Loesen(); the list follows the week once it is shown.
+    void SetDokument(TPlanDokument &dokument);
     void Loesen();
-    bool Bereit() const { return Woche != nullptr; }
-    // The history a new workplace goes to.
-    void SetVerlauf(TPlanVerlauf *verlauf) { Verlauf = verlauf; }
+    bool Bereit() const { return Dok != nullptr; }
 
     // The window is that much larger than its default size: the page's
     // growing controls grow with it.
@@ -35,8 +32,6 @@ public:
     void APListeAnzeigen();
     // Brings the page to the front and lists the workplaces.
     void Anzeigen();
-    // The day whose workplaces are listed.
-    void SetTag(TTag &tag);
 
 signals:
     // The page wants to be the one in front.
@@ -47,9 +42,7 @@ private:
     void APNeuBtnClick();
     void APListAktualisierenBtnClick();
 
-    TWoche *Woche = nullptr;
-    TTag *aktTag = nullptr;
-    TPlanVerlauf *Verlauf = nullptr;
+    TPlanDokument *Dok = nullptr;
 
     QComboBox *APCombo = nullptr;
     QPushButton *APNeuBtn = nullptr;

@@ -6,9 +6,9 @@
 #include "uMAListe.h"
 #include "uOptimierenDialog.h"
 #include "uPinMarke.h"
+#include "uPlanDokument.h"
 #include "uPlanGitter.h"
 #include "uPlanGitterMenue.h"
-#include "uPlanVerlauf.h"
 #include "uPlanablage.h"
 #include "uSteuerelemente.h"
 #include "uTag.h"
@@ -131,16 +131,12 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     Verbinde(this, OptimierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::OptimierenBtnClick);
     Verbinde(
         this, UebernehmenBtn, &QPushButton::clicked, &TEinsatzplanSeite::VorwocheUebernehmenClick);
-    connect(VorwocheBtn, &QPushButton::clicked, this, [this] {
-        if (Kalenderwoche)
-            emit KalenderwocheGewaehlt(::Vorwoche(*Kalenderwoche));
-    });
-    connect(FolgewocheBtn, &QPushButton::clicked, this, [this] {
-        if (Kalenderwoche)
-            emit KalenderwocheGewaehlt(Folgewoche(*Kalenderwoche));
-    });
+    connect(VorwocheBtn, &QPushButton::clicked, this,
+        [this] { KalenderwocheWaehlen(::Vorwoche(Dok->GetKalenderwoche())); });
+    connect(FolgewocheBtn, &QPushButton::clicked, this,
+        [this] { KalenderwocheWaehlen(Folgewoche(Dok->GetKalenderwoche())); });
     connect(HeuteBtn, &QPushButton::clicked, this,
-        [this] { emit KalenderwocheGewaehlt(KalenderwocheVon(Heute())); });
+        [this] { KalenderwocheWaehlen(KalenderwocheVon(Heute())); });
     connect(GitterMenue, &TPlanGitterMenue::Geaendert, this, &TEinsatzplanSeite::PlanGeaendert);
     Verbinde(
         this, AktualisierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -154,49 +150,57 @@ void TEinsatzplanSeite::Wachsen(QSize zuwachs)
     Anker.Anpassen(zuwachs);
 }
 
-void TEinsatzplanSeite::Anbinden(TMaListe &liste, TWoche &woche, TTag &tag)
+void TEinsatzplanSeite::SetDokument(TPlanDokument &dokument)
 {
-    MaListe = &liste;
-    Woche = &woche;
-    aktTag = &tag;
-    Einstellungen = PlanEinstellungenLaden();
-    woche.SetRuhezeitEinhalten(
-        Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
-    GitterMenue->Anbinden(liste, woche);
-    GitterMenue->SetRegeln(Einstellungen.regeln);
-    GitterMenue->SetTag(tag.GetNr());
+    Dok = &dokument;
+    GitterMenue->SetDokument(Dok);
+    // Whatever the check sees may have changed: the plan, the employees,
+    // their absences, the rules.
+    auto neuZeichnen = [this] {
+        if (Bereit())
+            Ausfuehren(this, [this] { PlanAnzeigen(); });
+    };
+    connect(Dok, &TPlanDokument::PlanGeaendert, this, neuZeichnen);
+    connect(Dok, &TPlanDokument::MitarbeiterGeaendert, this, neuZeichnen);
+    connect(Dok, &TPlanDokument::AbwesenheitenGeaendert, this, neuZeichnen);
+    connect(Dok, &TPlanDokument::RegelnGeaendert, this, neuZeichnen);
+    connect(Dok, &TPlanDokument::TagGewechselt, this, neuZeichnen);
+    connect(Dok, &TPlanDokument::WocheGewechselt, this, [this] {
+        if (Bereit())
+            Ausfuehren(this, [this] { WocheZeigen(); });
+    });
 }
 
-void TEinsatzplanSeite::SetVerlauf(TPlanVerlauf *verlauf)
+void TEinsatzplanSeite::WocheZeigen()
 {
-    Verlauf = verlauf;
-    GitterMenue->SetVerlauf(verlauf);
-}
-
-void TEinsatzplanSeite::SetKalenderwoche(
-    TKalenderwoche woche, std::function<bool(const TMitarbeiter *)> ehemalig)
-{
-    Kalenderwoche = woche;
-    Ehemalig = std::move(ehemalig);
+    const TKalenderwoche woche = Dok->GetKalenderwoche();
     WocheLabel->setText(QString::fromStdString(Wochentext(woche)));
     for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn })
         knopf->setEnabled(true);
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
         TageCombo->setItemText(tag - 1, QString::fromStdString(Tagestext(DatumVon(woche, tag))));
+    // At the start a week never planned stays undrawn until asked for.
+    if (Dok->WocheGezeigt())
+        PlanAnzeigen();
+}
+
+void TEinsatzplanSeite::KalenderwocheWaehlen(TKalenderwoche woche)
+{
+    if (Bereit())
+        Ausfuehren(this, [this, woche] { Dok->WocheOeffnen(woche); });
 }
 
 int TEinsatzplanSeite::GezeigterTag() const
 {
-    return aktTag != nullptr ? aktTag->GetNr() : ErsterTag;
+    return Dok != nullptr ? Dok->GetTag() : ErsterTag;
 }
 
 void TEinsatzplanSeite::Loesen()
 {
-    GitterMenue->Loesen();
-    Verlauf = nullptr;
-    MaListe = nullptr;
-    Woche = nullptr;
-    aktTag = nullptr;
+    if (Dok != nullptr)
+        disconnect(Dok, nullptr, this, nullptr);
+    GitterMenue->SetDokument(nullptr);
+    Dok = nullptr;
 }
 
 void TEinsatzplanSeite::SpaltenAnzahl(int anzahl)
@@ -256,11 +260,10 @@ void TEinsatzplanSeite::PlanAnzeigen()
     // Each shift keeps its own 13 rows: the open blocks of one staffed in
     // part are shown as open, so the late shift always starts in row 14 and
     // no cell keeps the text of an earlier drawing.
-    const TTagesplan plan = Tagesplan(*aktTag);
+    const TTagesplan plan = Tagesplan(Dok->GetWoche().GetTag(Dok->GetTag()));
     // The cells of this day involved in a breach, by workplace and block.
     QMap<std::pair<int, int>, QStringList> verstoesse;
-    const std::vector<TVerstoss> woche = Pruefen(Wochenplan(*Woche), Einstellungen.regeln);
-    for (const TVerstoss &v : woche) {
+    for (const TVerstoss &v : Dok->Verstoesse()) {
         for (const TZelle &z : v.zellen) {
             if (z.tag == plan.nr)
                 verstoesse[{ z.spalte, z.block }] << QString::fromStdString(v.detail);
@@ -288,14 +291,13 @@ void TEinsatzplanSeite::PlanAnzeigen()
             else
                 zelle->setData(Qt::BackgroundRole, QVariant());
             // Someone no longer in the staff list, as the kept plan names him.
-            if (m != nullptr && Ehemalig && Ehemalig(m))
+            if (m != nullptr && Dok->IstEhemalig(m))
                 zelle->setForeground(Farben::Ehemalig());
             else
                 zelle->setData(Qt::ForegroundRole, QVariant());
         }
         ++spalte;
     }
-    emit Geprueft(woche);
 }
 
 void TEinsatzplanSeite::ZellenZeigen(int tag, const std::vector<TZelle> &zellen)
@@ -322,28 +324,17 @@ void TEinsatzplanSeite::ZellenZeigen(int tag, const std::vector<TZelle> &zellen)
 
 void TEinsatzplanSeite::RegelnBearbeitenClick()
 {
-    if (!RegelnBearbeiten(this, Einstellungen))
-        return;
-    PlanEinstellungenSichern(Einstellungen);
-    GitterMenue->SetRegeln(Einstellungen.regeln);
-    Woche->SetRuhezeitEinhalten(
-        Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
-    PlanAnzeigen();
-}
-
-void TEinsatzplanSeite::MitarbeiterGeaendert()
-{
-    if (Bereit())
-        PlanAnzeigen();
+    TPlanEinstellungen einstellungen = Dok->GetEinstellungen();
+    if (RegelnBearbeiten(this, einstellungen))
+        Dok->SetEinstellungen(einstellungen);
 }
 
 void TEinsatzplanSeite::WocheBesetzen()
 {
     bool alle = false;
-    Aendern(Verlauf, QStringLiteral("Woche besetzen"), [&] { alle = Woche->Besetzen(*MaListe); });
+    Dok->PlanAendern(QStringLiteral("Woche besetzen"),
+        [&] { alle = Dok->GetWoche().Besetzen(Dok->GetMaListe()); });
     emit StatusMelden(QString::fromUtf8(ErgebnisText(alle)));
-    PlanAnzeigen();
-    emit WocheGeplant();
 }
 
 void TEinsatzplanSeite::BerechnenBtnClick()
@@ -354,11 +345,9 @@ void TEinsatzplanSeite::BerechnenBtnClick()
 void TEinsatzplanSeite::LueckenBtnClick()
 {
     bool alle = false;
-    Aendern(
-        Verlauf, QStringLiteral("Lücken füllen"), [&] { alle = Woche->LueckenFuellen(*MaListe); });
+    Dok->PlanAendern(QStringLiteral("Lücken füllen"),
+        [&] { alle = Dok->GetWoche().LueckenFuellen(Dok->GetMaListe()); });
     emit StatusMelden(QString::fromUtf8(ErgebnisText(alle)));
-    PlanAnzeigen();
-    emit WocheGeplant();
 }
 
 void TEinsatzplanSeite::OptimierenBtnClick()
@@ -367,42 +356,36 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     if (!Bereit())
         return;
     TOptimierErgebnis ergebnis;
-    Aendern(Verlauf, QStringLiteral("Woche optimieren"), [&] {
-        ergebnis = OptimierenMitFortschritt(this, *Woche, *MaListe, Einstellungen.optimierSekunden);
+    Dok->PlanAendern(QStringLiteral("Woche optimieren"), [&] {
+        ergebnis = OptimierenMitFortschritt(
+            this, Dok->GetWoche(), Dok->GetMaListe(), Dok->GetEinstellungen().optimierSekunden);
     });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
-    PlanAnzeigen();
-    emit WocheGeplant();
 }
 
 void TEinsatzplanSeite::VorwocheUebernehmenClick()
 {
-    if (!Kalenderwoche)
-        return;
-    const TKalenderwoche vorwoche = ::Vorwoche(*Kalenderwoche);
+    const TKalenderwoche vorwoche = ::Vorwoche(Dok->GetKalenderwoche());
     // Without a plan file no week was kept.
+    TPlanablage *ablage = Dok->GetPlanablage();
     const std::optional<TGehalteneWoche> gehalten
-        = Ablage != nullptr ? Ablage->LadeWoche(vorwoche) : std::nullopt;
+        = ablage != nullptr ? ablage->LadeWoche(vorwoche) : std::nullopt;
     if (!gehalten)
         throw EFehler("Die Vorwoche KW " + std::to_string(vorwoche.Nr) + "/"
             + std::to_string(vorwoche.Jahr) + " ist nicht geplant");
     int ausgelassen = 0;
-    Aendern(Verlauf, QStringLiteral("Vorwoche übernehmen"),
-        [&] { ausgelassen = VorwocheUebernehmen(*gehalten, *Woche, *MaListe); });
+    Dok->PlanAendern(QStringLiteral("Vorwoche übernehmen"),
+        [&] { ausgelassen = VorwocheUebernehmen(*gehalten, Dok->GetWoche(), Dok->GetMaListe()); });
     emit StatusMelden(ausgelassen == 0 ? QStringLiteral("Vorwoche übernommen")
             : ausgelassen == 1
             ? QStringLiteral("Vorwoche übernommen, 1 Block ausgelassen")
             : QStringLiteral("Vorwoche übernommen, %1 Blöcke ausgelassen").arg(ausgelassen));
-    PlanAnzeigen();
-    emit WocheGeplant();
 }
 
 void TEinsatzplanSeite::PlanGeaendert(const QString &status)
 {
-    PlanAnzeigen();
     if (!status.isEmpty())
         emit StatusMelden(status);
-    emit WocheGeplant();
 }
 
 void TEinsatzplanSeite::AktualisierenBtnClick()
@@ -413,13 +396,9 @@ void TEinsatzplanSeite::AktualisierenBtnClick()
 
 void TEinsatzplanSeite::TageComboChange()
 {
-    // No item selected gives day 0, which the week refuses as a range error
-    // before anything changes.
-    TTag &tag = Woche->GetTag(TageCombo->currentIndex() + 1);
-    aktTag = &tag;
-    GitterMenue->SetTag(tag.GetNr());
-    emit TagGewechselt(tag);
-    PlanAnzeigen();
+    // No item selected gives day 0, which the document refuses as a range
+    // error before anything changes.
+    Dok->SetTag(TageCombo->currentIndex() + 1);
 }
 
 void TEinsatzplanSeite::TageComboEingabe()

@@ -19,14 +19,9 @@ class QLabel;
 class QPushButton;
 class QTableWidgetItem;
 
-class TMaListe;
-class TMitarbeiter;
-class TPlanablage;
+class TPlanDokument;
 class TPlanGitter;
 class TPlanGitterMenue;
-class TPlanVerlauf;
-class TTag;
-class TWoche;
 
 // The page "Einsatzplan": the planner for the week, and the plan of one day
 // as a grid of half-hour rows by workplace columns.
@@ -37,20 +32,11 @@ class TEinsatzplanSeite : public QWidget
 public:
     explicit TEinsatzplanSeite(QWidget *eltern);
 
-    // What the page works on, from the start-up until Loesen(); `tag` is the
-    // day shown first.
-    void Anbinden(TMaListe &liste, TWoche &woche, TTag &tag);
+    // The document the page shows and edits, from the start-up until
+    // Loesen(); the page follows its changes.
+    void SetDokument(TPlanDokument &dokument);
     void Loesen();
-    bool Bereit() const { return MaListe != nullptr; }
-    // The history every change of the plan goes to.
-    void SetVerlauf(TPlanVerlauf *verlauf);
-    // The calendar week the bound week is: the week bar and the day
-    // selector show it. `ehemalig` tells the employees who stand in for
-    // someone no longer in the staff list, shown in grey.
-    void SetKalenderwoche(
-        TKalenderwoche woche, std::function<bool(const TMitarbeiter *)> ehemalig = {});
-    // Where the weeks are kept, for "Vorwoche übernehmen"; null: nowhere.
-    void SetPlanablage(TPlanablage *ablage) { Ablage = ablage; }
+    bool Bereit() const { return Dok != nullptr; }
     // The day shown, 1 (Montag) to 6.
     int GezeigterTag() const;
 
@@ -68,8 +54,6 @@ public:
     // The dialog "Regeln…": on "OK" the values are kept and the plan is
     // checked again.
     void RegelnBearbeitenClick();
-    // The staff changed: what the plan breaks may have changed with it.
-    void MitarbeiterGeaendert();
     // "Vorwoche übernehmen": the previous week's staffed blocks come into
     // this week pinned, where the new dates allow them.
     void VorwocheUebernehmenClick();
@@ -78,20 +62,15 @@ signals:
     void StatusMelden(const QString &text);
     // The page wants to be the one in front.
     void NachVorn();
-    // The employees' planned hours are new.
-    void WocheGeplant();
-    // The day selector chose another day.
-    void TagGewechselt(TTag &tag);
-    // The plan was shown anew, and these are the breaches of its week.
-    void Geprueft(const std::vector<TVerstoss> &verstoesse);
-    // The week bar asks for another calendar week.
-    void KalenderwocheGewaehlt(TKalenderwoche woche);
 
 private:
     void SpaltenAnzahl(int anzahl);
     // The cell of the grid's row `zeile` (0 is the header row), or null where
     // it is the header or a row the grid does not have.
     QTableWidgetItem *SetzeZelle(int spalte, int zeile, const QString &text);
+    // The week bar and the day selector name the document's week.
+    void WocheZeigen();
+    void KalenderwocheWaehlen(TKalenderwoche woche);
     void WocheBesetzen();
     void BerechnenBtnClick();
     void LueckenBtnClick();
@@ -99,12 +78,7 @@ private:
     void TageComboChange();
     void TageComboEingabe();
 
-    TMaListe *MaListe = nullptr;
-    TWoche *Woche = nullptr;
-    TTag *aktTag = nullptr;
-    TPlanablage *Ablage = nullptr;
-    std::optional<TKalenderwoche> Kalenderwoche;
-    std::function<bool(const TMitarbeiter *)> Ehemalig;
+    TPlanDokument *Dok = nullptr;
 
     QPushButton *VorwocheBtn = nullptr;
     QLabel *WocheLabel = nullptr;
@@ -119,8 +93,4 @@ private:
     QPushButton *LueckenBtn = nullptr;
     QPushButton *OptimierenBtn = nullptr;
     TPlanGitterMenue *GitterMenue = nullptr;
-    TPlanVerlauf *Verlauf = nullptr;
-    // The rules the grid marks breaches of, the planner's option and the
-    // optimiser's time limit, as the dialog "Regeln…" keeps them.
-    TPlanEinstellungen Einstellungen;
 };

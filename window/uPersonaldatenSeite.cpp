@@ -1,11 +1,14 @@
 #include "uPersonaldatenSeite.h"
 
+#include "uAbwesenheiten.h"
 #include "uAbwesenheitenDialog.h"
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
+#include "uPlanDokument.h"
 #include "uSteuerelemente.h"
+#include "uTagesplan.h"
 #include "uTextKodierung.h"
 
 #include <QApplication>
@@ -107,28 +110,22 @@ void TPersonaldatenSeite::Wachsen(QSize zuwachs)
     Anker.Anpassen(zuwachs);
 }
 
-void TPersonaldatenSeite::Anbinden(TMaListe &liste)
+void TPersonaldatenSeite::SetDokument(TPlanDokument &dokument)
 {
-    MaListe = &liste;
-    aktMitarbeiter = &liste.Lager().Neu();
-}
-
-void TPersonaldatenSeite::SetPlanablage(TPlanablage *ablage)
-{
-    PlanablageHolen = [ablage] { return ablage; };
-}
-
-void TPersonaldatenSeite::SetPlanablageQuelle(std::function<TPlanablage *()> holen)
-{
-    PlanablageHolen = std::move(holen);
+    Dok = &dokument;
+    aktMitarbeiter = &Liste().Lager().Neu();
 }
 
 void TPersonaldatenSeite::Loesen()
 {
-    Stand.clear();
-    MaListe = nullptr;
+    Dok = nullptr;
     aktMitarbeiter = nullptr;
     MaskeZeigt = nullptr;
+}
+
+TMaListe &TPersonaldatenSeite::Liste()
+{
+    return Dok->GetMaListe();
 }
 
 void TPersonaldatenSeite::Aufbauen()
@@ -275,16 +272,6 @@ void TPersonaldatenSeite::FokusAufErstesFeld()
     PersnrEdt->setFocus(Qt::OtherFocusReason);
 }
 
-void TPersonaldatenSeite::StandMerken()
-{
-    Stand = MaListe->Dateiinhalt();
-}
-
-bool TPersonaldatenSeite::Geaendert() const
-{
-    return MaListe->Dateiinhalt() != Stand;
-}
-
 void TPersonaldatenSeite::MaskeLeeren()
 {
     for (QLineEdit *feld : { NachnEdt, PersnrEdt, VornEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt })
@@ -365,18 +352,18 @@ void TPersonaldatenSeite::MaListeAnzeigen()
     // Refilling is not a selection by the user.
     const QSignalBlocker sperre(MitLBox);
     MitLBox->clear();
-    if (!MaListe->IsEmpty()) {
+    if (!Liste().IsEmpty()) {
         // All lines go in at once: one insertion instead of one per employee.
         QStringList zeilen;
-        zeilen.reserve(MaListe->Count());
-        MaListe->First();
-        while (!MaListe->IsEnd()) {
-            aktMitarbeiter = MaListe->GetElement();
+        zeilen.reserve(Liste().Count());
+        Liste().First();
+        while (!Liste().IsEnd()) {
+            aktMitarbeiter = Liste().GetElement();
             zeilen.append(ListenZeile(*aktMitarbeiter));
-            MaListe->Next();
+            Liste().Next();
         }
         MitLBox->addItems(zeilen);
-        MaListe->First();
+        Liste().First();
     }
 }
 
@@ -388,7 +375,7 @@ TMitarbeiter *TPersonaldatenSeite::AusgewaehlterMitarbeiter()
     const QList<QListWidgetItem *> auswahl = MitLBox->selectedItems();
     if (auswahl.isEmpty())
         return nullptr;
-    TMitarbeiter *m = MaListe->GeheZuZeile(MitLBox->row(auswahl.front()));
+    TMitarbeiter *m = Liste().GeheZuZeile(MitLBox->row(auswahl.front()));
     if (m != nullptr)
         aktMitarbeiter = m;
     return m;
@@ -396,10 +383,10 @@ TMitarbeiter *TPersonaldatenSeite::AusgewaehlterMitarbeiter()
 
 bool TPersonaldatenSeite::MaskeZeigtListenMitarbeiter()
 {
-    if (MaskeZeigt == nullptr || MaListe->IsEmpty())
+    if (MaskeZeigt == nullptr || Liste().IsEmpty())
         return false;
-    for (MaListe->First(); !MaListe->IsEnd(); MaListe->Next()) {
-        if (MaListe->GetElement() == MaskeZeigt)
+    for (Liste().First(); !Liste().IsEnd(); Liste().Next()) {
+        if (Liste().GetElement() == MaskeZeigt)
             return true;
     }
     return false;
@@ -459,7 +446,7 @@ bool TPersonaldatenSeite::MaskeKlaeren()
         MaskeLesen(m);
         aktMitarbeiter = &m;
         MaListeAnzeigen();
-        emit MitarbeiterGeaendert();
+        Dok->MitarbeiterGeaendertMelden();
         MaskeFuellen(m);
     }
     return true;
@@ -468,12 +455,12 @@ bool TPersonaldatenSeite::MaskeKlaeren()
 TMitarbeiter &TPersonaldatenSeite::MaskeUebernehmen()
 {
     const MaskenWerte werte = MaskeAuslesen();
-    TMitarbeiter &neu = MaListe->Lager().Neu();
+    TMitarbeiter &neu = Liste().Lager().Neu();
     werte.SchreibeIn(neu);
-    MaListe->Append(&neu);
+    Liste().Append(&neu);
     MaskeLeeren();
     MaListeAnzeigen();
-    emit MitarbeiterGeaendert();
+    Dok->MitarbeiterGeaendertMelden();
     return neu;
 }
 
@@ -496,7 +483,7 @@ void TPersonaldatenSeite::InitBtnClick()
 
 void TPersonaldatenSeite::AendernBtnClick()
 {
-    if (MaListe->IsEmpty()) {
+    if (Liste().IsEmpty()) {
         emit StatusMelden(KeineEintraege);
         MaskeFuellen(*aktMitarbeiter);
         return;
@@ -507,15 +494,15 @@ void TPersonaldatenSeite::AendernBtnClick()
         return;
     }
     MaskeLesen(*m);
-    MaListe->SetElement(m);
+    Liste().SetElement(m);
     MaListeAnzeigen();
-    emit MitarbeiterGeaendert();
+    Dok->MitarbeiterGeaendertMelden();
     MaskeFuellen(*aktMitarbeiter);
 }
 
 void TPersonaldatenSeite::LoeschenBtnClick()
 {
-    if (MaListe->IsEmpty()) {
+    if (Liste().IsEmpty()) {
         emit StatusMelden(KeineEintraege);
         return;
     }
@@ -528,10 +515,10 @@ void TPersonaldatenSeite::LoeschenBtnClick()
             this, QMessageBox::Warning, QString(), QStringLiteral("Wollen Sie wirklich löschen ?")))
         return;
     // The employee leaves the list but stays alive in the store.
-    MaListe->Delete();
+    Liste().Delete();
     MaskeLeeren();
     MaListeAnzeigen();
-    emit MitarbeiterGeaendert();
+    Dok->MitarbeiterGeaendertMelden();
 }
 
 void TPersonaldatenSeite::SpeichernBtnClick()
@@ -543,15 +530,14 @@ void TPersonaldatenSeite::SpeichernBtnClick()
     if (!NachnEdt->text().isEmpty() && !PersnrEdt->text().isEmpty()
         && !MaskeZeigtListenMitarbeiter())
         MaskeUebernehmen();
-    MaListe->SaveToFile(DateiPfad(DateiName));
-    StandMerken();
-    emit StatusMelden(
-        QStringLiteral("Mitarbeiterliste in ") + DateiName + QStringLiteral(" gespeichert"));
+    Dok->MitarbeiterSpeichern();
+    emit StatusMelden(QStringLiteral("Mitarbeiterliste in ") + Dok->GetDateiName()
+        + QStringLiteral(" gespeichert"));
 }
 
 void TPersonaldatenSeite::LadenBtnClick()
 {
-    const std::optional<QString> gewaehlt = Dialoge::DateiOeffnen(this, DateiName);
+    const std::optional<QString> gewaehlt = Dialoge::DateiOeffnen(this, Dok->GetDateiName());
     if (!gewaehlt)
         return;
     // A damaged or foreign file is named for what it is; loaded only when
@@ -561,16 +547,9 @@ void TPersonaldatenSeite::LadenBtnClick()
         && !Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
             QString::fromStdString(befund) + QStringLiteral(".\n\nTrotzdem laden?")))
         return;
-    DateiName = *gewaehlt;
-    // Loading appends: what was unsaved before stays unsaved, and a list that
-    // was as on disk is still so, now made of two files.
-    const bool vorherGeaendert = Geaendert();
-    MaListe->LoadFromFile(DateiPfad(DateiName));
-    if (!vorherGeaendert)
-        StandMerken();
-    emit MitarbeiterGeaendert();
+    Dok->MitarbeiterLaden(*gewaehlt);
     emit StatusMelden(
-        QStringLiteral("Mitarbeiterliste aus ") + DateiName + QStringLiteral(" geladen"));
+        QStringLiteral("Mitarbeiterliste aus ") + Dok->GetDateiName() + QStringLiteral(" geladen"));
 }
 
 void TPersonaldatenSeite::LBoxAClick()
@@ -590,7 +569,7 @@ void TPersonaldatenSeite::MitLBoxClick()
         return;
     }
     const int zeile = auswahl.isEmpty() ? -1 : MitLBox->row(auswahl.front());
-    TMitarbeiter *m = MaListe->GeheZuZeile(zeile);
+    TMitarbeiter *m = Liste().GeheZuZeile(zeile);
     if (m == nullptr)
         return;
     if (m != MaskeZeigt && MaskeWeichtAb()) {
@@ -599,8 +578,8 @@ void TPersonaldatenSeite::MitLBoxClick()
         TMitarbeiter *vorher = MaskeZeigt;
         if (!MaskeKlaeren()) {
             const QSignalBlocker sperre(MitLBox);
-            for (std::int32_t i = 1; i <= MaListe->Count(); ++i)
-                if (MaListe->GetMitarbeiter(i) == vorher)
+            for (std::int32_t i = 1; i <= Liste().Count(); ++i)
+                if (Liste().GetMitarbeiter(i) == vorher)
                     MitLBox->setCurrentRow(i - 1);
             return;
         }
@@ -614,7 +593,7 @@ void TPersonaldatenSeite::MitLBoxClick()
 
 void TPersonaldatenSeite::AbwesenheitenBtnClick()
 {
-    if (MaListe->IsEmpty()) {
+    if (Liste().IsEmpty()) {
         emit StatusMelden(KeineEintraege);
         return;
     }
@@ -624,12 +603,37 @@ void TPersonaldatenSeite::AbwesenheitenBtnClick()
         return;
     }
     // A folder without plans gets its plan file here.
-    TPlanablage *ablage = PlanablageHolen ? PlanablageHolen() : nullptr;
+    TPlanablage *ablage = Dok->PlanablageAnlegen();
     if (ablage == nullptr) {
         Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
             QStringLiteral("Ohne Plandatei können keine Abwesenheiten gespeichert werden."));
         return;
     }
-    if (AbwesenheitenBearbeiten(this, *ablage, *MaListe, *m))
-        emit AbwesenheitenGeaendert();
+    const std::int32_t persNr = m->GetPersNr();
+    TAbwesenheiten abwesenheiten(*ablage);
+    const std::vector<TAbwesenheit> vorher = abwesenheiten.Liste(persNr);
+    if (!AbwesenheitenBearbeiten(this, *ablage, Liste(), *m))
+        return;
+    Dok->AbwesenheitenNeuLesen();
+    // What was added or changed may lie over blocks he already holds.
+    for (const TAbwesenheit &a : abwesenheiten.Liste(persNr)) {
+        if (std::find(vorher.begin(), vorher.end(), a) == vorher.end())
+            AbwesendeFragen(*m, a.Von, a.Bis);
+    }
+}
+
+void TPersonaldatenSeite::AbwesendeFragen(
+    const TMitarbeiter &m, const TDatum &von, const TDatum &bis)
+{
+    const int bloecke = Dok->AbwesendeBloecke(m.GetPersNr(), von, bis);
+    if (bloecke == 0)
+        return;
+    const QString frage
+        = QStringLiteral("%1 ist vom %2 bis %3 abwesend und in %4 eingeplant. Freigeben?")
+              .arg(QString::fromStdString(NameVorname(m)), QString::fromStdString(Datumstext(von)),
+                  QString::fromStdString(Datumstext(bis)),
+                  bloecke == 1 ? QStringLiteral("1 Block")
+                               : QStringLiteral("%1 Blöcken").arg(bloecke));
+    if (Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(), frage))
+        Dok->AbwesendeFreigeben(m.GetPersNr(), von, bis);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "uAnker.h"
+// moc cannot read <chrono>, and needs no more than the name.
+#ifndef Q_MOC_RUN
+#include "uKalenderwoche.h"
+#endif
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <string>
+#include <cstdint>
 
 class QCheckBox;
 class QLabel;
@@ -16,7 +19,7 @@ class QPushButton;
 
 class TMaListe;
 class TMitarbeiter;
-class TPlanablage;
+class TPlanDokument;
 
 // The page "Personaldaten": the employee mask, the list box of the staff list
 // and the commands that add, change, delete, load and save employees.
@@ -27,27 +30,15 @@ class TPersonaldatenSeite : public QWidget
 public:
     explicit TPersonaldatenSeite(QWidget *eltern);
 
-    // The staff list the page works on, from the start-up until Loesen().
-    void Anbinden(TMaListe &liste);
+    // The document whose staff list the page edits, from the start-up until
+    // Loesen().
+    void SetDokument(TPlanDokument &dokument);
     void Loesen();
-    bool Bereit() const { return MaListe != nullptr; }
-
-    // The open-file dialog's file name: what loading and saving use.
-    const QString &GetDateiName() const { return DateiName; }
-    // The plan file the absences are kept in; null while there is none.
-    void SetPlanablage(TPlanablage *ablage);
-    // Asked when the absences are opened: the plan file, made if need be,
-    // or null where plans are not kept.
-    void SetPlanablageQuelle(std::function<TPlanablage *()> holen);
+    bool Bereit() const { return Dok != nullptr; }
 
     // The keyboard goes to the first field of the mask, as in any form that
     // opens: typing right after start fills in the personnel number.
     void FokusAufErstesFeld();
-    // Takes the staff list as it stands for the one on disk: after the
-    // start-up's load.
-    void StandMerken();
-    // The staff list differs from what was last loaded or saved.
-    bool Geaendert() const;
     // The window is that much larger than its default size: the page's
     // growing controls grow with it.
     void Wachsen(QSize zuwachs);
@@ -60,10 +51,6 @@ signals:
     void StatusMelden(const QString &text);
     // The page wants to be the one in front.
     void NachVorn();
-    // Employees were added, changed, deleted or loaded.
-    void MitarbeiterGeaendert();
-    // Absences were added, changed or removed in the plan file.
-    void AbwesenheitenGeaendert();
 
 private:
     struct MaskenWerte;
@@ -88,15 +75,15 @@ private:
     void LadenBtnClick();
     void MitLBoxClick();
     void AbwesenheitenBtnClick();
+    // Absences entered over blocks the employee holds: free them, or keep
+    // them for the checks to show.
+    void AbwesendeFragen(const TMitarbeiter &m, const TDatum &von, const TDatum &bis);
+    TMaListe &Liste();
 
-    TMaListe *MaListe = nullptr;
-    std::function<TPlanablage *()> PlanablageHolen;
+    TPlanDokument *Dok = nullptr;
     TMitarbeiter *aktMitarbeiter = nullptr;
-    QString DateiName = QStringLiteral("mit.dat");
     // The employee the mask was last filled from, until the mask is cleared.
     TMitarbeiter *MaskeZeigt = nullptr;
-    // The staff file's bytes as last loaded or saved.
-    std::string Stand;
 
     QLineEdit *PersnrEdt = nullptr;
     QLineEdit *VornEdt = nullptr;

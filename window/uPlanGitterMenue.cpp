@@ -2,9 +2,11 @@
 
 #include "uBefehle.h"
 #include "uDialoge.h"
-#include "uPlanVerlauf.h"
+#include "uMAListe.h"
+#include "uPlanDokument.h"
 #include "uTagesplan.h"
 #include "uVerstossMarke.h"
+#include "uWoche.h"
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
@@ -39,19 +41,6 @@ TPlanGitterMenue::TPlanGitterMenue(QTableWidget *gitter, QWidget *seite)
     });
 }
 
-void TPlanGitterMenue::Anbinden(TMaListe &staff, TWoche &woche)
-{
-    Staff = &staff;
-    Woche = &woche;
-}
-
-void TPlanGitterMenue::Loesen()
-{
-    Staff = nullptr;
-    Woche = nullptr;
-    Verlauf = nullptr;
-}
-
 std::optional<TAuswahl> TPlanGitterMenue::Auswahl() const
 {
     const int spalte = Gitter->currentColumn();
@@ -68,7 +57,7 @@ std::optional<TAuswahl> TPlanGitterMenue::Auswahl() const
         }
     }
     // Table row 0 is block 1.
-    return TAuswahl { Tag, spalte - FixeSpalten, von + 1, bis + 1 };
+    return TAuswahl { Dok != nullptr ? Dok->GetTag() : 1, spalte - FixeSpalten, von + 1, bis + 1 };
 }
 
 QMenu *TPlanGitterMenue::OffenesMenue() const
@@ -96,8 +85,9 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
 
     bool gebaut = false;
     Ausfuehren(Seite, [&] {
-        const std::vector<TKandidat> kandidaten = Kandidaten(*Woche, *Staff, *auswahl);
-        const TArbeitszeitPruefung pruefung(Wochenplan(*Woche), Regeln);
+        TWoche &woche = Dok->GetWoche();
+        const std::vector<TKandidat> kandidaten = Kandidaten(woche, Dok->GetMaListe(), *auswahl);
+        const TArbeitszeitPruefung &pruefung = Dok->Pruefung();
         const TBloecke bloecke = BlockBereich(auswahl->von, auswahl->bis);
         QMenu *einsetzen = Menue->addMenu(QStringLiteral("Einsetzen"));
         einsetzen->setObjectName(QStringLiteral("EinsetzenMenue"));
@@ -138,13 +128,13 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
         freigeben->setObjectName(QStringLiteral("FreigebenAktion"));
         // Entf itself is the grid's key, not the menu's.
         freigeben->setText(QStringLiteral("Freigeben\tEntf"));
-        const bool besetzt = HatBesetzte(*Woche, *auswahl);
+        const bool besetzt = HatBesetzte(woche, *auswahl);
         freigeben->setEnabled(besetzt);
         connect(freigeben, &QAction::triggered, this, [this] {
             if (Bereit())
                 Ausfuehren(Seite, [this] { Freigeben(); });
         });
-        const bool fest = besetzt && AlleFest(*Woche, *auswahl);
+        const bool fest = besetzt && AlleFest(woche, *auswahl);
         QAction *pin
             = Menue->addAction(fest ? QStringLiteral("Lösen") : QStringLiteral("Festhalten"));
         pin->setObjectName(QStringLiteral("FesthaltenAktion"));
@@ -165,14 +155,14 @@ void TPlanGitterMenue::Aendern(
     const QString &name, const std::function<TMitarbeiter *()> &aenderung)
 {
     TMitarbeiter *betroffen = nullptr;
-    ::Aendern(Verlauf, name, [&] { betroffen = aenderung(); });
+    Dok->PlanAendern(name, [&] { betroffen = aenderung(); });
     emit Geaendert(
         betroffen != nullptr ? QString::fromStdString(StundenZeile(*betroffen)) : QString());
 }
 
 void TPlanGitterMenue::Einsetzen(const TAuswahl &auswahl, TMitarbeiter *m)
 {
-    const TGrund grund = Hindernis(*Woche, auswahl, *m);
+    const TGrund grund = Hindernis(Dok->GetWoche(), auswahl, *m);
     if (grund.sperrt) {
         Dialoge::Meldung(
             Seite, QMessageBox::Warning, AnwendungsTitel(), QString::fromStdString(grund.text));
@@ -183,7 +173,7 @@ void TPlanGitterMenue::Einsetzen(const TAuswahl &auswahl, TMitarbeiter *m)
             QString::fromStdString(TrotzdemFrage(*m, grund))))
         return;
     Aendern(QStringLiteral("Einsetzen"), [&] {
-        ::Einsetzen(*Woche, auswahl, *m);
+        ::Einsetzen(Dok->GetWoche(), auswahl, *m);
         return m;
     });
 }
@@ -191,9 +181,9 @@ void TPlanGitterMenue::Einsetzen(const TAuswahl &auswahl, TMitarbeiter *m)
 void TPlanGitterMenue::Freigeben()
 {
     const std::optional<TAuswahl> auswahl = Auswahl();
-    if (!auswahl || !HatBesetzte(*Woche, *auswahl))
+    if (!auswahl || !HatBesetzte(Dok->GetWoche(), *auswahl))
         return;
-    Aendern(QStringLiteral("Freigeben"), [&] { return ::Freigeben(*Woche, *auswahl); });
+    Aendern(QStringLiteral("Freigeben"), [&] { return ::Freigeben(Dok->GetWoche(), *auswahl); });
 }
 
 void TPlanGitterMenue::Festhalten(bool fest)
@@ -202,7 +192,7 @@ void TPlanGitterMenue::Festhalten(bool fest)
     if (!auswahl)
         return;
     Aendern(fest ? QStringLiteral("Festhalten") : QStringLiteral("Lösen"),
-        [&] { return ::Festhalten(*Woche, *auswahl, fest); });
+        [&] { return ::Festhalten(Dok->GetWoche(), *auswahl, fest); });
 }
 
 bool TPlanGitterMenue::eventFilter(QObject *objekt, QEvent *ereignis)

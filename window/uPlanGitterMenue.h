@@ -14,9 +14,7 @@
 class QMenu;
 class QTableWidget;
 
-class TMaListe;
-class TPlanVerlauf;
-class TWoche;
+class TPlanDokument;
 
 // The plan grid's edit menu: a cell or a range of cells in one workplace
 // column is selected, and a double-click, Enter or the context menu opens
@@ -31,14 +29,11 @@ public:
     // The grid's first two columns are its time and block columns.
     TPlanGitterMenue(QTableWidget *gitter, QWidget *seite);
 
-    void Anbinden(TMaListe &staff, TWoche &woche);
-    void Loesen();
-    bool Bereit() const { return Staff != nullptr; }
-    void SetVerlauf(TPlanVerlauf *verlauf) { Verlauf = verlauf; }
-    void SetTag(int tag) { Tag = tag; }
-    // The working-time rules: candidates whose assignment would break one
-    // are shown with it ("Ruhezeit 10,5 Std."), not hidden.
-    void SetRegeln(const TArbeitszeitRegeln &regeln) { Regeln = regeln; }
+    // The plan it edits, on the day the document shows. Candidates whose
+    // assignment would break one of the document's working-time rules are
+    // shown with it ("Ruhezeit 10,5 Std."), not hidden.
+    void SetDokument(TPlanDokument *dokument) { Dok = dokument; }
+    bool Bereit() const { return Dok != nullptr; }
 
     // The selected blocks of one workplace: the current cell's column, the
     // selected rows around it. Nothing when no workplace cell is selected.
@@ -66,10 +61,6 @@ private:
 
     QTableWidget *Gitter;
     QWidget *Seite;
-    TMaListe *Staff = nullptr;
-    TWoche *Woche = nullptr;
-    TPlanVerlauf *Verlauf = nullptr;
-    int Tag = 1;
-    TArbeitszeitRegeln Regeln;
+    TPlanDokument *Dok = nullptr;
     QPointer<QMenu> Menue;
 };

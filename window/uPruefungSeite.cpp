@@ -1,6 +1,8 @@
 #include "uPruefungSeite.h"
 
+#include "uBefehle.h"
 #include "uMitarbeiter.h"
+#include "uPlanDokument.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
 
@@ -30,6 +32,33 @@ TPruefungSeite::TPruefungSeite(QWidget *eltern)
 void TPruefungSeite::Wachsen(QSize zuwachs)
 {
     Anker.Anpassen(zuwachs);
+}
+
+void TPruefungSeite::SetDokument(TPlanDokument &dokument)
+{
+    Dok = &dokument;
+    auto auffrischen = [this] {
+        if (Bereit())
+            Ausfuehren(this, [this] { Anzeigen(Dok->Verstoesse()); });
+    };
+    connect(Dok, &TPlanDokument::PlanGeaendert, this, auffrischen);
+    connect(Dok, &TPlanDokument::MitarbeiterGeaendert, this, auffrischen);
+    connect(Dok, &TPlanDokument::AbwesenheitenGeaendert, this, auffrischen);
+    connect(Dok, &TPlanDokument::RegelnGeaendert, this, auffrischen);
+    connect(Dok, &TPlanDokument::WocheGewechselt, this, [this, auffrischen] {
+        // A week not yet shown has not been checked either.
+        if (Bereit() && !Dok->WocheGezeigt())
+            Anzeigen({});
+        else
+            auffrischen();
+    });
+}
+
+void TPruefungSeite::Loesen()
+{
+    if (Dok != nullptr)
+        disconnect(Dok, nullptr, this, nullptr);
+    Dok = nullptr;
 }
 
 void TPruefungSeite::Anzeigen(const std::vector<TVerstoss> &verstoesse)

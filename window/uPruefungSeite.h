@@ -10,6 +10,8 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
+class TPlanDokument;
+
 // The page "Prüfung": the breaches of the working-time rules in the week's
 // plan, one line each (Tag, Mitarbeiter, Regel, Detail). A page of its own:
 // below the plan's grid there is no room at the default size, and the grid
@@ -21,6 +23,12 @@ class TPruefungSeite : public QWidget
 public:
     explicit TPruefungSeite(QWidget *eltern);
 
+    // The document whose breaches the page lists, as they change, from the
+    // start-up until Loesen().
+    void SetDokument(TPlanDokument &dokument);
+    void Loesen();
+    bool Bereit() const { return Dok != nullptr; }
+
     void Wachsen(QSize zuwachs);
     void Anzeigen(const std::vector<TVerstoss> &verstoesse);
 
@@ -31,6 +39,7 @@ signals:
 private:
     void PruefungListeDoppelklick(QTreeWidgetItem *zeile);
 
+    TPlanDokument *Dok = nullptr;
     QTreeWidget *PruefungListe = nullptr;
     TAnker Anker;
     std::vector<TVerstoss> Verstoesse;

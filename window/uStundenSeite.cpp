@@ -3,6 +3,7 @@
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
+#include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
@@ -147,26 +148,35 @@ void TStundenSeite::Wachsen(QSize zuwachs)
     Anker.Anpassen(zuwachs);
 }
 
-void TStundenSeite::Anbinden(TMaListe &liste)
+void TStundenSeite::SetDokument(TPlanDokument &dokument)
 {
-    MaListe = &liste;
+    Dok = &dokument;
+    // Planned hours are what the page is for: they are current even while
+    // another page is in front. The staff list shows when the page does.
+    auto auffrischen = [this] {
+        if (Bereit())
+            StundenAnzeigen();
+    };
+    connect(Dok, &TPlanDokument::PlanGeaendert, this, auffrischen);
+    connect(Dok, &TPlanDokument::WocheGewechselt, this, auffrischen);
+    connect(Dok, &TPlanDokument::AbwesenheitenGeaendert, this, auffrischen);
+    connect(Dok, &TPlanDokument::MitarbeiterGeaendert, this, [this] {
+        if (Bereit() && isVisible())
+            StundenAnzeigen();
+    });
 }
 
 void TStundenSeite::Loesen()
 {
-    MaListe = nullptr;
+    if (Dok != nullptr)
+        disconnect(Dok, nullptr, this, nullptr);
+    Dok = nullptr;
 }
 
-void TStundenSeite::SetWoche(TPlanablage *ablage, TKalenderwoche kw, const TWoche *woche)
+void TStundenSeite::showEvent(QShowEvent *ereignis)
 {
-    Planablage = ablage;
-    Kalenderwoche = kw;
-    Woche = woche;
-}
-
-void TStundenSeite::MitarbeiterGeaendert()
-{
-    if (isVisible())
+    QWidget::showEvent(ereignis);
+    if (Bereit())
         StundenAnzeigen();
 }
 
@@ -176,21 +186,22 @@ void TStundenSeite::StundenAnzeigen()
     // Read once for all rows, so that a file that cannot be read is
     // reported once.
     std::optional<TJahresstand> stand;
-    if (Planablage != nullptr) {
+    if (TPlanablage *ablage = Dok->GetPlanablage()) {
         try {
-            stand = JahresstandLesen(*Planablage, Kalenderwoche);
+            stand = JahresstandLesen(*ablage, Dok->GetKalenderwoche());
         } catch (const std::exception &fehler) {
             emit StatusMelden(QString::fromUtf8(fehler.what()));
         }
     }
     // The staff list's cursor is shared by the commands that walk or change
     // the list: showing the hours must leave it where it was.
-    const std::int32_t cursor = MaListe->GetPos();
-    const std::int32_t anzahl = MaListe->Count();
+    TMaListe &liste = Dok->GetMaListe();
+    const std::int32_t cursor = liste.GetPos();
+    const std::int32_t anzahl = liste.Count();
     StundenGrid->setRowCount(anzahl);
-    MaListe->First();
+    liste.First();
     for (std::int32_t zeile = 0; zeile < anzahl; ++zeile) {
-        const TMitarbeiter &m = *MaListe->GetElement();
+        const TMitarbeiter &m = *liste.GetElement();
         const double differenz = m.GetIststunden() - m.GetSollstunden();
         const Qt::Alignment rechts = Qt::AlignRight;
         StundenGrid->setItem(
@@ -203,7 +214,7 @@ void TStundenSeite::StundenAnzeigen()
         StundenGrid->setItem(zeile, DifferenzSpalte, feld);
         StundenGrid->setItem(
             zeile, SaldoSpalte, Feld(stand ? DifferenzText(stand->Saldo(m)) : QString(), rechts));
-        const QString abwesend = Woche != nullptr ? AbwesendText(*Woche, m.GetPersNr()) : QString();
+        const QString abwesend = AbwesendText(Dok->GetWoche(), m.GetPersNr());
         QTableWidgetItem *abwesendFeld = Feld(abwesend, Qt::AlignLeft);
         StundenGrid->setItem(zeile, AbwesendSpalte, abwesendFeld);
         if (!abwesend.isEmpty()) {
@@ -216,7 +227,7 @@ void TStundenSeite::StundenAnzeigen()
             if (noetig > StundenGrid->rowHeight(zeile))
                 StundenGrid->setRowHeight(zeile, noetig);
         }
-        MaListe->Next();
+        liste.Next();
     }
-    MaListe->GeheZuZeile(cursor - 1);
+    liste.GeheZuZeile(cursor - 1);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "uAnker.h"
-#include "uKalenderwoche.h"
 
 #include <QWidget>
 
 class QTableWidget;
 
-class TMaListe;
-class TPlanablage;
-class TWoche;
+class TPlanDokument;
 
 // The page "Stunden": every employee's target and planned hours side by side,
 // so that whoever is over or under his hours stands out; with the plan file,
@@ -22,33 +19,28 @@ class TStundenSeite : public QWidget
 public:
     explicit TStundenSeite(QWidget *eltern);
 
-    // The staff list the page shows, from the start-up until Loesen().
-    void Anbinden(TMaListe &liste);
+    // The document whose staff list and week the page shows, from the
+    // start-up until Loesen(). The hours follow every change of the plan at
+    // once; other changes show when the page is in view.
+    void SetDokument(TPlanDokument &dokument);
     void Loesen();
-    bool Bereit() const { return MaListe != nullptr; }
+    bool Bereit() const { return Dok != nullptr; }
 
     // The window is that much larger than its default size: the page's
     // growing controls grow with it.
     void Wachsen(QSize zuwachs);
-    // The shown week: kw of the plan file ablage (null: no plan file), and
-    // the planner's week that knows its absences (null before the start-up).
-    // Shown with the next StundenAnzeigen.
-    void SetWoche(TPlanablage *ablage, TKalenderwoche kw, const TWoche *woche);
     // Never throws: a plan file that cannot be read leaves the balance
     // empty and says why in the status line.
     void StundenAnzeigen();
-    // The staff list changed: a page in view shows it at once, one out of
-    // view when it comes to the front.
-    void MitarbeiterGeaendert();
 
 signals:
     void StatusMelden(const QString &text);
 
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+
 private:
-    TMaListe *MaListe = nullptr;
-    TPlanablage *Planablage = nullptr;
-    TKalenderwoche Kalenderwoche;
-    const TWoche *Woche = nullptr;
+    TPlanDokument *Dok = nullptr;
 
     QTableWidget *StundenGrid = nullptr;
     TAnker Anker;

@@ -1,33 +1,24 @@
 #include "ufenster.h"
 
-#include "uAbwesenheiten.h"
 #include "uArbeitsplaetzeSeite.h"
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uEinsatzplanSeite.h"
-#include "uMAListe.h"
 #include "uPersonaldatenSeite.h"
+#include "uPlanDokument.h"
 #include "uPlanMenue.h"
-#include "uPlanVerlauf.h"
-#include "uPlanablage.h"
 #include "uPruefungSeite.h"
-#include "uStandardWoche.h"
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
-#include "uTextKodierung.h"
-#include "uWoche.h"
-#include "uWochenSpeicher.h"
-#include "uWochenabbild.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include <optional>
 
@@ -53,6 +44,7 @@ std::unique_ptr<QSettings> Einstellungen()
 
 TFensterFrm::TFensterFrm(QWidget *eltern)
     : QMainWindow(eltern)
+    , Dokument(std::make_unique<TPlanDokument>())
 {
     setObjectName(QStringLiteral("FensterFrm"));
     setWindowTitle(QStringLiteral("Mobrex Personalplaner"));
@@ -89,7 +81,11 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     Personaldaten->FokusAufErstesFeld();
 }
 
-TFensterFrm::~TFensterFrm() = default;
+TFensterFrm::~TFensterFrm()
+{
+    // The pages refer to the document: they go first.
+    FormClose();
+}
 
 void TFensterFrm::SeitenAufbauen()
 {
@@ -184,226 +180,66 @@ void TFensterFrm::MenueAufbauen()
 
 void TFensterFrm::SeitenVerbinden()
 {
+    Personaldaten->SetDokument(*Dokument);
+    Einsatzplan->SetDokument(*Dokument);
+    Arbeitsplaetze->SetDokument(*Dokument);
+    Stunden->SetDokument(*Dokument);
+    Pruefung->SetDokument(*Dokument);
+    VerlaufAnschliessen();
+
+    connect(Dokument.get(), &TPlanDokument::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Dokument.get(), &TPlanDokument::Warnung, this, [this](const QString &text) {
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(), FehlerText(text));
+    });
     connect(Personaldaten, &TPersonaldatenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
     connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
     connect(Arbeitsplaetze, &TArbeitsplaetzeSeite::NachVorn, this,
         [this] { NachVorn(Arbeitsplaetze); });
-    connect(Einsatzplan, &TEinsatzplanSeite::TagGewechselt, Arbeitsplaetze,
-        &TArbeitsplaetzeSeite::SetTag);
-    Verbinde(
-        Stunden, Einsatzplan, &TEinsatzplanSeite::WocheGeplant, &TStundenSeite::StundenAnzeigen);
-    Verbinde(Stunden, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
-        &TStundenSeite::MitarbeiterGeaendert);
-    Verbinde(this, Datenblaetter, &QTabWidget::currentChanged, &TFensterFrm::DatenblaetterChange);
-    connect(Einsatzplan, &TEinsatzplanSeite::Geprueft, Pruefung, &TPruefungSeite::Anzeigen);
     connect(Pruefung, &TPruefungSeite::ZellenZeigen, Einsatzplan,
         [this](int tag, const std::vector<TZelle> &zellen) {
             if (Einsatzplan->Bereit())
                 Ausfuehren(Einsatzplan, [&] { Einsatzplan->ZellenZeigen(tag, zellen); });
         });
-    Verbinde(Einsatzplan, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
-        &TEinsatzplanSeite::MitarbeiterGeaendert);
-    Verbinde(this, Personaldaten, &TPersonaldatenSeite::MitarbeiterGeaendert,
-        &TFensterFrm::StaffGeaendert);
-    Verbinde(this, Personaldaten, &TPersonaldatenSeite::AbwesenheitenGeaendert,
-        &TFensterFrm::AbwesenheitenGeaendert);
-    connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
-    connect(
-        Einsatzplan, &TEinsatzplanSeite::KalenderwocheGewaehlt, this, [this](TKalenderwoche woche) {
-            if (Bereit())
-                Ausfuehren(this, [&] { WocheOeffnen(woche, true); });
-        });
 }
 
 void TFensterFrm::FormCreate()
 {
-    MaListe = std::make_unique<TMaListe>();
-    Woche = ErzeugeStandardWoche();
-    TTag &montag = Woche->GetTag(1);
-    Personaldaten->Anbinden(*MaListe);
-    Personaldaten->SetPlanablageQuelle([this] { return PlanablageAnlegen(); });
-    Einsatzplan->Anbinden(*MaListe, *Woche, montag);
-    Arbeitsplaetze->Anbinden(*Woche, montag);
-    Stunden->Anbinden(*MaListe);
-    VerlaufAnlegen();
-
     // If the staff file cannot be read, the rest of the start-up is skipped
     // and the window opens with its controls as built.
-    MaListe->LoadFromFile(DateiPfad(Personaldaten->GetDateiName()));
-    Personaldaten->StandMerken();
+    Dokument->Starten();
     Personaldaten->MaListeAnzeigen();
     Einsatzplan->GitterVorbereiten();
     Personaldaten->MaskeLeeren();
     Arbeitsplaetze->AuswahlVorbereiten();
     Einsatzplan->AuswahlVorbereiten();
-    PlaeneOeffnen();
+    Dokument->PlaeneOeffnen();
 }
 
-void TFensterFrm::VerlaufAnlegen()
+void TFensterFrm::VerlaufAnschliessen()
 {
-    Verlauf = std::make_unique<TPlanVerlauf>(*Woche, *MaListe, nullptr);
-    Verlauf->Anschliessen(Rueckgaengig1, Wiederholen1);
-    Einsatzplan->SetVerlauf(Verlauf.get());
-    Arbeitsplaetze->SetVerlauf(Verlauf.get());
-    Verbinde(
-        this, Verlauf.get(), &TPlanVerlauf::Wiederhergestellt, &TFensterFrm::PlanWiederhergestellt);
-    Verbinde(this, Verlauf.get(), &TPlanVerlauf::Geaendert, &TFensterFrm::PlanSichern);
-}
-
-void TFensterFrm::PlaeneOeffnen()
-{
-    const QString ordner = QFileInfo(Personaldaten->GetDateiName()).absolutePath();
-    if (ordner == PlanOrdner)
-        return;
-    // Later, a staff file from another folder: the plan shown is that
-    // folder's, drawn at once.
-    const bool nachDemStart = !PlanOrdner.isEmpty();
-    PlanOrdner = ordner;
-    Speicher.reset();
-    PlanablageVerteilen(nullptr);
-    Ablage.reset();
-    NichtGehalten.clear();
-    PlanDatei = QDir(ordner).filePath(QStringLiteral("plaene.db"));
-    // A folder without plans gets its file with the first change: until
-    // then nothing is written beside the staff file.
-    if (QFileInfo::exists(PlanDatei)) {
-        try {
-            PlanablageVerteilen(std::make_unique<TPlanablage>(DateiPfad(PlanDatei)));
-        } catch (const EPlandateiFehler &fehler) {
-            // The staff pages and the plan page work on; the file stays
-            // untouched.
-            PlanDatei.clear();
-            NichtGehalten = QStringLiteral("Pläne werden nicht gespeichert");
-            Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
-                FehlerText(QString::fromUtf8(fehler.what())));
-        }
-    }
-    WocheOeffnen(KalenderwocheVon(Heute()), nachDemStart);
-    if (!NichtGehalten.isEmpty())
-        SetStatus(NichtGehalten);
-}
-
-void TFensterFrm::PlanablageVerteilen(std::unique_ptr<TPlanablage> ablage)
-{
-    Ablage = std::move(ablage);
-    if (Ablage) {
-        if (const std::optional<std::string> grund = Ablage->NurLesendGrund())
-            NichtGehalten = QString::fromUtf8(*grund);
-    }
-    Einsatzplan->SetPlanablage(Ablage.get());
-    Stunden->SetWoche(Ablage.get(), Kalenderwoche, Woche.get());
-}
-
-TPlanablage *TFensterFrm::PlanablageAnlegen()
-{
-    if (!Ablage && !PlanDatei.isEmpty()) {
-        PlanablageVerteilen(std::make_unique<TPlanablage>(DateiPfad(PlanDatei)));
-        if (!NichtGehalten.isEmpty())
-            SetStatus(NichtGehalten);
-    }
-    return Ablage.get();
-}
-
-void TFensterFrm::WocheOeffnen(TKalenderwoche woche, bool gewaehlt)
-{
-    std::optional<TGehalteneWoche> gehalten;
-    if (Ablage)
-        gehalten = Ablage->LadeWoche(woche);
-    TGeladeneWoche geladen;
-    if (gehalten) {
-        geladen = WocheAusGehaltener(*gehalten, *MaListe);
-    } else {
-        geladen.Woche = ErzeugeStandardWoche();
-        geladen.Ehemalige = std::make_unique<TMaListe>();
-        DatenSetzen(*geladen.Woche, woche);
-    }
-    if (Ablage) {
-        TAbwesenheiten abwesenheiten(*Ablage);
-        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, woche));
-    }
-    // At the start, a week never planned leaves the hours as the staff file
-    // holds them and the grid and workplace list empty until asked for.
-    const bool zeigen = gewaehlt || gehalten.has_value();
-    if (zeigen) {
-        // Hours that follow from opening a week are no change of the staff
-        // list that closing would ask about.
-        const bool unveraendert = !Personaldaten->Geaendert();
-        geladen.Woche->StundenGutschreiben(*MaListe);
-        if (unveraendert)
-            Personaldaten->StandMerken();
-    }
-
-    // The pages let go of the old week before it goes; the history of its
-    // changes goes with it.
-    const int tag = Einsatzplan->GezeigterTag();
-    Speicher.reset();
-    Verlauf.reset();
-    Einsatzplan->Loesen();
-    Arbeitsplaetze->Loesen();
-    Woche = std::move(geladen.Woche);
-    Ehemalige = std::move(geladen.Ehemalige);
-    Kalenderwoche = woche;
-    if (Ablage && !Ablage->NurLesend())
-        Speicher = std::make_unique<TWochenSpeicher>(*Ablage, woche, std::move(gehalten));
-
-    TTag &gezeigt = Woche->GetTag(tag);
-    Einsatzplan->Anbinden(*MaListe, *Woche, gezeigt);
-    Arbeitsplaetze->Anbinden(*Woche, gezeigt);
-    VerlaufAnlegen();
-    const TMaListe *ehemalige = Ehemalige.get();
-    Einsatzplan->SetKalenderwoche(woche, [ehemalige](const TMitarbeiter *m) {
-        for (std::int32_t i = 1; i <= ehemalige->Count(); ++i)
-            if (ehemalige->GetMitarbeiter(i) == m)
-                return true;
-        return false;
-    });
-    Stunden->SetWoche(Ablage.get(), woche, Woche.get());
-    if (!zeigen)
-        return;
-    Einsatzplan->PlanAnzeigen();
-    Arbeitsplaetze->APListeAnzeigen();
-    Stunden->MitarbeiterGeaendert();
-}
-
-void TFensterFrm::PlanSichern()
-{
-    if (!Speicher) {
-        // The first change in a folder without plans makes its plan file.
-        if (Ablage || PlanDatei.isEmpty())
-            return;
-        TPlanablage *ablage = PlanablageAnlegen();
-        if (ablage == nullptr || ablage->NurLesend())
-            return;
-        Speicher = std::make_unique<TWochenSpeicher>(*ablage, Kalenderwoche, std::nullopt);
-    }
-    try {
-        Speicher->Sichern(*Woche);
-    } catch (const EPlandateiFehler &fehler) {
-        // The plan stays as it is in the window; the file keeps the last
-        // change it took, and the next change tries again with this one.
-        SetStatus(QStringLiteral("Der Plan ist nicht gespeichert"));
-        throw;
-    }
-}
-
-void TFensterFrm::AbwesenheitenGeaendert()
-{
-    if (!Ablage)
-        return;
-    TAbwesenheiten abwesenheiten(*Ablage);
-    Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, Kalenderwoche));
-    Einsatzplan->PlanAnzeigen();
-    Stunden->MitarbeiterGeaendert();
-}
-
-void TFensterFrm::StaffGeaendert()
-{
-    // A staff file from another folder has its own plans.
-    if (QFileInfo(Personaldaten->GetDateiName()).absolutePath() != PlanOrdner)
-        PlaeneOeffnen();
+    QUndoStack *stapel = &Dokument->GetStapel();
+    // The shortcut after a tab is what the menu shows, in German whatever
+    // translations are loaded.
+    auto beschriften
+        = [](QAction *aktion, const QString &was, const QString &schritt, const QString &taste) {
+              aktion->setText((schritt.isEmpty() ? was : was + QStringLiteral(": ") + schritt)
+                  + QLatin1Char('\t') + taste);
+          };
+    auto auffrischen = [=, this] {
+        beschriften(Rueckgaengig1, QStringLiteral("Rückgängig"), stapel->undoText(),
+            QStringLiteral("Strg+Z"));
+        beschriften(Wiederholen1, QStringLiteral("Wiederholen"), stapel->redoText(),
+            QStringLiteral("Strg+Y"));
+        Rueckgaengig1->setEnabled(stapel->canUndo());
+        Wiederholen1->setEnabled(stapel->canRedo());
+    };
+    connect(stapel, &QUndoStack::indexChanged, Rueckgaengig1, auffrischen);
+    connect(stapel, &QUndoStack::cleanChanged, Rueckgaengig1, auffrischen);
+    auffrischen();
 }
 
 void TFensterFrm::Beenden1Click()
@@ -424,7 +260,7 @@ void TFensterFrm::closeEvent(QCloseEvent *ereignis)
 
 bool TFensterFrm::AenderungenGeklaert()
 {
-    if (!Personaldaten->Geaendert())
+    if (!Dokument->MitarbeiterUngespeichert())
         return true;
     switch (Dialoge::FrageMitAbbruch(this, QMessageBox::Question, AnwendungsTitel(),
         QStringLiteral("Die Mitarbeiterliste wurde geändert. Änderungen speichern?"))) {
@@ -447,60 +283,44 @@ bool TFensterFrm::AenderungenGeklaert()
 
 void TFensterFrm::FormClose()
 {
+    if (!Dokument)
+        return;
     Personaldaten->Loesen();
     Einsatzplan->Loesen();
     Arbeitsplaetze->Loesen();
     Stunden->Loesen();
-    Speicher.reset();
-    Verlauf.reset();
+    Pruefung->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
-    Woche.reset();
-    Ehemalige.reset();
-    Ablage.reset();
-    MaListe.reset();
+    Dokument.reset();
 }
 
 void TFensterFrm::PlanDrucken1Click()
 {
-    if (const std::optional<QString> status = PlanDrucken(this, *Woche))
+    if (const std::optional<QString> status = PlanDrucken(this, Dokument->GetWoche()))
         SetStatus(*status);
 }
 
 void TFensterFrm::PlanPdf1Click()
 {
-    if (const std::optional<QString> status = PlanAlsPdf(this, *Woche))
+    if (const std::optional<QString> status = PlanAlsPdf(this, Dokument->GetWoche()))
         SetStatus(*status);
 }
 
 void TFensterFrm::PlanCsv1Click()
 {
-    if (const std::optional<QString> status = PlanAlsCsv(this, *Woche))
+    if (const std::optional<QString> status = PlanAlsCsv(this, Dokument->GetWoche()))
         SetStatus(*status);
 }
 
 void TFensterFrm::Rueckgaengig1Click()
 {
-    Verlauf->Rueckgaengig();
+    Dokument->Rueckgaengig();
 }
 
 void TFensterFrm::Wiederholen1Click()
 {
-    Verlauf->Wiederholen();
-}
-
-void TFensterFrm::PlanWiederhergestellt()
-{
-    Einsatzplan->PlanAnzeigen();
-    Arbeitsplaetze->APListeAnzeigen();
-    Stunden->StundenAnzeigen();
-    PlanSichern();
-}
-
-void TFensterFrm::DatenblaetterChange()
-{
-    if (Datenblaetter->currentWidget() == Stunden)
-        Stunden->StundenAnzeigen();
+    Dokument->Wiederholen();
 }
 
 void TFensterFrm::NachVorn(QWidget *seite)

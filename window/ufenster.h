@@ -1,10 +1,5 @@
 #pragma once
 
-// moc cannot read <chrono>, and needs no more than the name.
-#ifndef Q_MOC_RUN
-#include "uKalenderwoche.h"
-#endif
-
 #include <QMainWindow>
 
 #include <memory>
@@ -15,20 +10,16 @@ class QTabWidget;
 
 class TArbeitsplaetzeSeite;
 class TEinsatzplanSeite;
-class TMaListe;
 class TPersonaldatenSeite;
-class TPlanablage;
-class TWochenSpeicher;
+class TPlanDokument;
 class TPruefungSeite;
 class TStatusText;
-class TPlanVerlauf;
 class TStundenSeite;
-class TWoche;
 
-// The main window: the frame around the pages. It owns the staff list and the
-// week for the whole run, hands them to the pages, and holds the menu, the
-// page control and the status line. Each page owns its controls and commands
-// and reports through signals, which the frame passes on.
+// The main window: the frame around the pages. It holds the document for the
+// whole run and hands it to the pages once; it keeps the menu, the page
+// control and the status line. Each page owns its controls and commands,
+// reads the document and follows its changes.
 class TFensterFrm : public QMainWindow
 {
     Q_OBJECT
@@ -38,7 +29,8 @@ public:
     ~TFensterFrm() override;
 
     // The frame's own commands have something to work on.
-    bool Bereit() const { return MaListe != nullptr; }
+    bool Bereit() const { return Dokument != nullptr; }
+    TPlanDokument &GetDokument() { return *Dokument; }
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -59,26 +51,8 @@ private:
     void PlanCsv1Click();
     void Rueckgaengig1Click();
     void Wiederholen1Click();
-    void PlanWiederhergestellt();
-    // plaene.db beside the staff file: opened when the staff file's folder is
-    // new, with a message when it cannot be read.
-    void PlaeneOeffnen();
-    // Hands the plan file (or none) to whoever keeps or reads plans.
-    void PlanablageVerteilen(std::unique_ptr<TPlanablage> ablage);
-    // The plan file, made now if the folder has none; null when plans are
-    // not kept. Throws EPlandateiFehler when it cannot be made.
-    TPlanablage *PlanablageAnlegen();
-    // A history for the shown week, whose every step is kept.
-    void VerlaufAnlegen();
-    // Shows the calendar week: its kept plan, or the standard workplaces
-    // with nothing staffed; its absences; the employees' hours for it.
-    // `gewaehlt`: the user asked for it, rather than the start-up.
-    void WocheOeffnen(TKalenderwoche woche, bool gewaehlt);
-    // Keeps the shown week's plan as it now stands.
-    void PlanSichern();
-    void AbwesenheitenGeaendert();
-    void StaffGeaendert();
-    void DatenblaetterChange();
+    // The edit menu names the step that undo and redo would take.
+    void VerlaufAnschliessen();
     void SetStatus(const QString &text);
     // The page control fills the client area; the pages' growing controls
     // grow by as much as it exceeds the default size.
@@ -87,24 +61,7 @@ private:
     void GeometrieSichern() const;
     void NachVorn(QWidget *seite);
 
-    std::unique_ptr<TMaListe> MaListe;
-    // Where plans are kept; null when there is no plan file to keep them in.
-    std::unique_ptr<TPlanablage> Ablage;
-    // The folder plaene.db was looked for in last.
-    QString PlanOrdner;
-    // plaene.db in that folder; empty when plans are not kept there.
-    QString PlanDatei;
-    // Why the plans are not kept, for the status line; empty when they are.
-    QString NichtGehalten;
-    std::unique_ptr<TWoche> Woche;
-    // The stand-ins of the shown week for employees no longer in the staff
-    // list; refers to nothing the week does not.
-    std::unique_ptr<TMaListe> Ehemalige;
-    TKalenderwoche Kalenderwoche;
-    // Writes each change of the shown week; null when plans are not kept.
-    std::unique_ptr<TWochenSpeicher> Speicher;
-    // Refers to the week: goes before it.
-    std::unique_ptr<TPlanVerlauf> Verlauf;
+    std::unique_ptr<TPlanDokument> Dokument;
 
     QTabWidget *Datenblaetter = nullptr;
     TPersonaldatenSeite *Personaldaten = nullptr;

@@ -5,6 +5,7 @@
 #include "uAbwesenheiten.h"
 #include "uAbwesenheitenDialog.h"
 #include "uPersonaldatenSeite.h"
+#include "uPlanDokument.h"
 #include "uPlanablage.h"
 
 #include <QApplication>
@@ -381,18 +382,32 @@ namespace
 const QString ErstAuswaehlen
     = QStringLiteral("Bitte zuerst einen Mitarbeiter in der Liste auswählen");
 
-// The page "Personaldaten" on its own, bound to the staff list.
-class AbwesenheitenSeiteTest : public AbwesenheitenDialogTest
+// The page "Personaldaten" on its own, on a document started in a folder
+// with Müller, Anna (7) and Huber, Karl (8) in its staff file.
+class AbwesenheitenSeiteTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        AbwesenheitenDialogTest::SetUp();
-        seite.Anbinden(b.Liste());
+        SetzeHeute(Tag(2026, 12, 14));
+        b.Neu("M\xFCller", "Anna", 7);
+        b.Neu("Huber", "Karl", 8);
+        b.Speichern("mit.dat");
+        dok.Starten();
+        seite.SetDokument(dok);
         seite.MaListeAnzeigen();
         seite.show();
         QObject::connect(&seite, &TPersonaldatenSeite::StatusMelden,
             [this](const QString &text) { status = text; });
+    }
+    void TearDown() override { SetzeHeute(std::nullopt); }
+
+    std::vector<Gespeichert> InDatei(std::int32_t persNr)
+    {
+        std::vector<Gespeichert> ergebnis;
+        for (const TAbwesenheit &a : TAbwesenheiten(*dok.GetPlanablage()).Liste(persNr))
+            ergebnis.push_back({ a.Von, a.Bis, a.Art, a.Bemerkung });
+        return ergebnis;
     }
 
     void WaehleMitarbeiter(int zeile)
@@ -402,6 +417,10 @@ protected:
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, feld.center());
     }
 
+    TempVerzeichnis verzeichnis;
+    DialogSkript dialoge;
+    Belegschaft b;
+    TPlanDokument dok;
     TPersonaldatenSeite seite { nullptr };
     QString status;
 };
@@ -437,7 +456,7 @@ TEST_F(AbwesenheitenSeiteTest, KnopfPasstOhneEtwasZuVerdecken)
 
 TEST_F(AbwesenheitenSeiteTest, OeffnetDenDialogFuerDenGewaehltenMitarbeiter)
 {
-    QSignalSpy geaendert(&seite, &TPersonaldatenSeite::AbwesenheitenGeaendert);
+    QSignalSpy geaendert(&dok, &TPlanDokument::AbwesenheitenGeaendert);
 
     // Nobody chosen: the status line says so.
     QTest::mouseClick(Im<QPushButton>(seite, "AbwesenheitenBtn"), Qt::LeftButton);
@@ -450,7 +469,8 @@ TEST_F(AbwesenheitenSeiteTest, OeffnetDenDialogFuerDenGewaehltenMitarbeiter)
     ASSERT_EQ(dialoge.Texte(),
         QStringList {
             QStringLiteral("Ohne Plandatei können keine Abwesenheiten gespeichert werden.") });
-    seite.SetPlanablage(&ablage);
+    // The folder's plans: the plan file is made when the absences open.
+    dok.PlaeneOeffnen();
     dialoge.Vergessen();
 
     // Closed without a change: nothing to tell.

@@ -298,11 +298,17 @@ TEST_F(KalenderwochenTest, AnAbsenceEnteredInTheWindowTakesEffectAtOnce)
         bedient = true;
         dialog->reject();
     });
+    // She holds the early shift of a workplace that day: kept for now.
+    dialoge.AntworteNein();
     Klicke("AbwesenheitenBtn");
     ASSERT_TRUE(bedient);
     ASSERT_TRUE(std::filesystem::exists(Plandatei()));
+    EXPECT_EQ(dialoge.Texte().back(),
+        QStringLiteral("Albers, Eva ist vom 23.12.2026 bis 23.12.2026 abwesend und in 13 "
+                       "Blöcken eingeplant. Freigeben?"));
+    EXPECT_TRUE(NamenAm(3).contains(eva));
 
-    // The plan keeps what was planned; planning again keeps her away.
+    // Planning again keeps her away.
     Klicke("BerechnenBtn");
     EXPECT_FALSE(NamenAm(3).contains(eva));
     EXPECT_TRUE(NamenAm(4).contains(eva));
@@ -431,9 +437,10 @@ TEST_F(KalenderwochenTest, ASecondWindowKeepsPlansReadOnlyAndSaysSo)
     QTest::keyClick(gitter, Qt::Key_Delete);
     EXPECT_EQ(gitter->item(4, Bueffet1)->text(), QStringLiteral("??"));
     EXPECT_EQ(*Gehalten(KW52), *gehalten);
-    // The hours changed with the edit: closing asks about the staff list.
-    dialoge.AntworteNein();
+    // The hours changed with the edit, but the staff list did not: closing
+    // asks nothing.
     zweites.close();
+    EXPECT_FALSE(zweites.isVisible());
 }
 
 } // namespace

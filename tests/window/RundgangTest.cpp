@@ -103,11 +103,11 @@ TEST_F(FensterTest, RundgangDurchAlleBefehleOhneLeck)
     Menue("Arbeitsplatzliste1");
 
     // Closing through the menu, then nothing of the session may be left. The
-    // planned hours are changes to the staff list; they are given up.
-    dialoge.AntworteNein();
+    // staff list was saved and loaded again; the planned hours since are the
+    // kept week's, so closing asks nothing.
+    const std::size_t gezeigt = dialoge.Gezeigt().size();
     Menue("Beenden1");
-    EXPECT_EQ(dialoge.Texte().back(),
-        QStringLiteral("Die Mitarbeiterliste wurde geändert. Änderungen speichern?"));
+    EXPECT_EQ(dialoge.Gezeigt().size(), gezeigt);
     EXPECT_FALSE(Fenster().isVisible());
     Zerstoeren();
 }

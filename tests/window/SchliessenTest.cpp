@@ -196,8 +196,15 @@ const Sitzung Sitzungen[] = {
             t.Klicke("LadenBtn");
         },
         true },
-    // Planning credits the employees' hours, which the file keeps.
-    { "WocheBesetzt", [](FensterTest &t) { t.Klicke("BerechnenBtn"); }, true },
+    // Planning credits the employees' hours, but those are the kept week's:
+    // the staff list the user keeps is as it was.
+    { "WocheBesetzt", [](FensterTest &t) { t.Klicke("BerechnenBtn"); }, false },
+    { "WocheBesetztUndHinzugefuegt",
+        [](FensterTest &t) {
+            t.Klicke("BerechnenBtn");
+            NeuerEintrag(t);
+        },
+        true },
 };
 
 void PrintTo(const Sitzung &sitzung, std::ostream *aus)

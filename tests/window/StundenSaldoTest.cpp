@@ -4,6 +4,7 @@
 #include "TempVerzeichnis.h"
 #include "uArbeitsplatzArten.h"
 #include "uFarben.h"
+#include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uStundenSeite.h"
 #include "uWoche.h"
@@ -48,9 +49,21 @@ class StundenSaldoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        seite.Anbinden(b.Liste());
         QObject::connect(&seite, &TStundenSeite::StatusMelden,
             [this](const QString &text) { meldungen << text; });
+    }
+
+    // The page on a document of the staff the test built, started in the
+    // test's folder as the window starts; with `plaene`, also with the plan
+    // file there.
+    void Oeffnen(bool plaene)
+    {
+        b.Speichern("mit.dat");
+        dok = std::make_unique<TPlanDokument>();
+        dok->Starten();
+        if (plaene)
+            dok->PlaeneOeffnen();
+        seite.SetDokument(*dok);
     }
 
     QStringList Spalte(int spalte)
@@ -71,6 +84,7 @@ protected:
     TempVerzeichnis verzeichnis;
     DialogSkript dialoge;
     Belegschaft b;
+    std::unique_ptr<TPlanDokument> dok;
     TStundenSeite seite { nullptr };
     QStringList meldungen;
 };
@@ -86,14 +100,17 @@ TEST_F(StundenSaldoTest, SaldoZaehltDieGehaltenenWochenBisZurGezeigten)
     b.Neu("M\xFCller", "Anna", 7).SetSollstunden(10);
     b.Neu("M\xFCller", "Berta", 7).SetSollstunden(2);
     b.Neu("Huber", "Karl", 8).SetSollstunden(0);
-    TPlanablage ablage(verzeichnis.Datei("plaene.db"));
-    // Week 49 is not kept; week 53 counts only where it is shown itself; the
-    // old year's last week belongs to another year.
-    ablage.SpeichereWoche(Gehalten({ 2025, 52 }, { { Anna, 60 }, { Berta, 60 } }));
-    ablage.SpeichereWoche(Gehalten({ 2026, 50 }, { { Anna, 20 }, { Berta, 4 } }));
-    ablage.SpeichereWoche(Gehalten({ 2026, 51 }, { { Anna, 16 } }));
-    ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 }, { Berta, 11 } }));
-    ablage.SpeichereWoche(Gehalten({ 2026, 53 }, { { Anna, 40 }, { Berta, 40 } }));
+    {
+        TPlanablage ablage(verzeichnis.Datei("plaene.db"));
+        // Week 49 is not kept; week 53 counts only where it is shown itself;
+        // the old year's last week belongs to another year.
+        ablage.SpeichereWoche(Gehalten({ 2025, 52 }, { { Anna, 60 }, { Berta, 60 } }));
+        ablage.SpeichereWoche(Gehalten({ 2026, 50 }, { { Anna, 20 }, { Berta, 4 } }));
+        ablage.SpeichereWoche(Gehalten({ 2026, 51 }, { { Anna, 16 } }));
+        ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 }, { Berta, 11 } }));
+        ablage.SpeichereWoche(Gehalten({ 2026, 53 }, { { Anna, 40 }, { Berta, 40 } }));
+    }
+    Oeffnen(true);
 
     const struct {
         TKalenderwoche kw;
@@ -115,7 +132,7 @@ TEST_F(StundenSaldoTest, SaldoZaehltDieGehaltenenWochenBisZurGezeigten)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(KalenderwocheText(fall.kw));
-        seite.SetWoche(&ablage, fall.kw, nullptr);
+        dok->WocheOeffnen(fall.kw);
         seite.StundenAnzeigen();
         EXPECT_EQ(Spalte(SaldoSpalte), fall.saldo);
         EXPECT_EQ(Spalte(AbwesendSpalte), QStringList({ "", "", "" }));
@@ -128,6 +145,7 @@ TEST_F(StundenSaldoTest, KopfzeileUndVorhandeneSpaltenBleiben)
     TMitarbeiter &m = b.Neu("Huber", "Karl", 8);
     m.SetSollstunden(20);
     m.SetIststunden(21.5);
+    Oeffnen(false);
     seite.StundenAnzeigen();
     auto *t = seite.findChild<QTableWidget *>(QStringLiteral("StundenGrid"));
     QStringList koepfe;
@@ -147,7 +165,8 @@ TEST_F(StundenSaldoTest, AbwesendNenntDieTageNachGrund)
     b.Neu("M\xFCller", "Anna", 7);
     b.Neu("Huber", "Karl", 8);
     b.Neu("Schmitt", "Lena", 9);
-    TWoche woche(52, ArtKueche, 13, 26);
+    Oeffnen(false);
+    TWoche &woche = dok->GetWoche();
     const std::map<std::pair<std::int32_t, int>, std::string> abwesend = {
         { { 7, 1 }, "Urlaub bis 23.12." },
         { { 7, 2 }, "Urlaub bis 23.12." },
@@ -163,7 +182,6 @@ TEST_F(StundenSaldoTest, AbwesendNenntDieTageNachGrund)
     });
 
     // Without a plan file the week still knows its absences.
-    seite.SetWoche(nullptr, { 2026, 52 }, &woche);
     seite.StundenAnzeigen();
 
     EXPECT_EQ(Spalte(AbwesendSpalte),
@@ -183,9 +201,13 @@ TEST_F(StundenSaldoTest, LesefehlerMeldetEinmalUndLaesstSaldoLeer)
 {
     b.Neu("M\xFCller", "Anna", 7).SetIststunden(3);
     b.Neu("Huber", "Karl", 8);
-    TPlanablage ablage(verzeichnis.Datei("plaene.db"));
-    ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 } }));
-    seite.SetWoche(&ablage, { 2026, 52 }, nullptr);
+    {
+        TPlanablage ablage(verzeichnis.Datei("plaene.db"));
+        ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 } }));
+    }
+    Oeffnen(true);
+    dok->WocheOeffnen({ 2026, 52 });
+    TPlanablage &ablage = *dok->GetPlanablage();
     seite.StundenAnzeigen();
     ASSERT_EQ(Spalte(SaldoSpalte), QStringList({ "-37", "-40" }));
 
@@ -198,6 +220,7 @@ TEST_F(StundenSaldoTest, LesefehlerMeldetEinmalUndLaesstSaldoLeer)
         + QString::fromStdString(ablage.Datei()) + QStringLiteral(" kann nicht gelesen werden")))
         << meldungen[0].toStdString();
     EXPECT_EQ(Spalte(SaldoSpalte), QStringList({ "", "" }));
+    // Opening the kept week credited Anna its three hours.
     EXPECT_EQ(Spalte(3), QStringList({ "3", "0" }));
     EXPECT_TRUE(dialoge.Gezeigt().empty());
 }

@@ -1,0 +1,176 @@
+#pragma once
+
+// moc cannot read <chrono>, and needs no more than the names.
+#ifndef Q_MOC_RUN
+#include "uGehalteneWoche.h"
+#include "uKalenderwoche.h"
+#endif
+#include "uArbeitszeit.h"
+#include "uRegelnDialog.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QUndoStack;
+
+class TMaListe;
+class TMitarbeiter;
+class TPlanablage;
+class TWoche;
+class TWochenSpeicher;
+
+// What the window edits: the staff list with its file, the shown calendar
+// week with its plan, absences and rules, the plan file that keeps the
+// weeks, and the history of the plan's changes. Every change goes through
+// here, and each kind of change is announced once; the pages read from the
+// document and follow its signals, and keeping the plan follows the same
+// signal, whoever made the change.
+class TPlanDokument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TPlanDokument(QObject *eltern = nullptr);
+    ~TPlanDokument() override;
+
+    // The staff list and its file.
+    TMaListe &GetMaListe() { return *MaListe; }
+    const TMaListe &GetMaListe() const { return *MaListe; }
+    // The staff file loading and saving use: the file dialog's name.
+    const QString &GetDateiName() const { return DateiName; }
+    // Loads the staff file at the start: an unreadable file throws after the
+    // list took what it could read, as loading always did.
+    void Starten();
+    // plaene.db in the staff file's folder, and the current week from it;
+    // with a warning when the file cannot be read.
+    void PlaeneOeffnen();
+    // "Laden": appends the employees of `datei`, which becomes the file that
+    // saving writes; a file from another folder brings that folder's plans.
+    void MitarbeiterLaden(const QString &datei);
+    // "Speichern": writes the staff list to its file.
+    void MitarbeiterSpeichern();
+    // The user added, changed or deleted employees.
+    void MitarbeiterGeaendertMelden();
+    // The staff list differs from its file in what the user keeps there:
+    // the hours planning credits are the kept weeks', not the user's edits.
+    bool MitarbeiterUngespeichert() const;
+
+    // The plan file; null where plans are not kept (yet).
+    TPlanablage *GetPlanablage() const { return Ablage.get(); }
+    // The plan file, made now where the folder has none; null where plans
+    // are not kept. Throws EPlandateiFehler when it cannot be made.
+    TPlanablage *PlanablageAnlegen();
+    // Why plans are not kept, for the status line; empty when they are.
+    const QString &NichtGehalten() const { return NichtGehaltenGrund; }
+
+    // The shown calendar week and its plan.
+    TWoche &GetWoche() { return *Woche; }
+    const TWoche &GetWoche() const { return *Woche; }
+    TKalenderwoche GetKalenderwoche() const { return Kalenderwoche; }
+    // A stand-in of the shown week for someone no longer in the staff list.
+    bool IstEhemalig(const TMitarbeiter *m) const;
+    // Whether the week is shown: at the start a week never planned leaves
+    // the grid and the workplace list empty until they are asked for.
+    bool WocheGezeigt() const { return Gezeigt; }
+    // Opens the calendar week the user chose: its kept plan, or the
+    // workplaces of a new week with nothing staffed.
+    void WocheOeffnen(TKalenderwoche woche);
+    // The day the plan page shows, 1 (Montag) to 6.
+    int GetTag() const { return Tag; }
+    void SetTag(int tag);
+
+    // The rules the checks use, the planner's option and the optimiser's
+    // time, as the dialog "Regeln…" keeps them.
+    const TPlanEinstellungen &GetEinstellungen() const { return Einstellungen; }
+    void SetEinstellungen(const TPlanEinstellungen &einstellungen);
+    // The check of the shown week's plan, made anew after a change, and its
+    // breaches.
+    const TArbeitszeitPruefung &Pruefung();
+    const std::vector<TVerstoss> &Verstoesse() { return Pruefung().Verstoesse(); }
+
+    // Changes the plan as one step of its history named `name`; the step is
+    // kept in the plan file. A change that throws is kept as far as it got,
+    // and the error goes on; so does a write the plan file refuses, after
+    // the change is in the history.
+    void PlanAendern(const QString &name, const std::function<void()> &aenderung);
+    QUndoStack &GetStapel() { return *Stapel; }
+    void Rueckgaengig();
+    void Wiederholen();
+
+    // The absences in the plan file changed: the week takes them anew.
+    void AbwesenheitenNeuLesen();
+    // The blocks that employees with this personnel number hold from von to
+    // bis in the shown week and in the kept weeks: for an absence entered
+    // after they were planned.
+    int AbwesendeBloecke(std::int32_t persNr, TDatum von, TDatum bis);
+    // Frees them: in the shown week as one step of its history, in the other
+    // kept weeks in the plan file.
+    void AbwesendeFreigeben(std::int32_t persNr, TDatum von, TDatum bis);
+
+signals:
+    // Employees were added, changed, deleted or loaded.
+    void MitarbeiterGeaendert();
+    // The plan's cells or workplaces changed (a command, undo or redo).
+    void PlanGeaendert();
+    // Another calendar week is shown (or the same one, read anew).
+    void WocheGewechselt();
+    void AbwesenheitenGeaendert();
+    void RegelnGeaendert();
+    void TagGewechselt(int tag);
+    void StatusMelden(const QString &text);
+    // Something the user must read now, such as a plan file that cannot be
+    // read; the work goes on.
+    void Warnung(const QString &text);
+
+private:
+    class TSchritt;
+
+    void WocheLaden(TKalenderwoche woche, bool gewaehlt);
+    // The plan changed: the checks are due, the change is kept, and whoever
+    // shows the plan hears of it.
+    void NachAenderung();
+    void Sichern();
+    std::string StaffStand() const;
+    // Visits the blocks AbwesendeBloecke counts: those of the shown week,
+    // and for every other kept week its kept plan, which `gefunden` may
+    // change and then returns true to have it written.
+    void AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
+        const std::function<void(int tag, int spalte, int block)> &gezeigt,
+        const std::function<bool(TGehalteneWoche &, std::vector<TZelle> &)> &gehalten);
+
+    std::unique_ptr<TMaListe> MaListe;
+    QString DateiName = QStringLiteral("mit.dat");
+    // The staff list as last loaded or saved, without the planned hours.
+    std::string Stand;
+
+    std::unique_ptr<TPlanablage> Ablage;
+    // The folder plaene.db was looked for in last, and the file there;
+    // empty when plans are not kept in it.
+    QString PlanOrdner;
+    QString PlanDatei;
+    QString NichtGehaltenGrund;
+
+    std::unique_ptr<TWoche> Woche;
+    // Stand-ins for employees no longer in the staff list; the week refers
+    // to them.
+    std::unique_ptr<TMaListe> Ehemalige;
+    TKalenderwoche Kalenderwoche;
+    // What the file held of the week when it was opened: a window that
+    // kept it meanwhile is not overwritten.
+    std::optional<TGehalteneWoche> Geoeffnet;
+    std::unique_ptr<TWochenSpeicher> Speicher;
+    bool Gezeigt = false;
+    int Tag = 1;
+
+    TPlanEinstellungen Einstellungen;
+    std::unique_ptr<TArbeitszeitPruefung> Geprueft;
+
+    // Its steps refer to the week: cleared before the week goes.
+    QUndoStack *Stapel = nullptr;
+};
