@@ -442,10 +442,15 @@ bool TPersonaldatenSeite::MaskeKlaeren()
     if (antwort == QMessageBox::Cancel)
         return false;
     if (antwort == QMessageBox::Yes) {
-        // As "Eintrag ändern" takes them.
+        // As "Eintrag ändern" takes them. Only his line is rewritten: this
+        // may run inside the list box's own click, which a refill would
+        // pull the items from under.
         MaskeLesen(m);
         aktMitarbeiter = &m;
-        MaListeAnzeigen();
+        for (std::int32_t i = 1; i <= Liste().Count(); ++i)
+            if (Liste().GetMitarbeiter(i) == &m)
+                if (QListWidgetItem *eintrag = MitLBox->item(i - 1))
+                    eintrag->setText(ListenZeile(m));
         Dok->MitarbeiterGeaendertMelden();
         MaskeFuellen(m);
     }
@@ -583,9 +588,6 @@ void TPersonaldatenSeite::MitLBoxClick()
                     MitLBox->setCurrentRow(i - 1);
             return;
         }
-        // Taking them refilled the list box: the line clicked is chosen again.
-        const QSignalBlocker sperre(MitLBox);
-        MitLBox->setCurrentRow(zeile);
     }
     aktMitarbeiter = m;
     MaskeFuellen(*m);

@@ -4,6 +4,9 @@
 
 #include "FensterTest.h"
 
+#include <QListWidget>
+#include <QTest>
+
 #include <filesystem>
 
 namespace
@@ -20,6 +23,16 @@ protected:
         b.Neu("Meier", "Anna", 7);
         b.Neu("Huber", "Karl", 8);
         b.Speichern("mit.dat");
+    }
+
+    // A click on a line that may not end selected.
+    void KlickeZeile(int zeile)
+    {
+        auto *liste = Element<QListWidget>("MitLBox");
+        QListWidgetItem *eintrag = liste->item(zeile);
+        ASSERT_NE(eintrag, nullptr);
+        QTest::mouseClick(
+            liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(eintrag).center());
     }
 };
 
@@ -114,8 +127,9 @@ TEST_F(MaskeUndDatei, AndererMitarbeiterFragtNachDerAenderungInDerMaske)
 
     // Abbrechen: the mask stays with Anna and her edit.
     dialoge.AntworteAbbrechen();
-    WaehleZeile(1);
+    KlickeZeile(1);
     EXPECT_EQ(dialoge.Gezeigt().back().text, Frage);
+    EXPECT_EQ(Element<QListWidget>("MitLBox")->currentRow(), 0);
     EXPECT_EQ(Text("NachnEdt"), QStringLiteral("Meier"));
     EXPECT_EQ(Text("OrtEdt"), QStringLiteral("Bonn"));
 
