@@ -68,6 +68,8 @@ deb: configure
 bench: build
 	$(BUILD_DIR)/bench/personalplaner-bench
 	$(BUILD_DIR)/bench/personalplaner-optimierbench
+	$(BUILD_DIR)/bench/personalplaner-optimierbench --gross
+	$(BUILD_DIR)/bench/personalplaner-optimierbench --riesig
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

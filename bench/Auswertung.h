@@ -25,6 +25,8 @@ inline const char *const PlanSeite = "Fenster/Planseite zeigen mit 400 Arbeitspl
 inline const char *const PlanLaden = "Plaene/Woche oeffnen mit 400 Arbeitsplaetzen";
 inline const char *const AenderungSchreiben = "Plaene/Eine Aenderung schreiben";
 inline const char *const PlandateiOeffnen = "Plaene/Plandatei oeffnen mit 260 Wochen";
+inline const char *const Stundenkonto
+    = "Plaene/Stundenkonto einer Woche, 52 Wochen, 150 Mitarbeiter";
 inline const char *const Bearbeiten
     = "Fenster/Block einsetzen und neu zeichnen, 400 Arbeitsplaetze";
 inline const char *const WocheZeigen = "Fenster/Gehaltene Woche zeigen mit 400 Arbeitsplaetzen";

@@ -19,10 +19,13 @@ void DateienRegistrieren();
 void FensterRegistrieren();
 void PlaeneRegistrieren();
 void ArbeitszeitRegistrieren();
+void KalenderRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
 void PlaeneDrucken(const Auswertung &auswertung);
 // The working-time checks' medians and how often random weeks break the rules.
 void ArbeitszeitDrucken(const Auswertung &auswertung);
+// The overview's and the calendar files' medians.
+void KalenderDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();

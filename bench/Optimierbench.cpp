@@ -1,10 +1,18 @@
 // How full "Woche optimieren" gets realistic weeks, against the greedy
-// planner and the solver's own bound, and how long it takes per week.
+// planner and the solver's own bound, how fairly it shares the hours (the
+// smallest share any available employee gets of the hours he could work,
+// against the bound of the relaxation), and how long it takes per week.
 //
-//   personalplaner-optimierbench                 100 weeks, 4 workplaces, 6-16 staff, 2 s
-//   personalplaner-optimierbench --gross         5 weeks, 40 workplaces, 150 staff, 30 s
+//   personalplaner-optimierbench                 100 weeks, 4 workplaces, 6-18 staff, 10 s
+//   personalplaner-optimierbench --gross         5 weeks, 40 workplaces, 150 staff, 10 s
+//   personalplaner-optimierbench --riesig        2 weeks, 400 workplaces, 150 staff, 10 s
 //   options: --wochen N, --erste N (the first seed's week), --zeit SEKUNDEN,
 //            --mps VERZEICHNIS (write the models, solve nothing)
+//
+// The last line says whether the week's aims hold: in the median week the
+// share at least 90 % of its bound; in the large runs at least 99 % of the
+// block bound, never fewer blocks than the greedy plan, and the time limit
+// kept within 10 %.
 
 #include "Alltagsbelegschaft.h"
 #include "uOptimierung.h"
@@ -31,7 +39,8 @@ int main(int argc, char *argv[])
 {
     int wochen = 100;
     int erste = 0;
-    double zeit = 2.0;
+    double zeit = 10.0;
+    int arbeitsplaetze = 4;
     bool gross = false;
     std::string mps;
     for (int i = 1; i < argc; ++i) {
@@ -39,7 +48,11 @@ int main(int argc, char *argv[])
         if (arg == "--gross") {
             gross = true;
             wochen = 5;
-            zeit = 30.0;
+            arbeitsplaetze = 40;
+        } else if (arg == "--riesig") {
+            gross = true;
+            wochen = 2;
+            arbeitsplaetze = 400;
         } else if (arg == "--wochen" && i + 1 < argc) {
             wochen = std::atoi(argv[++i]);
         } else if (arg == "--erste" && i + 1 < argc) {
@@ -54,16 +67,17 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("%-6s %5s %7s %7s %9s %9s %7s %8s %8s\n", "Woche", "Staff", "Bloecke", "Gierig",
-        "Optimiert", "Grenze", "Anteil", "Bloecke", "Gesamt");
-    std::vector<double> anteile, sekunden, sekundenBloecke, gierigAnteile;
+    std::printf("%-6s %5s %7s %7s %9s %9s %7s %8s %8s %8s %8s\n", "Woche", "Staff", "Bloecke",
+        "Gierig", "Optimiert", "Grenze", "Anteil", "Fair", "Schranke", "Bloecke", "Gesamt");
+    std::vector<double> anteile, sekunden, sekundenBloecke, gierigAnteile, fairAnteile;
     int optimal = 0;
+    bool nieSchlechter = true;
     for (int w = erste; w < erste + wochen; ++w) {
         std::mt19937 zufall(static_cast<std::mt19937::result_type>(1000 + w));
-        const int anzahl = gross ? 150 : Zufall(zufall, 6, 16);
+        const int anzahl = gross ? 150 : Zufall(zufall, 6, 18);
         TMaListe staff;
         AlltagsBelegschaft(zufall, staff, anzahl);
-        auto woche = AlltagsWoche(gross ? 40 : 4);
+        auto woche = AlltagsWoche(arbeitsplaetze);
         if (!mps.empty()) {
             ModellSchreiben(*woche, staff, {}, mps + "/woche" + std::to_string(w));
             continue;
@@ -84,10 +98,12 @@ int main(int argc, char *argv[])
             e.obergrenze > 0 ? static_cast<double>(gierig) / e.obergrenze : 1.0);
         sekunden.push_back(s);
         sekundenBloecke.push_back(e.sekundenBloecke);
+        fairAnteile.push_back(e.anteilSchranke > 0 ? e.anteil / e.anteilSchranke : 1.0);
         optimal += e.optimal ? 1 : 0;
-        std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %7.2fs %7.2fs%s\n", w, anzahl, e.bloecke,
-            gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.sekundenBloecke, s,
-            e.optimal ? " optimal" : "");
+        nieSchlechter = nieSchlechter && e.besetzt >= gierig;
+        std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7.2fs %7.2fs%s\n", w, anzahl,
+            e.bloecke, gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.anteil, e.anteilSchranke,
+            e.sekundenBloecke, s, e.optimal ? " optimal" : "");
         std::fflush(stdout);
     }
     if (!mps.empty())
@@ -98,5 +114,16 @@ int main(int argc, char *argv[])
         100.0 * Median(anteile), 100.0 * Median(gierigAnteile), Median(sekundenBloecke),
         Median(sekunden), 100.0 * *std::min_element(anteile.begin(), anteile.end()),
         *std::max_element(sekunden.begin(), sekunden.end()), optimal, wochen);
+    std::printf(
+        "Median: kleinster Anteil %.1f %% der Schranke; nie weniger Bloecke als gierig: %s\n",
+        100.0 * Median(fairAnteile), nieSchlechter ? "ja" : "NEIN");
+    const double langsamste = *std::max_element(sekunden.begin(), sekunden.end());
+    // The block bound at 40 workplaces; at 400 the time limit and the greedy
+    // plan as the floor.
+    const bool ziele = gross
+        ? (arbeitsplaetze > 40 || *std::min_element(anteile.begin(), anteile.end()) >= 0.99)
+            && nieSchlechter && langsamste <= 1.1 * zeit
+        : Median(fairAnteile) >= 0.9 && nieSchlechter;
+    std::printf("Ziele erreicht: %s\n", ziele ? "ja" : "NEIN");
     return 0;
 }

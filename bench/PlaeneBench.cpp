@@ -7,7 +7,9 @@
 #include "Auswertung.h"
 #include "Benchmarks.h"
 #include "uArbeitsplatzArten.h"
+#include "uBetriebskalender.h"
 #include "uPlanablage.h"
+#include "uStundenkonto.h"
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
 
@@ -88,6 +90,38 @@ FuenfJahre &FuenfJahreAblage()
 {
     static FuenfJahre fuenfJahre;
     return fuenfJahre;
+}
+
+// A year of kept weeks of 40 workplaces and 150 employees, each week with
+// its targets and credits, in Bayern.
+struct EinJahr {
+    Arbeitsverzeichnis verzeichnis;
+    std::string datei = verzeichnis.Datei("plaene.db");
+    std::unique_ptr<TPlanablage> ablage;
+    EinJahr()
+    {
+        ablage = std::make_unique<TPlanablage>(datei);
+        TBetriebskalender(*ablage).SetzeLand("BY");
+        TStundenkonto konto(*ablage);
+        for (int nr = 1; nr <= 52; ++nr) {
+            const TKalenderwoche kw { 2026, nr };
+            ablage->SpeichereWoche(Woche(kw, 40, 150, static_cast<unsigned>(nr)));
+            std::vector<TSollEintrag> soll;
+            for (int p = 1; p <= 150; ++p)
+                soll.push_back({ Person(p), 38.5, (p + nr) % 7 == 0 ? 7.7 : 0.0 });
+            konto.SollHalten(kw, soll);
+        }
+    }
+};
+
+void StundenkontoWoche(benchmark::State &state)
+{
+    static EinJahr jahr;
+    TStundenkonto konto(*jahr.ablage);
+    for (auto _ : state) {
+        const std::vector<TStundenZeile> zeilen = konto.Woche(KW52);
+        benchmark::DoNotOptimize(zeilen.data());
+    }
 }
 
 void WocheLaden(benchmark::State &state)
@@ -178,6 +212,7 @@ void PlaeneRegistrieren()
         [](benchmark::State &state) { Pruefung(state, "PRAGMA integrity_check"); }));
     WandzeitWiederholt(benchmark::RegisterBenchmark(
         SchnellName, [](benchmark::State &state) { Pruefung(state, "PRAGMA quick_check"); }));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(namen::Stundenkonto, StundenkontoWoche));
 }
 
 void PlaeneDrucken(const Auswertung &auswertung)
@@ -198,6 +233,7 @@ void PlaeneDrucken(const Auswertung &auswertung)
     zeile("opening 260 weeks of 40 workplaces", namen::PlandateiOeffnen, "no target");
     zeile("integrity_check of 260 weeks", IntegritaetName, "run at every opening");
     zeile("quick_check of 260 weeks", SchnellName, "for comparison");
+    zeile("hours account, a year, 150 employees", namen::Stundenkonto, "target under 50 ms");
     if (auswertung.MedianVon(namen::PlandateiOeffnen)) {
         const auto bytes = std::filesystem::file_size(FuenfJahreAblage().datei);
         std::printf("  %-40s %.1f MiB (%ju bytes)\n", "size of 260 weeks of 40 workplaces",

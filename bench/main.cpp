@@ -46,6 +46,7 @@ int main(int argc, char *argv[])
     FensterRegistrieren();
     PlaeneRegistrieren();
     ArbeitszeitRegistrieren();
+    KalenderRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
@@ -53,6 +54,7 @@ int main(int argc, char *argv[])
     VerhaeltnisseDrucken(auswertung);
     PlaeneDrucken(auswertung);
     ArbeitszeitDrucken(auswertung);
+    KalenderDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,19 +1,31 @@
 #include "uKommandozeile.h"
 
+#include "uAbwesenheiten.h"
+#include "uAnsiUtf8.h"
 #include "uArbeitszeit.h"
+#include "uBetriebskalender.h"
 #include "uFehler.h"
+#include "uKalenderdatei.h"
+#include "uFeiertage.h"
 #include "uMAListe.h"
 #include "uOptimierung.h"
 #include "uPlanAusgabe.h"
+#include "uPlanBearbeiten.h"
 #include "uPlanablage.h"
 #include "uStandardWoche.h"
+#include "uStundenkonto.h"
 #include "uTagesplan.h"
 #include "uWochenabbild.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <ctime>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 namespace
@@ -24,8 +36,12 @@ constexpr int NichtAlleBesetzt = 1;
 constexpr int Fehler = 2;
 
 constexpr const char *Aufruf
-    = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
-      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+    = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
+      "[--optimieren [--zeit SEKUNDEN]] [--stunden] [--land XX] [--uebersicht] [--ics ORDNER] "
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
+      "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
+      "[MITARBEITERDATEI]\n";
 constexpr const char *Hilfe
     = "Plant die Woche mit der Mitarbeiterdatei (ohne Angabe: mit.dat) und gibt den Plan aus.\n"
       "  --csv        den Plan als CSV ausgeben (UTF-8, durch Semikolon getrennt)\n"
@@ -34,9 +50,21 @@ constexpr const char *Hilfe
       "  --zeit SEKUNDEN  höchstens so lange optimieren (ohne Angabe: 10)\n"
       "  --woche JJJJ-Www  die gehaltene Woche ausgeben (z. B. 2026-W52) statt zu planen\n"
       "  --plaene DATEI    die Plandatei (ohne Angabe: plaene.db neben der Mitarbeiterdatei)\n"
+      "  --uebersicht      mit --woche: die Wochenübersicht je Mitarbeiter ausgeben\n"
+      "  --ics ORDNER      mit --woche: je Mitarbeiter eine Kalenderdatei (.ics) in ORDNER\n"
+      "  --halten     die Woche von --woche besetzen wie \"Woche besetzen\" (festgehaltene "
+      "Blöcke und geschlossene Tage bleiben) und in der Plandatei halten\n"
+      "  --stunden    das Stundenkonto der Woche ausgeben (ohne --woche: der aktuellen)\n"
+      "  --feiertage JAHR  die Feiertage des Jahres ausgeben (1990 bis 2100)\n"
+      "  --land XX    das Bundesland (BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, "
+      "SH, TH; keins: bundesweit): mit --feiertage nur für die Liste, sonst in der Plandatei "
+      "einstellen\n"
+      "  --abwesenheiten-einlesen DATEI.csv  Abwesenheiten einlesen "
+      "(Personalnummer;von;bis;Art;Bemerkung), alle oder keine\n"
+      "  --abwesenheiten  die gehaltenen Abwesenheiten in derselben Form ausgeben\n"
       "  -h, --help   diese Hilfe zeigen\n"
-      "Rückgabewert: 0 alle Schichten besetzt, 1 nicht alle, 2 Fehler (auch: Woche oder "
-      "Plandatei nicht vorhanden).\n";
+      "Rückgabewert: 0 alle Schichten der offenen Tage besetzt, 1 nicht alle, 2 Fehler (auch: "
+      "Woche oder Plandatei nicht vorhanden, Plandatei in einem Fenster geöffnet).\n";
 
 struct TAuftrag {
     bool csv = false;
@@ -48,6 +76,15 @@ struct TAuftrag {
     bool dateiGenannt = false;
     std::optional<TKalenderwoche> woche;
     std::optional<std::string> plaene;
+    bool uebersicht = false;
+    std::optional<std::string> ics;
+    bool halten = false;
+    bool stunden = false;
+    std::optional<int> feiertage;
+    // "BY", or empty for "keins".
+    std::optional<std::string> land;
+    std::optional<std::string> einlesen;
+    bool abwesenheiten = false;
 };
 
 // "2", "0.5" or "0,5": seconds above 0 and at most a day.
@@ -102,12 +139,53 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
                 return std::nullopt;
             }
             ++i;
+        } else if (optionen && argument == "--halten") {
+            auftrag.halten = true;
+        } else if (optionen && argument == "--stunden") {
+            auftrag.stunden = true;
+        } else if (optionen && argument == "--abwesenheiten") {
+            auftrag.abwesenheiten = true;
+        } else if (optionen && argument == "--feiertage") {
+            int jahr = 0;
+            const std::string text = i + 1 < argumente.size() ? argumente[i + 1] : std::string();
+            std::istringstream ein(text);
+            if (!(ein >> jahr) || !ein.eof() || jahr < ErstesFeiertagsjahr
+                || jahr > LetztesFeiertagsjahr) {
+                fehler << "personalplan: --feiertage braucht ein Jahr von 1990 bis 2100\n"
+                       << Aufruf;
+                return std::nullopt;
+            }
+            auftrag.feiertage = jahr;
+            ++i;
+        } else if (optionen && argument == "--land") {
+            const std::string text = i + 1 < argumente.size() ? argumente[i + 1] : std::string();
+            if (text != "keins" && !IstBundesland(text)) {
+                fehler << "personalplan: --land braucht ein Bundesland wie BY oder keins\n"
+                       << Aufruf;
+                return std::nullopt;
+            }
+            auftrag.land = text == "keins" ? std::string() : text;
+            ++i;
+        } else if (optionen && argument == "--abwesenheiten-einlesen") {
+            if (i + 1 >= argumente.size()) {
+                fehler << "personalplan: --abwesenheiten-einlesen braucht eine Datei\n" << Aufruf;
+                return std::nullopt;
+            }
+            auftrag.einlesen = argumente[++i];
         } else if (optionen && argument == "--plaene") {
             if (i + 1 >= argumente.size()) {
                 fehler << "personalplan: --plaene braucht eine Datei\n" << Aufruf;
                 return std::nullopt;
             }
             auftrag.plaene = argumente[++i];
+        } else if (optionen && argument == "--uebersicht") {
+            auftrag.uebersicht = true;
+        } else if (optionen && argument == "--ics") {
+            if (i + 1 >= argumente.size()) {
+                fehler << "personalplan: --ics braucht einen Ordner\n" << Aufruf;
+                return std::nullopt;
+            }
+            auftrag.ics = argumente[++i];
         } else if (optionen && argument.size() > 1 && argument.front() == '-') {
             fehler << "personalplan: Unbekannte Option " << argument << '\n' << Aufruf;
             return std::nullopt;
@@ -120,9 +198,46 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
             auftrag.dateiGenannt = true;
         }
     }
-    if (auftrag.woche && auftrag.optimieren && !auftrag.hilfe) {
+    if (auftrag.hilfe)
+        return auftrag;
+    const int auftraege = (auftrag.feiertage ? 1 : 0) + (auftrag.einlesen ? 1 : 0)
+        + (auftrag.abwesenheiten ? 1 : 0) + (auftrag.stunden ? 1 : 0);
+    if (auftraege > 1 || (auftraege == 1 && auftrag.halten)) {
+        fehler << "personalplan: --feiertage, --abwesenheiten-einlesen, --abwesenheiten, "
+                  "--stunden und --halten gehen nur einzeln\n"
+               << Aufruf;
+        return std::nullopt;
+    }
+    if (auftrag.land && !auftrag.feiertage && !auftrag.halten
+        && (auftrag.woche || auftrag.stunden || auftrag.einlesen || auftrag.abwesenheiten
+            || auftrag.optimieren || auftrag.pruefen)) {
+        fehler << "personalplan: --land gilt allein, mit --feiertage oder mit --halten\n" << Aufruf;
+        return std::nullopt;
+    }
+    if (auftrag.halten && !auftrag.woche) {
+        fehler << "personalplan: --halten braucht --woche\n" << Aufruf;
+        return std::nullopt;
+    }
+    if (auftrag.halten && auftrag.optimieren) {
+        fehler << "personalplan: --halten besetzt die Woche; --optimieren kennt die "
+                  "geschlossenen Tage noch nicht\n"
+               << Aufruf;
+        return std::nullopt;
+    }
+    if (auftrag.woche && auftrag.optimieren) {
         fehler << "personalplan: --woche gibt eine gehaltene Woche aus und plant nicht\n" << Aufruf;
         return std::nullopt;
+    }
+    if ((auftrag.uebersicht || auftrag.ics) && !auftrag.hilfe) {
+        const char *wozu = auftrag.ics ? "--ics" : "--uebersicht";
+        if (!auftrag.woche) {
+            fehler << "personalplan: " << wozu << " gilt nur mit --woche\n" << Aufruf;
+            return std::nullopt;
+        }
+        if (auftrag.pruefen) {
+            fehler << "personalplan: " << wozu << " gilt nicht mit --pruefen\n" << Aufruf;
+            return std::nullopt;
+        }
     }
     if (auftrag.zeit && !auftrag.optimieren && !auftrag.hilfe) {
         fehler << "personalplan: --zeit gilt nur mit --optimieren\n" << Aufruf;
@@ -179,6 +294,30 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage, bool
     }
 }
 
+// The week as the staff read it: the calendar files, whose paths are
+// printed unless the overview is, and the overview.
+void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &woche,
+    const TMaListe &liste, std::ostream &aus)
+{
+    TAbwesenheiten abwesenheiten(ablage);
+    woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche));
+    const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
+    if (auftrag.ics) {
+        const std::vector<std::string> dateien
+            = KalenderSchreiben(uebersicht, *auftrag.ics, std::time(nullptr));
+        if (!auftrag.uebersicht)
+            for (const std::string &datei : dateien)
+                aus << datei << '\n';
+    }
+    if (auftrag.uebersicht) {
+        if (auftrag.csv)
+            aus << UebersichtCsv(uebersicht);
+        else
+            aus << "Wochenübersicht " << Wochentext(*auftrag.woche) << "\n\n"
+                << UebersichtTabelle(uebersicht);
+    }
+}
+
 // Prints a kept week; the database is opened read-only and never created.
 int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler)
 {
@@ -202,8 +341,312 @@ int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostr
     const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
     const std::vector<TTagesplan> tage = Wochenplan(*geladen.Woche);
     const bool besetzt = Vollstaendig(tage);
+    if (auftrag.uebersicht || auftrag.ics)
+        WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus);
+    else
+        Ausgeben(auftrag, tage, besetzt, {}, aus);
+    return besetzt ? AlleBesetzt : NichtAlleBesetzt;
+}
+
+// The plan file for a command that writes: refused while a window (or
+// another handle) holds it.
+std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag)
+{
+    auto ablage = std::make_unique<TPlanablage>(Plandatei(auftrag));
+    ablage->PruefeSchreibbar();
+    return ablage;
+}
+
+// Sets the state when --land is given (not with --feiertage, where it
+// only chooses the list).
+void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage)
+{
+    if (auftrag.land)
+        TBetriebskalender(ablage).SetzeLand(*auftrag.land);
+}
+
+// Plans the week as "Woche besetzen" does and keeps it with the hours
+// account's targets. A week never planned starts with the workplaces of
+// the last kept one.
+int WocheHaltenUndAusgeben(const TAuftrag &auftrag, std::ostream &aus)
+{
+    TMaListe liste;
+    Laden(liste, auftrag.datei);
+    const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
+    LandEinstellen(auftrag, *ablage);
+    const TKalenderwoche kw = *auftrag.woche;
+    std::optional<TGehalteneWoche> gehalten = ablage->LadeWoche(kw);
+    if (!gehalten) {
+        gehalten.emplace();
+        gehalten->Woche = kw;
+        gehalten->Arbeitsplaetze = ArbeitsplaetzeFuerNeueWoche(*ablage, kw);
+    }
+    const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
+    TWoche &woche = *geladen.Woche;
+    KalenderwocheEinrichten(woche, *ablage, kw);
+    woche.Besetzen(liste);
+    ablage->SpeichereWoche(GehalteneAusWoche(woche, kw));
+    TStundenkonto(*ablage).SollHalten(kw, SollEintraege(woche, liste));
+    const std::vector<TTagesplan> tage = Wochenplan(woche);
+    const bool besetzt = Vollstaendig(tage);
     Ausgeben(auftrag, tage, besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
+}
+
+std::string CsvFeld(const std::string &text)
+{
+    if (text.find_first_of(";\"\n") == std::string::npos)
+        return text;
+    std::string feld = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            feld += '"';
+        feld += c;
+    }
+    return feld + '"';
+}
+
+int FeiertageAusgeben(const TAuftrag &auftrag, std::ostream &aus)
+{
+    std::string land;
+    if (auftrag.land) {
+        land = *auftrag.land;
+    } else if (Vorhanden(Plandatei(auftrag))) {
+        TPlanablage ablage(Plandatei(auftrag), TPlanablage::TModus::NurLesen);
+        land = TBetriebskalender(ablage).Land();
+    }
+    for (const TFeiertag &f : Feiertage(*auftrag.feiertage, land)) {
+        if (auftrag.csv)
+            aus << IsoDatum(f.Datum) << ';' << f.Name << '\n';
+        else
+            aus << Datumstext(f.Datum) << "  " << f.Name << '\n';
+    }
+    return AlleBesetzt;
+}
+
+constexpr const char *AbwesenheitenKopf = "Personalnummer;von;bis;Art;Bemerkung";
+
+int AbwesenheitenAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler)
+{
+    const std::string datei = Plandatei(auftrag);
+    if (!Vorhanden(datei)) {
+        fehler << "personalplan: Die Plandatei " << datei << " gibt es nicht\n";
+        return Fehler;
+    }
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+    aus << AbwesenheitenKopf << '\n';
+    for (const TAbwesenheit &a : TAbwesenheiten(ablage).ImZeitraum(
+             std::chrono::year { 1 } / 1 / 1, std::chrono::year { 9999 } / 12 / 31))
+        aus << a.PersNr << ';' << IsoDatum(a.Von) << ';' << IsoDatum(a.Bis) << ';' << ArtText(a.Art)
+            << ';' << CsvFeld(a.Bemerkung) << '\n';
+    return AlleBesetzt;
+}
+
+// The fields of a CSV line separated by ';', a field in double quotes may
+// hold ';' and doubled quotes. Nothing when a quote is not closed.
+std::optional<std::vector<std::string>> CsvFelder(const std::string &zeile)
+{
+    std::vector<std::string> felder(1);
+    bool zitat = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const char c = zeile[i];
+        if (zitat) {
+            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
+                felder.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                zitat = false;
+            } else {
+                felder.back() += c;
+            }
+        } else if (c == '"' && felder.back().empty()) {
+            zitat = true;
+        } else if (c == ';') {
+            felder.emplace_back();
+        } else {
+            felder.back() += c;
+        }
+    }
+    if (zitat)
+        return std::nullopt;
+    return felder;
+}
+
+std::optional<TDatum> DatumAusEinemText(const std::string &text)
+{
+    if (auto iso = DatumAusIso(text))
+        return iso;
+    return DatumAusText(text);
+}
+
+// Empty when the line is good; else the fault, in German.
+std::string AbwesenheitLesen(
+    const std::string &zeile, const std::vector<std::int32_t> *nummern, TAbwesenheit &ergebnis)
+{
+    const auto felder = CsvFelder(zeile);
+    if (!felder)
+        return "Anführungszeichen nicht geschlossen";
+    if (felder->size() < 4 || felder->size() > 5)
+        return "erwartet 4 oder 5 Felder (Personalnummer;von;bis;Art;Bemerkung), gefunden "
+            + std::to_string(felder->size());
+    const std::vector<std::string> &f = *felder;
+    std::int32_t nr = 0;
+    {
+        std::istringstream ein(f[0]);
+        if (!(ein >> nr) || !ein.eof() || nr < 0)
+            return "Personalnummer \"" + f[0] + "\" ist keine Zahl";
+    }
+    if (nummern && std::find(nummern->begin(), nummern->end(), nr) == nummern->end())
+        return "Personalnummer " + f[0] + " gibt es in der Mitarbeiterdatei nicht";
+    const auto von = DatumAusEinemText(f[1]);
+    if (!von)
+        return "Datum \"" + f[1] + "\" ist ungültig (JJJJ-MM-TT oder TT.MM.JJJJ)";
+    const auto bis = DatumAusEinemText(f[2]);
+    if (!bis)
+        return "Datum \"" + f[2] + "\" ist ungültig (JJJJ-MM-TT oder TT.MM.JJJJ)";
+    if (*bis < *von)
+        return "das Ende liegt vor dem Beginn";
+    std::optional<TAbwesenheitsArt> art;
+    for (const auto a : { TAbwesenheitsArt::Urlaub, TAbwesenheitsArt::Krank, TAbwesenheitsArt::Frei,
+             TAbwesenheitsArt::Sonstiges }) {
+        std::string klein = f[3];
+        std::string soll(ArtText(a));
+        for (char &c : klein)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char &c : soll)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (klein == soll)
+            art = a;
+    }
+    if (!art)
+        return "Art \"" + f[3] + "\" ist keine von Urlaub, krank, frei, sonstiges";
+    ergebnis = { 0, nr, *von, *bis, *art, f.size() == 5 ? f[4] : std::string() };
+    return {};
+}
+
+int AbwesenheitenEinlesen(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler)
+{
+    std::ifstream ein(*auftrag.einlesen, std::ios::binary);
+    if (!ein)
+        throw EDateiFehler::NichtGeoeffnet(*auftrag.einlesen);
+    // The staff file, when there is one, names the numbers that exist.
+    std::vector<std::int32_t> nummern;
+    const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);
+    if (mitListe) {
+        TMaListe liste;
+        Laden(liste, auftrag.datei);
+        for (std::int32_t i = 1; i <= liste.Count(); ++i)
+            if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
+                nummern.push_back(m->GetPersNr());
+    }
+    std::vector<TAbwesenheit> neue;
+    int fehlerhaft = 0;
+    std::string zeile;
+    for (int nr = 1; std::getline(ein, zeile); ++nr) {
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        if (nr == 1 && zeile.rfind("\xEF\xBB\xBF", 0) == 0)
+            zeile.erase(0, 3);
+        if (zeile.empty() || (nr == 1 && zeile == AbwesenheitenKopf))
+            continue;
+        TAbwesenheit abwesenheit;
+        const std::string grund
+            = AbwesenheitLesen(zeile, mitListe ? &nummern : nullptr, abwesenheit);
+        if (grund.empty()) {
+            neue.push_back(abwesenheit);
+        } else {
+            fehler << "personalplan: " << *auftrag.einlesen << ", Zeile " << nr << ": " << grund
+                   << '\n';
+            ++fehlerhaft;
+        }
+    }
+    if (fehlerhaft > 0) {
+        fehler << "personalplan: Nichts eingelesen, " << fehlerhaft
+               << (fehlerhaft == 1 ? " Zeile ist" : " Zeilen sind") << " fehlerhaft\n";
+        return Fehler;
+    }
+    const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
+    TAbwesenheiten(*ablage).AlleHinzufuegen(neue);
+    aus << neue.size() << (neue.size() == 1 ? " Abwesenheit" : " Abwesenheiten") << " eingelesen\n";
+    return AlleBesetzt;
+}
+
+int StundenAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler)
+{
+    const std::string datei = Plandatei(auftrag);
+    if (!Vorhanden(datei)) {
+        fehler << "personalplan: Die Plandatei " << datei << " gibt es nicht\n";
+        return Fehler;
+    }
+    const TKalenderwoche kw = auftrag.woche.value_or(KalenderwocheVon(Heute()));
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+    if (!ablage.LadeWoche(kw)) {
+        fehler << "personalplan: Die Woche " << KalenderwocheText(kw) << " ist nicht geplant\n";
+        return Fehler;
+    }
+    const std::vector<TStundenZeile> zeilen = TStundenkonto(ablage).Woche(kw);
+    const std::vector<std::string> kopf { "Personalnummer", "Nachname", "Vorname", "Soll",
+        "Gutschrift", "Soll der Woche", "Geplant", "davon Feiertag", "Differenz", "Saldo" };
+    std::vector<std::vector<std::string>> tabelle;
+    for (const TStundenZeile &z : zeilen)
+        tabelle.push_back({ std::to_string(z.Person.PersNr), Utf8AusAnsi(z.Person.Nachname),
+            Utf8AusAnsi(z.Person.Vorname), StundenText(z.Soll), StundenText(z.Gutschrift),
+            StundenText(z.WochenSoll), StundenText(z.Geplant), StundenText(z.Feiertag),
+            StundenText(z.Differenz), StundenText(z.Saldo) });
+    if (auftrag.csv) {
+        for (std::size_t i = 0; i < kopf.size(); ++i)
+            aus << (i ? ";" : "") << kopf[i];
+        aus << '\n';
+        for (const auto &z : tabelle) {
+            for (std::size_t i = 0; i < z.size(); ++i)
+                aus << (i ? ";" : "") << CsvFeld(z[i]);
+            aus << '\n';
+        }
+        return AlleBesetzt;
+    }
+    // Columns as wide as their widest cell, counted in characters.
+    auto breite = [](const std::string &text) {
+        std::size_t n = 0;
+        for (const unsigned char c : text)
+            n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    std::vector<std::size_t> breiten(kopf.size());
+    for (std::size_t i = 0; i < kopf.size(); ++i) {
+        breiten[i] = breite(kopf[i]);
+        for (const auto &z : tabelle)
+            breiten[i] = std::max(breiten[i], breite(z[i]));
+    }
+    auto zeileAus = [&](const std::vector<std::string> &z) {
+        std::string text;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            const std::string luecke(breiten[i] - breite(z[i]), ' ');
+            // Names to the left, numbers to the right.
+            text += (i == 1 || i == 2) ? z[i] + luecke : luecke + z[i];
+            if (i + 1 < z.size())
+                text += "  ";
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        aus << text << '\n';
+    };
+    aus << "Stundenkonto " << Wochentext(kw) << '\n';
+    zeileAus(kopf);
+    for (const auto &z : tabelle)
+        zeileAus(z);
+    return AlleBesetzt;
+}
+
+// --land alone: sets the state.
+int LandSetzen(const TAuftrag &auftrag, std::ostream &aus)
+{
+    const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
+    LandEinstellen(auftrag, *ablage);
+    aus << "Bundesland: "
+        << (auftrag.land->empty() ? "keins (bundesweite Feiertage)"
+                                  : std::string(LandName(*auftrag.land)))
+        << '\n';
+    return AlleBesetzt;
 }
 
 } // namespace
@@ -219,6 +662,18 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
     }
 
     try {
+        if (auftrag->feiertage)
+            return FeiertageAusgeben(*auftrag, aus);
+        if (auftrag->einlesen)
+            return AbwesenheitenEinlesen(*auftrag, aus, fehler);
+        if (auftrag->abwesenheiten)
+            return AbwesenheitenAusgeben(*auftrag, aus, fehler);
+        if (auftrag->stunden)
+            return StundenAusgeben(*auftrag, aus, fehler);
+        if (auftrag->halten)
+            return WocheHaltenUndAusgeben(*auftrag, aus);
+        if (auftrag->land && !auftrag->woche)
+            return LandSetzen(*auftrag, aus);
         if (auftrag->woche)
             return GehalteneWocheAusgeben(*auftrag, aus, fehler);
         TMaListe liste;

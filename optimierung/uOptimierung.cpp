@@ -1,5 +1,7 @@
 #include "uOptimierung.h"
 
+#include "uPlanStand.h"
+
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
 #include <CbcSolver.hpp>
@@ -26,6 +28,13 @@ constexpr int BloeckeProTag = 20;
 // Eleven hours of rest and a day of 24, both in half hours.
 constexpr int RuheHalbstunden = 22;
 constexpr int TagHalbstunden = 48;
+// Assignments the solver is given at most: this many, or more with a longer
+// time limit. The solver's first LP of a larger model does not stop when
+// asked and outlasts the limit (40 workplaces and 150 employees: 440,000
+// assignments, over 10 s past a 10 s limit) without finding anything; such a
+// week keeps the greedy plan within its time.
+constexpr double HoechstensSpalten = 100000.0;
+constexpr double SpaltenProSekunde = 10000.0;
 
 // A block of a shift: x for each employee who may take it, or the pinned one.
 struct Block {
@@ -64,6 +73,14 @@ struct Modell {
     // The rows up to here speak of the assignments alone; the hand-over and
     // shortfall rows follow.
     std::size_t zeilenErsteStufe = 0;
+    // Per employee: his columns, his pinned half hours and the half hours he
+    // could work at most (0: not available this week).
+    std::vector<std::vector<int>> proMitarbeiter;
+    std::vector<int> festeBloecke;
+    std::vector<int> moeglich;
+    // Blocks someone may take, pinned ones included: the trivial bound.
+    int erreichbar = 0;
+    bool unvollstaendig = false;
 
     int NeueSpalte(double kosten_, double unten, double oben, bool ganz)
     {
@@ -85,9 +102,16 @@ bool DarfArbeiten(
 
 // The model of the week. Pinned blocks are constants: their holder is busy
 // at that time, and they count against his hours and his day.
-Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
+// Gives up, with `unvollstaendig` set, once the time is up: a week too large
+// for the time limit keeps the greedy plan.
+Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
+    std::chrono::steady_clock::time_point frist = std::chrono::steady_clock::time_point::max())
 {
     Modell modell;
+    const auto zuSpaet = [&] {
+        modell.unvollstaendig = std::chrono::steady_clock::now() >= frist;
+        return modell.unvollstaendig;
+    };
     std::map<const TMitarbeiter *, int> nummer;
     for (std::int32_t i = 1; i <= staff.Count(); ++i) {
         TMitarbeiter *m = staff.GetMitarbeiter(i);
@@ -174,6 +198,8 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
                        .empty();
 
     for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
+        if (zuSpaet())
+            return modell;
         Block &block = modell.bloecke[b];
         if (block.fest != nullptr)
             continue;
@@ -192,6 +218,8 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
             modell.spalten.push_back({ e, static_cast<int>(b) });
         }
     }
+    if (zuSpaet())
+        return modell;
     for (std::size_t k = 0; k < modell.spalten.size(); ++k)
         modell.NeueSpalte(0.0, 0.0, 1.0, true);
 
@@ -225,6 +253,8 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         modell.zeilen.push_back(summe(spalten, 1.0));
     }
     for (int e = 0; e < anzahl; ++e) {
+        if (zuSpaet())
+            return modell;
         const auto ue = static_cast<std::size_t>(e);
         // Nobody in two places at once.
         std::map<int, std::vector<int>> proTag;
@@ -273,6 +303,8 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     std::vector<int> uebergabeSpalten;
     std::size_t erster = 0;
     while (erster < modell.bloecke.size()) {
+        if (zuSpaet())
+            return modell;
         std::size_t ende = erster;
         while (ende < modell.bloecke.size()
             && modell.bloecke[ende].tag == modell.bloecke[erster].tag
@@ -297,25 +329,22 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
                 continue;
             int h = -1;
             for (const auto &[m, k1] : wer1) {
-                // h >= x(m, first) + sum of x(other, second) - 1
+                // h >= x(m, first) - x(m, second): m's run ends there. With
+                // the second block held by someone else that is a hand-over;
+                // a run that ends before an empty block counts as well, which
+                // keeps this row short and its relaxation as tight.
                 Zeile zeile;
-                double konstante = -1.0;
+                double konstante = 0.0;
                 if (k1 < 0)
                     konstante += 1.0;
                 else
                     zeile.eintraege.emplace_back(k1, -1.0);
-                bool andere = false;
-                for (const auto &[m2, k2] : wer2) {
-                    if (m2 == m)
+                const auto weiter = wer2.find(m);
+                if (weiter != wer2.end()) {
+                    if (weiter->second < 0)
                         continue;
-                    andere = true;
-                    if (k2 < 0)
-                        konstante += 1.0;
-                    else
-                        zeile.eintraege.emplace_back(k2, -1.0);
+                    zeile.eintraege.emplace_back(weiter->second, 1.0);
                 }
-                if (!andere)
-                    continue;
                 if (h < 0) {
                     h = modell.NeueSpalte(0.0, 0.0, 1.0, false);
                     uebergabeSpalten.push_back(h);
@@ -355,13 +384,36 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         modell.kosten[static_cast<std::size_t>(h)] = gewichtUebergabe;
     if (z >= 0)
         modell.kosten[static_cast<std::size_t>(z)] = 1.0;
+
+    // What each could work at most: his target, and on each day no more
+    // half hours than he has blocks to choose from at different times, nor
+    // more than ten hours with his pinned ones.
+    modell.festeBloecke = festeBloecke;
+    modell.moeglich.assign(static_cast<std::size_t>(anzahl), 0);
+    for (int e = 0; e < anzahl; ++e) {
+        const auto ue = static_cast<std::size_t>(e);
+        std::map<int, int> zeitenAmTag;
+        for (const auto &[tagZeit, spalten] : zuZeit[ue])
+            ++zeitenAmTag[tagZeit.first];
+        int frei = 0;
+        for (const auto &[tag, zeiten] : zeitenAmTag)
+            frei += std::min(zeiten, tagRest[ue][static_cast<std::size_t>(tag)]);
+        const int soll
+            = static_cast<int>(std::floor(modell.alle[ue]->GetSollstunden() * 2.0 + 1e-9));
+        modell.moeglich[ue] = std::max(0, std::min(soll, festeBloecke[ue] + frei));
+    }
+    modell.proMitarbeiter = std::move(proMitarbeiter);
+    for (const Block &block : modell.bloecke)
+        modell.erreichbar += block.fest != nullptr || !block.kandidaten.empty() ? 1 : 0;
     return modell;
 }
 
-// The first stage: the assignments alone, as many as possible. The second:
-// the whole model with at least mindestens assignments, fewest hand-overs
-// first.
-std::unique_ptr<OsiClpSolverInterface> AlsLp(const Modell &modell, bool ersteStufe, int mindestens)
+// The first stage: the assignments alone, as many as possible. The last:
+// the whole model with at least mindestens assignments and each employee at
+// least his half hours of mindestProMitarbeiter (pinned ones included),
+// fewest hand-overs first.
+std::unique_ptr<OsiClpSolverInterface> AlsLp(const Modell &modell, bool ersteStufe, int mindestens,
+    const std::vector<int> &mindestProMitarbeiter = {})
 {
     const std::size_t anzahlZeilen = ersteStufe ? modell.zeilenErsteStufe : modell.zeilen.size();
     const int anzahlSpalten
@@ -387,6 +439,16 @@ std::unique_ptr<OsiClpSolverInterface> AlsLp(const Modell &modell, bool ersteStu
             alle.eintraege.emplace_back(static_cast<int>(k), 1.0);
         alle.unten = mindestens;
         zeileDazu(alle);
+        for (std::size_t e = 0; e < mindestProMitarbeiter.size(); ++e) {
+            const int rest = mindestProMitarbeiter[e] - modell.festeBloecke[e];
+            if (rest <= 0)
+                continue;
+            Zeile seine;
+            for (int k : modell.proMitarbeiter[e])
+                seine.eintraege.emplace_back(k, 1.0);
+            seine.unten = rest;
+            zeileDazu(seine);
+        }
     }
     std::vector<double> kosten(modell.kosten.begin(), modell.kosten.begin() + anzahlSpalten);
     if (ersteStufe)
@@ -404,6 +466,116 @@ std::unique_ptr<OsiClpSolverInterface> AlsLp(const Modell &modell, bool ersteStu
     return lp;
 }
 
+// The share stage: the assignments with at least mindestens of them, and a
+// last column t, the smallest share, to be made as large as possible:
+// moeglich * t <= pinned + assigned half hours for each available employee.
+std::unique_ptr<OsiClpSolverInterface> AlsAnteilLp(const Modell &modell, int mindestens)
+{
+    const int t = static_cast<int>(modell.spalten.size());
+    std::vector<int> starts { 0 };
+    std::vector<int> indizes;
+    std::vector<double> werte;
+    std::vector<double> unten, oben;
+    const auto zeileDazu = [&](const Zeile &zeile) {
+        for (const auto &[k, w] : zeile.eintraege) {
+            indizes.push_back(k);
+            werte.push_back(w);
+        }
+        starts.push_back(static_cast<int>(indizes.size()));
+        unten.push_back(zeile.unten);
+        oben.push_back(zeile.oben);
+    };
+    for (std::size_t i = 0; i < modell.zeilenErsteStufe; ++i)
+        zeileDazu(modell.zeilen[i]);
+    Zeile alle;
+    for (int k = 0; k < t; ++k)
+        alle.eintraege.emplace_back(k, 1.0);
+    alle.unten = mindestens;
+    zeileDazu(alle);
+    for (std::size_t e = 0; e < modell.moeglich.size(); ++e) {
+        if (modell.moeglich[e] == 0)
+            continue;
+        Zeile anteil;
+        anteil.eintraege.emplace_back(t, modell.moeglich[e]);
+        for (int k : modell.proMitarbeiter[e])
+            anteil.eintraege.emplace_back(k, -1.0);
+        anteil.oben = modell.festeBloecke[e];
+        zeileDazu(anteil);
+    }
+    std::vector<double> spalteUnten(modell.spalteUnten.begin(), modell.spalteUnten.begin() + t);
+    std::vector<double> spalteOben(modell.spalteOben.begin(), modell.spalteOben.begin() + t);
+    std::vector<double> kosten(static_cast<std::size_t>(t), 0.0);
+    spalteUnten.push_back(0.0);
+    spalteOben.push_back(1.0);
+    kosten.push_back(-1.0);
+    CoinPackedMatrix matrix(false, t + 1, static_cast<int>(unten.size()),
+        static_cast<CoinBigIndex>(indizes.size()), werte.data(), indizes.data(), starts.data(),
+        nullptr);
+    auto lp = std::make_unique<OsiClpSolverInterface>();
+    lp->loadProblem(
+        matrix, spalteUnten.data(), spalteOben.data(), kosten.data(), unten.data(), oben.data());
+    for (int k = 0; k < t; ++k)
+        lp->setInteger(k);
+    lp->messageHandler()->setLogLevel(0);
+    return lp;
+}
+
+// The smallest share of his possible half hours any available employee
+// gets from the assignments; 1 when nobody is available.
+double Anteil(const Modell &modell, const std::vector<double> &werte)
+{
+    double kleinster = 1.0;
+    for (std::size_t e = 0; e < modell.moeglich.size(); ++e) {
+        if (modell.moeglich[e] == 0)
+            continue;
+        int halbstunden = modell.festeBloecke[e];
+        for (int k : modell.proMitarbeiter[e])
+            halbstunden += werte[static_cast<std::size_t>(k)] > 0.5 ? 1 : 0;
+        kleinster = std::min(kleinster, static_cast<double>(halbstunden) / modell.moeglich[e]);
+    }
+    return kleinster;
+}
+
+// The next share above `anteil` any plan could have as its smallest: each
+// employee must get more than that share, so at least his next half hour.
+double NaechsterAnteil(const Modell &modell, double anteil)
+{
+    double naechster = COIN_DBL_MAX;
+    for (int m : modell.moeglich)
+        if (m > 0)
+            naechster = std::min(naechster, (std::floor(anteil * m + 1e-7) + 1.0) / m);
+    return naechster;
+}
+
+// Who holds each block under the assignments (nullptr: nobody); pinned
+// holders as they are.
+std::vector<const TMitarbeiter *> Inhaber(const Modell &modell, const std::vector<double> &werte)
+{
+    std::vector<const TMitarbeiter *> wer(modell.bloecke.size(), nullptr);
+    for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
+        const Block &block = modell.bloecke[b];
+        wer[b] = block.fest;
+        for (const auto &[e, k] : block.kandidaten)
+            if (werte[static_cast<std::size_t>(k)] > 0.5)
+                wer[b] = modell.alle[static_cast<std::size_t>(e)];
+    }
+    return wer;
+}
+
+int UebergabenIn(const Modell &modell, const std::vector<double> &werte)
+{
+    const auto wer = Inhaber(modell, werte);
+    int anzahl = 0;
+    for (std::size_t b = 0; b + 1 < modell.bloecke.size(); ++b) {
+        const Block &vorne = modell.bloecke[b];
+        const Block &hinten = modell.bloecke[b + 1];
+        if (vorne.tag == hinten.tag && vorne.schicht == hinten.schicht && wer[b] != nullptr
+            && wer[b + 1] != nullptr && wer[b] != wer[b + 1])
+            ++anzahl;
+    }
+    return anzahl;
+}
+
 // What a search stands at, for the progress report.
 struct Suche {
     const TOptimierEinstellungen *einstellungen = nullptr;
@@ -419,6 +591,51 @@ struct Suche {
     // bound and its claim of optimality no longer hold.
     bool abgebrochen = false;
     double letzteGrenze = -COIN_DBL_MAX;
+    // Stops without the solver's proof: the objective takes whole values
+    // only, so a bound less than one below the best proves it; or, with
+    // `naechster`, the best is proven once the bound lies below the next
+    // value it could take.
+    bool ganzzahligerWert = false;
+    std::function<double(double)> naechster;
+    bool erreicht = false;
+    // Ends the run when the best plan has not improved for `strecke` seconds;
+    // within an LP too, where the solver's heuristics have not had their turn.
+    double strecke = 0.0;
+    bool stillstandImLp = false;
+    double besterWert = COIN_DBL_MAX;
+    std::chrono::steady_clock::time_point letzteVerbesserung;
+
+    void Beginnen(double startWert)
+    {
+        abgebrochen = false;
+        erreicht = false;
+        letzteGrenze = -COIN_DBL_MAX;
+        besterWert = startWert;
+        letzteVerbesserung = std::chrono::steady_clock::now();
+    }
+
+    // Whether the best plan is proven best against the bound.
+    bool Bewiesen(double best, double grenze) const
+    {
+        if (best >= 1e40 || grenze <= -1e40)
+            return false;
+        if (naechster)
+            return -grenze < naechster(-best) - 1e-9;
+        return ganzzahligerWert && std::ceil(grenze - 1e-6) >= best - 1e-6;
+    }
+
+    // Whether the search has gained nothing for its last stretch; `best`
+    // when the solver tells it, which counts as a gain when it is better.
+    bool Stillstand(double best = COIN_DBL_MAX)
+    {
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (best < besterWert - 1e-9) {
+            besterWert = best;
+            letzteVerbesserung = jetzt;
+        }
+        return strecke > 0.0
+            && std::chrono::duration<double>(jetzt - letzteVerbesserung).count() > strecke;
+    }
 
     bool Schluss() const
     {
@@ -468,8 +685,17 @@ public:
             return stop;
         }
         if (model_ != nullptr && !suche_->abgebrochen) {
+            const double best = model_->getObjValue();
             suche_->letzteGrenze = model_->getBestPossibleObjValue();
-            suche_->Melden(model_->getObjValue(), suche_->letzteGrenze);
+            suche_->Melden(best, suche_->letzteGrenze);
+            if (suche_->Bewiesen(best, suche_->letzteGrenze)) {
+                suche_->erreicht = true;
+                return stop;
+            }
+            if (suche_->Stillstand(best)) {
+                suche_->abgebrochen = true;
+                return stop;
+            }
         }
         return noAction;
     }
@@ -493,7 +719,8 @@ public:
 
     int event(Event ereignis) override
     {
-        if (ereignis != endOfIteration || !suche_->Schluss())
+        if (ereignis != endOfIteration
+            || (!suche_->Schluss() && !(suche_->stillstandImLp && suche_->Stillstand())))
             return -1;
         suche_->abgebrochen = true;
         return 0;
@@ -544,8 +771,7 @@ Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, doub
     Loesung loesung { start, startWert, -COIN_DBL_MAX, false };
     if (sekunden <= 0.0 || suche.Schluss())
         return loesung;
-    suche.abgebrochen = false;
-    suche.letzteGrenze = -COIN_DBL_MAX;
+    suche.Beginnen(startWert);
     LpWaechter waechter(&suche);
     lp.getModelPtr()->passInEventHandler(&waechter);
     CbcModel cbc(lp);
@@ -572,9 +798,12 @@ Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, doub
             if (lp.isInteger(static_cast<int>(k)))
                 loesung.werte[k] = std::round(loesung.werte[k]);
         loesung.wert = cbc.getObjValue();
-        loesung.bewiesen = cbc.isProvenOptimal() && !suche.abgebrochen;
+        loesung.bewiesen = (cbc.isProvenOptimal() && !suche.abgebrochen) || suche.erreicht;
         if (!Zulaessig(lp, loesung.werte))
             loesung = { start, startWert, loesung.schranke, false };
+    } else if (suche.erreicht) {
+        // Stopped at once: the start was the best already.
+        loesung.bewiesen = true;
     }
     if (loesung.bewiesen)
         loesung.schranke = loesung.wert;
@@ -715,6 +944,11 @@ struct TWochenOptimierung::Daten {
     TMaListe &staff;
     TOptimierEinstellungen einstellungen;
     std::chrono::steady_clock::time_point ende;
+    // The plan as it was before the greedy start replaced it, and how good.
+    TPlanStand vorher;
+    int vorherBesetzt = 0;
+    int vorherUebergaben = 0;
+    std::map<const TMitarbeiter *, int> vorherHalbstunden;
     Modell modell;
     std::vector<double> start;
     std::vector<double> loesung;
@@ -728,16 +962,32 @@ TWochenOptimierung::TWochenOptimierung(
     const auto ende = Uhr::now()
         + std::chrono::duration_cast<Uhr::duration>(
             std::chrono::duration<double>(std::max(0.0, einstellungen.zeitSekunden)));
+    daten_.reset(new Daten {
+        woche, staff, einstellungen, ende, PlanStand(woche, staff), 0, 0, {}, {}, {}, {}, {} });
+    daten_->vorherBesetzt = BesetzteBloecke(woche);
+    daten_->vorherUebergaben = Uebergaben(woche);
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        TTag &t = woche.GetTag(tag);
+        for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s)
+            for (const TBlockEintrag &e : t.GetSchicht(s).GetBloecke())
+                ++daten_->vorherHalbstunden[e.m];
+    }
     // The greedy plan is where the search starts; pinned blocks stay as they are.
     woche.Besetzen(staff);
-    daten_.reset(new Daten {
-        woche, staff, einstellungen, ende, Aufbauen(woche, staff, einstellungen), {}, {}, {} });
+    daten_->modell = Aufbauen(woche, staff, einstellungen, ende);
+    if (daten_->modell.unvollstaendig) {
+        daten_->ergebnis.bloecke = static_cast<int>(daten_->modell.bloecke.size());
+        daten_->ergebnis.besetzt = BesetzteBloecke(woche);
+        daten_->ergebnis.obergrenze = daten_->ergebnis.bloecke;
+        return;
+    }
     daten_->start = Startloesung(woche, daten_->modell);
     daten_->loesung = Ergaenzt(daten_->modell, daten_->start);
     daten_->ergebnis.bloecke = static_cast<int>(daten_->modell.bloecke.size());
     daten_->ergebnis.besetzt
         = daten_->modell.festBesetzt + Zuordnungen(daten_->modell, daten_->start);
-    daten_->ergebnis.obergrenze = daten_->ergebnis.bloecke;
+    daten_->ergebnis.obergrenze = std::max(daten_->ergebnis.besetzt, daten_->modell.erreichbar);
+    daten_->ergebnis.anteil = Anteil(daten_->modell, daten_->start);
 }
 
 TWochenOptimierung::~TWochenOptimierung() = default;
@@ -748,9 +998,19 @@ void TWochenOptimierung::Suchen()
     const TOptimierEinstellungen &einstellungen = daten_->einstellungen;
     TOptimierErgebnis &ergebnis = daten_->ergebnis;
     const auto ende = daten_->ende;
+    const bool zuGross = static_cast<double>(modell.spalten.size())
+        > std::max(HoechstensSpalten, SpaltenProSekunde * einstellungen.zeitSekunden);
     const auto uebrig = [&] {
-        return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+        return zuGross
+            ? 0.0
+            : std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
     };
+    if (modell.unvollstaendig) {
+        ergebnis.abgebrochen
+            = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
+        ergebnis.uebernommen = !ergebnis.abgebrochen || ergebnis.besetzt > daten_->vorherBesetzt;
+        return;
+    }
 
     Suche suche;
     suche.einstellungen = &einstellungen;
@@ -758,44 +1018,129 @@ void TWochenOptimierung::Suchen()
     suche.festBesetzt = modell.festBesetzt;
     suche.bloecke = ergebnis.bloecke;
 
-    // First as many blocks as possible ...
+    // First as many blocks as possible; nothing to search when the start
+    // already staffs every block anyone may take.
     const std::vector<double> &start = daten_->start;
     const int startBesetzt = Zuordnungen(modell, start);
-    suche.Melden(-startBesetzt, -COIN_DBL_MAX);
-    auto lp1 = AlsLp(modell, true, 0);
-    const Loesung erste = Loesen(*lp1, start, -startBesetzt, uebrig(), suche, true);
+    suche.obergrenze = ergebnis.obergrenze;
+    suche.Melden(-startBesetzt, -(modell.erreichbar - modell.festBesetzt));
+    Loesung erste { start, static_cast<double>(-startBesetzt), -COIN_DBL_MAX, false };
+    if (modell.festBesetzt + startBesetzt >= modell.erreichbar) {
+        erste.bewiesen = true;
+        erste.schranke = erste.wert;
+    } else if (uebrig() > 0.0 && !suche.Schluss()) {
+        auto lp1 = AlsLp(modell, true, 0);
+        erste = Loesen(*lp1, start, -startBesetzt, uebrig(), suche, true);
+    }
     const int besetzt = Zuordnungen(modell, erste.werte);
-    ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
+    ergebnis.sekundenBloecke = einstellungen.zeitSekunden
+        - std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
     ergebnis.besetzt = modell.festBesetzt + besetzt;
     ergebnis.obergrenze = erste.bewiesen
         ? ergebnis.besetzt
         : std::clamp(erste.schranke > -1e40
                 ? modell.festBesetzt + static_cast<int>(std::floor(-erste.schranke + 1e-6))
-                : ergebnis.bloecke,
-            ergebnis.besetzt, ergebnis.bloecke);
+                : modell.erreichbar,
+            ergebnis.besetzt, modell.erreichbar);
 
-    // ... then, keeping that many, as few hand-overs and as small a largest
-    // shortfall as the time left allows.
+    // Then, keeping that many, the largest smallest share, and after that
+    // as few hand-overs and as small a largest shortfall as the time left
+    // allows. Each of these runs ends early once it gains nothing for a
+    // while: a tenth of the time limit, at least half a second.
     suche.ersteStufe = false;
     suche.besetzt = ergebnis.besetzt;
     suche.obergrenze = ergebnis.obergrenze;
-    const std::vector<double> zweiterStart = Ergaenzt(modell, erste.werte);
-    auto lp2 = AlsLp(modell, false, besetzt);
-    const Loesung zweite
-        = Loesen(*lp2, zweiterStart, Wert(modell, zweiterStart), uebrig(), suche, false);
+    suche.Melden(0.0, 0.0);
+    suche.strecke = std::max(0.5, 0.1 * einstellungen.zeitSekunden);
+
+    std::vector<double> verteilt = erste.werte;
+    double anteil = Anteil(modell, verteilt);
+    double schranke = anteil;
+    const bool jemand
+        = std::any_of(modell.moeglich.begin(), modell.moeglich.end(), [](int m) { return m > 0; });
+    bool anteilBewiesen = !jemand;
+    if (jemand && uebrig() > 0.0 && !suche.Schluss()) {
+        auto lpA = AlsAnteilLp(modell, besetzt);
+        // The relaxation's bound first, stopped with the rest when time is up.
+        // Its root is what finds fairer plans: no stretch counts before it.
+        LpWaechter waechter(&suche);
+        lpA->getModelPtr()->passInEventHandler(&waechter);
+        suche.abgebrochen = false;
+        const double strecke = std::exchange(suche.strecke, 0.0);
+        lpA->initialSolve();
+        suche.strecke = strecke;
+        schranke = lpA->isProvenOptimal() && !suche.abgebrochen
+            ? std::clamp(-lpA->getObjValue(), anteil, 1.0)
+            : 1.0;
+        std::vector<double> startA = verteilt;
+        startA.push_back(anteil);
+        suche.naechster = [&modell](double a) { return NaechsterAnteil(modell, a); };
+        if (anteil >= schranke - 1e-9) {
+            anteilBewiesen = true;
+        } else {
+            // Two thirds of the time left at most: the hand-overs need some.
+            const Loesung a = Loesen(*lpA, startA, -anteil, uebrig() * 2.0 / 3.0, suche, false);
+            verteilt.assign(
+                a.werte.begin(), a.werte.begin() + static_cast<std::ptrdiff_t>(start.size()));
+            anteil = Anteil(modell, verteilt);
+            anteilBewiesen = a.bewiesen;
+        }
+        suche.naechster = nullptr;
+    }
+    ergebnis.anteil = anteil;
+    ergebnis.anteilSchranke = std::max(schranke, anteil);
+
+    std::vector<int> mindestProMitarbeiter(modell.moeglich.size(), 0);
+    for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
+        mindestProMitarbeiter[e] = static_cast<int>(std::ceil(anteil * modell.moeglich[e] - 1e-7));
+    const std::vector<double> zweiterStart = Ergaenzt(modell, verteilt);
+    Loesung zweite { zweiterStart, Wert(modell, zweiterStart), -COIN_DBL_MAX, false };
+    if (uebrig() > 0.0 && !suche.Schluss()) {
+        auto lp2 = AlsLp(modell, false, besetzt, mindestProMitarbeiter);
+        suche.ganzzahligerWert = true;
+        suche.stillstandImLp = true;
+        zweite = Loesen(*lp2, zweiterStart, zweite.wert, uebrig(), suche, false);
+    }
 
     ergebnis.besetzt = modell.festBesetzt + Zuordnungen(modell, zweite.werte);
     ergebnis.obergrenze = std::max(ergebnis.obergrenze, ergebnis.besetzt);
-    ergebnis.optimal = erste.bewiesen && zweite.bewiesen;
+    ergebnis.anteil = Anteil(modell, zweite.werte);
+    ergebnis.optimal = erste.bewiesen && anteilBewiesen && zweite.bewiesen;
     ergebnis.wert = zweite.wert;
     ergebnis.schranke = zweite.schranke;
     daten_->loesung = zweite.werte;
+
+    // A cancel keeps the plan found only when it is better than the one
+    // before; a search that ran to its end replaces it as always.
+    ergebnis.abgebrochen = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
+    if (ergebnis.abgebrochen) {
+        double vorherAnteil = 1.0;
+        for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
+            if (modell.moeglich[e] > 0) {
+                const auto it = daten_->vorherHalbstunden.find(modell.alle[e]);
+                const int h = it != daten_->vorherHalbstunden.end() ? it->second : 0;
+                vorherAnteil = std::min(vorherAnteil, static_cast<double>(h) / modell.moeglich[e]);
+            }
+        const int uebergaben = UebergabenIn(modell, zweite.werte);
+        ergebnis.uebernommen = ergebnis.besetzt != daten_->vorherBesetzt
+            ? ergebnis.besetzt > daten_->vorherBesetzt
+            : std::abs(ergebnis.anteil - vorherAnteil) > 1e-9
+            ? ergebnis.anteil > vorherAnteil
+            : uebergaben < daten_->vorherUebergaben;
+    }
 }
 
 TOptimierErgebnis TWochenOptimierung::Eintragen()
 {
-    ::Eintragen(daten_->woche, daten_->staff, daten_->modell, daten_->loesung.data());
     TOptimierErgebnis &ergebnis = daten_->ergebnis;
+    if (daten_->modell.unvollstaendig) {
+        // The greedy plan stands, unless a cancel asks for the plan before.
+        if (!ergebnis.uebernommen)
+            Wiederherstellen(daten_->woche, daten_->vorher);
+    } else if (ergebnis.uebernommen)
+        ::Eintragen(daten_->woche, daten_->staff, daten_->modell, daten_->loesung.data());
+    else
+        Wiederherstellen(daten_->woche, daten_->vorher);
     ergebnis.uebergaben = Uebergaben(daten_->woche);
     double luecke = 0.0;
     for (const TMitarbeiter *m : daten_->modell.alle)
@@ -814,6 +1159,11 @@ TOptimierErgebnis WocheOptimieren(
 
 std::string OptimiertText(const TOptimierErgebnis &ergebnis)
 {
+    if (ergebnis.abgebrochen)
+        return ergebnis.uebernommen ? "Optimierung abgebrochen, bester Plan \xC3\xBC"
+                                      "bernommen"
+                                    : "Optimierung abgebrochen, Plan unver\xC3\xA4"
+                                      "ndert";
     std::string text = "Optimiert: " + std::to_string(ergebnis.besetzt) + " von "
         + std::to_string(ergebnis.bloecke)
         + " Bl\xC3\xB6"
@@ -825,6 +1175,28 @@ std::string OptimiertText(const TOptimierErgebnis &ergebnis)
           "chstens m\xC3\xB6"
           "glich: "
         + std::to_string(ergebnis.obergrenze) + ")";
+}
+
+std::string FortschrittText(const TOptimierStand &stand, double vergangen, double uebrig)
+{
+    std::string text = std::to_string(stand.besetzt) + " von " + std::to_string(stand.bloecke)
+        + " Bl\xC3\xB6"
+          "cken besetzt";
+    if (stand.besetzt >= stand.obergrenze)
+        text += " \xE2\x80\x93 mehr ist mit diesem Personal nicht m\xC3\xB6"
+                "glich";
+    else
+        text += ", h\xC3\xB6"
+                "chstens "
+            + std::to_string(stand.obergrenze)
+            + " m\xC3\xB6"
+              "glich";
+    // Whole seconds: no decimal mark to get wrong.
+    const auto sekunden = [](double s) { return std::to_string(std::lround(std::max(0.0, s))); };
+    return text + "\n" + sekunden(vergangen)
+        + " s vergangen, h\xC3\xB6"
+          "chstens noch "
+        + sekunden(uebrig) + " s";
 }
 
 void ModellSchreiben(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,

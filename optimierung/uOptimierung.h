@@ -16,8 +16,10 @@
 // hours left of the target, pinned blocks as they are; further at most 10
 // hours a day, and, when asked for, 11 hours of rest between two days.
 // Absent employees get nothing that day. Among the plans with the most
-// staffed blocks it looks for the fewest hand-overs within a shift, and among
-// those for the smallest largest shortfall against the target.
+// staffed blocks it looks for the largest smallest share of his possible
+// hours that any available employee gets (see TOptimierErgebnis::anteil),
+// then for the fewest hand-overs within a shift, and among those for the
+// smallest largest shortfall against the target.
 
 // An employee on a day (1..6) on which he is away.
 using TAbwesenheitenProTag = std::set<std::pair<const TMitarbeiter *, int>>;
@@ -28,6 +30,11 @@ struct TOptimierStand {
     int obergrenze = 0;
     int bloecke = 0;
 };
+
+// "610 von 624 Blöcken besetzt, höchstens 616 möglich", or "624 von 624
+// Blöcken besetzt – mehr ist mit diesem Personal nicht möglich" once the
+// bound is reached; then a line with the seconds gone and left (UTF-8).
+std::string FortschrittText(const TOptimierStand &stand, double vergangen, double uebrig);
 
 struct TOptimierEinstellungen {
     double zeitSekunden = 10.0;
@@ -57,6 +64,18 @@ struct TOptimierErgebnis {
     // Seconds until the number of staffed blocks was settled; the rest of
     // the time went into hand-overs and fairness.
     double sekundenBloecke = 0.0;
+    // The smallest share any available employee gets of the hours he could
+    // work: his target, limited by his days, shifts, workplaces, pins and ten
+    // hours a day; 1 when nobody is available. The bound is what the linear
+    // relaxation of the same week allows with as many blocks staffed.
+    double anteil = 1.0;
+    double anteilSchranke = 1.0;
+    // The search was cancelled (not merely out of time). The plan found
+    // replaces the one before only when it is better: more blocks, or as
+    // many with a larger smallest share, or both as good with fewer
+    // hand-overs; otherwise the plan before is put back.
+    bool abgebrochen = false;
+    bool uebernommen = true;
 };
 
 // Starts from the greedy planner's plan, so it never staffs fewer blocks
@@ -71,7 +90,8 @@ TOptimierErgebnis WocheOptimieren(
 // The same in three steps, for a search on another thread: the constructor
 // runs the greedy planner and builds the model, Suchen touches neither the
 // week nor the employees (so the window may go on showing them), and
-// Eintragen writes the best plan found into the week as above.
+// Eintragen writes the best plan found into the week as above, or, after a
+// cancel that found nothing better, puts the plan before back.
 class TWochenOptimierung
 {
 public:
@@ -89,7 +109,9 @@ private:
 };
 
 // "Optimiert: 412 von 624 Blöcken besetzt (höchstens möglich: 415)", or with
-// "(optimal)" when the solver proved it (UTF-8).
+// "(optimal)" when the solver proved it; after a cancel "Optimierung
+// abgebrochen, bester Plan übernommen" or "Optimierung abgebrochen, Plan
+// unverändert" (UTF-8).
 std::string OptimiertText(const TOptimierErgebnis &ergebnis);
 
 // Writes the first stage's model of the week (the most blocks) as an MPS

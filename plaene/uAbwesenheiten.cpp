@@ -53,6 +53,11 @@ void Binden(TSqlAnweisung &anweisung, const TAbwesenheit &abwesenheit)
 
 } // namespace
 
+bool ZaehltFuerSoll(TAbwesenheitsArt art)
+{
+    return art == TAbwesenheitsArt::Urlaub || art == TAbwesenheitsArt::Krank;
+}
+
 std::string_view ArtText(TAbwesenheitsArt art)
 {
     static constexpr std::array<std::string_view, 4> texte
@@ -95,6 +100,21 @@ std::int64_t TAbwesenheiten::Hinzufuegen(const TAbwesenheit &abwesenheit)
     const std::int64_t id = db.LetzteId();
     transaktion.Festschreiben();
     return id;
+}
+
+void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenheiten)
+{
+    for (const TAbwesenheit &abwesenheit : abwesenheiten)
+        Pruefen(abwesenheit);
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlAnweisung anweisung(db,
+        "INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) VALUES (?, ?, ?, ?, ?)", true);
+    for (const TAbwesenheit &abwesenheit : abwesenheiten) {
+        Binden(anweisung, abwesenheit);
+        anweisung.Ausfuehren();
+    }
+    transaktion.Festschreiben();
 }
 
 void TAbwesenheiten::Aendern(const TAbwesenheit &abwesenheit)

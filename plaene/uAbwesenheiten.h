@@ -41,6 +41,9 @@ struct TUnlesbareAbwesenheit {
     bool operator==(const TUnlesbareAbwesenheit &) const = default;
 };
 
+// Whether a working day away for this reason is credited to the week's
+// target: Urlaub and krank are, frei and sonstiges are not.
+bool ZaehltFuerSoll(TAbwesenheitsArt art);
 // "Urlaub", "krank", "frei", "sonstiges".
 std::string_view ArtText(TAbwesenheitsArt art);
 // The reason the plan's edit menu gives: "Urlaub bis 26.12.".
@@ -55,6 +58,8 @@ public:
 
     // Returns the new Id. Bis before Von is refused.
     std::int64_t Hinzufuegen(const TAbwesenheit &abwesenheit);
+    // Adds them all in one transaction, or none when one is refused.
+    void AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenheiten);
     // Changes the absence with that Id; one that is gone is an error.
     void Aendern(const TAbwesenheit &abwesenheit);
     void Entfernen(std::int64_t id);

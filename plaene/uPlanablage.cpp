@@ -66,19 +66,48 @@ CREATE INDEX abwesenheit_persnr ON abwesenheit (persnr, von);
 CREATE INDEX abwesenheit_bis ON abwesenheit (bis);
 )";
 
+// Version 2: the working calendar and the hours account. The operation's
+// settings (its state) by key; a date the user closed (1) or opened (0)
+// against the holidays; and per kept week and person the weekly target in
+// force and the hours credited, so that a later change of the target does
+// not rewrite the past.
+constexpr const char *SchemaV2 = R"(
+CREATE TABLE einstellung (
+  schluessel TEXT PRIMARY KEY,
+  wert TEXT NOT NULL
+) WITHOUT ROWID;
+CREATE TABLE tag_festlegung (
+  datum TEXT PRIMARY KEY,
+  geschlossen INTEGER NOT NULL CHECK (geschlossen IN (0, 1))
+) WITHOUT ROWID;
+CREATE TABLE wochen_soll (
+  woche INTEGER NOT NULL,
+  person INTEGER NOT NULL,
+  soll REAL NOT NULL,
+  gutschrift REAL NOT NULL,
+  feiertag_bloecke INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (woche, person)
+) WITHOUT ROWID;
+)";
+
 // The schema's CHECK constraints as a query: SQLite's integrity check skips
 // them on a read-only connection, and the reading and the editing path must
 // agree. A row counts where the CHECK is false (NULL passes, as in SQLite).
 // Kept beside the schema: a new constraint goes into both.
-constexpr const char *VerletzteChecks = R"(
+// Entry n - 1 holds the constraints version n added.
+constexpr const char *VerletzteChecks[] = {
+    R"(
 SELECT (SELECT count(*) FROM belegung
         WHERE NOT (tag BETWEEN 1 AND 6) OR NOT (von <= bis AND von >= 1 AND bis <= 26))
      + (SELECT count(*) FROM abwesenheit WHERE NOT (von <= bis) OR NOT (art BETWEEN 0 AND 3))
-)";
+)",
+    "SELECT count(*) FROM tag_festlegung WHERE NOT (geschlossen IN (0, 1))",
+};
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
+static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 
 // One column of one day: what each block holds, by person id (0: open).
 struct TZelle {
@@ -348,8 +377,9 @@ void TPlanablage::Vorbereiten(bool schreibbar)
     if (version == 0 && tabellen != "0")
         throw EPlandateiFehler::NichtLesbar(
             datei_, "sie enthält fremde Daten und keine Pläne dieses Programms");
-    if (version >= 1 && db.Ausfuehren(VerletzteChecks).value_or("0") != "0")
-        throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CORRUPT));
+    for (int v = 1; v <= version; ++v)
+        if (db.Ausfuehren(VerletzteChecks[v - 1]).value_or("0") != "0")
+            throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CORRUPT));
 
     if (schreibbar && sqlite3_db_readonly(db.Handle(), "main") == 1)
         schreibsperre_

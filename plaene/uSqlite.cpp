@@ -182,6 +182,16 @@ TSqlAnweisung &TSqlAnweisung::BindeNull(int nr)
     return *this;
 }
 
+TSqlAnweisung &TSqlAnweisung::BindeKomma(int nr, double wert)
+{
+    if (gelaufen_)
+        Zuruecksetzen();
+    const int code = sqlite3_bind_double(anweisung_, nr, wert);
+    if (code != SQLITE_OK)
+        db_.Werfen(code, schreibend_);
+    return *this;
+}
+
 bool TSqlAnweisung::Schritt()
 {
     gelaufen_ = true;
@@ -211,6 +221,11 @@ std::string TSqlAnweisung::Text(int spalte) const
     return text
         ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(anweisung_, spalte)))
         : std::string();
+}
+
+double TSqlAnweisung::Kommazahl(int spalte) const
+{
+    return sqlite3_column_double(anweisung_, spalte);
 }
 
 bool TSqlAnweisung::IstNull(int spalte) const

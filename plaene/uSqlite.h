@@ -116,6 +116,9 @@ public:
     TSqlAnweisung &Binde(int nr, std::int64_t wert);
     TSqlAnweisung &Binde(int nr, std::string_view text);
     TSqlAnweisung &BindeNull(int nr);
+    // Hours and other real numbers; a name of its own, as an int argument
+    // would fit both Binde overloads.
+    TSqlAnweisung &BindeKomma(int nr, double wert);
 
     // Next row: true while there is one. Done statements reset themselves on
     // the next Binde, so one statement serves a whole loop.
@@ -126,6 +129,7 @@ public:
 
     std::int64_t Zahl(int spalte) const;
     std::string Text(int spalte) const;
+    double Kommazahl(int spalte) const;
     bool IstNull(int spalte) const;
 
 private:

@@ -174,6 +174,11 @@ int VorwocheUebernehmen(const TGehalteneWoche &vorwoche, TWoche &woche, TMaListe
                 const TPlanPerson *person = vorwoche.PersonIn(tag, static_cast<int>(p), block);
                 if (person == nullptr)
                     continue;
+                // A closed day stays empty.
+                if (woche.IstGeschlossen(tag)) {
+                    ++ausgelassen;
+                    continue;
+                }
                 TTag &t = woche.GetTag(tag);
                 const std::optional<TZeile> zeile = ZeileVon(t, spalten[p], block);
                 const auto gefunden = personal.find(*person);

@@ -65,6 +65,6 @@ private:
 // the week lacks is added). A block is left out when its employee is no
 // longer in the staff list, is not available (status not 0), is away on
 // the new date, does not work that weekday, or is at another workplace at
-// that time; and when the week's block is already staffed by someone else.
-// The hours follow the week as it then stands. Returns the blocks left out.
+// that time; when the week's day is closed; and when the week's block is already staffed by someone
+// else. The hours follow the week as it then stands. Returns the blocks left out.
 int VorwocheUebernehmen(const TGehalteneWoche &vorwoche, TWoche &woche, TMaListe &staff);

@@ -3,6 +3,7 @@
 #include "uStandardWoche.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -149,5 +150,24 @@ TAbwesenheitsFrage AbwesenheitsFrage(TAbwesenheiten &abwesenheiten, TKalenderwoc
     return [gruende = std::move(gruende)](std::int32_t persNr, int tag) {
         const auto gefunden = gruende.find({ persNr, tag });
         return gefunden == gruende.end() ? std::string() : gefunden->second;
+    };
+}
+
+TGutschriftFrage GutschriftFrage(TAbwesenheiten &abwesenheiten, TKalenderwoche kalenderwoche)
+{
+    std::set<std::pair<std::int32_t, int>> gezaehlt;
+    const std::vector<TAbwesenheit> liste = abwesenheiten.ImZeitraum(
+        DatumVon(kalenderwoche, ErsterTag), DatumVon(kalenderwoche, LetzterTag));
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const auto tageszahl = std::chrono::sys_days(DatumVon(kalenderwoche, tag));
+        for (const TAbwesenheit &a : liste)
+            if (ZaehltFuerSoll(a.Art) && std::chrono::sys_days(a.Von) <= tageszahl
+                && tageszahl <= std::chrono::sys_days(a.Bis))
+                gezaehlt.insert({ a.PersNr, tag });
+    }
+    if (gezaehlt.empty())
+        return {};
+    return [gezaehlt = std::move(gezaehlt)](std::int32_t persNr, int tag) {
+        return gezaehlt.contains({ persNr, tag });
     };
 }

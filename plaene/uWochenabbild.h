@@ -45,3 +45,8 @@ TPlanPerson PlanPersonVon(const TMitarbeiter &m);
 // Who is away on which day 1..6 of that calendar week, as the week asks
 // (TWoche::SetAbwesenheiten): the absences are read once, here.
 TAbwesenheitsFrage AbwesenheitsFrage(TAbwesenheiten &abwesenheiten, TKalenderwoche kalenderwoche);
+
+// Which of those absences are credited to the week's target (Urlaub,
+// krank), as TWoche::SetAbwesenheiten takes it beside AbwesenheitsFrage. A
+// day of several absences is credited when one of them counts.
+TGutschriftFrage GutschriftFrage(TAbwesenheiten &abwesenheiten, TKalenderwoche kalenderwoche);

@@ -44,7 +44,6 @@ int Minuten(double stunden)
     return static_cast<int>(std::lround(stunden * 60.0));
 }
 
-
 std::string MinutenText(int minuten)
 {
     return StundenText(minuten / 60.0);
@@ -156,15 +155,16 @@ std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &ta
 }
 
 std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
-    const TArbeitszeitRegeln &regeln, const TAbwesenheitsFrage &abwesend)
+    const TArbeitszeitRegeln &regeln, const TAbwesenheitsFrage &abwesend, const TSollFrage &soll)
 {
-    return TArbeitszeitPruefung(tage, regeln, abwesend).Verstoesse();
+    return TArbeitszeitPruefung(tage, regeln, abwesend, soll).Verstoesse();
 }
 
-TArbeitszeitPruefung::TArbeitszeitPruefung(
-    const std::vector<TTagesplan> &tage, TArbeitszeitRegeln regeln, TAbwesenheitsFrage abwesend)
+TArbeitszeitPruefung::TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
+    TArbeitszeitRegeln regeln, TAbwesenheitsFrage abwesend, TSollFrage soll)
     : Regeln(regeln)
     , Abwesend(std::move(abwesend))
+    , Soll(std::move(soll))
     , Namen(static_cast<std::size_t>(LetzterTag + 1))
 {
     std::size_t position = 0;
@@ -390,7 +390,7 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
         MinutenText(woche) + " Std. in der Woche");
     // The target may be any real number; a thousandth of a minute absorbs
     // the rounding of its sum.
-    const double soll = m.GetSollstunden();
+    const double soll = Soll ? Soll(m) : m.GetSollstunden();
     jenseits((soll + Regeln.ErlaubtUeberSoll) * 60.0 + 1e-3, TRegel::UeberSoll,
         StundenText(woche / 60.0 - soll) + " Std. über Soll");
 

@@ -112,8 +112,11 @@ std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &ta
 // time is checked between days whose numbers follow each other). Ordered by
 // day, employee (last name, first name, number, then where he first shows in
 // the plan), rule and first cell.
+// "Über Soll" measures against soll (the week's target, TWoche::SollFrage);
+// without it against the Sollstunden.
 std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
-    const TArbeitszeitRegeln &regeln = {}, const TAbwesenheitsFrage &abwesend = {});
+    const TArbeitszeitRegeln &regeln = {}, const TAbwesenheitsFrage &abwesend = {},
+    const TSollFrage &soll = {});
 
 // The check of one plan, kept so that the window can ask about candidates
 // for a change without looking at the whole week again. Holds no reference
@@ -122,7 +125,7 @@ class TArbeitszeitPruefung
 {
 public:
     explicit TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
-        TArbeitszeitRegeln regeln = {}, TAbwesenheitsFrage abwesend = {});
+        TArbeitszeitRegeln regeln = {}, TAbwesenheitsFrage abwesend = {}, TSollFrage soll = {});
 
     // As Pruefen gives them.
     const std::vector<TVerstoss> &Verstoesse() const { return Alle; }
@@ -163,6 +166,7 @@ private:
 
     TArbeitszeitRegeln Regeln;
     TAbwesenheitsFrage Abwesend;
+    TSollFrage Soll;
     // Workplace names (UTF-8) by day 1..6.
     std::vector<std::vector<std::string>> Namen;
     std::vector<TEingeplant> Personen;

@@ -1,6 +1,7 @@
 #include "uPlanAusgabe.h"
 
 #include "uAnsiUtf8.h"
+#include "uPlanBearbeiten.h"
 
 #include <algorithm>
 
@@ -149,5 +150,54 @@ std::string VerstoesseCsv(const std::vector<TVerstoss> &verstoesse)
     for (const TVerstoss &v : verstoesse)
         csv += CsvFeld(TagName(v.tag)) + ';' + CsvFeld(PlanEintrag(*v.mitarbeiter)) + ';'
             + CsvFeld(RegelText(v.regel)) + ';' + CsvFeld(v.detail) + '\n';
+    return csv;
+}
+
+std::string UebersichtTabelle(const TWochenuebersicht &uebersicht)
+{
+    std::vector<std::vector<std::string>> zeilen
+        = { { "Mitarbeiter", "Tag", "Zeit", "Arbeitsplatz", "Stunden" } };
+    for (const TUebersichtZeile &zeile : uebersicht.zeilen) {
+        const std::size_t erste = zeilen.size();
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+            const TUebersichtTag &t = zeile.Tag(tag);
+            const std::string tagText = std::string(TagName(tag).substr(0, 2)) + ' '
+                + uebersicht.daten[static_cast<std::size_t>(tag - ErsterTag)];
+            for (const TStrecke &s : t.strecken)
+                zeilen.push_back({ "", tagText,
+                    UhrzeitText(s.Beginn()) + "–" + UhrzeitText(s.Ende()), s.arbeitsplatz, "" });
+            if (!t.abwesenheit.empty())
+                zeilen.push_back({ "", tagText, t.abwesenheit, "", "" });
+        }
+        if (zeilen.size() == erste)
+            zeilen.push_back({ "", "", "", "", "" });
+        zeilen[erste][0] = PlanEintrag(*zeile.mitarbeiter);
+        zeilen[erste][4] = StundenText(zeile.geplant) + " / " + StundenText(zeile.soll);
+    }
+    std::string aus;
+    Tabelle(aus, zeilen);
+    return aus;
+}
+
+std::string UebersichtCsv(const TWochenuebersicht &uebersicht)
+{
+    const auto uhrzeit = [](int minuten) {
+        const std::string text = UhrzeitText(minuten);
+        return text.size() < 5 ? '0' + text : text;
+    };
+    std::string csv(UebersichtCsvKopf);
+    csv += '\n';
+    for (const TUebersichtZeile &zeile : uebersicht.zeilen) {
+        const TMitarbeiter &m = *zeile.mitarbeiter;
+        const std::string person = std::to_string(m.GetPersNr()) + ';'
+            + CsvFeld(Utf8AusAnsi(m.GetNachname())) + ';' + CsvFeld(Utf8AusAnsi(m.GetVorname()));
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+            const std::string datum
+                = IsoAusDatum(uebersicht.daten[static_cast<std::size_t>(tag - ErsterTag)]);
+            for (const TStrecke &s : zeile.Tag(tag).strecken)
+                csv += person + ';' + datum + ';' + uhrzeit(s.Beginn()) + ';' + uhrzeit(s.Ende())
+                    + ';' + CsvFeld(s.arbeitsplatz) + '\n';
+        }
+    }
     return csv;
 }

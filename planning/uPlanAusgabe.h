@@ -2,6 +2,7 @@
 
 #include "uArbeitszeit.h"
 #include "uTagesplan.h"
+#include "uWochenuebersicht.h"
 
 #include <string>
 #include <string_view>
@@ -40,3 +41,15 @@ std::string VerstoesseTabelle(const std::vector<TVerstoss> &verstoesse);
 // per breach.
 inline constexpr std::string_view VerstoesseCsvKopf = "Tag;Mitarbeiter;Regel;Detail";
 std::string VerstoesseCsv(const std::vector<TVerstoss> &verstoesse);
+
+// The week overview as a table: one line per stretch ("Mo 21.12.2026",
+// "7:30–14:00", "Küche 1") and per day away (the reason in place of the
+// time), the employee as "Name, Vorname (Nr)" and his hours against the
+// target ("32,5 / 38,5") on his first line; one without either gets a line
+// of his own. Days with neither are left out.
+std::string UebersichtTabelle(const TWochenuebersicht &uebersicht);
+// The same as CSV: the header, then one row per stretch with the ISO date
+// and the times as "07:30"; absences and targets have no row.
+inline constexpr std::string_view UebersichtCsvKopf
+    = "Personalnummer;Nachname;Vorname;Datum;von;bis;Arbeitsplatz";
+std::string UebersichtCsv(const TWochenuebersicht &uebersicht);

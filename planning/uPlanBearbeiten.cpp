@@ -140,17 +140,19 @@ std::vector<TKandidat> Kandidaten(TWoche &woche, TMaListe &staff, const TAuswahl
         TKandidat kandidat { m, Pruefen(woche, belegung, bloecke, auswahl.tag, *m), {} };
         if (kandidat.grund.Keiner()) {
             kandidat.text = PlanEintrag(*m) + " – noch "
-                + StundenText(m->GetSollstunden() - m->GetIststunden()) + " Std.";
+                + StundenText(woche.WochenSoll(*m).WochenSoll() - m->GetIststunden()) + " Std.";
             geeignet.push_back(std::move(kandidat));
         } else {
             kandidat.text = PlanEintrag(*m) + " – " + kandidat.grund.text;
             andere.push_back(std::move(kandidat));
         }
     }
-    std::stable_sort(geeignet.begin(), geeignet.end(), [](const TKandidat &a, const TKandidat &b) {
-        return a.m->GetSollstunden() - a.m->GetIststunden()
-            > b.m->GetSollstunden() - b.m->GetIststunden();
-    });
+    // Against the week's target, as the planner plans.
+    std::stable_sort(
+        geeignet.begin(), geeignet.end(), [&woche](const TKandidat &a, const TKandidat &b) {
+            return woche.WochenSoll(*a.m).WochenSoll() - a.m->GetIststunden()
+                > woche.WochenSoll(*b.m).WochenSoll() - b.m->GetIststunden();
+        });
     geeignet.insert(geeignet.end(), std::make_move_iterator(andere.begin()),
         std::make_move_iterator(andere.end()));
     return geeignet;

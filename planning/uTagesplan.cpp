@@ -20,10 +20,11 @@ constexpr std::array<std::string_view, TagesBloecke> Zeiten
 
 bool TTagesplan::Vollstaendig() const
 {
-    return std::all_of(spalten.begin(), spalten.end(), [](const TPlanSpalte &spalte) {
-        return std::all_of(spalte.bloecke.begin(), spalte.bloecke.end(),
-            [](const TMitarbeiter *m) { return m != nullptr; });
-    });
+    return geschlossen
+        || std::all_of(spalten.begin(), spalten.end(), [](const TPlanSpalte &spalte) {
+               return std::all_of(spalte.bloecke.begin(), spalte.bloecke.end(),
+                   [](const TMitarbeiter *m) { return m != nullptr; });
+           });
 }
 
 TTagesplan Tagesplan(TTag &tag)
@@ -56,8 +57,10 @@ TTagesplan Tagesplan(TTag &tag)
 std::vector<TTagesplan> Wochenplan(TWoche &woche)
 {
     std::vector<TTagesplan> tage;
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
         tage.push_back(Tagesplan(woche.GetTag(tag)));
+        tage.back().geschlossen = woche.IstGeschlossen(tag);
+    }
     return tage;
 }
 

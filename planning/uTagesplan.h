@@ -32,14 +32,16 @@ struct TTagesplan {
     // calendar dates holds a placeholder.
     std::string datum;
     std::vector<TPlanSpalte> spalten;
+    // The week's closed day: its blocks do not count as open.
+    bool geschlossen = false;
 
-    // No block of any workplace is open.
+    // No block of any workplace is open, or the day is closed.
     bool Vollstaendig() const;
 };
 
 // Reads the staffing of the day's shifts block by block.
 TTagesplan Tagesplan(TTag &tag);
-// Days 1 to 6 in order.
+// Days 1 to 6 in order, closed days marked.
 std::vector<TTagesplan> Wochenplan(TWoche &woche);
 bool Vollstaendig(const std::vector<TTagesplan> &tage);
 

@@ -54,8 +54,45 @@ void TWoche::StundenGutschreiben(TMaListe &staff)
     }
 }
 
+namespace
+{
+
+// While a week is planned, each employee with a credit is planned against
+// his week's target: the pool and the shifts read Sollstunden. Put back
+// afterwards, also when planning throws.
+class TSollFuerDieWoche
+{
+public:
+    TSollFuerDieWoche(const TWoche &woche, TMaListe &staff)
+    {
+        for (std::int32_t i = 1; i <= staff.Count(); ++i) {
+            TMitarbeiter *m = staff.GetMitarbeiter(i);
+            if (m == nullptr)
+                continue;
+            const TWochenSoll soll = woche.WochenSoll(*m);
+            if (soll.Gutschrift == 0.0)
+                continue;
+            alt_.emplace_back(m, soll.Soll);
+            m->SetSollstunden(soll.WochenSoll());
+        }
+    }
+    ~TSollFuerDieWoche()
+    {
+        for (const auto &[m, soll] : alt_)
+            m->SetSollstunden(soll);
+    }
+    TSollFuerDieWoche(const TSollFuerDieWoche &) = delete;
+    TSollFuerDieWoche &operator=(const TSollFuerDieWoche &) = delete;
+
+private:
+    std::vector<std::pair<TMitarbeiter *, double>> alt_;
+};
+
+} // namespace
+
 bool TWoche::Planen(TMaListe &staff, bool behalten)
 {
+    const TSollFuerDieWoche soll(*this, staff);
     if (!behalten) {
         for (auto &tag : Tage)
             for (std::int32_t i = 0; i < tag->GetSchichtAnzahl(); ++i)
@@ -67,6 +104,8 @@ bool TWoche::Planen(TMaListe &staff, bool behalten)
 
     bool ergebnis = true;
     for (std::size_t i = 0; i < Tage.size(); ++i) {
+        if (Geschlossen[i])
+            continue;
         TTag &tag = *Tage[i];
         bool fertig = false;
         if (RuhezeitEinhalten && i > 0) {
@@ -96,6 +135,20 @@ void TWoche::AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::
         tag->AddArbeitsplatz(art, fruehEnde, spaetEnde);
 }
 
+void TWoche::SetGeschlossen(int tag, bool geschlossen)
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    Geschlossen[static_cast<std::size_t>(tag - ErsterTag)] = geschlossen;
+}
+
+bool TWoche::IstGeschlossen(int tag) const
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    return Geschlossen[static_cast<std::size_t>(tag - ErsterTag)];
+}
+
 TTag &TWoche::GetTag(int tag)
 {
     if (tag < ErsterTag || tag > LetzterTag)
@@ -103,11 +156,22 @@ TTag &TWoche::GetTag(int tag)
     return *Tage[static_cast<std::size_t>(tag - ErsterTag)];
 }
 
-void TWoche::SetAbwesenheiten(TAbwesenheitsFrage abwesend)
+void TWoche::SetAbwesenheiten(TAbwesenheitsFrage abwesend, TGutschriftFrage zaehlt)
 {
     Abwesend = std::move(abwesend);
+    Zaehlt = std::move(zaehlt);
     for (auto &tag : Tage)
         tag->SetAbwesenheiten(Abwesend);
+}
+
+TWochenSoll TWoche::WochenSoll(const TMitarbeiter &m) const
+{
+    return WochenSollVon(m, Geschlossen, Zaehlt);
+}
+
+TSollFrage TWoche::SollFrage() const
+{
+    return [this](const TMitarbeiter &m) { return WochenSoll(m).WochenSoll(); };
 }
 
 std::string TWoche::AbwesenheitsGrund(std::int32_t persNr, int tag) const

@@ -2,6 +2,7 @@
 
 #include "uPool.h"
 #include "uTag.h"
+#include "uWochenSoll.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,8 @@ public:
     TWoche(std::int32_t nr, std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
 
     // Resets every employee's Iststunden and day marks, then staffs days 1 to
-    // 6 in order. True when every shift of every day was fully staffed.
+    // 6 in order, leaving closed days empty. True when every shift of every
+    // open day was fully staffed.
     // Pinned blocks stay: they are credited first (half an hour each; whoever
     // is pinned for every block of a shift is marked for that day), and the
     // days then staff the blocks around them.
@@ -41,10 +43,28 @@ public:
     // Who is away on which day (1..6), asked by Besetzen, LueckenFuellen,
     // the optimiser and the edit menu; set before planning. Empty: nobody,
     // and the week plans as it always has.
-    void SetAbwesenheiten(TAbwesenheitsFrage abwesend);
+    // zaehlt says which of the absences are credited ("Urlaub", "krank");
+    // without it none is.
+    void SetAbwesenheiten(TAbwesenheitsFrage abwesend, TGutschriftFrage zaehlt = {});
+    const TGutschriftFrage &GetGutschriftFrage() const { return Zaehlt; }
+    // The employee's target for this week: the weekly target less the
+    // shares of his closed and credited absent working weekdays. Besetzen
+    // and LueckenFuellen plan against it; with nothing credited it is his
+    // Sollstunden.
+    TWochenSoll WochenSoll(const TMitarbeiter &m) const;
+    // WochenSoll as the checks ask it; the week must outlive it.
+    TSollFrage SollFrage() const;
+    const TGeschlosseneTage &GetGeschlossen() const { return Geschlossen; }
     const TAbwesenheitsFrage &GetAbwesenheiten() const { return Abwesend; }
     // The reason he is away on that day, empty when he is not.
     std::string AbwesenheitsGrund(std::int32_t persNr, int tag) const;
+
+    // A closed day (a public holiday, a company holiday): Besetzen and
+    // LueckenFuellen give it no blocks (Besetzen still frees its unpinned
+    // ones), and its open blocks do not count as open. None by default.
+    // Day 1..6; any other index is a range error.
+    void SetGeschlossen(int tag, bool geschlossen);
+    bool IstGeschlossen(int tag) const;
 
     // Day 1..6; any other index is a range error.
     TTag &GetTag(int tag);
@@ -59,4 +79,6 @@ private:
     bool RuhezeitEinhalten = false;
     double MindestRuhezeit = 11.0;
     TAbwesenheitsFrage Abwesend;
+    TGutschriftFrage Zaehlt;
+    TGeschlosseneTage Geschlossen {};
 };

@@ -38,7 +38,7 @@ mode_t NeueDateiRechte()
 
 } // namespace
 
-bool DateiErsetzen(const std::string &name, std::string_view inhalt)
+bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync)
 {
     std::error_code fehler;
     fs::path ziel(name);
@@ -69,7 +69,7 @@ bool DateiErsetzen(const std::string &name, std::string_view inhalt)
 
     bool ok = AllesSchreiben(fd, inhalt);
     ok = ok && ::fchmod(fd, rechte) == 0;
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && (!sync || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(vorlage.c_str(), ziel.c_str()) == 0;
     if (!ok) {

@@ -10,4 +10,9 @@
 // that is not a regular file is refused.
 //
 // Returns false on any failure; the temporary file is then removed.
-bool DateiErsetzen(const std::string &name, std::string_view inhalt);
+//
+// Without sync the content is not waited for on the disk: after a crash
+// the file may hold the old content or be empty, but a reader never sees
+// half of it. For files written again at will, such as exports, where a
+// sync per file would cost more than the rest of the work.
+bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync = true);

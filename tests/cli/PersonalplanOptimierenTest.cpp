@@ -9,8 +9,12 @@ namespace
 {
 
 const std::string Aufruf
-    = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
-      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+    = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
+      "[--optimieren [--zeit SEKUNDEN]] [--stunden] [--land XX] [--uebersicht] [--ics ORDNER] "
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
+      "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
+      "[MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

@@ -14,8 +14,12 @@ namespace
 {
 
 const std::string Aufruf
-    = "Aufruf: personalplan [--woche JJJJ-Www] [--plaene DATEI] [--csv] [--pruefen] [--optimieren "
-      "[--zeit SEKUNDEN]] [MITARBEITERDATEI]\n";
+    = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
+      "[--optimieren [--zeit SEKUNDEN]] [--stunden] [--land XX] [--uebersicht] [--ics ORDNER] "
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
+      "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
+      "[MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

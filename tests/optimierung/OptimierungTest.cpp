@@ -1,6 +1,7 @@
 #include "Alltagsbelegschaft.h"
 #include "PlanHilfen.h"
 #include "uOptimierung.h"
+#include "uPlanStand.h"
 
 #include <gtest/gtest.h>
 
@@ -380,6 +381,215 @@ TEST(WocheOptimieren, StopsWhenCancelledAndKeepsAValidPlan)
     EXPECT_GT(e.besetzt, 0);
     EXPECT_GE(meldungen, 1);
     PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, SharesTheHoursWhenTheStaffCouldCoverMore)
+{
+    // 156 blocks, 208 half hours of targets: the greedy planner fills the
+    // week with the two full-timers and leaves the part-timer at nothing.
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 39);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 39);
+    TMitarbeiter &c = Vielseitig(staff, "Christ", 26);
+    auto woche = EinArbeitsplatz();
+    woche->Besetzen(staff);
+    ASSERT_EQ(Bloecke(*woche), 156);
+    ASSERT_DOUBLE_EQ(c.GetIststunden(), 0.0) << "the greedy plan was expected to leave C out";
+
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, 156);
+    EXPECT_EQ(Bloecke(*woche), 156);
+    // The relaxation shares 156 of 208 evenly, 0.75 each; in whole half
+    // hours the best is 58 of 78 for both full-timers (then 40 of 52 for C).
+    EXPECT_NEAR(e.anteilSchranke, 0.75, 1e-9);
+    EXPECT_NEAR(e.anteil, 58.0 / 78.0, 1e-9);
+    EXPECT_GE(a.GetIststunden(), 29.0);
+    EXPECT_GE(b.GetIststunden(), 29.0);
+    EXPECT_GE(c.GetIststunden(), 19.5);
+    EXPECT_DOUBLE_EQ(
+        a.GetIststunden() + b.GetIststunden() + c.GetIststunden(), 0.5 * Bloecke(*woche));
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, MeasuresTheShareAgainstWhatEachCouldWork)
+{
+    // A could work 39 hours by his target but only Montag's 10 hours by his
+    // days; B has the rest of the week. Both can get all they could work.
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 39);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 39);
+    NurTag(a, 1);
+    b.SetTag(1, 0);
+    auto woche = EinArbeitsplatz();
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_DOUBLE_EQ(a.GetIststunden(), 10.0);
+    EXPECT_DOUBLE_EQ(b.GetIststunden(), 39.0);
+    EXPECT_DOUBLE_EQ(e.anteil, 1.0);
+    EXPECT_EQ(e.besetzt, 20 + 78);
+    EXPECT_TRUE(e.optimal);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, SharesWhatTheBlocksLeaveToShare)
+{
+    // Montag only: A may work early and late, 20 half hours by ten hours a
+    // day; B has 10 hours too but may work late only, 13 half hours. The
+    // early shift is A's alone, the late one theirs to share: 16 for A and
+    // 10 for B give both at least 10 of 13 (0.77); one block either way
+    // gives somebody less.
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 10);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 10);
+    NurTag(a, 1);
+    NurTag(b, 1);
+    b.SetFrueh(0);
+    auto woche = EinArbeitsplatz();
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, 26);
+    EXPECT_DOUBLE_EQ(a.GetIststunden(), 8.0);
+    EXPECT_DOUBLE_EQ(b.GetIststunden(), 5.0);
+    EXPECT_NEAR(e.anteil, 10.0 / 13.0, 1e-9);
+    EXPECT_EQ(BesetzungVon(woche->GetTag(1).GetSchicht(0)), Folge({ { &a, 13 } }));
+    // The late shift in two runs: one hand-over.
+    EXPECT_EQ(e.uebergaben, 1);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, CancelKeepsTheBestPlanOnlyWhenItIsBetter)
+{
+    // Cancelled before it starts, the search has the greedy plan to offer.
+    struct Fall {
+        const char *name;
+        bool vorherGierig;
+        bool uebernommen;
+    };
+    for (const Fall &fall : { Fall { "empty plan before", false, true },
+             Fall { "the greedy plan before", true, false } }) {
+        SCOPED_TRACE(fall.name);
+        std::mt19937 zufall(11);
+        TMaListe staff;
+        AlltagsBelegschaft(zufall, staff, 12);
+        auto woche = AlltagsWoche();
+        if (fall.vorherGierig)
+            woche->Besetzen(staff);
+        const TPlanStand vorher = PlanStand(*woche, staff);
+        std::atomic<bool> abbrechen { true };
+        auto einstellungen = Einstellungen();
+        einstellungen.abbrechen = &abbrechen;
+        const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+        EXPECT_TRUE(e.abgebrochen);
+        EXPECT_EQ(e.uebernommen, fall.uebernommen);
+        if (fall.uebernommen) {
+            EXPECT_EQ(OptimiertText(e),
+                "Optimierung abgebrochen, bester Plan \xC3\xBC"
+                "bernommen");
+            EXPECT_GT(Bloecke(*woche), 0);
+            EXPECT_EQ(Bloecke(*woche), e.besetzt);
+        } else {
+            EXPECT_EQ(OptimiertText(e),
+                "Optimierung abgebrochen, Plan unver\xC3\xA4"
+                "ndert");
+            EXPECT_TRUE(PlanStand(*woche, staff) == vorher);
+        }
+        PruefeRegeln(*woche, staff, einstellungen);
+    }
+}
+
+TEST(WocheOptimieren, CancelDuringTheSearchKeepsABetterPlan)
+{
+    // A plan before with a single block: whatever the search has found is
+    // better, so it is taken, with every block it staffs.
+    std::mt19937 zufall(5);
+    TMaListe staff;
+    AlltagsBelegschaft(zufall, staff, 16);
+    auto woche = AlltagsWoche();
+    woche->GetTag(1).GetSchicht(0).SetBlock(0, staff.GetMitarbeiter(1), false);
+    std::atomic<bool> abbrechen { false };
+    auto einstellungen = Einstellungen();
+    einstellungen.fortschritt = [&](const TOptimierStand &) { abbrechen = true; };
+    einstellungen.abbrechen = &abbrechen;
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_TRUE(e.uebernommen);
+    EXPECT_GT(e.besetzt, 1);
+    EXPECT_EQ(Bloecke(*woche), e.besetzt);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, ARunToItsEndIsNoCancel)
+{
+    std::mt19937 zufall(3);
+    TMaListe staff;
+    AlltagsBelegschaft(zufall, staff, 8);
+    auto woche = AlltagsWoche();
+    std::atomic<bool> abbrechen { false };
+    auto einstellungen = Einstellungen();
+    einstellungen.zeitSekunden = 1.0;
+    einstellungen.abbrechen = &abbrechen;
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_FALSE(e.abgebrochen);
+    EXPECT_TRUE(e.uebernommen);
+    EXPECT_EQ(OptimiertText(e).rfind("Optimiert: ", 0), 0u);
+    EXPECT_EQ(Bloecke(*woche), e.besetzt);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, NoTimeToBuildTheModelKeepsTheGreedyPlan)
+{
+    // A week too large for its time limit: the greedy plan, exactly.
+    const auto woche = [](TMaListe &staff) {
+        std::mt19937 zufall(21);
+        AlltagsBelegschaft(zufall, staff, 12);
+        return AlltagsWoche();
+    };
+    TMaListe gierigStaff;
+    auto gierig = woche(gierigStaff);
+    gierig->Besetzen(gierigStaff);
+
+    TMaListe staff;
+    auto optimiert = woche(staff);
+    auto einstellungen = Einstellungen();
+    einstellungen.zeitSekunden = 0.0;
+    const TOptimierErgebnis e = WocheOptimieren(*optimiert, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, Bloecke(*gierig));
+    EXPECT_EQ(Bloecke(*optimiert), Bloecke(*gierig));
+    for (std::int32_t i = 1; i <= staff.Count(); ++i)
+        EXPECT_DOUBLE_EQ(staff.GetMitarbeiter(i)->GetIststunden(),
+            gierigStaff.GetMitarbeiter(i)->GetIststunden());
+    EXPECT_FALSE(e.optimal);
+    EXPECT_FALSE(e.abgebrochen);
+}
+
+TEST(WocheOptimieren, ProgressSpeaksPlainly)
+{
+    struct Fall {
+        TOptimierStand stand;
+        double vergangen, uebrig;
+        const char *text;
+    };
+    const Fall faelle[] = {
+        { { 610, 616, 624 }, 2.4, 7.6,
+            "610 von 624 Bl\xC3\xB6"
+            "cken besetzt, h\xC3\xB6"
+            "chstens 616 m\xC3\xB6"
+            "glich\n2 s vergangen, h\xC3\xB6"
+            "chstens noch 8 s" },
+        { { 624, 624, 624 }, 0.2, 9.8,
+            "624 von 624 Bl\xC3\xB6"
+            "cken besetzt \xE2\x80\x93 mehr ist mit diesem Personal nicht m\xC3\xB6"
+            "glich\n0 s vergangen, h\xC3\xB6"
+            "chstens noch 10 s" },
+        { { 300, 300, 624 }, 10.0, -0.3,
+            "300 von 624 Bl\xC3\xB6"
+            "cken besetzt \xE2\x80\x93 mehr ist mit diesem Personal nicht m\xC3\xB6"
+            "glich\n10 s vergangen, h\xC3\xB6"
+            "chstens noch 0 s" },
+    };
+    for (const Fall &fall : faelle)
+        EXPECT_EQ(FortschrittText(fall.stand, fall.vergangen, fall.uebrig), fall.text);
 }
 
 TEST(WocheOptimieren, StatusText)

@@ -4,7 +4,10 @@
 #include "FensterTest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 namespace
 {
@@ -60,6 +63,46 @@ TEST_F(OptimierenTest, StaffsWhatWocheBesetzenLeavesOpenAndIsUndoable)
     EXPECT_EQ(AlbersBloecke(), 0);
     Menue("Wiederholen1");
     EXPECT_EQ(AlbersBloecke(), 10);
+}
+
+TEST_F(OptimierenTest, CancelKeepsTheBestPlanAsOneUndoableStep)
+{
+    // Fourteen who may work anywhere: far more than the first moment of the
+    // search settles. The week before has no plan, so whatever the search
+    // holds when cancelled is better.
+    Belegschaft b;
+    b.Neu("Albers", "Eva", 1).SetSollstunden(40);
+    for (int nr = 2; nr <= 14; ++nr)
+        b.Neu("Kollege" + std::to_string(nr), "Max", nr).SetSollstunden(40);
+    b.Speichern("mit.dat");
+    Starten();
+    Menue("Besetzungsliste1");
+    ASSERT_EQ(AlbersBloecke(), 0);
+
+    // "Abbrechen" as soon as the dialog shows.
+    QTimer abbrechen;
+    bool geklickt = false;
+    QObject::connect(&abbrechen, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QStringLiteral("OptimierenDlg") || !w->isVisible())
+                continue;
+            if (auto *knopf = w->findChild<QPushButton *>(QStringLiteral("AbbrechenBtn"))) {
+                knopf->click();
+                geklickt = true;
+                abbrechen.stop();
+            }
+        }
+    });
+    abbrechen.start(5);
+    Klicke("OptimierenBtn");
+    ASSERT_TRUE(geklickt);
+    EXPECT_EQ(Status(), QStringLiteral("Optimierung abgebrochen, bester Plan übernommen"));
+    EXPECT_GT(AlbersBloecke(), 0);
+    EXPECT_EQ(Element<QAction>("Rueckgaengig1")->text(),
+        QStringLiteral("Rückgängig: Woche optimieren\tStrg+Z"));
+    Menue("Rueckgaengig1");
+    EXPECT_EQ(AlbersBloecke(), 0);
+    EXPECT_FALSE(Element<QAction>("Rueckgaengig1")->isEnabled());
 }
 
 TEST_F(OptimierenTest, EditMenuOffersItAndTheButtonSitsBesideTheOthers)

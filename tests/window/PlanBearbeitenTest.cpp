@@ -124,12 +124,18 @@ protected:
     }
 
     // Ist of every employee, as the hours page shows them.
+    // The hours page as it shows when brought to the front; then the page
+    // that was in front is again.
     QStringList Stunden()
     {
+        auto *blaetter = Element<QTabWidget>("Datenblaetter");
+        const int vorher = blaetter->currentIndex();
         auto *tabelle = Element<QTableWidget>("StundenGrid");
+        SeiteZeigen(tabelle);
         QStringList ist;
         for (int z = 0; z < tabelle->rowCount(); ++z)
             ist << tabelle->item(z, 0)->text() + ": " + tabelle->item(z, 3)->text();
+        blaetter->setCurrentIndex(vorher);
         return ist;
     }
 };
@@ -271,7 +277,8 @@ TEST_F(PlanBearbeitenTest, FesteBloeckeUeberstehenWocheBesetzenUndStehenImCsv)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(u'\n');
     EXPECT_EQ(zeilen.filter(QStringLiteral(";ja")).size(), 2);
-    EXPECT_TRUE(zeilen.contains(QStringLiteral("2026-12-21;Montag;Küche 1;früh;3;8:30;") + "Jung;Eva;10;ja"))
+    EXPECT_TRUE(zeilen.contains(
+        QStringLiteral("2026-12-21;Montag;Küche 1;früh;3;8:30;") + "Jung;Eva;10;ja"))
         << zeilen.filter(QStringLiteral(";ja")).join(u'\n').toStdString();
 }
 

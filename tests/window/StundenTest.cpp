@@ -107,7 +107,7 @@ TEST_F(StundenTest, ZeigtSollIstUndDifferenzMitIhrerFarbe)
     EXPECT_TRUE(dialoge.Gezeigt().empty());
 }
 
-TEST_F(StundenTest, WocheBesetzenErneuertDieStundenAuchOhneDieSeiteZuOeffnen)
+TEST_F(StundenTest, WocheBesetzenErneuertDieStundenDerSeite)
 {
     Vielseitige(10);
     Starten();
@@ -123,9 +123,11 @@ TEST_F(StundenTest, WocheBesetzenErneuertDieStundenAuchOhneDieSeiteZuOeffnen)
     Klicke("BerechnenBtn");
     ASSERT_EQ(Status(), QStringLiteral("Alle Schichten erfolgreich besetzt"));
 
-    // Read while the plan page is in front.
+    // Planned while the plan page was in front: the hours page shows the new
+    // hours when it comes to the front again.
     ASSERT_NE(
         Element<QTabWidget>("Datenblaetter")->tabText(AktiveSeite()), QStringLiteral("Stunden"));
+    StundenZeigen();
     const std::vector<StundenZeile> nachher = Inhalt();
     ASSERT_EQ(nachher.size(), 10u);
     double summe = 0;

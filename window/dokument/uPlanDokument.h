@@ -73,6 +73,9 @@ public:
     TWoche &GetWoche() { return *Woche; }
     const TWoche &GetWoche() const { return *Woche; }
     TKalenderwoche GetKalenderwoche() const { return Kalenderwoche; }
+    // A calendar week was opened: until the plans are opened at the start,
+    // the week is a plain one without dates.
+    bool HatKalenderwoche() const { return KalenderwocheOffen; }
     // A stand-in of the shown week for someone no longer in the staff list.
     bool IstEhemalig(const TMitarbeiter *m) const;
     // Whether the week is shown: at the start a week never planned leaves
@@ -165,6 +168,7 @@ private:
     // kept it meanwhile is not overwritten.
     std::optional<TGehalteneWoche> Geoeffnet;
     std::unique_ptr<TWochenSpeicher> Speicher;
+    bool KalenderwocheOffen = false;
     bool Gezeigt = false;
     int Tag = 1;
 

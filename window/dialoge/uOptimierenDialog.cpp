@@ -1,28 +1,17 @@
 #include "uOptimierenDialog.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <exception>
 #include <memory>
-
-namespace
-{
-
-QString FortschrittText(const TOptimierStand &stand)
-{
-    return QStringLiteral("Suche …, bisher %1 von %2 Blöcken, Obergrenze %3")
-        .arg(stand.besetzt)
-        .arg(stand.bloecke)
-        .arg(stand.obergrenze);
-}
-
-} // namespace
 
 TOptimierErgebnis OptimierenMitFortschritt(
     QWidget *eltern, TWoche &woche, TMaListe &staff, double sekunden)
@@ -32,6 +21,7 @@ TOptimierErgebnis OptimierenMitFortschritt(
     dialog.setObjectName(QStringLiteral("OptimierenDlg"));
     dialog.setWindowTitle(QStringLiteral("Woche optimieren"));
     dialog.setLabelText(QStringLiteral("Suche …"));
+    dialog.setMinimumWidth(420);
     auto *abbrechenBtn = new QPushButton(QStringLiteral("Abbrechen"), &dialog);
     abbrechenBtn->setObjectName(QStringLiteral("AbbrechenBtn"));
     dialog.setCancelButton(abbrechenBtn);
@@ -41,7 +31,6 @@ TOptimierErgebnis OptimierenMitFortschritt(
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumWidth(420);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { abbrechen = true; });
 
     TOptimierEinstellungen einstellungen;
@@ -49,17 +38,35 @@ TOptimierErgebnis OptimierenMitFortschritt(
     // The planner's option "Ruhezeit beim Planen einhalten" is the solver's hard rule too.
     einstellungen.ruhezeit = woche.GetRuhezeitEinhalten();
     einstellungen.abbrechen = &abbrechen;
+    // The last stand the search reported, shown with the time gone and left,
+    // which moves on between reports too.
+    QElapsedTimer uhr;
+    uhr.start();
+    TOptimierStand letzter;
+    bool gemeldet = false;
+    const auto zeigen = [&] {
+        if (!gemeldet)
+            return;
+        const double vergangen = uhr.elapsed() / 1000.0;
+        dialog.setLabelText(QString::fromUtf8(
+            FortschrittText(letzter, vergangen, std::max(0.0, sekunden - vergangen))));
+    };
     QPointer<QProgressDialog> ziel(&dialog);
-    einstellungen.fortschritt = [ziel](const TOptimierStand &stand) {
-        const QString text = FortschrittText(stand);
+    einstellungen.fortschritt = [ziel, &letzter, &gemeldet, zeigen](const TOptimierStand &stand) {
         QMetaObject::invokeMethod(
             ziel.data(),
-            [ziel, text] {
-                if (ziel)
-                    ziel->setLabelText(text);
+            [ziel, stand, &letzter, &gemeldet, zeigen] {
+                if (!ziel)
+                    return;
+                letzter = stand;
+                gemeldet = true;
+                zeigen();
             },
             Qt::QueuedConnection);
     };
+    QTimer takt;
+    takt.setInterval(250);
+    QObject::connect(&takt, &QTimer::timeout, &dialog, zeigen);
 
     TWochenOptimierung optimierung(woche, staff, einstellungen);
     std::exception_ptr fehler;
@@ -73,9 +80,11 @@ TOptimierErgebnis OptimierenMitFortschritt(
     QEventLoop schleife;
     QObject::connect(faden.get(), &QThread::finished, &schleife, &QEventLoop::quit);
     dialog.show();
+    takt.start();
     faden->start();
     schleife.exec();
     faden->wait();
+    takt.stop();
     dialog.close();
     if (fehler)
         std::rethrow_exception(fehler);

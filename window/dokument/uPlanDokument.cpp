@@ -211,6 +211,7 @@ void TPlanDokument::WocheLaden(TKalenderwoche woche, bool gewaehlt)
     Woche = std::move(geladen.Woche);
     Ehemalige = std::move(geladen.Ehemalige);
     Kalenderwoche = woche;
+    KalenderwocheOffen = true;
     Geoeffnet = gehalten;
     if (Ablage && !Ablage->NurLesend())
         Speicher = std::make_unique<TWochenSpeicher>(*Ablage, woche, std::move(gehalten));

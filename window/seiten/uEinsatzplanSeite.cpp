@@ -169,6 +169,8 @@ void TEinsatzplanSeite::SetDokument(TPlanDokument &dokument)
         if (Bereit())
             Ausfuehren(this, [this] { WocheZeigen(); });
     });
+    if (Dok->HatKalenderwoche())
+        WocheZeigen();
 }
 
 void TEinsatzplanSeite::WocheZeigen()

@@ -5,8 +5,9 @@
 class QWidget;
 
 // "Woche optimieren" as the window runs it: the search on a thread of its
-// own, a progress dialog with the best plan so far and the bound, and
-// "Abbrechen", which ends the search with that plan. The week and the
+// own, a progress dialog with the best plan so far, the bound and the time,
+// and "Abbrechen", which ends the search and keeps the best plan found when
+// it is better than the plan before (TOptimierErgebnis::uebernommen). The week and the
 // employees are changed only here on the window's thread: by the greedy plan
 // the search starts from, and by the plan it found.
 TOptimierErgebnis OptimierenMitFortschritt(

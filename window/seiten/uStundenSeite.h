@@ -20,8 +20,8 @@ public:
     explicit TStundenSeite(QWidget *eltern);
 
     // The document whose staff list and week the page shows, from the
-    // start-up until Loesen(). The hours follow every change of the plan at
-    // once; other changes show when the page is in view.
+    // start-up until Loesen(). In view the page follows every change at
+    // once; out of view, it shows them when it comes to the front.
     void SetDokument(TPlanDokument &dokument);
     void Loesen();
     bool Bereit() const { return Dok != nullptr; }

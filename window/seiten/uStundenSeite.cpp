@@ -151,19 +151,16 @@ void TStundenSeite::Wachsen(QSize zuwachs)
 void TStundenSeite::SetDokument(TPlanDokument &dokument)
 {
     Dok = &dokument;
-    // Planned hours are what the page is for: they are current even while
-    // another page is in front. The staff list shows when the page does.
+    // A page out of view is filled when it comes to the front: an edit of a
+    // large plan need not fill thousands of rows nobody sees.
     auto auffrischen = [this] {
-        if (Bereit())
+        if (Bereit() && isVisible())
             StundenAnzeigen();
     };
     connect(Dok, &TPlanDokument::PlanGeaendert, this, auffrischen);
     connect(Dok, &TPlanDokument::WocheGewechselt, this, auffrischen);
     connect(Dok, &TPlanDokument::AbwesenheitenGeaendert, this, auffrischen);
-    connect(Dok, &TPlanDokument::MitarbeiterGeaendert, this, [this] {
-        if (Bereit() && isVisible())
-            StundenAnzeigen();
-    });
+    connect(Dok, &TPlanDokument::MitarbeiterGeaendert, this, auffrischen);
 }
 
 void TStundenSeite::Loesen()

@@ -1,0 +1,219 @@
+#include "uStundenkonto.h"
+
+#include "uAnsiUtf8.h"
+#include "uFeiertage.h"
+#include "uPlanablage.h"
+#include "uWoche.h"
+#include "uWochenabbild.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+namespace
+{
+
+constexpr double StundenJeBlock = 0.5;
+
+bool PersonVor(const TPlanPerson &a, const TPlanPerson &b)
+{
+    return a < b;
+}
+
+// The kept week's row id, or 0.
+std::int64_t WocheId(TSqlDatenbank &db, TKalenderwoche woche)
+{
+    TSqlAnweisung anweisung(db, "SELECT id FROM woche WHERE jahr = ? AND kw = ?");
+    anweisung.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+    return anweisung.Schritt() ? anweisung.Zahl(0) : 0;
+}
+
+} // namespace
+
+std::vector<TSollEintrag> SollEintraege(const TWoche &woche, TMaListe &staff)
+{
+    std::vector<TSollEintrag> eintraege;
+    for (std::int32_t i = 1; i <= staff.Count(); ++i) {
+        const TMitarbeiter *m = staff.GetMitarbeiter(i);
+        if (m == nullptr)
+            continue;
+        const TWochenSoll soll = woche.WochenSoll(*m);
+        eintraege.push_back({ PlanPersonVon(*m), soll.Soll, soll.Gutschrift });
+    }
+    return eintraege;
+}
+
+TStundenkonto::TStundenkonto(TPlanablage &ablage)
+    : ablage_(ablage)
+{
+}
+
+void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
+{
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
+    TSqlDatenbank &db = ablage_.Datenbank();
+    const std::int64_t id = WocheId(db, woche);
+    if (id == 0)
+        throw EFehler("Die Woche KW " + std::to_string(woche.Nr) + "/" + std::to_string(woche.Jahr)
+            + " ist noch nicht gespeichert");
+    TSqlAnweisung(db, "DELETE FROM wochen_soll WHERE woche = ?", true).Binde(1, id).Ausfuehren();
+    TSqlAnweisung person(db,
+        "INSERT INTO person (persnr, nachname, vorname) VALUES (?, ?, ?) "
+        "ON CONFLICT (persnr, nachname, vorname) DO UPDATE SET persnr = excluded.persnr "
+        "RETURNING id",
+        true);
+    // Two records of the same person keep the first.
+    TSqlAnweisung einfuegen(db,
+        "INSERT INTO wochen_soll (woche, person, soll, gutschrift) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (woche, person) DO NOTHING",
+        true);
+    for (const TSollEintrag &e : eintraege) {
+        person.Binde(1, e.Person.PersNr)
+            .Binde(2, Utf8AusAnsi(e.Person.Nachname))
+            .Binde(3, Utf8AusAnsi(e.Person.Vorname));
+        if (!person.Schritt())
+            db.Werfen(SQLITE_INTERNAL, true);
+        const std::int64_t personId = person.Zahl(0);
+        person.Zuruecksetzen();
+        einfuegen.Binde(1, id)
+            .Binde(2, personId)
+            .BindeKomma(3, e.Soll)
+            .BindeKomma(4, e.Gutschrift)
+            .Ausfuehren();
+    }
+    transaktion.Festschreiben();
+}
+
+std::vector<TSollEintrag> TStundenkonto::GehaltenesSoll(TKalenderwoche woche)
+{
+    std::vector<TSollEintrag> eintraege;
+    if (ablage_.Leer())
+        return eintraege;
+    TSqlAnweisung anweisung(ablage_.Datenbank(),
+        "SELECT p.persnr, p.nachname, p.vorname, s.soll, s.gutschrift FROM wochen_soll s "
+        "JOIN woche w ON w.id = s.woche JOIN person p ON p.id = s.person "
+        "WHERE w.jahr = ? AND w.kw = ?");
+    anweisung.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+    while (anweisung.Schritt())
+        eintraege.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0)),
+                                  AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) },
+            anweisung.Kommazahl(3), anweisung.Kommazahl(4) });
+    std::sort(eintraege.begin(), eintraege.end(),
+        [](const TSollEintrag &a, const TSollEintrag &b) { return PersonVor(a.Person, b.Person); });
+    return eintraege;
+}
+
+std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
+{
+    std::vector<TStundenZeile> zeilen;
+    if (ablage_.Leer())
+        return zeilen;
+    TSqlDatenbank &db = ablage_.Datenbank();
+    // Both queries see the same state.
+    TSqlTransaktion lesen(db, false);
+
+    // Days of the week that are public holidays of the state set now.
+    const TWochenLage lage = TBetriebskalender(ablage_).Woche(woche);
+    std::array<bool, 7> feiertag {};
+    for (int tag = 1; tag <= 6; ++tag)
+        feiertag[static_cast<std::size_t>(tag)]
+            = !lage[static_cast<std::size_t>(tag - 1)].Feiertag.empty();
+
+    // The staffed blocks of the year up to the week, per week and person
+    // (and per person on the week's holidays), read in one pass without
+    // grouping in SQL: summing here spares SQLite a sort of every row.
+    auto schluessel = [](std::int64_t wocheId, std::int64_t person) {
+        return (static_cast<std::uint64_t>(wocheId) << 32) ^ static_cast<std::uint64_t>(person);
+    };
+    std::unordered_map<std::uint64_t, std::int64_t> geplant;
+    std::unordered_map<std::int64_t, std::int64_t> feiertagsBloecke;
+    {
+        TSqlAnweisung bloecke(db,
+            "SELECT b.woche, b.person, b.bis - b.von + 1, b.tag, w.kw FROM woche w "
+            "JOIN belegung b ON b.woche = w.id "
+            "WHERE w.jahr = ? AND w.kw <= ? AND b.person IS NOT NULL");
+        bloecke.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+        while (bloecke.Schritt()) {
+            const std::int64_t anzahl = bloecke.Zahl(2);
+            geplant[schluessel(bloecke.Zahl(0), bloecke.Zahl(1))] += anzahl;
+            const std::int64_t tag = bloecke.Zahl(3);
+            if (bloecke.Zahl(4) == woche.Nr && tag >= 1 && tag <= 6
+                && feiertag[static_cast<std::size_t>(tag)])
+                feiertagsBloecke[bloecke.Zahl(1)] += anzahl;
+        }
+    }
+
+    // Per person id, the week's line so far, and the Saldo over the weeks.
+    std::map<std::int64_t, TStundenZeile> konto;
+    std::unordered_map<std::int64_t, double> saldo;
+    TSqlAnweisung verlauf(db,
+        "SELECT s.woche, s.person, w.kw, s.soll, s.gutschrift FROM woche w "
+        "JOIN wochen_soll s ON s.woche = w.id WHERE w.jahr = ? AND w.kw <= ?");
+    verlauf.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+    while (verlauf.Schritt()) {
+        const std::int64_t person = verlauf.Zahl(1);
+        const double soll = verlauf.Kommazahl(3);
+        const double gutschrift = verlauf.Kommazahl(4);
+        const auto bloecke = geplant.find(schluessel(verlauf.Zahl(0), person));
+        const double stunden = bloecke == geplant.end()
+            ? 0.0
+            : static_cast<double>(bloecke->second) * StundenJeBlock;
+        saldo[person] += stunden + gutschrift - soll;
+        if (verlauf.Zahl(2) != woche.Nr)
+            continue;
+        TStundenZeile &zeile = konto[person];
+        zeile.Soll = soll;
+        zeile.Gutschrift = gutschrift;
+        zeile.WochenSoll = soll - gutschrift;
+        zeile.Geplant = stunden;
+        zeile.Differenz = stunden + gutschrift - soll;
+        const auto feiertage = feiertagsBloecke.find(person);
+        if (feiertage != feiertagsBloecke.end())
+            zeile.Feiertag = static_cast<double>(feiertage->second) * StundenJeBlock;
+    }
+    TSqlAnweisung namen(db,
+        "SELECT s.person, p.persnr, p.nachname, p.vorname FROM woche w "
+        "JOIN wochen_soll s ON s.woche = w.id JOIN person p ON p.id = s.person "
+        "WHERE w.jahr = ? AND w.kw = ?");
+    namen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+    while (namen.Schritt()) {
+        const auto gefunden = konto.find(namen.Zahl(0));
+        if (gefunden != konto.end())
+            gefunden->second.Person = { static_cast<std::int32_t>(namen.Zahl(1)),
+                AnsiAusUtf8(namen.Text(2)), AnsiAusUtf8(namen.Text(3)) };
+    }
+    for (auto &[person, zeile] : konto) {
+        zeile.Saldo = saldo[person];
+        zeilen.push_back(std::move(zeile));
+    }
+    std::sort(zeilen.begin(), zeilen.end(), [](const TStundenZeile &a, const TStundenZeile &b) {
+        return PersonVor(a.Person, b.Person);
+    });
+    return zeilen;
+}
+
+std::vector<TPlanArbeitsplatz> ArbeitsplaetzeFuerNeueWoche(
+    TPlanablage &ablage, TKalenderwoche woche)
+{
+    if (ablage.Leer())
+        return {};
+    TKalenderwoche frueher;
+    {
+        TSqlAnweisung anweisung(ablage.Datenbank(),
+            "SELECT jahr, kw FROM woche WHERE jahr < ? OR (jahr = ? AND kw < ?) "
+            "ORDER BY jahr DESC, kw DESC LIMIT 1");
+        anweisung.Binde(1, woche.Jahr).Binde(2, woche.Jahr).Binde(3, woche.Nr);
+        if (!anweisung.Schritt())
+            return {};
+        frueher = { static_cast<int>(anweisung.Zahl(0)), static_cast<int>(anweisung.Zahl(1)) };
+    }
+    std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(frueher);
+    if (!gehalten)
+        return {};
+    std::vector<TPlanArbeitsplatz> plaetze = std::move(gehalten->Arbeitsplaetze);
+    for (TPlanArbeitsplatz &platz : plaetze)
+        platz.Bloecke = {};
+    return plaetze;
+}

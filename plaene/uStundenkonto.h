@@ -1,0 +1,76 @@
+#pragma once
+
+#include "uBetriebskalender.h"
+#include "uGehalteneWoche.h"
+#include "uKalenderwoche.h"
+#include "uMAListe.h"
+
+#include <vector>
+
+class TPlanablage;
+class TWoche;
+
+// What a kept week keeps of one person for the hours account: the weekly
+// target in force then and the hours credited that week (holidays, Urlaub,
+// krank), so that a later change of the target does not rewrite the past.
+struct TSollEintrag {
+    TPlanPerson Person;
+    double Soll = 0.0;
+    double Gutschrift = 0.0;
+
+    bool operator==(const TSollEintrag &) const = default;
+};
+
+// One line of the hours account for a person and a week, in hours.
+struct TStundenZeile {
+    TPlanPerson Person;
+    double Soll = 0.0;
+    double Gutschrift = 0.0;
+    // Soll less Gutschrift.
+    double WochenSoll = 0.0;
+    double Geplant = 0.0;
+    // Of Geplant, the hours on public holidays (the day opened), which
+    // payroll pays with a surcharge.
+    double Feiertag = 0.0;
+    // Geplant plus Gutschrift less Soll, this week.
+    double Differenz = 0.0;
+    // The Differenz summed over the kept weeks of the ISO year up to this
+    // one in which the person was in the staff list.
+    double Saldo = 0.0;
+
+    bool operator==(const TStundenZeile &) const = default;
+};
+
+// Every employee of the staff list with his target and credit in that week.
+std::vector<TSollEintrag> SollEintraege(const TWoche &woche, TMaListe &staff);
+
+// The hours account kept in the plan file.
+class TStundenkonto
+{
+public:
+    explicit TStundenkonto(TPlanablage &ablage);
+
+    // Replaces what the kept week keeps per person: the week's staff list
+    // with target and credit. One transaction; the week must be kept
+    // (TPlanablage::SpeichereWoche) first, else it is an error. Call it
+    // whenever the week is kept and whenever the staff list, a target, an
+    // absence or a closed day of the week changes.
+    void SollHalten(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege);
+    // What the week keeps, sorted by number and name; empty for a week never
+    // kept or kept without targets.
+    std::vector<TSollEintrag> GehaltenesSoll(TKalenderwoche woche);
+
+    // The account of everyone in the week's staff list, sorted by number and
+    // name. Holiday hours are counted on the days that are public holidays
+    // of the state set now.
+    std::vector<TStundenZeile> Woche(TKalenderwoche woche);
+
+private:
+    TPlanablage &ablage_;
+};
+
+// The workplaces a week never planned starts with: those of the nearest
+// earlier kept week, without their blocks; empty when there is none (then
+// the week has the standard ones, as WocheAusGehaltener gives them).
+std::vector<TPlanArbeitsplatz> ArbeitsplaetzeFuerNeueWoche(
+    TPlanablage &ablage, TKalenderwoche woche);

@@ -1,0 +1,264 @@
+// personalplan and the working calendar: --feiertage lists a year's
+// holidays, --woche --halten plans and keeps a week with its closed days,
+// --stunden prints the hours account, and absences are read from and
+// written to CSV.
+
+#include "CliHilfen.h"
+#include "TempVerzeichnis.h"
+
+#include "uAbwesenheiten.h"
+#include "uBetriebskalender.h"
+#include "uPlanablage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr TKalenderwoche KW52 { 2026, 52 };
+
+void Schreiben(const std::string &datei, const std::string &text)
+{
+    std::ofstream(datei, std::ios::binary) << text;
+}
+
+double Zahl(std::string text)
+{
+    for (char &c : text)
+        if (c == ',')
+            c = '.';
+    return std::stod(text);
+}
+
+std::vector<std::string> Felder(const std::string &zeile)
+{
+    std::vector<std::string> felder(1);
+    for (const char c : zeile) {
+        if (c == ';')
+            felder.emplace_back();
+        else
+            felder.back() += c;
+    }
+    return felder;
+}
+
+bool Enthaelt(const std::string &text, const std::string &teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+} // namespace
+
+TEST(PersonalplanKalender, FeiertageEinesJahres)
+{
+    TempVerzeichnis verzeichnis;
+    const Lauf bayern = Starte({ "--feiertage", "2027", "--land", "BY", "--csv" });
+    EXPECT_EQ(bayern.status, 0) << bayern.fehler;
+    EXPECT_EQ(Zeilen(bayern.aus),
+        (std::vector<std::string> { "2027-01-01;Neujahr", "2027-01-06;Heilige Drei Könige",
+            "2027-03-26;Karfreitag", "2027-03-29;Ostermontag", "2027-05-01;Tag der Arbeit",
+            "2027-05-06;Christi Himmelfahrt", "2027-05-17;Pfingstmontag", "2027-05-27;Fronleichnam",
+            "2027-10-03;Tag der Deutschen Einheit", "2027-11-01;Allerheiligen",
+            "2027-12-25;1. Weihnachtstag", "2027-12-26;2. Weihnachtstag" }));
+
+    // Without a state: the nationwide ones, as a list.
+    const Lauf bund = Starte({ "--feiertage", "2027" });
+    EXPECT_EQ(bund.status, 0) << bund.fehler;
+    const std::vector<std::string> zeilen = Zeilen(bund.aus);
+    ASSERT_EQ(zeilen.size(), 9u) << bund.aus;
+    EXPECT_EQ(zeilen.front(), "01.01.2027  Neujahr");
+    EXPECT_EQ(zeilen.back(), "26.12.2027  2. Weihnachtstag");
+
+    for (const auto &falsch : std::vector<std::vector<std::string>> { { "--feiertage", "1989" },
+             { "--feiertage", "2027", "--land", "XX" }, { "--feiertage" },
+             { "--feiertage", "2027", "--stunden" } }) {
+        const Lauf lauf = Starte(falsch);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_TRUE(lauf.aus.empty());
+        EXPECT_FALSE(lauf.fehler.empty());
+    }
+}
+
+TEST(PersonalplanKalender, HaltenPlantDieOffenenTageUndHaeltDieWoche)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 10);
+    const Lauf lauf = Starte({ "--land", "BY", "--woche", "2026-W52", "--halten", "mit.dat" });
+
+    // Friday and Saturday are holidays: left empty, and the week counts as
+    // staffed all the same.
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
+    const Tabelle tabelle = TabelleLesen(lauf.aus);
+    ASSERT_EQ(tabelle.tage.size(), 6u) << lauf.aus;
+    for (std::size_t tag = 0; tag < 6; ++tag) {
+        int offen = 0;
+        int besetzt = 0;
+        for (const auto &zeile : tabelle.tage[tag].zeilen)
+            for (std::size_t spalte = 2; spalte < zeile.size(); ++spalte)
+                (zeile[spalte] == "??" ? offen : besetzt) += 1;
+        EXPECT_EQ(besetzt == 0, tag >= 4) << tag;
+        EXPECT_EQ(offen == 0, tag < 4) << tag;
+    }
+
+    {
+        TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
+        EXPECT_EQ(TBetriebskalender(ablage).Land(), "BY");
+        const auto gehalten = ablage.LadeWoche(KW52);
+        ASSERT_TRUE(gehalten.has_value());
+        ASSERT_EQ(gehalten->Arbeitsplaetze.size(), 4u);
+        for (int platz = 0; platz < 4; ++platz)
+            for (int tag = 1; tag <= 6; ++tag)
+                for (int block = 1; block <= 26; ++block)
+                    EXPECT_EQ(gehalten->PersonIn(tag, platz, block) == nullptr, tag >= 5);
+    }
+
+    // The hours account of the week: 208 hours planned on four open days,
+    // everyone credited two of his six days.
+    const Lauf stunden = Starte({ "--stunden", "--woche", "2026-W52", "--csv" });
+    EXPECT_EQ(stunden.status, 0) << stunden.fehler;
+    const std::vector<std::string> zeilen = Zeilen(stunden.aus);
+    ASSERT_EQ(zeilen.size(), 11u) << stunden.aus;
+    EXPECT_EQ(zeilen[0],
+        "Personalnummer;Nachname;Vorname;Soll;Gutschrift;Soll der Woche;Geplant;davon "
+        "Feiertag;Differenz;Saldo");
+    double geplant = 0.0;
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        const std::vector<std::string> f = Felder(zeilen[i]);
+        ASSERT_EQ(f.size(), 10u) << zeilen[i];
+        EXPECT_EQ(f[0], std::to_string(i));
+        EXPECT_EQ(f[1], Nachnamen[i - 1]);
+        EXPECT_EQ(f[3], "40");
+        EXPECT_EQ(f[4], "13,33");
+        EXPECT_EQ(f[5], "26,67");
+        EXPECT_EQ(f[7], "0");
+        EXPECT_NEAR(Zahl(f[8]), Zahl(f[6]) + 13.333 - 40.0, 0.01) << zeilen[i];
+        EXPECT_EQ(f[9], f[8]);
+        EXPECT_LE(Zahl(f[6]), 27.0);
+        geplant += Zahl(f[6]);
+    }
+    EXPECT_DOUBLE_EQ(geplant, 4 * 4 * 13.0);
+
+    const Lauf tabelleStunden = Starte({ "--stunden", "--woche", "2026-W52" });
+    EXPECT_EQ(tabelleStunden.status, 0);
+    EXPECT_EQ(Zeilen(tabelleStunden.aus).size(), 12u) << tabelleStunden.aus;
+    EXPECT_EQ(Starte({ "--stunden", "--woche", "2026-W51" }).status, 2);
+}
+
+TEST(PersonalplanKalender, HaltenBehaeltFestgehalteneUndGeoeffneteTage)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 10);
+    {
+        TPlanablage ablage("plaene.db");
+        TBetriebskalender(ablage).SetzeFestlegung(std::chrono::year { 2026 } / 12 / 25, false);
+        TBetriebskalender(ablage).SetzeFestlegung(std::chrono::year { 2026 } / 12 / 21, true);
+    }
+    const Lauf erster = Starte({ "--woche", "2026-W52", "--halten", "mit.dat" });
+    ASSERT_EQ(erster.status, 0) << erster.fehler;
+    TGehalteneWoche gehalten;
+    {
+        TPlanablage ablage("plaene.db");
+        gehalten = *ablage.LadeWoche(KW52);
+        // Monday closed, Friday opened, Saturday a holiday.
+        for (int block = 1; block <= 26; ++block) {
+            EXPECT_EQ(gehalten.PersonIn(1, 0, block), nullptr);
+            EXPECT_NE(gehalten.PersonIn(5, 0, block), nullptr);
+            EXPECT_EQ(gehalten.PersonIn(6, 0, block), nullptr);
+        }
+        // Jung Eva pinned on Thursday's first blocks of the first workplace.
+        const TPlanPerson jung { 10, Nachnamen[9], "Eva" };
+        for (int block = 1; block <= 4; ++block)
+            gehalten.Setze(4, 0, block, jung, true);
+        ablage.SpeichereWoche(gehalten);
+    }
+    const Lauf zweiter = Starte({ "--woche", "2026-W52", "--halten", "mit.dat" });
+    ASSERT_EQ(zweiter.status, 0) << zweiter.fehler;
+    TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
+    const TGehalteneWoche neu = *ablage.LadeWoche(KW52);
+    for (int block = 1; block <= 4; ++block) {
+        ASSERT_NE(neu.PersonIn(4, 0, block), nullptr);
+        EXPECT_EQ(neu.PersonIn(4, 0, block)->PersNr, 10);
+        EXPECT_TRUE(neu.Block(4, 0, block).Festgehalten);
+    }
+}
+
+TEST(PersonalplanKalender, HaltenWirdAbgelehntSolangeEinFensterDieDateiHaelt)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 10);
+    TPlanablage fenster("plaene.db");
+    const Lauf lauf = Starte({ "--woche", "2026-W52", "--halten", "mit.dat" });
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_TRUE(Enthaelt(lauf.fehler, "in einem anderen Fenster geöffnet")) << lauf.fehler;
+    EXPECT_FALSE(fenster.LadeWoche(KW52).has_value());
+    const Lauf land = Starte({ "--land", "HE" });
+    EXPECT_EQ(land.status, 2);
+    EXPECT_EQ(TBetriebskalender(fenster).Land(), "");
+}
+
+TEST(PersonalplanKalender, AbwesenheitenEinlesenUndAusgeben)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 10);
+    Schreiben("gut.csv",
+        "Personalnummer;von;bis;Art;Bemerkung\r\n"
+        "1;2026-12-21;2026-12-23;Urlaub;Skiurlaub\r\n"
+        "2;22.12.2026;22.12.2026;krank;\r\n"
+        "3;2026-12-28;04.01.2027;frei;\"Umzug; Kisten\"\r\n");
+    const Lauf einlesen = Starte({ "--abwesenheiten-einlesen", "gut.csv", "mit.dat" });
+    EXPECT_EQ(einlesen.status, 0) << einlesen.fehler;
+    EXPECT_EQ(einlesen.aus, "3 Abwesenheiten eingelesen\n");
+
+    const Lauf liste = Starte({ "--abwesenheiten" });
+    EXPECT_EQ(liste.status, 0) << liste.fehler;
+    const std::string erwartet = "Personalnummer;von;bis;Art;Bemerkung\n"
+                                 "1;2026-12-21;2026-12-23;Urlaub;Skiurlaub\n"
+                                 "2;2026-12-22;2026-12-22;krank;\n"
+                                 "3;2026-12-28;2027-01-04;frei;\"Umzug; Kisten\"\n";
+    EXPECT_EQ(liste.aus, erwartet);
+
+    // The listing reads back as it is.
+    Schreiben("zurueck.csv", liste.aus);
+    std::filesystem::create_directory("neu");
+    ASSERT_EQ(
+        Starte({ "--abwesenheiten-einlesen", "zurueck.csv", "--plaene", "neu/plaene.db" }).status,
+        0);
+    EXPECT_EQ(Starte({ "--abwesenheiten", "--plaene", "neu/plaene.db" }).aus, erwartet);
+
+    // The imported Urlaub and krank shorten the week's targets when planned.
+    ASSERT_EQ(Starte({ "--woche", "2026-W52", "--halten", "mit.dat" }).status, 0);
+    const std::vector<std::string> stunden
+        = Zeilen(Starte({ "--stunden", "--woche", "2026-W52", "--csv" }).aus);
+    ASSERT_EQ(stunden.size(), 11u);
+    EXPECT_EQ(Felder(stunden[1])[4], "33,33");
+    EXPECT_EQ(Felder(stunden[2])[4], "20");
+    EXPECT_EQ(Felder(stunden[3])[4], "13,33");
+}
+
+TEST(PersonalplanKalender, FehlerhafteZeilenNennenUndNichtsEinlesen)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 10);
+    Schreiben("falsch.csv",
+        "1;2026-12-21;2026-12-23;Urlaub;\n"
+        "2;2026-13-01;2026-12-23;Urlaub;\n"
+        "3;21.12.2026;23.12.2026;krank;gut\n"
+        "4;2026-12-21;2026-12-23;Kur;\n"
+        "99;2026-12-21;2026-12-20;Urlaub;\n");
+    const Lauf lauf = Starte({ "--abwesenheiten-einlesen", "falsch.csv", "mit.dat" });
+    EXPECT_EQ(lauf.status, 2);
+    EXPECT_TRUE(lauf.aus.empty());
+    const std::vector<std::string> meldungen = Zeilen(lauf.fehler);
+    ASSERT_EQ(meldungen.size(), 4u) << lauf.fehler;
+    EXPECT_TRUE(Enthaelt(meldungen[0], "falsch.csv, Zeile 2: Datum \"2026-13-01\""))
+        << meldungen[0];
+    EXPECT_TRUE(Enthaelt(meldungen[1], "Zeile 4: Art \"Kur\"")) << meldungen[1];
+    EXPECT_TRUE(Enthaelt(meldungen[2], "Zeile 5: Personalnummer 99")) << meldungen[2];
+    EXPECT_EQ(meldungen[3], "personalplan: Nichts eingelesen, 3 Zeilen sind fehlerhaft");
+    EXPECT_EQ(Starte({ "--abwesenheiten" }).status, 2) << "no plan file was made";
+}

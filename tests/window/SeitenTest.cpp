@@ -1,0 +1,157 @@
+// Each plan page on a document alone, without the window around it: the page
+// shows what the document holds, commands on the page change the document,
+// and the page follows changes it did not make itself.
+
+#include "AusgabeHilfen.h"
+#include "DialogSkript.h"
+#include "TempVerzeichnis.h"
+#include "uArbeitsplaetzeSeite.h"
+#include "uEinsatzplanSeite.h"
+#include "uKalenderwoche.h"
+#include "uPlanBearbeiten.h"
+#include "uPlanDokument.h"
+#include "uPruefungSeite.h"
+#include "uWoche.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+void PrintTo(const QString &text, std::ostream *aus);
+
+namespace
+{
+
+constexpr int Bueffet1 = 2;
+
+// A document started in its own folder on ten employees who may work
+// everywhere, as the window starts it, with the plan of KW 52/2026 shown.
+class SeitenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetzeHeute(std::chrono::year(2026) / 12 / 21);
+        Vielseitige(10);
+        dok.Starten();
+        dok.PlaeneOeffnen();
+    }
+    void TearDown() override { SetzeHeute(std::nullopt); }
+
+    template <typename W> static W *Im(QWidget &seite, const char *name)
+    {
+        W *w = seite.findChild<W *>(QString::fromLatin1(name));
+        if (w == nullptr)
+            ADD_FAILURE() << "no control " << name;
+        return w;
+    }
+
+    TempVerzeichnis verzeichnis;
+    DialogSkript dialoge;
+    TPlanDokument dok;
+};
+
+QString Zelle(TEinsatzplanSeite &seite, int spalte, int zeile)
+{
+    auto *gitter = seite.findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    if (zeile == 0)
+        return gitter->horizontalHeaderItem(spalte)->text();
+    const QTableWidgetItem *zelle = gitter->item(zeile - 1, spalte);
+    return zelle != nullptr ? zelle->text() : QString();
+}
+
+TEST_F(SeitenTest, EinsatzplanShowsTheDocumentAndFollowsItsChanges)
+{
+    TEinsatzplanSeite seite(nullptr);
+    seite.SetDokument(dok);
+    seite.GitterVorbereiten();
+    auto *woche = Im<QLabel>(seite, "WocheLabel");
+    // Bound after the week opened: the bar shows it with the next week.
+    QTest::mouseClick(Im<QPushButton>(seite, "FolgewocheBtn"), Qt::LeftButton);
+    EXPECT_EQ(woche->text(), QStringLiteral("KW 53 · 28.12.2026–02.01.2027"));
+    EXPECT_EQ(dok.GetKalenderwoche(), (TKalenderwoche { 2026, 53 }));
+    QTest::mouseClick(Im<QPushButton>(seite, "VorwocheBtn"), Qt::LeftButton);
+    EXPECT_EQ(woche->text(), QStringLiteral("KW 52 · 21.12.–26.12.2026"));
+
+    QTest::mouseClick(Im<QPushButton>(seite, "BerechnenBtn"), Qt::LeftButton);
+    const QString erster = Zelle(seite, Bueffet1, 1);
+    ASSERT_NE(erster, QStringLiteral("??"));
+    EXPECT_FALSE(dok.GetStapel().undoText().isEmpty());
+
+    // A change made through the document, not on the page, is drawn too.
+    dok.PlanAendern(QStringLiteral("Freigeben"), [this] {
+        Freigeben(dok.GetWoche(), TAuswahl { 1, 0, 1, 1 });
+    });
+    EXPECT_EQ(Zelle(seite, Bueffet1, 1), QStringLiteral("??"));
+    dok.Rueckgaengig();
+    EXPECT_EQ(Zelle(seite, Bueffet1, 1), erster);
+
+    // The day selector is the document's day.
+    auto *tage = Im<QComboBox>(seite, "TageCombo");
+    tage->setCurrentIndex(3);
+    emit tage->activated(3);
+    EXPECT_EQ(dok.GetTag(), 4);
+}
+
+TEST_F(SeitenTest, ArbeitsplaetzeAddsToTheWeekAndListsItAsItChanges)
+{
+    TArbeitsplaetzeSeite seite(nullptr);
+    seite.SetDokument(dok);
+    seite.AuswahlVorbereiten();
+    auto *liste = Im<QListWidget>(seite, "APList");
+    // The week was never planned: listed when asked for.
+    EXPECT_EQ(liste->count(), 0);
+    QTest::mouseClick(Im<QPushButton>(seite, "APListAktualisierenBtn"), Qt::LeftButton);
+    EXPECT_EQ(liste->count(), 4);
+
+    QTest::mouseClick(Im<QPushButton>(seite, "APNeuBtn"), Qt::LeftButton);
+    EXPECT_EQ(liste->count(), 5);
+    EXPECT_EQ(liste->item(4)->text(), QStringLiteral("Büffet 3"));
+    EXPECT_EQ(dok.GetStapel().undoText(), QStringLiteral("Neuer Arbeitsplatz"));
+    // Undone elsewhere: the list follows at once.
+    dok.Rueckgaengig();
+    EXPECT_EQ(liste->count(), 4);
+    dok.WocheOeffnen({ 2027, 1 });
+    EXPECT_EQ(liste->count(), 4);
+}
+
+TEST_F(SeitenTest, PruefungListsTheBreachesOfTheDocumentsWeek)
+{
+    TPruefungSeite seite(nullptr);
+    seite.SetDokument(dok);
+    auto *liste = Im<QTreeWidget>(seite, "PruefungListe");
+    EXPECT_EQ(liste->topLevelItemCount(), 0);
+
+    // Albers, Eva late on Montag and early on Dienstag.
+    TWoche &woche = dok.GetWoche();
+    dok.PlanAendern(QStringLiteral("Einsetzen"), [&] {
+        TMitarbeiter *eva = dok.GetMaListe().GetMitarbeiter(1);
+        Einsetzen(woche, TAuswahl { 1, 0, 14, 26 }, *eva);
+        Einsetzen(woche, TAuswahl { 2, 0, 1, 13 }, *eva);
+    });
+    ASSERT_GE(liste->topLevelItemCount(), 1);
+    QStringList regeln;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        regeln << liste->topLevelItem(i)->text(2);
+    EXPECT_TRUE(regeln.contains(QStringLiteral("Ruhezeit"))) << regeln.join(", ").toStdString();
+
+    // A double-click asks for the cells of the breach.
+    std::vector<TZelle> gezeigt;
+    QObject::connect(&seite, &TPruefungSeite::ZellenZeigen,
+        [&](int, const std::vector<TZelle> &zellen) { gezeigt = zellen; });
+    const int zeile = static_cast<int>(regeln.indexOf(QStringLiteral("Ruhezeit")));
+    emit liste->itemDoubleClicked(liste->topLevelItem(zeile), 0);
+    EXPECT_FALSE(gezeigt.empty());
+
+    dok.Rueckgaengig();
+    EXPECT_EQ(liste->topLevelItemCount(), 0);
+}
+
+} // namespace
