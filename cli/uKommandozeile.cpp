@@ -254,6 +254,9 @@ void Laden(TMaListe &liste, const std::string &datei)
     const auto status = std::filesystem::status(datei, fehler);
     if (fehler || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
         throw EDateiFehler::NichtGeoeffnet(datei);
+    // A damaged or foreign file would plan with made-up employees.
+    if (const std::string befund = TMaListe::DateiPruefen(datei); !befund.empty())
+        throw EDateiFehler(befund);
     liste.LoadFromFile(datei);
 }
 
