@@ -187,6 +187,9 @@ void TFensterFrm::SeitenVerbinden()
     Pruefung->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
+    Dokument->SetRueckfrage([this](const QString &frage) {
+        return Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(), frage);
+    });
     connect(Dokument.get(), &TPlanDokument::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Dokument.get(), &TPlanDokument::Warnung, this, [this](const QString &text) {
         Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(), FehlerText(text));

@@ -214,3 +214,91 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AbwesendEingeplant,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace
+{
+
+// The plan file deleted or replaced under an open window: the next change
+// says what happened and keeps the shown week again.
+TEST_F(DokumentTest, APlanFileDeletedUnderTheWindowIsMadeAgainWithTheShownWeek)
+{
+    Vielseitige(10);
+    Starten();
+    Klicke("BerechnenBtn");
+    SeiteZeigen(Element<QWidget>("StringGrid1"));
+    std::filesystem::remove(Plandatei());
+
+    auto *gitter = Element<QTableWidget>("StringGrid1");
+    gitter->setCurrentCell(0, Bueffet1);
+    QTest::keyClick(gitter, Qt::Key_Delete);
+    ASSERT_FALSE(dialoge.Texte().isEmpty());
+    EXPECT_EQ(dialoge.Texte().back(),
+        QStringLiteral("Die Plandatei %1 wurde gelöscht und mit der gezeigten Woche neu angelegt.")
+            .arg(QString::fromStdString(Plandatei())));
+    ASSERT_TRUE(std::filesystem::exists(Plandatei()));
+    const std::optional<TGehalteneWoche> gehalten = Gehalten(KW52);
+    ASSERT_TRUE(gehalten);
+    EXPECT_TRUE(gehalten->Block(1, 0, 1).Offen());
+    EXPECT_FALSE(gehalten->Block(1, 0, 2).Offen());
+}
+
+struct Ersetzen {
+    const char *name;
+    bool uebernehmen;
+};
+
+class ErsetztePlandatei : public DokumentTest, public ::testing::WithParamInterface<Ersetzen>
+{
+};
+
+TEST_P(ErsetztePlandatei, ShowsTheReplacingWeekAndOffersTheWindowsChange)
+{
+    Vielseitige(10);
+    Starten();
+    Klicke("BerechnenBtn");
+    const std::string frueher = DateiLesen(Plandatei());
+    const std::optional<TGehalteneWoche> alt = Gehalten(KW52);
+    ASSERT_TRUE(alt);
+    // A change, then the older copy over the file.
+    SeiteZeigen(Element<QWidget>("StringGrid1"));
+    auto *gitter = Element<QTableWidget>("StringGrid1");
+    gitter->setCurrentCell(0, Bueffet1);
+    QTest::keyClick(gitter, Qt::Key_Delete);
+    const std::string alteKopie = verzeichnis.Datei("alt.db");
+    DateiSchreiben(alteKopie, frueher);
+    std::filesystem::rename(alteKopie, Plandatei());
+
+    if (GetParam().uebernehmen)
+        dialoge.AntworteJa();
+    else
+        dialoge.AntworteNein();
+    gitter->setCurrentCell(1, Bueffet1);
+    QTest::keyClick(gitter, Qt::Key_Delete);
+    ASSERT_FALSE(dialoge.Texte().isEmpty());
+    EXPECT_TRUE(dialoge.Texte().contains(QStringLiteral("Die Plandatei %1 wurde ersetzt; ihre "
+                                                        "Woche wird gezeigt. Die Änderungen "
+                                                        "dieses Fensters darin übernehmen?")
+                                             .arg(QString::fromStdString(Plandatei()))))
+        << dialoge.Texte().join('\n').toStdString();
+    const std::optional<TGehalteneWoche> jetzt = Gehalten(KW52);
+    ASSERT_TRUE(jetzt);
+    if (GetParam().uebernehmen) {
+        // The change the replaced file never took goes into the new one;
+        // the earlier one, which the old file had, is gone with it.
+        EXPECT_FALSE(jetzt->Block(1, 0, 1).Offen());
+        EXPECT_TRUE(jetzt->Block(1, 0, 2).Offen());
+        EXPECT_NE(Zelle(Bueffet1, 1), QStringLiteral("??"));
+        EXPECT_EQ(Zelle(Bueffet1, 2), QStringLiteral("??"));
+    } else {
+        // The replacing file stays as it is, and its week is shown.
+        EXPECT_EQ(*jetzt, *alt);
+        EXPECT_NE(Zelle(Bueffet1, 1), QStringLiteral("??"));
+        EXPECT_TRUE(Status().contains(QStringLiteral("ersetzt"))) << Status().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ErsetztePlandatei,
+    ::testing::Values(Ersetzen { "Uebernehmen", true }, Ersetzen { "Verwerfen", false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -349,12 +349,57 @@ void TPlanDokument::Sichern()
     }
     try {
         Speicher->Sichern(*Woche);
-    } catch (const EPlandateiFehler &) {
+    } catch (const EPlandateiFehler &fehler) {
+        if (fehler.Art() == EPlandateiFehler::TArt::Geloescht
+            || fehler.Art() == EPlandateiFehler::TArt::Ersetzt) {
+            Wiederanlegen(fehler);
+            return;
+        }
         // The plan stays as it is in the window; the file keeps the last
         // change it took, and the next change tries again with this one.
         emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
         throw;
     }
+}
+
+void TPlanDokument::Wiederanlegen(const EPlandateiFehler &fehler)
+{
+    const bool geloescht = fehler.Art() == EPlandateiFehler::TArt::Geloescht;
+    // What the window has and the file never took, before the handle goes.
+    const TUngesichert offen = Speicher->Ungesichert(*Woche);
+    Ablage->Neuoeffnen();
+    if (Ablage->NurLesend()) {
+        NichtGehaltenGrund = QString::fromUtf8(Ablage->NurLesendGrund().value_or(fehler.what()));
+        Speicher.reset();
+        emit StatusMelden(NichtGehaltenGrund);
+        throw fehler;
+    }
+    if (geloescht) {
+        // A new file where the old one was: the week shown is kept in it.
+        Speicher->Abgleichen(std::nullopt);
+        Speicher->Sichern(*Woche);
+        // The command's own status follows; this must be read all the same.
+        emit Warnung(QStringLiteral(
+            "Die Plandatei %1 wurde gelöscht und mit der gezeigten Woche neu angelegt")
+                         .arg(PlanDatei));
+        return;
+    }
+    // Another file stands there now: its week is shown, and what this window
+    // had not kept yet is offered once more.
+    WocheLaden(Kalenderwoche, true);
+    if (!offen.Leer() && Rueckfrage
+        && Rueckfrage(QStringLiteral("Die Plandatei %1 wurde ersetzt; ihre Woche wird gezeigt. "
+                                     "Die Änderungen dieses Fensters darin übernehmen?")
+                          .arg(PlanDatei))) {
+        Ablage->SpeichereWoche(
+            Nachgetragen(Ablage->LadeWoche(Kalenderwoche), Kalenderwoche, offen));
+        WocheLaden(Kalenderwoche, true);
+        emit StatusMelden(QStringLiteral(
+            "Die Plandatei wurde ersetzt; die Änderungen dieses Fensters sind darin gespeichert"));
+        return;
+    }
+    emit StatusMelden(QStringLiteral("Die Plandatei wurde ersetzt; ihre Woche wird gezeigt"));
+    throw fehler;
 }
 
 void TPlanDokument::AbwesenheitenNeuLesen()

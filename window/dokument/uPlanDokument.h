@@ -25,6 +25,7 @@ class TMitarbeiter;
 class TPlanablage;
 class TWoche;
 class TWochenSpeicher;
+class EPlandateiFehler;
 
 // What the window edits: the staff list with its file, the shown calendar
 // week with its plan, absences and rules, the plan file that keeps the
@@ -107,6 +108,13 @@ public:
     void Rueckgaengig();
     void Wiederholen();
 
+    // Asked when the plan file was replaced under the window whether its
+    // changes go into the new file; without it they do not.
+    void SetRueckfrage(std::function<bool(const QString &)> frage)
+    {
+        Rueckfrage = std::move(frage);
+    }
+
     // The absences in the plan file changed: the week takes them anew.
     void AbwesenheitenNeuLesen();
     // The blocks that employees with this personnel number hold from von to
@@ -140,6 +148,9 @@ private:
     // shows the plan hears of it.
     void NachAenderung(const TPlanUnterschied &aenderung);
     void Sichern();
+    // The plan file was deleted or replaced while the window had it open:
+    // keeps the shown week in a new file, or shows the replacing file's week.
+    void Wiederanlegen(const EPlandateiFehler &fehler);
     std::string StaffStand() const;
     // Visits the blocks AbwesendeBloecke counts: those of the shown week,
     // and for every other kept week its kept plan, which `gefunden` may
@@ -174,6 +185,7 @@ private:
     int Tag = 1;
 
     TPlanEinstellungen Einstellungen;
+    std::function<bool(const QString &)> Rueckfrage;
     std::unique_ptr<TArbeitszeitPruefung> Geprueft;
     // What changed in the plan since Geprueft was last brought up to date.
     TPlanUnterschied Nachpruefen;
