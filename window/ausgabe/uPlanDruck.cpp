@@ -57,7 +57,7 @@ TPlanDruck::TPlanDruck(
     TWoche &woche, const TArbeitszeitRegeln &regeln, const std::vector<std::string> &tagesTexte)
 {
     const std::vector<TTagesplan> plan = Wochenplan(woche);
-    for (const TVerstoss &v : Pruefen(plan, regeln))
+    for (const TVerstoss &v : Pruefen(plan, regeln, woche.GetAbwesenheiten()))
         Hinweise.push_back({ QString::fromUtf8(TagName(v.tag)),
             v.mitarbeiter != nullptr ? QString::fromStdString(PlanEintrag(*v.mitarbeiter))
                                      : QString(),

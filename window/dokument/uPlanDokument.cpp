@@ -20,6 +20,8 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <algorithm>
+
 // One change of the plan: the plan as it stood before and after, which undo
 // and redo put back exactly.
 class TPlanDokument::TSchritt : public QUndoCommand
@@ -27,11 +29,15 @@ class TPlanDokument::TSchritt : public QUndoCommand
 public:
     TSchritt(TWoche &woche, const QString &name, TPlanStand vorher, TPlanStand nachher)
         : QUndoCommand(name)
+        , Aenderung(Unterschied(vorher, nachher))
         , Woche(woche)
         , Vorher(std::move(vorher))
         , Nachher(std::move(nachher))
     {
     }
+
+    // The days and employees the step touches, either way.
+    const TPlanUnterschied Aenderung;
 
     void undo() override { Wiederherstellen(Woche, Vorher); }
     void redo() override
@@ -311,7 +317,7 @@ void TPlanDokument::TagFestlegen(int tag, bool geschlossen)
     Stapel->push(new TFestlegungSchritt(*this,
         geschlossen ? QStringLiteral("Tag schließen") : QStringLiteral("Tag öffnen"), lage.Datum,
         lage.Festlegung, nachher));
-    NachAenderung();
+    NachAenderung({});
 }
 
 std::string TPlanDokument::GetLand() const
@@ -361,9 +367,14 @@ void TPlanDokument::SetEinstellungen(const TPlanEinstellungen &einstellungen)
 
 const TArbeitszeitPruefung &TPlanDokument::Pruefung()
 {
-    if (!Geprueft)
-        Geprueft = std::make_unique<TArbeitszeitPruefung>(Wochenplan(*Woche), Einstellungen.regeln,
-            Woche->GetAbwesenheiten(), Woche->SollFrage());
+    if (!Geprueft) {
+        Geprueft = std::make_unique<TArbeitszeitPruefung>(*Woche, Einstellungen.regeln);
+    } else if (!Nachpruefen.Leer()) {
+        // A change of the plan checks again the days and employees it
+        // touched, not the week.
+        Geprueft->Aktualisieren(Wochenplan(*Woche), Nachpruefen.tage, Nachpruefen.mitarbeiter);
+    }
+    Nachpruefen = {};
     return *Geprueft;
 }
 
@@ -378,8 +389,10 @@ void TPlanDokument::PlanAendern(const QString &name, const std::function<void()>
             emit PlanGeaendert();
             return;
         }
-        Stapel->push(new TSchritt(*Woche, name, std::move(vorher), std::move(nachher)));
-        NachAenderung();
+        auto *schritt = new TSchritt(*Woche, name, std::move(vorher), std::move(nachher));
+        const TPlanUnterschied aenderung = schritt->Aenderung;
+        Stapel->push(schritt);
+        NachAenderung(aenderung);
     };
     try {
         aenderung();
@@ -390,26 +403,40 @@ void TPlanDokument::PlanAendern(const QString &name, const std::function<void()>
     merken();
 }
 
+TPlanUnterschied TPlanDokument::SchrittAenderung(const QUndoCommand *befehl)
+{
+    // Closing or opening a day has the whole week checked again.
+    const auto *schritt = dynamic_cast<const TSchritt *>(befehl);
+    return schritt != nullptr ? schritt->Aenderung : TPlanUnterschied {};
+}
+
 void TPlanDokument::Rueckgaengig()
 {
     if (!Stapel->canUndo())
         return;
+    const TPlanUnterschied aenderung = SchrittAenderung(Stapel->command(Stapel->index() - 1));
     Stapel->undo();
-    NachAenderung();
+    NachAenderung(aenderung);
 }
 
 void TPlanDokument::Wiederholen()
 {
     if (!Stapel->canRedo())
         return;
+    const TPlanUnterschied aenderung = SchrittAenderung(Stapel->command(Stapel->index()));
     Stapel->redo();
-    NachAenderung();
+    NachAenderung(aenderung);
 }
 
-void TPlanDokument::NachAenderung()
+void TPlanDokument::NachAenderung(const TPlanUnterschied &aenderung)
 {
     Gezeigt = true;
-    Geprueft.reset();
+    for (const int tag : aenderung.tage)
+        if (std::find(Nachpruefen.tage.begin(), Nachpruefen.tage.end(), tag)
+            == Nachpruefen.tage.end())
+            Nachpruefen.tage.push_back(tag);
+    Nachpruefen.mitarbeiter.insert(
+        Nachpruefen.mitarbeiter.end(), aenderung.mitarbeiter.begin(), aenderung.mitarbeiter.end());
     emit PlanGeaendert();
     Sichern();
 }

@@ -5,6 +5,7 @@
 #include "uBetriebskalender.h"
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
+#include "uPlanStand.h"
 #endif
 #include "uArbeitszeit.h"
 #include "uRegelnDialog.h"
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class QUndoCommand;
 class QUndoStack;
 
 class TMaListe;
@@ -156,7 +158,9 @@ private:
     void WocheLaden(TKalenderwoche woche, bool gewaehlt);
     // The plan changed: the checks are due, the change is kept, and whoever
     // shows the plan hears of it.
-    void NachAenderung();
+    void NachAenderung(const TPlanUnterschied &aenderung);
+    // What the step changed in the plan (empty for a closed or opened day).
+    static TPlanUnterschied SchrittAenderung(const QUndoCommand *befehl);
     void Sichern();
     // Reads the shown week's days from the plan file and tells the week
     // which are closed.
@@ -199,6 +203,8 @@ private:
 
     TPlanEinstellungen Einstellungen;
     std::unique_ptr<TArbeitszeitPruefung> Geprueft;
+    // What changed in the plan since Geprueft was last brought up to date.
+    TPlanUnterschied Nachpruefen;
 
     // Its steps refer to the week: cleared before the week goes.
     QUndoStack *Stapel = nullptr;
