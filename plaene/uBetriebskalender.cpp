@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -94,18 +96,33 @@ void TBetriebskalender::SetzeFestlegung(TDatum datum, std::optional<bool> geschl
     transaktion.Festschreiben();
 }
 
-TWochenLage TBetriebskalender::Woche(TKalenderwoche woche)
+namespace
+{
+
+TWochenLage WochenLage(TKalenderwoche woche, const std::string &land,
+    const std::function<std::optional<bool>(TDatum)> &festlegung)
 {
     TWochenLage lage;
-    const std::string land = Land();
     for (int tag = 1; tag <= 6; ++tag) {
         TTagesLage &t = lage[static_cast<std::size_t>(tag - 1)];
         t.Datum = DatumVon(woche, tag);
         t.Feiertag = Feiertag(t.Datum, land);
-        t.Festlegung = Festlegung(t.Datum);
+        t.Festlegung = festlegung(t.Datum);
         t.Geschlossen = IstGeschlossen(t.Feiertag, t.Festlegung);
     }
     return lage;
+}
+
+} // namespace
+
+TWochenLage TBetriebskalender::Woche(TKalenderwoche woche)
+{
+    return WochenLage(woche, Land(), [this](TDatum datum) { return Festlegung(datum); });
+}
+
+TWochenLage BundesweiteWoche(TKalenderwoche woche)
+{
+    return WochenLage(woche, {}, [](TDatum) { return std::optional<bool>(); });
 }
 
 std::string TagesLageText(const TTagesLage &lage)

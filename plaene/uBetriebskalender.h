@@ -58,6 +58,10 @@ private:
     TPlanablage &ablage_;
 };
 
+// The six days of the week where there is no plan file: no state is
+// chosen and nothing is set, so the nationwide holidays are closed.
+TWochenLage BundesweiteWoche(TKalenderwoche woche);
+
 // The day's text with its holiday and state, for the day selector and the
 // printout: "Freitag, 25.12. – 1. Weihnachtstag (geschlossen)",
 // "Montag, 21.12. (geschlossen)", "Freitag, 25.12. – 1. Weihnachtstag"

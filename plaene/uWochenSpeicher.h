@@ -37,6 +37,8 @@ public:
         TPlanablage &ablage, TKalenderwoche woche, std::optional<TGehalteneWoche> gehalten);
 
     TKalenderwoche Woche() const { return woche_; }
+    // Whether the file holds the week (as this keeper last wrote or found it).
+    bool Gehalten() const { return gehalten_.has_value(); }
 
     // Writes the plan as it stands: the blocks that changed, or the whole
     // week when its workplaces changed. A week never planned that is still

@@ -43,6 +43,12 @@ inline QColor Fix()
     return QColor(228, 228, 228);
 }
 
+// A closed day (a holiday or a day the user closed): nothing is planned.
+inline QColor Geschlossen()
+{
+    return QColor(200, 200, 200);
+}
+
 // The text of someone a kept plan names who is no longer in the staff list.
 inline QColor Ehemalig()
 {

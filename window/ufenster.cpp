@@ -144,6 +144,7 @@ void TFensterFrm::MenueAufbauen()
     QAction *optimieren
         = neueAktion(bearbeiten, "WocheOptimieren1", QStringLiteral("Woche optimieren"));
     QAction *regeln = neueAktion(bearbeiten, "Regeln1", QStringLiteral("Regeln…"));
+    QAction *betrieb = neueAktion(bearbeiten, "Betrieb1", QStringLiteral("Betrieb…"));
 
     QMenu *anzeigen = leiste->addMenu(QStringLiteral("Anzeigen"));
     anzeigen->setObjectName(QStringLiteral("Anzeigen1"));
@@ -172,6 +173,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
     Verbinde(Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
     Verbinde(Einsatzplan, regeln, &QAction::triggered, &TEinsatzplanSeite::RegelnBearbeitenClick);
+    Verbinde(Einsatzplan, betrieb, &QAction::triggered, &TEinsatzplanSeite::BetriebBearbeitenClick);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -300,13 +302,15 @@ void TFensterFrm::FormClose()
 
 void TFensterFrm::PlanDrucken1Click()
 {
-    if (const std::optional<QString> status = PlanDrucken(this, Dokument->GetWoche()))
+    if (const std::optional<QString> status
+        = PlanDrucken(this, Dokument->GetWoche(), Dokument->TagesTexte()))
         SetStatus(*status);
 }
 
 void TFensterFrm::PlanPdf1Click()
 {
-    if (const std::optional<QString> status = PlanAlsPdf(this, Dokument->GetWoche()))
+    if (const std::optional<QString> status
+        = PlanAlsPdf(this, Dokument->GetWoche(), Dokument->TagesTexte()))
         SetStatus(*status);
 }
 

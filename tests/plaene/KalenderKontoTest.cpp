@@ -80,6 +80,21 @@ TEST_F(PlaeneTest, FeiertageSindGeschlossenBisSieGeoeffnetWerden)
     EXPECT_EQ(kalender.Land(), "BY");
 }
 
+TEST(BundesweiteWoche, GleichtDerLeerenDateiUndKenntKeineRegionalenFeiertage)
+{
+    // Good Friday and Easter Monday 2026 close; Epiphany (only some states)
+    // does not.
+    const TWochenLage ostern = BundesweiteWoche({ 2026, 14 });
+    EXPECT_EQ(Geschlossen(ostern), (std::vector<bool> { false, false, false, false, true, false }));
+    EXPECT_EQ(ostern[4].Feiertag, "Karfreitag");
+    EXPECT_EQ(Geschlossen(BundesweiteWoche({ 2026, 15 }))[0], true);
+    EXPECT_EQ(Geschlossen(BundesweiteWoche({ 2026, 2 })),
+        (std::vector<bool> { false, false, false, false, false, false }));
+    const TWochenLage weihnachten = BundesweiteWoche(KW52);
+    EXPECT_EQ(TagesLageText(weihnachten[4]), "Freitag, 25.12. – 1. Weihnachtstag (geschlossen)");
+    EXPECT_FALSE(weihnachten[4].Festlegung.has_value());
+}
+
 TEST_F(PlaeneTest, KalenderBleibtInDerDateiUndLeserDuerfenNichtSchreiben)
 {
     {

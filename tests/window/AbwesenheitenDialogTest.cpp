@@ -180,6 +180,16 @@ TEST_F(AbwesenheitenDialogTest, HinzufuegenAendernUndEntfernenSchreibenSofort)
         for (int i = 0; i < artCombo->count(); ++i)
             arten << artCombo->itemText(i);
         EXPECT_EQ(arten, QStringList({ "Urlaub", "krank", "frei", "sonstiges" }));
+        // Vacation and sickness are credited against the week's target.
+        QStringList soll;
+        for (int i = 0; i < artCombo->count(); ++i) {
+            artCombo->setCurrentIndex(i);
+            soll << Im<QLabel>(dialog, "SollHinweis")->text();
+        }
+        EXPECT_EQ(soll,
+            QStringList({ "zählt zum Soll", "zählt zum Soll", "zählt nicht zum Soll",
+                "zählt nicht zum Soll" }));
+        artCombo->setCurrentIndex(0);
         EXPECT_EQ(Im<QDateEdit>(dialog, "VonDatum")->text(), QStringLiteral("14.12.2026"));
         EXPECT_TRUE(Zeilen(dialog).isEmpty());
         EXPECT_FALSE(Im<QPushButton>(dialog, "AendernBtn")->isEnabled());

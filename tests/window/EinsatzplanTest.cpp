@@ -2,6 +2,7 @@
 #include "FensterTest.h"
 
 #include <QTest>
+#include <chrono>
 
 namespace
 {
@@ -80,6 +81,8 @@ TEST_F(FensterTest, OhneMitarbeiterBleibtJedeSchichtOffen)
 
 TEST_F(FensterTest, TeilweiseBesetzteSchichtWirdBisZurSpaetschichtMitFragezeichenAufgefuellt)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     Vielseitige(3);
     Starten();
     Klicke("BerechnenBtn");
@@ -108,6 +111,8 @@ TEST_F(FensterTest, TeilweiseBesetzteSchichtWirdBisZurSpaetschichtMitFragezeiche
 
 TEST_F(FensterTest, TagesauswahlZeigtDenPlanDesGewaehltenTages)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     Belegschaft b;
     TMitarbeiter &montag = b.Neu("Montag", "Mo", 1);
     TMitarbeiter &samstag = b.Neu("Samstag", "Sa", 6);
@@ -133,7 +138,7 @@ TEST_F(FensterTest, TagesauswahlZeigtDenPlanDesGewaehltenTages)
     QTest::keyClick(tage->lineEdit(), Qt::Key_X);
     EXPECT_EQ(dialoge.Texte(), QStringList { QStringLiteral("Fehler bei Bereichsprüfung.") });
     EXPECT_EQ(tage->currentIndex(), -1);
-    EXPECT_EQ(tage->currentText(), QStringLiteral("Samstag, 26.12.x"));
+    EXPECT_EQ(tage->currentText(), QStringLiteral("Samstag, 19.12.x"));
     Klicke("AktualisierenBtn");
     EXPECT_EQ(Zelle(2, 1), QStringLiteral("Samstag, Sa (6)"));
     EXPECT_EQ(dialoge.Gezeigt().size(), 1u);

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 
 #include <filesystem>
 
@@ -85,7 +86,8 @@ TEST_F(KalenderwochenTest, OpensOnTodaysWeekAndNavigatesWithDatedDays)
     EXPECT_EQ(Woche(), QStringLiteral("KW 52 · 21.12.–26.12.2026"));
     EXPECT_EQ(Tage(),
         QStringList({ "Montag, 21.12.", "Dienstag, 22.12.", "Mittwoch, 23.12.",
-            "Donnerstag, 24.12.", "Freitag, 25.12.", "Samstag, 26.12." }));
+            "Donnerstag, 24.12.", "Freitag, 25.12. – 1. Weihnachtstag (geschlossen)",
+            "Samstag, 26.12. – 2. Weihnachtstag (geschlossen)" }));
     EXPECT_EQ(Tag(), QStringLiteral("Montag, 21.12."));
 
     // The day chosen stays chosen in the next week.
@@ -179,7 +181,8 @@ TEST_F(KalenderwochenTest, AbsencesKeepThePlannerAwayOnExactlyThoseDates)
     EXPECT_TRUE(NamenAm(1).contains(eva));
     for (int tag : { 2, 3, 4 })
         EXPECT_FALSE(NamenAm(tag).contains(eva)) << "Tag " << tag;
-    EXPECT_TRUE(NamenAm(5).contains(eva));
+    // Friday is Christmas: closed, nobody planned.
+    EXPECT_EQ(NamenAm(5), QStringList { QString() });
 }
 
 TEST_F(KalenderwochenTest, PreviousWeekTakenOverWithoutTheAbsentAndTheDeparted)

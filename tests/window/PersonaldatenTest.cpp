@@ -1,6 +1,7 @@
 #include "FensterTest.h"
 
 #include <QTest>
+#include <chrono>
 
 #include <filesystem>
 #include <ostream>
@@ -316,6 +317,8 @@ TEST_F(FensterTest, AendernUndLoeschenMitLeererListeMeldenKeineEintraege)
 
 TEST_F(FensterTest, StundenAusDerPlanungLassenSichAendernUndSpeichern)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     Belegschaft b;
     b.Neu("Meier", "Anna", 7).SetSollstunden(6.5);
     b.Speichern("mit.dat");

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRegularExpression>
+#include <chrono>
 
 #include <filesystem>
 #include <set>
@@ -88,15 +89,20 @@ TEST_F(FensterTest, PdfZeigtJedenTagMitSeinemPlanUndDemErgebnis)
         const QString &text = seiten->at(t);
         for (int anderer = 0; anderer < 6; ++anderer)
             EXPECT_EQ(text.contains(Tage[anderer]), anderer == t) << Tage[anderer].toStdString();
-        // The header names the calendar week and the date.
+        // The header names the calendar week and the day as the day selector
+        // does: Christmas is closed, and nobody is missing there.
+        const bool geschlossen = t >= 4;
         const QString kopf
-            = QStringLiteral("Einsatzplan KW 52/2026 – %1, %2.12.2026").arg(Tage[t]).arg(21 + t);
+            = QStringLiteral("Einsatzplan KW 52/2026 – %1, %2.12.").arg(Tage[t]).arg(21 + t)
+            + (t == 4        ? QStringLiteral(" – 1. Weihnachtstag (geschlossen)")
+                    : t == 5 ? QStringLiteral(" – 2. Weihnachtstag (geschlossen)")
+                             : QString());
         EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString();
         for (const QString &kopf : Arbeitsplaetze + QStringList { "Zeit", "Block" })
             EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString();
         for (const char *zeit : { "7:30", "11:30", "12:30", "20:30" })
             EXPECT_TRUE(text.contains(QString::fromLatin1(zeit))) << zeit;
-        EXPECT_EQ(text.count(QStringLiteral("??")), 13);
+        EXPECT_EQ(text.count(QStringLiteral("??")), geschlossen ? 0 : 13);
         EXPECT_TRUE(text.contains(NichtAlleBesetzt));
         EXPECT_FALSE(text.contains(AlleBesetzt));
     }
@@ -145,6 +151,8 @@ TEST_F(FensterTest, DruckenZeigtDieVorschauUndDrucktJedenTagAufA4Quer)
 
 TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     // Records hold Windows-1252: Müller Jürgen, Weiß Zoë, Öztürk Aylin.
     Belegschaft b;
     b.Neu("M\xFCller", "J\xFCrgen", 31);
@@ -169,8 +177,8 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
         QStringLiteral("Datum;Tag;Arbeitsplatz;Schicht;Block;Zeit;Nachname;Vorname;Personalnummer;"
                        "Festgehalten"));
     EXPECT_EQ(
-        zeilen[1], QStringLiteral("2026-12-21;Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;"));
-    EXPECT_EQ(zeilen[14], QStringLiteral("2026-12-21;Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;"));
+        zeilen[1], QStringLiteral("2026-12-14;Montag;Büffet 1;früh;1;7:30;Müller;Jürgen;31;"));
+    EXPECT_EQ(zeilen[14], QStringLiteral("2026-12-14;Montag;Büffet 1;spät;14;14:30;Weiß;Zoë;32;"));
 
     // Every row against the grid of its day.
     int zeile = 1;
@@ -181,8 +189,8 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
                 SCOPED_TRACE(zeilen[zeile].toStdString());
                 const QStringList alle = zeilen[zeile].split(u';');
                 ASSERT_EQ(alle.size(), 10);
-                // The window shows KW 52 of 2026: Montag is the 21st.
-                EXPECT_EQ(alle[0], QStringLiteral("2026-12-%1").arg(21 + t));
+                // The window shows KW 51 of 2026: Montag is the 14th.
+                EXPECT_EQ(alle[0], QStringLiteral("2026-12-%1").arg(14 + t));
                 const QStringList felder = alle.mid(1);
                 EXPECT_EQ(felder[0], Tage[t]);
                 EXPECT_EQ(felder[1], Zelle(spalte, 0));
@@ -202,7 +210,7 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
     // Saturday's own employee shows up there and nowhere else.
     EXPECT_EQ(zeilen.filter(QStringLiteral(";Öztürk;")).size(), 13);
     EXPECT_EQ(
-        zeilen.filter(QRegularExpression(QStringLiteral("^2026-12-26;Samstag;.*;Öztürk;"))).size(),
+        zeilen.filter(QRegularExpression(QStringLiteral("^2026-12-19;Samstag;.*;Öztürk;"))).size(),
         13);
 }
 
@@ -262,6 +270,8 @@ TEST_P(AusgabeMenueTest, NichtErstellbareDateiWirdGemeldet)
 
 TEST_P(AusgabeMenueTest, VorDerPlanungSindAlleBloeckeOffen)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     Vielseitige(8);
     Starten();
     dialoge.WaehleDatei(QString::fromLatin1(GetParam().datei));

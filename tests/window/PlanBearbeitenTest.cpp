@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+#include <chrono>
 
 #include <functional>
 
@@ -134,7 +135,8 @@ protected:
         SeiteZeigen(tabelle);
         QStringList ist;
         for (int z = 0; z < tabelle->rowCount(); ++z)
-            ist << tabelle->item(z, 0)->text() + ": " + tabelle->item(z, 3)->text();
+            // Column 5: Geplant.
+            ist << tabelle->item(z, 0)->text() + ": " + tabelle->item(z, 5)->text();
         blaetter->setCurrentIndex(vorher);
         return ist;
     }
@@ -159,6 +161,8 @@ void KleineBelegschaft()
 
 TEST_F(PlanBearbeitenTest, MenueZeigtKandidatenNachRestStundenUndDieGruendeDerAnderen)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     KleineBelegschaft();
     Starten();
     Menue("Besetzungsliste1");
@@ -187,6 +191,8 @@ TEST_F(PlanBearbeitenTest, MenueZeigtKandidatenNachRestStundenUndDieGruendeDerAn
 
 TEST_F(PlanBearbeitenTest, EinsetzenHaeltFestUndDieStundenFolgen)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     KleineBelegschaft();
     Starten();
     Menue("Besetzungsliste1");

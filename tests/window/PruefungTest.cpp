@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QTimer>
+#include <chrono>
 
 #include <QTest>
 #include <QTreeWidget>
@@ -71,6 +72,8 @@ QStringList Markiert(QTableWidget *gitter)
 
 TEST_F(FensterTest, ZellenEinesVerstossesSindOrangeMarkiertMitDerRegelAlsTipp)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     SpaetUndFrueh();
     Starten();
     auto *gitter = Element<QTableWidget>("StringGrid1");
@@ -115,6 +118,8 @@ TEST_F(FensterTest, ZellenEinesVerstossesSindOrangeMarkiertMitDerRegelAlsTipp)
 
 TEST_F(FensterTest, ListePruefungFolgtDemPlanUndZeigtDieZellen)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     SpaetUndFrueh();
     Starten();
     auto *liste = Element<QTreeWidget>("PruefungListe");
@@ -152,7 +157,7 @@ TEST_F(FensterTest, ListePruefungFolgtDemPlanUndZeigtDieZellen)
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, rechteck.center());
     EXPECT_EQ(AktiveSeite(), 1);
-    EXPECT_EQ(Element<QComboBox>("TageCombo")->currentText(), QStringLiteral("Dienstag, 22.12."));
+    EXPECT_EQ(Element<QComboBox>("TageCombo")->currentText(), QStringLiteral("Dienstag, 15.12."));
     auto *gitter = Element<QTableWidget>("StringGrid1");
     const int bueffet = SpalteVon(*this, QStringLiteral("Büffet 1"));
     const QList<QTableWidgetItem *> gewaehlt = gitter->selectedItems();
@@ -196,6 +201,8 @@ template <typename W> W *Im(QDialog &dialog, const char *name)
 
 TEST_F(FensterTest, RegelnWerdenAngewandtUndBleibenErhalten)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     SpaetUndFrueh();
     Starten();
     Klicke("BerechnenBtn");
@@ -304,6 +311,8 @@ TEST_F(FensterTest, KandidatenZeigenDieRegelDieSieBraechen)
 
 TEST_F(FensterTest, PdfEndetMitDenHinweisenZurArbeitszeit)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     SpaetUndFrueh();
     Starten();
     Klicke("BerechnenBtn");
@@ -336,6 +345,8 @@ TEST_F(FensterTest, PdfEndetMitDenHinweisenZurArbeitszeit)
 // planners: Woche besetzen and Woche optimieren leave Frank his rest.
 TEST_F(FensterTest, RuhezeitOptionGiltFuerBesetzenUndOptimieren)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     TPlanEinstellungen gesetzt;
     gesetzt.ruhezeitEinhalten = true;
     gesetzt.optimierSekunden = 5.0;

@@ -163,8 +163,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(menues,
         QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
                                      "speichern…|Plan als &CSV speichern…|-|&Beenden"),
-            QStringLiteral(
-                "&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche optimieren|Regeln…"),
+            QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
+                           "optimieren|Regeln…|Betrieb…"),
             QStringLiteral("Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste"),
             QStringLiteral("Info:WhoDunnit") }));
 }

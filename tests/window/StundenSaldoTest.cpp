@@ -4,9 +4,11 @@
 #include "TempVerzeichnis.h"
 #include "uArbeitsplatzArten.h"
 #include "uFarben.h"
+#include "uPlanBearbeiten.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uStundenSeite.h"
+#include "uStundenkonto.h"
 #include "uWoche.h"
 
 #include <QSignalSpy>
@@ -23,8 +25,10 @@ void PrintTo(const QString &text, std::ostream *aus);
 namespace
 {
 
-constexpr int SaldoSpalte = 5;
-constexpr int AbwesendSpalte = 6;
+constexpr int GeplantSpalte = 5;
+constexpr int DifferenzSpalte = 7;
+constexpr int SaldoSpalte = 8;
+constexpr int AbwesendSpalte = 9;
 
 // A kept week with one workplace in which each person has that many blocks,
 // spread over the days from Monday's first block on.
@@ -42,6 +46,18 @@ TGehalteneWoche Gehalten(TKalenderwoche kw, const std::vector<std::pair<TPlanPer
             woche.Setze(1 + naechster / PlanBloecke, 0, 1 + naechster % PlanBloecke, person, false);
     }
     return woche;
+}
+
+// Keeps the week with the weekly targets of its people, as the window does
+// with every change.
+void Halten(TPlanablage &ablage, const TGehalteneWoche &woche,
+    const std::vector<std::pair<TPlanPerson, double>> &soll)
+{
+    ablage.SpeichereWoche(woche);
+    std::vector<TSollEintrag> eintraege;
+    for (const auto &[person, stunden] : soll)
+        eintraege.push_back({ person, stunden, 0.0 });
+    TStundenkonto(ablage).SollHalten(woche.Woche, eintraege);
 }
 
 class StundenSaldoTest : public ::testing::Test
@@ -92,6 +108,7 @@ protected:
 // Müller Anna and Müller Berta share the number 7; Huber Karl has 8.
 const TPlanPerson Anna { 7, "M\xFCller", "Anna" };
 const TPlanPerson Berta { 7, "M\xFCller", "Berta" };
+const TPlanPerson Karl { 8, "Huber", "Karl" };
 
 } // namespace
 
@@ -103,12 +120,15 @@ TEST_F(StundenSaldoTest, SaldoZaehltDieGehaltenenWochenBisZurGezeigten)
     {
         TPlanablage ablage(verzeichnis.Datei("plaene.db"));
         // Week 49 is not kept; week 53 counts only where it is shown itself;
-        // the old year's last week belongs to another year.
-        ablage.SpeichereWoche(Gehalten({ 2025, 52 }, { { Anna, 60 }, { Berta, 60 } }));
-        ablage.SpeichereWoche(Gehalten({ 2026, 50 }, { { Anna, 20 }, { Berta, 4 } }));
-        ablage.SpeichereWoche(Gehalten({ 2026, 51 }, { { Anna, 16 } }));
-        ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 }, { Berta, 11 } }));
-        ablage.SpeichereWoche(Gehalten({ 2026, 53 }, { { Anna, 40 }, { Berta, 40 } }));
+        // the old year's last week belongs to another year. Each kept week
+        // keeps the targets of its staff list.
+        const std::vector<std::pair<TPlanPerson, double>> soll
+            = { { Anna, 10 }, { Berta, 2 }, { Karl, 0 } };
+        Halten(ablage, Gehalten({ 2025, 52 }, { { Anna, 60 }, { Berta, 60 } }), soll);
+        Halten(ablage, Gehalten({ 2026, 50 }, { { Anna, 20 }, { Berta, 4 } }), soll);
+        Halten(ablage, Gehalten({ 2026, 51 }, { { Anna, 16 } }), soll);
+        Halten(ablage, Gehalten({ 2026, 52 }, { { Anna, 6 }, { Berta, 11 } }), soll);
+        Halten(ablage, Gehalten({ 2026, 53 }, { { Anna, 40 }, { Berta, 40 } }), soll);
     }
     Oeffnen(true);
 
@@ -152,12 +172,15 @@ TEST_F(StundenSaldoTest, KopfzeileUndVorhandeneSpaltenBleiben)
     for (int s = 0; s < t->columnCount(); ++s)
         koepfe << t->horizontalHeaderItem(s)->text();
     EXPECT_EQ(koepfe,
-        QStringList({ "Name", "Personalnummer", "Soll", "Ist", "Differenz", "Saldo", "Abwesend" }));
+        QStringList({ "Name", "Personalnummer", "Soll", "Gutschrift", "Soll der Woche", "Geplant",
+            "davon Feiertag", "Differenz", "Saldo", "Abwesend" }));
     QStringList zeile;
     for (int s = 0; s < t->columnCount(); ++s)
         zeile << Feld(0, s)->text();
-    // Before the start-up has a week or a plan file, the new columns are empty.
-    EXPECT_EQ(zeile, QStringList({ "Huber, Karl", "8", "20", "21,5", "+1,5", "", "" }));
+    // Before the start-up has a week or a plan file, nothing is credited and
+    // Saldo and Abwesend are empty.
+    EXPECT_EQ(
+        zeile, QStringList({ "Huber, Karl", "8", "20", "0", "20", "21,5", "0", "+1,5", "", "" }));
 }
 
 TEST_F(StundenSaldoTest, AbwesendNenntDieTageNachGrund)
@@ -192,7 +215,7 @@ TEST_F(StundenSaldoTest, AbwesendNenntDieTageNachGrund)
     EXPECT_EQ(Feld(1, AbwesendSpalte)->background().color(), Farben::Abwesend());
     EXPECT_EQ(Feld(2, AbwesendSpalte)->background().style(), Qt::NoBrush);
     // The other cells keep their colours: Differenz as always, the rest none.
-    EXPECT_EQ(FarbtonVon(Feld(0, 4)->background().color()), Farbton::Rot);
+    EXPECT_EQ(FarbtonVon(Feld(0, DifferenzSpalte)->background().color()), Farbton::Rot);
     EXPECT_EQ(Feld(0, SaldoSpalte)->background().style(), Qt::NoBrush);
     EXPECT_TRUE(meldungen.isEmpty());
 }
@@ -203,7 +226,7 @@ TEST_F(StundenSaldoTest, LesefehlerMeldetEinmalUndLaesstSaldoLeer)
     b.Neu("Huber", "Karl", 8);
     {
         TPlanablage ablage(verzeichnis.Datei("plaene.db"));
-        ablage.SpeichereWoche(Gehalten({ 2026, 52 }, { { Anna, 6 } }));
+        Halten(ablage, Gehalten({ 2026, 52 }, { { Anna, 6 } }), { { Anna, 40 }, { Karl, 40 } });
     }
     Oeffnen(true);
     dok->WocheOeffnen({ 2026, 52 });
@@ -221,6 +244,48 @@ TEST_F(StundenSaldoTest, LesefehlerMeldetEinmalUndLaesstSaldoLeer)
         << meldungen[0].toStdString();
     EXPECT_EQ(Spalte(SaldoSpalte), QStringList({ "", "" }));
     // Opening the kept week credited Anna its three hours.
-    EXPECT_EQ(Spalte(3), QStringList({ "3", "0" }));
+    EXPECT_EQ(Spalte(GeplantSpalte), QStringList({ "3", "0" }));
     EXPECT_TRUE(dialoge.Gezeigt().empty());
+}
+
+TEST_F(StundenSaldoTest, FeiertageWerdenGutgeschriebenUndDasKontoFolgtDemFenster)
+{
+    b.Neu("Huber", "Karl", 8).SetSollstunden(39);
+    Oeffnen(true);
+    // Christmas closes Friday and Saturday: two of six working days, each a
+    // share of 6,5 hours.
+    dok->WocheOeffnen({ 2026, 52 });
+    seite.StundenAnzeigen();
+    EXPECT_EQ(Spalte(2), QStringList({ "39" }));
+    EXPECT_EQ(Spalte(3), QStringList({ "13" }));
+    EXPECT_EQ(Spalte(4), QStringList({ "26" }));
+    EXPECT_EQ(Spalte(DifferenzSpalte), QStringList({ "-26" }));
+
+    // Opened, Friday is no longer credited; four hours there are holiday
+    // hours.
+    dok->TagFestlegen(5, false);
+    dok->PlanAendern(QStringLiteral("Einsetzen"), [this] {
+        Einsetzen(dok->GetWoche(), { 5, 0, 1, 8 }, *dok->GetMaListe().GetMitarbeiter(1));
+    });
+    seite.StundenAnzeigen();
+    EXPECT_EQ(Spalte(3), QStringList({ "6,5" }));
+    EXPECT_EQ(Spalte(4), QStringList({ "32,5" }));
+    EXPECT_EQ(Spalte(GeplantSpalte), QStringList({ "4" }));
+    EXPECT_EQ(Spalte(6), QStringList({ "4" }));
+    EXPECT_EQ(Spalte(DifferenzSpalte), QStringList({ "-28,5" }));
+    // The document kept the week's target and credit: the account agrees.
+    EXPECT_EQ(Spalte(SaldoSpalte), QStringList({ "-28,5" }));
+    const std::vector<TStundenZeile> konto
+        = TStundenkonto(*dok->GetPlanablage()).Woche({ 2026, 52 });
+    ASSERT_EQ(konto.size(), 1u);
+    EXPECT_DOUBLE_EQ(konto[0].Gutschrift, 6.5);
+    EXPECT_DOUBLE_EQ(konto[0].Feiertag, 4.0);
+
+    // Undo of the opening: the credit comes back, in the account too.
+    dok->Rueckgaengig();
+    dok->Rueckgaengig();
+    seite.StundenAnzeigen();
+    EXPECT_EQ(Spalte(3), QStringList({ "13" }));
+    EXPECT_EQ(Spalte(SaldoSpalte), QStringList({ "-26" }));
+    EXPECT_TRUE(meldungen.isEmpty());
 }

@@ -2,6 +2,7 @@
 #include "FensterTest.h"
 
 #include <QHeaderView>
+#include <chrono>
 
 namespace
 {
@@ -56,8 +57,10 @@ protected:
                 const QTableWidgetItem *feld = t->item(z, spalte);
                 return feld != nullptr ? feld->text() : QString();
             };
-            const QTableWidgetItem *differenz = t->item(z, 4);
-            zeilen.push_back({ text(0), text(1), text(2), text(3), text(4),
+            // Soll, Geplant and Differenz: no holiday and no absence, so
+            // nothing is credited.
+            const QTableWidgetItem *differenz = t->item(z, 7);
+            zeilen.push_back({ text(0), text(1), text(2), text(5), text(7),
                 differenz != nullptr ? FarbtonVon(differenz->background().color())
                                      : Farbton::Anders });
         }
@@ -67,6 +70,8 @@ protected:
 
 TEST_F(StundenTest, ZeigtSollIstUndDifferenzMitIhrerFarbe)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     const struct {
         const char *nachname;
         double soll;
@@ -97,18 +102,21 @@ TEST_F(StundenTest, ZeigtSollIstUndDifferenzMitIhrerFarbe)
     StundenZeigen();
 
     auto *t = Tabelle();
-    ASSERT_EQ(t->columnCount(), 7);
+    ASSERT_EQ(t->columnCount(), 10);
     QStringList koepfe;
     for (int s = 0; s < t->columnCount(); ++s)
         koepfe << t->horizontalHeaderItem(s)->text();
     EXPECT_EQ(koepfe,
-        QStringList({ "Name", "Personalnummer", "Soll", "Ist", "Differenz", "Saldo", "Abwesend" }));
+        QStringList({ "Name", "Personalnummer", "Soll", "Gutschrift", "Soll der Woche", "Geplant",
+            "davon Feiertag", "Differenz", "Saldo", "Abwesend" }));
     EXPECT_EQ(Inhalt(), erwartet);
     EXPECT_TRUE(dialoge.Gezeigt().empty());
 }
 
 TEST_F(StundenTest, WocheBesetzenErneuertDieStundenDerSeite)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     Vielseitige(10);
     Starten();
     StundenZeigen();
@@ -150,6 +158,8 @@ TEST_F(StundenTest, WocheBesetzenErneuertDieStundenDerSeite)
 
 TEST_F(StundenTest, BeimOeffnenStehenAuchNeueMitarbeiterDarin)
 {
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
     DreiMitarbeiter("mit.dat");
     Starten();
     StundenZeigen();

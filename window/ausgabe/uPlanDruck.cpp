@@ -37,21 +37,24 @@ QFont Schrift(qreal punkte, bool fett)
 
 // "Einsatzplan KW 52/2026 – Montag, 21.12.2026" for a dated day; a week
 // without dates has no header.
-QString Kopfzeile(const TTagesplan &tag)
+QString Kopfzeile(const TTagesplan &tag, const std::vector<std::string> &tagesTexte)
 {
     const std::optional<TDatum> datum = DatumAusText(tag.datum);
     if (!datum)
         return {};
     const TKalenderwoche woche = KalenderwocheVon(*datum);
-    return QStringLiteral("Einsatzplan KW %1/%2 – %3, %4")
-        .arg(woche.Nr)
-        .arg(woche.Jahr)
-        .arg(QString::fromUtf8(TagName(tag.nr)), QString::fromStdString(tag.datum));
+    const auto index = static_cast<std::size_t>(tag.nr - 1);
+    const QString text = index < tagesTexte.size()
+        ? QString::fromStdString(tagesTexte[index])
+        : QStringLiteral("%1, %2").arg(
+            QString::fromUtf8(TagName(tag.nr)), QString::fromStdString(tag.datum));
+    return QStringLiteral("Einsatzplan KW %1/%2 – %3").arg(woche.Nr).arg(woche.Jahr).arg(text);
 }
 
 } // namespace
 
-TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln)
+TPlanDruck::TPlanDruck(
+    TWoche &woche, const TArbeitszeitRegeln &regeln, const std::vector<std::string> &tagesTexte)
 {
     const std::vector<TTagesplan> plan = Wochenplan(woche);
     for (const TVerstoss &v : Pruefen(plan, regeln, woche.GetAbwesenheiten()))
@@ -64,7 +67,8 @@ TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln)
     for (const TTagesplan &tagesplan : plan) {
         Tag tag;
         tag.name = QString::fromUtf8(TagName(tagesplan.nr));
-        tag.kopf = Kopfzeile(tagesplan);
+        tag.kopf = Kopfzeile(tagesplan, tagesTexte);
+        tag.geschlossen = tagesplan.geschlossen;
         for (const TPlanSpalte &spalte : tagesplan.spalten) {
             tag.arbeitsplaetze << AusRecord(spalte.name);
             std::vector<Zelle> zellen;
@@ -73,7 +77,9 @@ TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln)
                     zellen.push_back(
                         { QString::fromStdString(PlanEintrag(*m)), false, spalte.fest[b] });
                 else
-                    zellen.push_back({ QString::fromUtf8(OffenerBlock), true, false });
+                    zellen.push_back(
+                        { tagesplan.geschlossen ? QString() : QString::fromUtf8(OffenerBlock), true,
+                            false });
             }
             tag.spalten.push_back(std::move(zellen));
         }
@@ -204,7 +210,8 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
             if (fix) {
                 feldZeichnen(feld, Farben::Fix(), fett, Qt::AlignCenter, text);
             } else if (tag.spalten[i - FixeSpalten][static_cast<std::size_t>(block - 1)].offen) {
-                feldZeichnen(feld, Farben::Offen(), normal, Qt::AlignCenter, text);
+                feldZeichnen(feld, tag.geschlossen ? Farben::Geschlossen() : Farben::Offen(),
+                    normal, Qt::AlignCenter, text);
             } else {
                 feldZeichnen(
                     feld, QColor(Qt::white), normal, Qt::AlignLeft | Qt::AlignVCenter, text);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -25,7 +26,10 @@ class TWoche;
 class TPlanDruck
 {
 public:
-    explicit TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln = {});
+    // `tagesTexte`, where given, name days 1..6 in the header as the day
+    // selector does ("Freitag, 25.12. – 1. Weihnachtstag (geschlossen)").
+    explicit TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln = {},
+        const std::vector<std::string> &tagesTexte = {});
 
     // A4 landscape with margins of 10 mm.
     static QPageLayout Seitenlayout();
@@ -51,6 +55,8 @@ private:
         QString name;
         // "Einsatzplan KW 52/2026 – Montag, 21.12.2026"; empty without a date.
         QString kopf;
+        // A closed day: its open blocks are empty and grey, not "??".
+        bool geschlossen = false;
         QStringList arbeitsplaetze;
         // Per workplace its 26 blocks.
         std::vector<std::vector<Zelle>> spalten;

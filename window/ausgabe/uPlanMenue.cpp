@@ -39,9 +39,10 @@ void Festschreiben(QSaveFile &ziel)
 
 } // namespace
 
-std::optional<QString> PlanDrucken(QWidget *eltern, TWoche &woche)
+std::optional<QString> PlanDrucken(
+    QWidget *eltern, TWoche &woche, const std::vector<std::string> &tagesTexte)
 {
-    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln);
+    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln, tagesTexte);
     bool fehler = false;
     const bool gedruckt = Dialoge::Druckvorschau(eltern, DokumentTitel, TPlanDruck::Seitenlayout(),
         [eltern, &druck, &fehler](QPrinter &drucker) {
@@ -59,14 +60,15 @@ std::optional<QString> PlanDrucken(QWidget *eltern, TWoche &woche)
     return QStringLiteral("Plan gedruckt");
 }
 
-std::optional<QString> PlanAlsPdf(QWidget *eltern, TWoche &woche)
+std::optional<QString> PlanAlsPdf(
+    QWidget *eltern, TWoche &woche, const std::vector<std::string> &tagesTexte)
 {
     const std::optional<QString> datei
         = Dialoge::DateiSpeichern(eltern, QStringLiteral("Plan als PDF speichern"),
             QStringLiteral("einsatzplan.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei)
         return std::nullopt;
-    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln);
+    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln, tagesTexte);
     QSaveFile ziel(*datei);
     Oeffnen(ziel);
     {

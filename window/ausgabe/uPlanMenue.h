@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 class TWoche;
@@ -10,6 +12,9 @@ class TWoche;
 // The plan leaves the screen: printed, as a PDF and as a CSV file for
 // spreadsheets. All three cover the whole week and return the status text
 // to show, or nothing when the user cancelled.
-std::optional<QString> PlanDrucken(QWidget *eltern, TWoche &woche);
-std::optional<QString> PlanAlsPdf(QWidget *eltern, TWoche &woche);
+// `tagesTexte` name the days in the printout's header (TPlanDruck).
+std::optional<QString> PlanDrucken(
+    QWidget *eltern, TWoche &woche, const std::vector<std::string> &tagesTexte = {});
+std::optional<QString> PlanAlsPdf(
+    QWidget *eltern, TWoche &woche, const std::vector<std::string> &tagesTexte = {});
 std::optional<QString> PlanAlsCsv(QWidget *eltern, TWoche &woche);

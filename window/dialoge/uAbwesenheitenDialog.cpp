@@ -184,7 +184,20 @@ void TAbwesenheitenDialog::Aufbauen(const TMaListe &staff, const TMitarbeiter &m
     ArtCombo->setObjectName(QStringLiteral("ArtCombo"));
     for (TAbwesenheitsArt art : Arten)
         ArtCombo->addItem(Text(ArtText(art)), static_cast<int>(art));
-    felder->addRow(QStringLiteral("Art:"), ArtCombo);
+    // Which kinds are credited against the week's target.
+    auto *soll = new QLabel(this);
+    soll->setObjectName(QStringLiteral("SollHinweis"));
+    auto sollZeigen = [this, soll] {
+        const auto art = static_cast<TAbwesenheitsArt>(ArtCombo->currentData().toInt());
+        soll->setText(ZaehltFuerSoll(art) ? QStringLiteral("zählt zum Soll")
+                                          : QStringLiteral("zählt nicht zum Soll"));
+    };
+    sollZeigen();
+    connect(ArtCombo, &QComboBox::currentIndexChanged, soll, sollZeigen);
+    auto *artZeile = new QHBoxLayout;
+    artZeile->addWidget(ArtCombo);
+    artZeile->addWidget(soll, 1);
+    felder->addRow(QStringLiteral("Art:"), artZeile);
     BemerkungEdit = new QLineEdit(this);
     BemerkungEdit->setObjectName(QStringLiteral("BemerkungEdit"));
     felder->addRow(QStringLiteral("Bemerkung:"), BemerkungEdit);

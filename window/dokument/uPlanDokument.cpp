@@ -1,12 +1,14 @@
 #include "uPlanDokument.h"
 
 #include "uAbwesenheiten.h"
+#include "uBetriebskalender.h"
 #include "uFehler.h"
 #include "uMAListe.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanStand.h"
 #include "uPlanablage.h"
 #include "uStandardWoche.h"
+#include "uStundenkonto.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
 #include "uWoche.h"
@@ -52,6 +54,47 @@ private:
     TWoche &Woche;
     const TPlanStand Vorher;
     const TPlanStand Nachher;
+    bool ErstesMal = true;
+};
+
+// Closing or opening one date: what the plan file held for it before and
+// after.
+class TPlanDokument::TFestlegungSchritt : public QUndoCommand
+{
+public:
+    TFestlegungSchritt(TPlanDokument &dokument, const QString &name, TDatum datum,
+        std::optional<bool> vorher, std::optional<bool> nachher)
+        : QUndoCommand(name)
+        , Dokument(dokument)
+        , Datum(datum)
+        , Vorher(vorher)
+        , Nachher(nachher)
+    {
+    }
+
+    void undo() override { Setzen(Vorher); }
+    void redo() override
+    {
+        // The date was already set when the step is pushed.
+        if (ErstesMal) {
+            ErstesMal = false;
+            return;
+        }
+        Setzen(Nachher);
+    }
+
+private:
+    void Setzen(std::optional<bool> festlegung)
+    {
+        if (TPlanablage *ablage = Dokument.GetPlanablage())
+            TBetriebskalender(*ablage).SetzeFestlegung(Datum, festlegung);
+        Dokument.KalenderLesen();
+    }
+
+    TPlanDokument &Dokument;
+    const TDatum Datum;
+    const std::optional<bool> Vorher;
+    const std::optional<bool> Nachher;
     bool ErstesMal = true;
 };
 
@@ -130,6 +173,7 @@ void TPlanDokument::MitarbeiterGeaendertMelden()
 {
     Geprueft.reset();
     emit MitarbeiterGeaendert();
+    SollHalten();
 }
 
 bool TPlanDokument::MitarbeiterUngespeichert() const
@@ -193,14 +237,21 @@ void TPlanDokument::WocheLaden(TKalenderwoche woche, bool gewaehlt)
     TGeladeneWoche geladen;
     if (gehalten) {
         geladen = WocheAusGehaltener(*gehalten, *MaListe);
+    } else if (Ablage) {
+        // A week never planned starts with the workplaces of the last kept.
+        TGehalteneWoche neu;
+        neu.Woche = woche;
+        neu.Arbeitsplaetze = ArbeitsplaetzeFuerNeueWoche(*Ablage, woche);
+        geladen = WocheAusGehaltener(neu, *MaListe);
     } else {
         geladen.Woche = ErzeugeStandardWoche();
         geladen.Ehemalige = std::make_unique<TMaListe>();
-        DatenSetzen(*geladen.Woche, woche);
     }
     if (Ablage) {
-        TAbwesenheiten abwesenheiten(*Ablage);
-        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, woche));
+        KalenderwocheEinrichten(*geladen.Woche, *Ablage, woche);
+    } else {
+        DatenSetzen(*geladen.Woche, woche);
+        GeschlosseneTageSetzen(*geladen.Woche, BundesweiteWoche(woche));
     }
     geladen.Woche->SetRuhezeitEinhalten(
         Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
@@ -218,10 +269,74 @@ void TPlanDokument::WocheLaden(TKalenderwoche woche, bool gewaehlt)
     Ehemalige = std::move(geladen.Ehemalige);
     Kalenderwoche = woche;
     KalenderwocheOffen = true;
+    Lage = Ablage ? TBetriebskalender(*Ablage).Woche(woche) : BundesweiteWoche(woche);
     Geoeffnet = gehalten;
     if (Ablage && !Ablage->NurLesend())
         Speicher = std::make_unique<TWochenSpeicher>(*Ablage, woche, std::move(gehalten));
     emit WocheGewechselt();
+}
+
+void TPlanDokument::KalenderLesen()
+{
+    Lage = Ablage ? TBetriebskalender(*Ablage).Woche(Kalenderwoche)
+                  : BundesweiteWoche(Kalenderwoche);
+    GeschlosseneTageSetzen(*Woche, Lage);
+    Geprueft.reset();
+}
+
+const TTagesLage &TPlanDokument::GetTagesLage(int tag) const
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    return Lage[static_cast<std::size_t>(tag - ErsterTag)];
+}
+
+std::vector<std::string> TPlanDokument::TagesTexte() const
+{
+    std::vector<std::string> texte;
+    if (KalenderwocheOffen)
+        for (const TTagesLage &lage : Lage)
+            texte.push_back(TagesLageText(lage));
+    return texte;
+}
+
+void TPlanDokument::TagFestlegen(int tag, bool geschlossen)
+{
+    const TTagesLage lage = GetTagesLage(tag);
+    if (lage.Geschlossen == geschlossen)
+        return;
+    TPlanablage *ablage = PlanablageAnlegen();
+    if (ablage == nullptr)
+        throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
+                                                   : NichtGehaltenGrund.toStdString());
+    // What the holiday decides by itself needs no decision kept.
+    const std::optional<bool> nachher
+        = geschlossen == !lage.Feiertag.empty() ? std::nullopt : std::optional<bool>(geschlossen);
+    TBetriebskalender(*ablage).SetzeFestlegung(lage.Datum, nachher);
+    KalenderLesen();
+    Stapel->push(new TFestlegungSchritt(*this,
+        geschlossen ? QStringLiteral("Tag schließen") : QStringLiteral("Tag öffnen"), lage.Datum,
+        lage.Festlegung, nachher));
+    NachAenderung({});
+}
+
+std::string TPlanDokument::GetLand() const
+{
+    return Ablage ? TBetriebskalender(*Ablage).Land() : std::string();
+}
+
+void TPlanDokument::SetLand(const std::string &land)
+{
+    if (land == GetLand())
+        return;
+    TPlanablage *ablage = PlanablageAnlegen();
+    if (ablage == nullptr)
+        throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
+                                                   : NichtGehaltenGrund.toStdString());
+    TBetriebskalender(*ablage).SetzeLand(land);
+    KalenderLesen();
+    emit PlanGeaendert();
+    SollHalten();
 }
 
 bool TPlanDokument::IstEhemalig(const TMitarbeiter *m) const
@@ -288,12 +403,18 @@ void TPlanDokument::PlanAendern(const QString &name, const std::function<void()>
     merken();
 }
 
+TPlanUnterschied TPlanDokument::SchrittAenderung(const QUndoCommand *befehl)
+{
+    // Closing or opening a day has the whole week checked again.
+    const auto *schritt = dynamic_cast<const TSchritt *>(befehl);
+    return schritt != nullptr ? schritt->Aenderung : TPlanUnterschied {};
+}
+
 void TPlanDokument::Rueckgaengig()
 {
     if (!Stapel->canUndo())
         return;
-    const TPlanUnterschied aenderung
-        = static_cast<const TSchritt *>(Stapel->command(Stapel->index() - 1))->Aenderung;
+    const TPlanUnterschied aenderung = SchrittAenderung(Stapel->command(Stapel->index() - 1));
     Stapel->undo();
     NachAenderung(aenderung);
 }
@@ -302,8 +423,7 @@ void TPlanDokument::Wiederholen()
 {
     if (!Stapel->canRedo())
         return;
-    const TPlanUnterschied aenderung
-        = static_cast<const TSchritt *>(Stapel->command(Stapel->index()))->Aenderung;
+    const TPlanUnterschied aenderung = SchrittAenderung(Stapel->command(Stapel->index()));
     Stapel->redo();
     NachAenderung(aenderung);
 }
@@ -360,6 +480,16 @@ void TPlanDokument::Sichern()
         emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
         throw;
     }
+    SollHalten();
+}
+
+void TPlanDokument::SollHalten()
+{
+    // Only a kept week keeps its targets; a week never planned gets them
+    // with its first change.
+    if (!Ablage || Ablage->NurLesend() || !Speicher || !Speicher->Gehalten())
+        return;
+    TStundenkonto(*Ablage).SollHalten(Kalenderwoche, SollEintraege(*Woche, *MaListe));
 }
 
 void TPlanDokument::Wiederanlegen(const EPlandateiFehler &fehler)
@@ -407,9 +537,11 @@ void TPlanDokument::AbwesenheitenNeuLesen()
     if (!Ablage)
         return;
     TAbwesenheiten abwesenheiten(*Ablage);
-    Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, Kalenderwoche));
+    Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, Kalenderwoche),
+        GutschriftFrage(abwesenheiten, Kalenderwoche));
     Geprueft.reset();
     emit AbwesenheitenGeaendert();
+    SollHalten();
 }
 
 namespace

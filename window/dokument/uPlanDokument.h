@@ -2,6 +2,7 @@
 
 // moc cannot read <chrono>, and needs no more than the names.
 #ifndef Q_MOC_RUN
+#include "uBetriebskalender.h"
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
 #include "uPlanStand.h"
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class QUndoCommand;
 class QUndoStack;
 
 class TMaListe;
@@ -86,6 +88,23 @@ public:
     // Opens the calendar week the user chose: its kept plan, or the
     // workplaces of a new week with nothing staffed.
     void WocheOeffnen(TKalenderwoche woche);
+    // How the days of the shown week stand: dates, holidays of the
+    // operation's state, closed days. Without a plan file the nationwide
+    // holidays are closed.
+    const TTagesLage &GetTagesLage(int tag) const;
+    // TagesLageText of days 1..6, for the printout; empty before a calendar
+    // week is open.
+    std::vector<std::string> TagesTexte() const;
+    // Closes or opens the day of the shown week, kept per date in the plan
+    // file (made now where there is none), as one step of the history.
+    // Opening a holiday or closing a working day is kept as the user's
+    // decision; the opposite drops it, so the holiday decides again.
+    void TagFestlegen(int tag, bool geschlossen);
+    // The operation's state ("BY"; empty: the nationwide holidays), kept in
+    // the plan file; setting it makes the file where there is none.
+    std::string GetLand() const;
+    void SetLand(const std::string &land);
+
     // The day the plan page shows, 1 (Montag) to 6.
     int GetTag() const { return Tag; }
     void SetTag(int tag);
@@ -142,15 +161,23 @@ signals:
 
 private:
     class TSchritt;
+    class TFestlegungSchritt;
 
     void WocheLaden(TKalenderwoche woche, bool gewaehlt);
     // The plan changed: the checks are due, the change is kept, and whoever
     // shows the plan hears of it.
     void NachAenderung(const TPlanUnterschied &aenderung);
+    // What the step changed in the plan (empty for a closed or opened day).
+    static TPlanUnterschied SchrittAenderung(const QUndoCommand *befehl);
     void Sichern();
     // The plan file was deleted or replaced while the window had it open:
     // keeps the shown week in a new file, or shows the replacing file's week.
     void Wiederanlegen(const EPlandateiFehler &fehler);
+    // Reads the shown week's days from the plan file and tells the week
+    // which are closed.
+    void KalenderLesen();
+    // Keeps the shown week's targets and credits for the hours account.
+    void SollHalten();
     std::string StaffStand() const;
     // Visits the blocks AbwesendeBloecke counts: those of the shown week,
     // and for every other kept week its kept plan, which `gefunden` may
@@ -180,6 +207,7 @@ private:
     // kept it meanwhile is not overwritten.
     std::optional<TGehalteneWoche> Geoeffnet;
     std::unique_ptr<TWochenSpeicher> Speicher;
+    TWochenLage Lage {};
     bool KalenderwocheOffen = false;
     bool Gezeigt = false;
     int Tag = 1;

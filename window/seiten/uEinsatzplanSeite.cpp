@@ -2,6 +2,8 @@
 
 #include "uArbeitszeit.h"
 #include "uBefehle.h"
+#include "uBetriebDialog.h"
+#include "uBetriebskalender.h"
 #include "uFarben.h"
 #include "uMAListe.h"
 #include "uOptimierenDialog.h"
@@ -19,6 +21,7 @@
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -83,8 +86,14 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     FolgewocheBtn->setToolTip(QStringLiteral("Nächste Woche"));
     HeuteBtn = Erzeuge<QPushButton>(this, "HeuteBtn", { 448, 11, 60, 23 }, QStringLiteral("Heute"));
     HeuteBtn->setToolTip(QStringLiteral("Die Woche von heute"));
-    for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn })
+    // Right of the week bar: closes or opens the day shown.
+    TagBtn = Erzeuge<QPushButton>(
+        this, "TagBtn", { 520, 11, 110, 23 }, QStringLiteral("Tag schließen"));
+    for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn, TagBtn })
         knopf->setEnabled(false);
+    // "Freitag, 25.12. – 1. Weihnachtstag (geschlossen)" is wider than the
+    // selector: its list shows the whole text.
+    TageCombo->view()->setMinimumWidth(340);
 
     StringGrid1 = Erzeuge<TPlanGitter>(this, "StringGrid1", { 27, 43, 721, 344 }, FixeSpalten);
     QFont fett = StringGrid1->font();
@@ -141,6 +150,7 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     Verbinde(
         this, AktualisierenBtn, &QPushButton::clicked, &TEinsatzplanSeite::AktualisierenBtnClick);
     Verbinde(this, TageCombo, &QComboBox::activated, &TEinsatzplanSeite::TageComboChange);
+    Verbinde(this, TagBtn, &QPushButton::clicked, &TEinsatzplanSeite::TagBtnClick);
     Verbinde(
         this, TageCombo->lineEdit(), &QLineEdit::textEdited, &TEinsatzplanSeite::TageComboEingabe);
 }
@@ -177,13 +187,30 @@ void TEinsatzplanSeite::WocheZeigen()
 {
     const TKalenderwoche woche = Dok->GetKalenderwoche();
     WocheLabel->setText(QString::fromStdString(Wochentext(woche)));
-    for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn })
+    for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn, TagBtn })
         knopf->setEnabled(true);
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-        TageCombo->setItemText(tag - 1, QString::fromStdString(Tagestext(DatumVon(woche, tag))));
+    TageBeschriften();
     // At the start a week never planned stays undrawn until asked for.
     if (Dok->WocheGezeigt())
         PlanAnzeigen();
+}
+
+void TEinsatzplanSeite::TageBeschriften()
+{
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const QString text = QString::fromStdString(TagesLageText(Dok->GetTagesLage(tag)));
+        TageCombo->setItemText(tag - 1, text);
+        TageCombo->setItemData(tag - 1, text, Qt::ToolTipRole);
+    }
+    TageCombo->setToolTip(TageCombo->itemText(Dok->GetTag() - 1));
+    TagBtn->setText(Dok->GetTagesLage(Dok->GetTag()).Geschlossen ? QStringLiteral("Tag öffnen")
+                                                                 : QStringLiteral("Tag schließen"));
+}
+
+void TEinsatzplanSeite::TagBtnClick()
+{
+    const int tag = Dok->GetTag();
+    Dok->TagFestlegen(tag, !Dok->GetTagesLage(tag).Geschlossen);
 }
 
 void TEinsatzplanSeite::KalenderwocheWaehlen(TKalenderwoche woche)
@@ -263,6 +290,9 @@ void TEinsatzplanSeite::PlanAnzeigen()
     // part are shown as open, so the late shift always starts in row 14 and
     // no cell keeps the text of an earlier drawing.
     const TTagesplan plan = Tagesplan(Dok->GetWoche().GetTag(Dok->GetTag()));
+    const bool geschlossen = Dok->GetWoche().IstGeschlossen(plan.nr);
+    if (Dok->HatKalenderwoche())
+        TageBeschriften();
     // The cells of this day involved in a breach, by workplace and block.
     QMap<std::pair<int, int>, QStringList> verstoesse;
     for (const TVerstoss &v : Dok->Verstoesse()) {
@@ -280,15 +310,20 @@ void TEinsatzplanSeite::PlanAnzeigen()
         SetzeZelle(spalte, 0, AusRecord(arbeitsplatz.name));
         for (int block = 1; block <= TagesBloecke; ++block) {
             const TMitarbeiter *m = arbeitsplatz.bloecke[static_cast<std::size_t>(block - 1)];
-            QTableWidgetItem *zelle = SetzeZelle(
-                spalte, block, m != nullptr ? QString::fromStdString(PlanEintrag(*m)) : offen);
+            // A closed day's open blocks are not missing anyone.
+            QTableWidgetItem *zelle = SetzeZelle(spalte, block,
+                m != nullptr      ? QString::fromStdString(PlanEintrag(*m))
+                    : geschlossen ? QString()
+                                  : offen);
             if (zelle == nullptr)
                 continue;
             const bool fest = arbeitsplatz.fest[static_cast<std::size_t>(block - 1)];
             PinMarkieren(*zelle, fest);
             VerstossMarkieren(*zelle, verstoesse.value({ spalte - FixeSpalten, block }), fest);
             // A block staffed by a later plan must not stay red.
-            if (m == nullptr)
+            if (geschlossen)
+                zelle->setBackground(Farben::Geschlossen());
+            else if (m == nullptr)
                 zelle->setBackground(Farben::Offen());
             else
                 zelle->setData(Qt::BackgroundRole, QVariant());
@@ -329,6 +364,12 @@ void TEinsatzplanSeite::RegelnBearbeitenClick()
     TPlanEinstellungen einstellungen = Dok->GetEinstellungen();
     if (RegelnBearbeiten(this, einstellungen))
         Dok->SetEinstellungen(einstellungen);
+}
+
+void TEinsatzplanSeite::BetriebBearbeitenClick()
+{
+    if (const std::optional<std::string> land = BundeslandWaehlen(this, Dok->GetLand()))
+        Dok->SetLand(*land);
 }
 
 void TEinsatzplanSeite::WocheBesetzen()

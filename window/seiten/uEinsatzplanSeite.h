@@ -54,6 +54,9 @@ public:
     // The dialog "Regeln…": on "OK" the values are kept and the plan is
     // checked again.
     void RegelnBearbeitenClick();
+    // The dialog "Betrieb…": the state whose holidays close days, kept in
+    // the plan file.
+    void BetriebBearbeitenClick();
     // "Vorwoche übernehmen": the previous week's staffed blocks come into
     // this week pinned, where the new dates allow them.
     void VorwocheUebernehmenClick();
@@ -76,6 +79,9 @@ private:
     void LueckenBtnClick();
     void PlanGeaendert(const QString &status);
     void TageComboChange();
+    void TagBtnClick();
+    // The day selector's texts and the button follow the days' state.
+    void TageBeschriften();
     void TageComboEingabe();
 
     TPlanDokument *Dok = nullptr;
@@ -84,6 +90,8 @@ private:
     QLabel *WocheLabel = nullptr;
     QPushButton *FolgewocheBtn = nullptr;
     QPushButton *HeuteBtn = nullptr;
+    // "Tag schließen" or "Tag öffnen", as the shown day stands.
+    QPushButton *TagBtn = nullptr;
     QPushButton *UebernehmenBtn = nullptr;
     QComboBox *TageCombo = nullptr;
     TPlanGitter *StringGrid1 = nullptr;

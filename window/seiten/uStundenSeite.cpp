@@ -6,6 +6,7 @@
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uSteuerelemente.h"
+#include "uStundenkonto.h"
 #include "uTagesplan.h"
 #include "uWoche.h"
 #include "uWochenabbild.h"
@@ -19,6 +20,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,10 @@ enum Spalte {
     NameSpalte,
     PersnrSpalte,
     SollSpalte,
-    IstSpalte,
+    GutschriftSpalte,
+    WochenSollSpalte,
+    GeplantSpalte,
+    FeiertagSpalte,
     DifferenzSpalte,
     SaldoSpalte,
     AbwesendSpalte,
@@ -40,6 +45,8 @@ enum Spalte {
 // a miss of the target.
 constexpr double Toleranz = 1e-6;
 constexpr double KnappGrenze = 2.0;
+// The plan's blocks are half hours.
+constexpr double StundenJeBlock = 0.5;
 
 QColor DifferenzFarbe(double differenz)
 {
@@ -51,40 +58,64 @@ QColor DifferenzFarbe(double differenz)
     return Farben::Verfehlt();
 }
 
+// A share of a day is a fraction of the weekly target (39 / 6 days): shown
+// to the hundredth of an hour.
+QString Stunden(double stunden)
+{
+    return StundenText(std::round(stunden * 100.0) / 100.0);
+}
+
 QString DifferenzText(double differenz)
 {
     if (std::fabs(differenz) < Toleranz)
         return QStringLiteral("0");
-    const QString text = StundenText(differenz);
+    const QString text = Stunden(differenz);
     return differenz > 0 ? u'+' + text : text;
 }
 
-// What the kept weeks of the year up to the shown one hold.
+// The Saldo per person from the hours account: over the kept weeks of the
+// year up to the shown one, or, while the shown week is not kept, up to the
+// last kept week before it.
 struct TJahresstand {
-    std::vector<TPlanablage::TGeplant> geplant;
-    int wochen = 0;
+    std::vector<std::pair<TPlanPerson, double>> saldo;
 
-    // Hours planned minus the target of those weeks.
     double Saldo(const TMitarbeiter &m) const
     {
         const TPlanPerson person = PlanPersonVon(m);
-        const auto gefunden = std::find_if(geplant.begin(), geplant.end(),
-            [&person](const TPlanablage::TGeplant &g) { return g.Person == person; });
-        const double bloecke
-            = gefunden != geplant.end() ? static_cast<double>(gefunden->Bloecke) : 0.0;
-        return 0.5 * bloecke - m.GetSollstunden() * wochen;
+        const auto gefunden = std::find_if(
+            saldo.begin(), saldo.end(), [&person](const auto &p) { return p.first == person; });
+        return gefunden != saldo.end() ? gefunden->second : 0.0;
     }
 };
 
 TJahresstand JahresstandLesen(TPlanablage &ablage, TKalenderwoche kw)
 {
+    TStundenkonto konto(ablage);
+    std::optional<TKalenderwoche> zuletzt;
+    for (const TKalenderwoche &gehalten : ablage.GehalteneWochen(kw.Jahr))
+        if (gehalten.Nr <= kw.Nr && (!zuletzt || zuletzt->Nr < gehalten.Nr))
+            zuletzt = gehalten;
     TJahresstand stand;
-    for (const TKalenderwoche &gehalten : ablage.GehalteneWochen(kw.Jahr)) {
-        if (gehalten.Nr <= kw.Nr)
-            ++stand.wochen;
-    }
-    stand.geplant = ablage.GeplanteBloecke(kw.Jahr, kw.Nr);
+    if (zuletzt)
+        for (const TStundenZeile &z : konto.Woche(*zuletzt))
+            stand.saldo.emplace_back(z.Person, z.Saldo);
     return stand;
+}
+
+// Each employee's hours on the shown week's public holidays that are open.
+std::unordered_map<const TMitarbeiter *, double> FeiertagsStunden(TPlanDokument &dok)
+{
+    std::unordered_map<const TMitarbeiter *, double> stunden;
+    TWoche &woche = dok.GetWoche();
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        if (dok.GetTagesLage(tag).Feiertag.empty() || woche.IstGeschlossen(tag))
+            continue;
+        for (const TPlanSpalte &spalte : Tagesplan(woche.GetTag(tag)).spalten)
+            for (const TMitarbeiter *m : spalte.bloecke)
+                if (m != nullptr)
+                    stunden[m] += StundenJeBlock;
+    }
+    return stunden;
 }
 
 // "Mo, Di, Mi: Urlaub bis 23.12.": the days away, grouped by reason.
@@ -125,9 +156,11 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     setObjectName(QStringLiteral("Stunden"));
     StundenGrid = Erzeuge<QTableWidget>(this, "StundenGrid", { 27, 12, 721, 413 });
     StundenGrid->setColumnCount(StundenSpalten);
-    StundenGrid->setHorizontalHeaderLabels({ QStringLiteral("Name"),
-        QStringLiteral("Personalnummer"), QStringLiteral("Soll"), QStringLiteral("Ist"),
-        QStringLiteral("Differenz"), QStringLiteral("Saldo"), QStringLiteral("Abwesend") });
+    StundenGrid->setHorizontalHeaderLabels(
+        { QStringLiteral("Name"), QStringLiteral("Personalnummer"), QStringLiteral("Soll"),
+            QStringLiteral("Gutschrift"), QStringLiteral("Soll der Woche"),
+            QStringLiteral("Geplant"), QStringLiteral("davon Feiertag"),
+            QStringLiteral("Differenz"), QStringLiteral("Saldo"), QStringLiteral("Abwesend") });
     StundenGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StundenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     StundenGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -192,6 +225,8 @@ void TStundenSeite::StundenAnzeigen()
     }
     // The staff list's cursor is shared by the commands that walk or change
     // the list: showing the hours must leave it where it was.
+    const std::unordered_map<const TMitarbeiter *, double> feiertag = FeiertagsStunden(*Dok);
+    const TWoche &woche = Dok->GetWoche();
     TMaListe &liste = Dok->GetMaListe();
     const std::int32_t cursor = liste.GetPos();
     const std::int32_t anzahl = liste.Count();
@@ -199,13 +234,19 @@ void TStundenSeite::StundenAnzeigen()
     liste.First();
     for (std::int32_t zeile = 0; zeile < anzahl; ++zeile) {
         const TMitarbeiter &m = *liste.GetElement();
-        const double differenz = m.GetIststunden() - m.GetSollstunden();
+        const TWochenSoll soll = woche.WochenSoll(m);
+        const double differenz = m.GetIststunden() - soll.WochenSoll();
+        const auto anFeiertagen = feiertag.find(&m);
         const Qt::Alignment rechts = Qt::AlignRight;
         StundenGrid->setItem(
             zeile, NameSpalte, Feld(QString::fromStdString(NameVorname(m)), Qt::AlignLeft));
         StundenGrid->setItem(zeile, PersnrSpalte, Feld(QString::number(m.GetPersNr()), rechts));
-        StundenGrid->setItem(zeile, SollSpalte, Feld(StundenText(m.GetSollstunden()), rechts));
-        StundenGrid->setItem(zeile, IstSpalte, Feld(StundenText(m.GetIststunden()), rechts));
+        StundenGrid->setItem(zeile, SollSpalte, Feld(Stunden(soll.Soll), rechts));
+        StundenGrid->setItem(zeile, GutschriftSpalte, Feld(Stunden(soll.Gutschrift), rechts));
+        StundenGrid->setItem(zeile, WochenSollSpalte, Feld(Stunden(soll.WochenSoll()), rechts));
+        StundenGrid->setItem(zeile, GeplantSpalte, Feld(StundenText(m.GetIststunden()), rechts));
+        StundenGrid->setItem(zeile, FeiertagSpalte,
+            Feld(Stunden(anFeiertagen != feiertag.end() ? anFeiertagen->second : 0.0), rechts));
         QTableWidgetItem *feld = Feld(DifferenzText(differenz), rechts);
         feld->setBackground(DifferenzFarbe(differenz));
         StundenGrid->setItem(zeile, DifferenzSpalte, feld);
