@@ -226,6 +226,7 @@ void TWochenuebersichtSeite::UebersichtAnzeigen()
         UebersichtGrid->setItem(zeile, StundenSpalte, stunden);
         UebersichtGrid->setRowHeight(zeile, zeilen * zeilenHoehe + BalkenHoehe + 3 * Rand);
     }
+    UebersichtGrid->clearSelection();
     UebersichtGrid->setUpdatesEnabled(true);
 
     QString legende;
@@ -238,7 +239,12 @@ void TWochenuebersichtSeite::UebersichtAnzeigen()
 
 const TMitarbeiter *TWochenuebersichtSeite::GewaehlterMitarbeiter() const
 {
-    const int zeile = UebersichtGrid->currentRow();
+    // Chosen by the user: the cursor the table puts on the first row by
+    // itself selects nobody.
+    const QList<QTableWidgetItem *> gewaehlt = UebersichtGrid->selectedItems();
+    if (gewaehlt.isEmpty())
+        return nullptr;
+    const int zeile = gewaehlt.front()->row();
     if (zeile < 0 || static_cast<std::size_t>(zeile) >= Blatt.uebersicht.zeilen.size())
         return nullptr;
     return Blatt.uebersicht.zeilen[static_cast<std::size_t>(zeile)].mitarbeiter;

@@ -36,7 +36,7 @@ public:
     void UebersichtAnzeigen();
     // What the page shows, as it was read last.
     const TUebersichtBlatt &GetBlatt() const { return Blatt; }
-    // The employee of the row the cursor is in, or null.
+    // The employee of the selected row, or null when none is selected.
     const TMitarbeiter *GewaehlterMitarbeiter() const;
 
 signals:
