@@ -26,6 +26,8 @@ namespace
 constexpr const char *PruefenGross
     = "Arbeitszeit/Woche pruefen, 2000 Mitarbeiter, 400 Arbeitsplaetze";
 constexpr const char *KandidatenGross = "Arbeitszeit/2000 Kandidaten markieren, 400 Arbeitsplaetze";
+constexpr const char *NachpruefenGross
+    = "Arbeitszeit/Eine Aenderung nachpruefen, 2000 Mitarbeiter, 400 Arbeitsplaetze";
 
 // The planning benchmark's large week, planned once.
 struct TGrosseWoche {
@@ -84,6 +86,27 @@ void KandidatenMarkieren(benchmark::State &state)
     state.counters["marked"] = static_cast<double>(markiert);
 }
 
+// One edit of Tuesday's plan (a block of the eighth workplace given to
+// someone else and back, in turn) and the kept check brought up to date for
+// that day alone; the full check of the same plan is WochePruefen.
+void AenderungNachpruefen(benchmark::State &state)
+{
+    const TGrosseWoche &gross = GrosseWoche();
+    std::vector<TTagesplan> tage = gross.tage;
+    TArbeitszeitPruefung pruefung(tage);
+    const TMitarbeiter *vorher = tage[1].spalten[7].bloecke[0];
+    const TMitarbeiter *anderer = tage[2].spalten[7].bloecke[0];
+    const std::vector<int> dienstag = { 2 };
+    bool hin = true;
+    for (auto _ : state) {
+        tage[1].spalten[7].bloecke[0] = hin ? anderer : vorher;
+        hin = !hin;
+        pruefung.Aktualisieren(tage, dienstag);
+        benchmark::DoNotOptimize(pruefung.Verstoesse().size());
+    }
+    state.counters["breaches"] = static_cast<double>(pruefung.Verstoesse().size());
+}
+
 struct TAnteil {
     int wochen = 0;
     int ruhezeit = 0;
@@ -134,12 +157,13 @@ void ArbeitszeitRegistrieren()
 {
     benchmark::RegisterBenchmark(PruefenGross, WochePruefen)->Apply(WandzeitWiederholt);
     benchmark::RegisterBenchmark(KandidatenGross, KandidatenMarkieren)->Apply(WandzeitWiederholt);
+    benchmark::RegisterBenchmark(NachpruefenGross, AenderungNachpruefen)->Apply(WandzeitWiederholt);
 }
 
 void ArbeitszeitDrucken(const Auswertung &auswertung)
 {
     std::printf("\nWorking-time checks, median\n");
-    for (const char *name : { PruefenGross, KandidatenGross }) {
+    for (const char *name : { PruefenGross, NachpruefenGross, KandidatenGross }) {
         if (const auto median = auswertung.MedianVon(name))
             std::printf("  %-62s real %8.2f ms, CPU %8.2f ms\n", name, median->real * 1e3,
                 median->cpu * 1e3);

@@ -182,6 +182,22 @@ void DateiOeffnen(benchmark::State &state)
     state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(datei));
 }
 
+// The check every opening runs, against the cheaper one it replaced: the
+// full check also compares every index with its table and sees rows that
+// break a CHECK.
+constexpr const char *IntegritaetName = "Plaene/integrity_check ueber 260 Wochen";
+constexpr const char *SchnellName = "Plaene/quick_check ueber 260 Wochen";
+
+void Pruefung(benchmark::State &state, const char *pragma)
+{
+    TSqlDatenbank db(FuenfJahreAblage().datei, true, false);
+    for (auto _ : state) {
+        const std::optional<std::string> ergebnis = db.Ausfuehren(pragma);
+        if (ergebnis != "ok")
+            state.SkipWithError("the file is not sound");
+    }
+}
+
 } // namespace
 
 void PlaeneRegistrieren()
@@ -192,6 +208,10 @@ void PlaeneRegistrieren()
     WandzeitWiederholt(benchmark::RegisterBenchmark(
         "Plaene/Woche speichern mit 400 Arbeitsplaetzen", WocheSpeichern));
     WandzeitWiederholt(benchmark::RegisterBenchmark(namen::PlandateiOeffnen, DateiOeffnen));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(IntegritaetName,
+        [](benchmark::State &state) { Pruefung(state, "PRAGMA integrity_check"); }));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(
+        SchnellName, [](benchmark::State &state) { Pruefung(state, "PRAGMA quick_check"); }));
     WandzeitWiederholt(benchmark::RegisterBenchmark(namen::Stundenkonto, StundenkontoWoche));
 }
 
@@ -211,6 +231,8 @@ void PlaeneDrucken(const Auswertung &auswertung)
     zeile("writing one edit", namen::AenderungSchreiben, "target under 20 ms");
     zeile("keeping one edit of the week", namen::AenderungSichern, "target under 20 ms");
     zeile("opening 260 weeks of 40 workplaces", namen::PlandateiOeffnen, "no target");
+    zeile("integrity_check of 260 weeks", IntegritaetName, "run at every opening");
+    zeile("quick_check of 260 weeks", SchnellName, "for comparison");
     zeile("hours account, a year, 150 employees", namen::Stundenkonto, "target under 50 ms");
     if (auswertung.MedianVon(namen::PlandateiOeffnen)) {
         const auto bytes = std::filesystem::file_size(FuenfJahreAblage().datei);

@@ -5,8 +5,8 @@
 #include "uArbeitszeit.h"
 #include "uBetriebskalender.h"
 #include "uFehler.h"
-#include "uKalenderdatei.h"
 #include "uFeiertage.h"
+#include "uKalenderdatei.h"
 #include "uMAListe.h"
 #include "uOptimierung.h"
 #include "uPlanAusgabe.h"
@@ -254,6 +254,9 @@ void Laden(TMaListe &liste, const std::string &datei)
     const auto status = std::filesystem::status(datei, fehler);
     if (fehler || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
         throw EDateiFehler::NichtGeoeffnet(datei);
+    // A damaged or foreign file would plan with made-up employees.
+    if (const std::string befund = TMaListe::DateiPruefen(datei); !befund.empty())
+        throw EDateiFehler(befund);
     liste.LoadFromFile(datei);
 }
 
@@ -271,8 +274,11 @@ bool Vorhanden(const std::string &datei)
     return std::filesystem::is_regular_file(datei, fehler);
 }
 
-void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage, bool besetzt,
-    const std::string &optimiert, std::ostream &aus)
+// The absences are those the week carries: whoever is planned while away is
+// listed by the check.
+void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
+    const TAbwesenheitsFrage &abwesend, bool besetzt, const std::string &optimiert,
+    std::ostream &aus)
 {
     if (auftrag.csv) {
         aus << PlanCsv(tage);
@@ -282,7 +288,7 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage, bool
     }
     // After the plan, apart by an empty line; the status stays the plan's.
     if (auftrag.pruefen) {
-        const std::vector<TVerstoss> verstoesse = Pruefen(tage);
+        const std::vector<TVerstoss> verstoesse = Pruefen(tage, {}, abwesend);
         aus << '\n';
         if (auftrag.csv)
             aus << VerstoesseCsv(verstoesse);
@@ -336,12 +342,20 @@ int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostr
         return Fehler;
     }
     const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
+    // The week's absences, from the same file, for the check; absences that
+    // cannot be read cost the check its reasons, not the plan.
+    try {
+        TAbwesenheiten abwesenheiten(ablage);
+        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche));
+    } catch (const EPlandateiFehler &f) {
+        fehler << "personalplan: " << f.what() << '\n';
+    }
     const std::vector<TTagesplan> tage = Wochenplan(*geladen.Woche);
     const bool besetzt = Vollstaendig(tage);
     if (auftrag.uebersicht || auftrag.ics)
         WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus);
     else
-        Ausgeben(auftrag, tage, besetzt, {}, aus);
+        Ausgeben(auftrag, tage, geladen.Woche->GetAbwesenheiten(), besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }
 
@@ -386,7 +400,7 @@ int WocheHaltenUndAusgeben(const TAuftrag &auftrag, std::ostream &aus)
     TStundenkonto(*ablage).SollHalten(kw, SollEintraege(woche, liste));
     const std::vector<TTagesplan> tage = Wochenplan(woche);
     const bool besetzt = Vollstaendig(tage);
-    Ausgeben(auftrag, tage, besetzt, {}, aus);
+    Ausgeben(auftrag, tage, woche.GetAbwesenheiten(), besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }
 
@@ -702,7 +716,7 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
         } else {
             besetzt = woche->Besetzen(liste);
         }
-        Ausgeben(*auftrag, Wochenplan(*woche), besetzt, optimiert, aus);
+        Ausgeben(*auftrag, Wochenplan(*woche), woche->GetAbwesenheiten(), besetzt, optimiert, aus);
         return besetzt ? AlleBesetzt : NichtAlleBesetzt;
     } catch (const std::exception &f) {
         fehler << "personalplan: " << f.what() << '\n';

@@ -1,5 +1,6 @@
 #include "uOptimierung.h"
 
+#include "uEinsatzRegel.h"
 #include "uPlanStand.h"
 
 #include <CbcEventHandler.hpp>
@@ -92,13 +93,78 @@ struct Modell {
     }
 };
 
-bool DarfArbeiten(
-    const TMitarbeiter &m, const TSchicht &schicht, int tag, const TAbwesenheitenProTag &abwesend)
+// The week as the rule asks about it for the model: the absences the week
+// carries and those the settings name, and the pinned blocks, which make an
+// employee busy at their time and, with the rest rule, too close on the
+// days around them.
+class TModellLage : public TAbwesenheitsLage
 {
-    const bool zeitPasst = schicht.GetArt() == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
-    return m.KannArbeitsplatz(schicht.ArtVonName()) && m.GetTag(tag) == 1 && m.GetStatus() == 0
-        && zeitPasst && abwesend.count({ &m, tag }) == 0;
-}
+public:
+    using TFesteZeiten = std::vector<std::vector<std::set<int>>>;
+
+    TModellLage(TWoche &woche, const TOptimierEinstellungen &einstellungen,
+        const std::map<const TMitarbeiter *, int> &nummer, const TFesteZeiten &festeZeiten)
+        : TAbwesenheitsLage(woche.GetAbwesenheiten())
+        , Einstellungen(einstellungen)
+        , Nummer(nummer)
+        , FesteZeiten(festeZeiten)
+    {
+    }
+
+    bool IstAbwesend(const TMitarbeiter &m, int tag) const override
+    {
+        return Einstellungen.abwesend.count({ &m, tag }) != 0
+            || TAbwesenheitsLage::IstAbwesend(m, tag);
+    }
+
+    // The block asked about next.
+    void Auf(int tag, int zeit)
+    {
+        Tag = tag;
+        Zeit = zeit;
+    }
+
+    bool IstBelegt(const TMitarbeiter &m) const override
+    {
+        return Zeiten(m)[static_cast<std::size_t>(Tag)].count(Zeit) != 0;
+    }
+
+    int ZuKurzeRuhe(const TMitarbeiter &m) const override
+    {
+        if (!Einstellungen.ruhezeit)
+            return -1;
+        const auto &fz = Zeiten(m);
+        int kuerzeste = -1;
+        auto pruefen = [&](int abend, int morgen) {
+            const int ruhe = Ruhe(abend, morgen);
+            if (ruhe < RuheHalbstunden && (kuerzeste < 0 || ruhe * 30 < kuerzeste))
+                kuerzeste = ruhe * 30;
+        };
+        if (Tag > ErsterTag)
+            for (int z : fz[static_cast<std::size_t>(Tag - 1)])
+                pruefen(z, Zeit);
+        if (Tag < LetzterTag)
+            for (int z : fz[static_cast<std::size_t>(Tag + 1)])
+                pruefen(Zeit, z);
+        return kuerzeste;
+    }
+
+    // Rest in half hours from the end of block abend to the start of block
+    // morgen on the next day.
+    static int Ruhe(int abend, int morgen) { return TagHalbstunden - abend + (morgen - 1); }
+
+private:
+    const std::vector<std::set<int>> &Zeiten(const TMitarbeiter &m) const
+    {
+        return FesteZeiten[static_cast<std::size_t>(Nummer.at(&m))];
+    }
+
+    const TOptimierEinstellungen &Einstellungen;
+    const std::map<const TMitarbeiter *, int> &Nummer;
+    const TFesteZeiten &FesteZeiten;
+    int Tag = ErsterTag;
+    int Zeit = 0;
+};
 
 // The model of the week. Pinned blocks are constants: their holder is busy
 // at that time, and they count against his hours and his day.
@@ -150,28 +216,10 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         }
     }
 
-    // A half hour on a day clashes with a pinned one at the same time, and,
-    // with the rest rule, with one too close on the day before or after.
     const auto ruheVerletzt = [](int spaeterAbend, int frueherMorgen) {
-        // Rest from the end of block a to the start of block b on the next day.
-        return TagHalbstunden - spaeterAbend + (frueherMorgen - 1) < RuheHalbstunden;
+        return TModellLage::Ruhe(spaeterAbend, frueherMorgen) < RuheHalbstunden;
     };
-    const auto blockiert = [&](int e, int tag, int zeit) {
-        const auto &fz = festeZeiten[static_cast<std::size_t>(e)];
-        if (fz[static_cast<std::size_t>(tag)].count(zeit) != 0)
-            return true;
-        if (!einstellungen.ruhezeit)
-            return false;
-        if (tag > ErsterTag)
-            for (int z : fz[static_cast<std::size_t>(tag - 1)])
-                if (ruheVerletzt(z, zeit))
-                    return true;
-        if (tag < LetzterTag)
-            for (int z : fz[static_cast<std::size_t>(tag + 1)])
-                if (ruheVerletzt(zeit, z))
-                    return true;
-        return false;
-    };
+    TModellLage lage(woche, einstellungen, nummer, festeZeiten);
 
     std::vector<int> stundenRest(static_cast<std::size_t>(anzahl));
     std::vector<std::vector<int>> tagRest(static_cast<std::size_t>(anzahl));
@@ -187,16 +235,22 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
                     - static_cast<int>(festeZeiten[ue][static_cast<std::size_t>(tag)].size()));
     }
 
-    // The week's own absences, asked once per employee and day.
-    std::vector<std::array<bool, TageProWoche + 1>> wocheAbwesend(static_cast<std::size_t>(anzahl));
+    // The rule, asked once per employee and day for what holds the whole
+    // day (the absences among it), then per block for the pinned times.
+    const THindernisse proTag = THindernis::Status | THindernis::Wochentag | THindernis::Abwesend;
+    std::vector<std::array<bool, TageProWoche + 1>> tagFrei(static_cast<std::size_t>(anzahl));
     for (int e = 0; e < anzahl; ++e)
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-            wocheAbwesend[static_cast<std::size_t>(e)][static_cast<std::size_t>(tag)]
-                = !woche
-                       .AbwesenheitsGrund(
-                           modell.alle[static_cast<std::size_t>(e)]->GetPersNr(), tag)
-                       .empty();
+            tagFrei[static_cast<std::size_t>(e)][static_cast<std::size_t>(tag)]
+                = Einsatzhindernisse(*modell.alle[static_cast<std::size_t>(e)],
+                    { tag, {}, false, false }, lage, proTag)
+                      .Keine();
 
+    // The workplace first; the pinned times only of those it leaves.
+    const THindernisse platz = THindernis::Frueh | THindernis::Spaet | THindernis::Art;
+    const THindernisse zeit = THindernis::Belegt | THindernis::Ruhezeit;
+    std::string art;
+    const TSchicht *artVon = nullptr;
     for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
         if (zuSpaet())
             return modell;
@@ -204,15 +258,21 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         if (block.fest != nullptr)
             continue;
         const TSchicht &schicht = woche.GetTag(block.tag).GetSchicht(block.schicht);
+        if (artVon != &schicht) {
+            art = schicht.ArtVonName();
+            artVon = &schicht;
+        }
+        const TEinsatzAnfrage anfrage { block.tag, art, schicht.GetArt() == 0,
+            schicht.GetArt() != 0 };
+        lage.Auf(block.tag, block.zeit);
         for (int e = 0; e < anzahl; ++e) {
             const auto ue = static_cast<std::size_t>(e);
             if (stundenRest[ue] == 0 || tagRest[ue][static_cast<std::size_t>(block.tag)] == 0)
                 continue;
-            if (!DarfArbeiten(*modell.alle[ue], schicht, block.tag, einstellungen.abwesend))
+            if (!tagFrei[ue][static_cast<std::size_t>(block.tag)])
                 continue;
-            if (wocheAbwesend[ue][static_cast<std::size_t>(block.tag)])
-                continue;
-            if (blockiert(e, block.tag, block.zeit))
+            if (!Einsatzhindernisse(*modell.alle[ue], anfrage, lage, platz).Keine()
+                || !Einsatzhindernisse(*modell.alle[ue], anfrage, lage, zeit).Keine())
                 continue;
             block.kandidaten.emplace_back(e, static_cast<int>(modell.spalten.size()));
             modell.spalten.push_back({ e, static_cast<int>(b) });
@@ -828,23 +888,10 @@ void Eintragen(TWoche &woche, TMaListe &staff, const Modell &modell, const doubl
             }
     }
 
-    for (std::int32_t i = 1; i <= staff.Count(); ++i)
-        if (TMitarbeiter *m = staff.GetMitarbeiter(i)) {
-            m->ResetEingesetzt();
-            m->SetIststunden(0.0);
-        }
-    for (auto &[wo, eintraege] : neu) {
-        TSchicht &schicht = woche.GetTag(wo.first).GetSchicht(wo.second);
-        for (const TBlockEintrag &eintrag : eintraege)
-            eintrag.m->AddIststunden(0.5);
-        const bool ganz = !eintraege.empty()
-            && static_cast<std::int64_t>(eintraege.size()) == schicht.GetDauer()
-            && std::all_of(eintraege.begin(), eintraege.end(),
-                [&](const TBlockEintrag &e) { return e.m == eintraege.front().m; });
-        if (ganz)
-            eintraege.front().m->SetEingesetzt(wo.first);
-        schicht.SetBloecke(std::move(eintraege));
-    }
+    for (auto &[wo, eintraege] : neu)
+        woche.GetTag(wo.first).GetSchicht(wo.second).SetBloecke(std::move(eintraege));
+    // The hours as the planner credits them.
+    woche.StundenGutschreiben(staff);
 }
 
 // A plan to start from: the greedy planner's, as far as the model allows it

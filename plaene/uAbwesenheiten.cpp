@@ -11,7 +11,8 @@ namespace
 
 constexpr const char *Spalten = "SELECT id, persnr, von, bis, art, bemerkung FROM abwesenheit ";
 
-TAbwesenheit Lesen(const TSqlAnweisung &zeile, TSqlDatenbank &db)
+// Nothing for a row whose dates do not read.
+std::optional<TAbwesenheit> Lesen(const TSqlAnweisung &zeile, TSqlDatenbank &db)
 {
     TAbwesenheit abwesenheit;
     abwesenheit.Id = zeile.Zahl(0);
@@ -19,8 +20,12 @@ TAbwesenheit Lesen(const TSqlAnweisung &zeile, TSqlDatenbank &db)
     const auto von = DatumAusIso(zeile.Text(2));
     const auto bis = DatumAusIso(zeile.Text(3));
     const std::int64_t art = zeile.Zahl(4);
-    if (!von || !bis || art < 0 || art > 3)
+    // The CHECK keeps the kind in range; the integrity check at opening
+    // refuses a file where it is not.
+    if (art < 0 || art > 3)
         db.Werfen(SQLITE_CORRUPT, false);
+    if (!von || !bis || *bis < *von)
+        return std::nullopt;
     abwesenheit.Von = *von;
     abwesenheit.Bis = *bis;
     abwesenheit.Art = static_cast<TAbwesenheitsArt>(art);
@@ -32,7 +37,8 @@ std::vector<TAbwesenheit> AlleLesen(TSqlAnweisung &anweisung, TSqlDatenbank &db)
 {
     std::vector<TAbwesenheit> ergebnis;
     while (anweisung.Schritt())
-        ergebnis.push_back(Lesen(anweisung, db));
+        if (std::optional<TAbwesenheit> abwesenheit = Lesen(anweisung, db))
+            ergebnis.push_back(std::move(*abwesenheit));
     return ergebnis;
 }
 
@@ -85,8 +91,8 @@ void TAbwesenheiten::Pruefen(const TAbwesenheit &abwesenheit) const
 std::int64_t TAbwesenheiten::Hinzufuegen(const TAbwesenheit &abwesenheit)
 {
     Pruefen(abwesenheit);
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlTransaktion transaktion(db);
     TSqlAnweisung anweisung(db,
         "INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) VALUES (?, ?, ?, ?, ?)", true);
     Binden(anweisung, abwesenheit);
@@ -100,8 +106,8 @@ void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenhei
 {
     for (const TAbwesenheit &abwesenheit : abwesenheiten)
         Pruefen(abwesenheit);
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlTransaktion transaktion(db);
     TSqlAnweisung anweisung(db,
         "INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) VALUES (?, ?, ?, ?, ?)", true);
     for (const TAbwesenheit &abwesenheit : abwesenheiten) {
@@ -114,8 +120,8 @@ void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenhei
 void TAbwesenheiten::Aendern(const TAbwesenheit &abwesenheit)
 {
     Pruefen(abwesenheit);
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlTransaktion transaktion(db);
     TSqlAnweisung anweisung(db,
         "UPDATE abwesenheit SET persnr = ?, von = ?, bis = ?, art = ?, bemerkung = ? "
         "WHERE id = ?",
@@ -130,8 +136,8 @@ void TAbwesenheiten::Aendern(const TAbwesenheit &abwesenheit)
 void TAbwesenheiten::Entfernen(std::int64_t id)
 {
     ablage_.PruefeSchreibbar();
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlTransaktion transaktion(db);
     TSqlAnweisung(db, "DELETE FROM abwesenheit WHERE id = ?", true).Binde(1, id).Ausfuehren();
     transaktion.Festschreiben();
 }
@@ -146,18 +152,36 @@ std::vector<TAbwesenheit> TAbwesenheiten::Liste(std::int32_t persNr)
     return AlleLesen(anweisung, db);
 }
 
+std::vector<TUnlesbareAbwesenheit> TAbwesenheiten::Unlesbare(std::int32_t persNr)
+{
+    std::vector<TUnlesbareAbwesenheit> ergebnis;
+    if (ablage_.Leer())
+        return ergebnis;
+    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlAnweisung anweisung(db, std::string(Spalten) + "WHERE persnr = ? ORDER BY id");
+    anweisung.Binde(1, persNr);
+    while (anweisung.Schritt())
+        if (!Lesen(anweisung, db))
+            ergebnis.push_back({ anweisung.Zahl(0), persNr, anweisung.Text(2), anweisung.Text(3),
+                anweisung.Zahl(4), anweisung.Text(5) });
+    return ergebnis;
+}
+
 std::optional<TAbwesenheit> TAbwesenheiten::AbwesendAm(std::int32_t persNr, TDatum datum)
 {
     if (ablage_.Leer())
         return std::nullopt;
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlAnweisung anweisung(db,
-        std::string(Spalten)
-            + "WHERE persnr = ? AND von <= ?2 AND bis >= ?2 ORDER BY von, id LIMIT 1");
+    TSqlAnweisung anweisung(
+        db, std::string(Spalten) + "WHERE persnr = ? AND von <= ?2 AND bis >= ?2 ORDER BY von, id");
     anweisung.Binde(1, persNr).Binde(2, IsoDatum(datum));
-    if (!anweisung.Schritt())
-        return std::nullopt;
-    return Lesen(anweisung, db);
+    // The texts compare as dates only where they read: the first that
+    // does is the answer.
+    while (anweisung.Schritt())
+        if (std::optional<TAbwesenheit> abwesenheit = Lesen(anweisung, db))
+            if (abwesenheit->Von <= datum && datum <= abwesenheit->Bis)
+                return abwesenheit;
+    return std::nullopt;
 }
 
 std::vector<TAbwesenheit> TAbwesenheiten::ImZeitraum(TDatum von, TDatum bis)

@@ -28,6 +28,19 @@ struct TAbwesenheit {
     bool operator==(const TAbwesenheit &) const = default;
 };
 
+// A kept absence whose dates this program cannot read ("2026-02-30"): shown
+// with the texts as the file holds them, so that it can be removed.
+struct TUnlesbareAbwesenheit {
+    std::int64_t Id = 0;
+    std::int32_t PersNr = 0;
+    std::string Von;
+    std::string Bis;
+    std::int64_t Art = 0;
+    std::string Bemerkung;
+
+    bool operator==(const TUnlesbareAbwesenheit &) const = default;
+};
+
 // Whether a working day away for this reason is credited to the week's
 // target: Urlaub and krank are, frei and sonstiges are not.
 bool ZaehltFuerSoll(TAbwesenheitsArt art);
@@ -51,8 +64,11 @@ public:
     void Aendern(const TAbwesenheit &abwesenheit);
     void Entfernen(std::int64_t id);
 
-    // Ordered by Von.
+    // Ordered by Von. Absences with unreadable dates are left out here and
+    // in the two questions below, so one of them blocks no week.
     std::vector<TAbwesenheit> Liste(std::int32_t persNr);
+    // Those left out, ordered by Id.
+    std::vector<TUnlesbareAbwesenheit> Unlesbare(std::int32_t persNr);
     // The absence that keeps the number away on that day; of several, the
     // one that began first.
     std::optional<TAbwesenheit> AbwesendAm(std::int32_t persNr, TDatum datum);

@@ -44,9 +44,8 @@ void TBetriebskalender::SetzeLand(std::string_view land)
 {
     if (!land.empty() && !IstBundesland(land))
         throw EBereichsfehler();
-    ablage_.PruefeSchreibbar();
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlTransaktion transaktion(db);
     if (land.empty()) {
         TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
             .Binde(1, LandSchluessel)
@@ -77,9 +76,8 @@ std::optional<bool> TBetriebskalender::Festlegung(TDatum datum)
 
 void TBetriebskalender::SetzeFestlegung(TDatum datum, std::optional<bool> geschlossen)
 {
-    ablage_.PruefeSchreibbar();
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlTransaktion transaktion(db);
     if (geschlossen) {
         TSqlAnweisung(db,
             "INSERT INTO tag_festlegung (datum, geschlossen) VALUES (?, ?) "

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -88,9 +90,24 @@ CREATE TABLE wochen_soll (
 ) WITHOUT ROWID;
 )";
 
+// The schema's CHECK constraints as a query: SQLite's integrity check skips
+// them on a read-only connection, and the reading and the editing path must
+// agree. A row counts where the CHECK is false (NULL passes, as in SQLite).
+// Kept beside the schema: a new constraint goes into both.
+// Entry n - 1 holds the constraints version n added.
+constexpr const char *VerletzteChecks[] = {
+    R"(
+SELECT (SELECT count(*) FROM belegung
+        WHERE NOT (tag BETWEEN 1 AND 6) OR NOT (von <= bis AND von >= 1 AND bis <= 26))
+     + (SELECT count(*) FROM abwesenheit WHERE NOT (von <= bis) OR NOT (art BETWEEN 0 AND 3))
+)",
+    "SELECT count(*) FROM tag_festlegung WHERE NOT (geschlossen IN (0, 1))",
+};
+
 // Step n brings a file from version n - 1 to n.
 constexpr const char *Migrationen[] = { SchemaV1, SchemaV2 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
+static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 
 // One column of one day: what each block holds, by person id (0: open).
 struct TZelle {
@@ -142,16 +159,55 @@ void PruefeWoche(TKalenderwoche woche)
 
 TPlanablage::TPlanablage(const std::string &datei, TModus modus)
     : datei_(datei)
+    , modus_(modus)
+{
+    Oeffnen();
+}
+
+TPlanablage::~TPlanablage()
+{
+    Schliessen();
+}
+
+void TPlanablage::Schliessen()
+{
+    // SQLite's own locks are POSIX locks of the process: the descriptor of
+    // the plan file is closed only after SQLite let go of the file.
+    db_.reset();
+    if (dateiFd_ >= 0)
+        ::close(dateiFd_);
+    dateiFd_ = -1;
+    if (sperre_ >= 0)
+        ::close(sperre_);
+    sperre_ = -1;
+    schreibsperre_.reset();
+    leer_ = false;
+}
+
+void TPlanablage::Neuoeffnen()
+{
+    Schliessen();
+    try {
+        Oeffnen();
+    } catch (const EPlandateiFehler &fehler) {
+        leer_ = true;
+        schreibsperre_ = fehler;
+        throw;
+    }
+}
+
+void TPlanablage::Oeffnen()
 {
     namespace fs = std::filesystem;
     std::error_code fehler;
-    const bool vorhanden = fs::exists(datei, fehler);
-    if (modus == TModus::NurLesen) {
+    const bool vorhanden = fs::exists(datei_, fehler);
+    if (modus_ == TModus::NurLesen) {
         if (!vorhanden)
             throw EPlandateiFehler::NichtLesbar(datei_, "die Datei ist nicht vorhanden");
         schreibsperre_ = EPlandateiFehler::NichtGeschrieben(datei_, "nur zum Lesen geöffnet");
+        AbgebrochenesZuruecknehmen();
     } else {
-        const std::string sperrdatei = datei + "-sperre";
+        const std::string sperrdatei = datei_ + "-sperre";
         sperre_ = ::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (sperre_ < 0 && !vorhanden)
             throw EPlandateiFehler::NichtGeschrieben(datei_,
@@ -169,20 +225,132 @@ TPlanablage::TPlanablage(const std::string &datei, TModus modus)
         if (schreibsperre_ && !vorhanden)
             throw EPlandateiFehler::NichtLesbar(datei_, "die Datei ist nicht vorhanden");
         db_ = std::make_unique<TSqlDatenbank>(datei_, schreibsperre_.has_value(), true);
+        if (!schreibsperre_) {
+            // SQLite has made the file by now; before anything is read or
+            // written it is locked itself, so that a deleted lock file lets
+            // no second writer in.
+            dateiFd_ = ::open(datei_.c_str(), O_RDONLY | O_CLOEXEC);
+            if (dateiFd_ < 0)
+                throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CANTOPEN));
+            if (::flock(dateiFd_, LOCK_EX | LOCK_NB) != 0) {
+                db_.reset();
+                ::close(dateiFd_);
+                dateiFd_ = -1;
+                ::close(sperre_);
+                sperre_ = -1;
+                schreibsperre_ = EPlandateiFehler::NurLesend(datei_);
+                db_ = std::make_unique<TSqlDatenbank>(datei_, true, false);
+            } else {
+                struct stat info {
+                };
+                if (::fstat(dateiFd_, &info) != 0)
+                    throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_IOERR));
+                geraet_ = info.st_dev;
+                knoten_ = info.st_ino;
+            }
+        }
         Vorbereiten(!schreibsperre_);
+        if (dateiFd_ >= 0)
+            zaehler_ = Aenderungszaehler();
     } catch (...) {
         db_.reset();
+        if (dateiFd_ >= 0)
+            ::close(dateiFd_);
+        dateiFd_ = -1;
         if (sperre_ >= 0)
             ::close(sperre_);
+        sperre_ = -1;
         throw;
     }
 }
 
-TPlanablage::~TPlanablage()
+void TPlanablage::AbgebrochenesZuruecknehmen()
 {
-    db_.reset();
-    if (sperre_ >= 0)
-        ::close(sperre_);
+    std::error_code fehler;
+    if (!std::filesystem::exists(datei_ + "-journal", fehler))
+        return;
+    // A window holds the lock while it has the file open; then SQLite's
+    // read-only connection says what is left to do.
+    const int fd = ::open(datei_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    try {
+        // A connection that may write takes back what the journal holds
+        // as soon as it reads; it writes nothing else.
+        TSqlDatenbank schreiber(datei_, false, false);
+        if (sqlite3_db_readonly(schreiber.Handle(), "main") == 1)
+            throw EPlandateiFehler::NichtLesbar(datei_,
+                "ein abgebrochener Schreibvorgang ist noch nicht zurückgenommen, und die Datei "
+                "ist schreibgeschützt");
+        schreiber.Ausfuehren("SELECT count(*) FROM sqlite_schema");
+    } catch (const EPlandateiFehler &f) {
+        ::close(fd);
+        // A file that is no database, or a damaged one: the read-only
+        // opening says so in its words.
+        const std::string text = f.what();
+        if (text.find(SqliteGrund(SQLITE_NOTADB)) != std::string::npos
+            || text.find(SqliteGrund(SQLITE_CORRUPT)) != std::string::npos)
+            return;
+        throw;
+    }
+    ::close(fd);
+}
+
+std::uint32_t TPlanablage::Aenderungszaehler() const
+{
+    // Bytes 24..27 of the header, big-endian: SQLite counts every commit.
+    std::array<unsigned char, 4> bytes {};
+    if (::pread(dateiFd_, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size()))
+        return 0;
+    return (std::uint32_t { bytes[0] } << 24) | (std::uint32_t { bytes[1] } << 16)
+        | (std::uint32_t { bytes[2] } << 8) | std::uint32_t { bytes[3] };
+}
+
+void TPlanablage::PruefeDatei(bool mitZaehler) const
+{
+    struct stat info {
+    };
+    if (::stat(datei_.c_str(), &info) != 0)
+        throw EPlandateiFehler::Geloescht(datei_);
+    if (info.st_dev != geraet_ || info.st_ino != knoten_)
+        throw EPlandateiFehler::Ersetzt(datei_);
+    if (mitZaehler && Aenderungszaehler() != zaehler_)
+        throw EPlandateiFehler::Ersetzt(datei_);
+}
+
+TPlanablage::TSchreibvorgang::TSchreibvorgang(TPlanablage &ablage)
+    : ablage_(ablage)
+{
+    ablage.PruefeSchreibbar();
+    ablage.PruefeDatei(false);
+    try {
+        transaktion_.emplace(*ablage.db_);
+    } catch (const EPlandateiFehler &) {
+        // SQLite refuses a moved file in words of its own.
+        ablage.PruefeDatei(false);
+        throw;
+    }
+    // Under the write lock nobody commits any more: a counter that moved
+    // since our last commit was moved by a copy over the file.
+    ablage.PruefeDatei(true);
+}
+
+void TPlanablage::TSchreibvorgang::Festschreiben()
+{
+    try {
+        transaktion_->Festschreiben();
+    } catch (const EPlandateiFehler &) {
+        ablage_.PruefeDatei(false);
+        throw;
+    }
+    // Deleted or replaced in the meantime: the commit went into a file
+    // nobody will find.
+    ablage_.PruefeDatei(false);
+    ablage_.zaehler_ = ablage_.Aenderungszaehler();
 }
 
 void TPlanablage::Vorbereiten(bool schreibbar)
@@ -195,13 +363,23 @@ void TPlanablage::Vorbereiten(bool schreibbar)
         throw EPlandateiFehler::NichtLesbar(datei_,
             "sie stammt von einer neueren Programmversion (Version " + std::to_string(version)
                 + ", dieses Programm kennt " + std::to_string(SchemaVersion) + ")");
-    const std::string pruefung = db.Ausfuehren("PRAGMA quick_check").value_or("");
+    if (version < 0)
+        throw EPlandateiFehler::NichtLesbar(datei_,
+            "sie hat eine Version, die dieses Programm nicht kennt (Version "
+                + std::to_string(version) + ", dieses Programm kennt "
+                + std::to_string(SchemaVersion) + ")");
+    // The full check in both modes: it also sees rows that break a CHECK
+    // and indexes that do not match their table, which quick_check misses.
+    const std::string pruefung = db.Ausfuehren("PRAGMA integrity_check(1)").value_or("");
     if (pruefung != "ok")
         throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CORRUPT));
     const std::string tabellen = db.Ausfuehren("SELECT count(*) FROM sqlite_schema").value_or("0");
     if (version == 0 && tabellen != "0")
         throw EPlandateiFehler::NichtLesbar(
             datei_, "sie enthält fremde Daten und keine Pläne dieses Programms");
+    for (int v = 1; v <= version; ++v)
+        if (db.Ausfuehren(VerletzteChecks[v - 1]).value_or("0") != "0")
+            throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CORRUPT));
 
     if (schreibbar && sqlite3_db_readonly(db.Handle(), "main") == 1)
         schreibsperre_
@@ -338,8 +516,8 @@ void TPlanablage::SpeichereWoche(const TGehalteneWoche &woche)
                 if (block.Person >= static_cast<std::int32_t>(woche.Personen.size()))
                     throw EBereichsfehler();
 
+    TSchreibvorgang transaktion(*this);
     TSqlDatenbank &db = *db_;
-    TSqlTransaktion transaktion(db);
     TSqlAnweisung wocheId(db,
         "INSERT INTO woche (jahr, kw) VALUES (?, ?) "
         "ON CONFLICT (jahr, kw) DO UPDATE SET kw = excluded.kw RETURNING id",
@@ -399,8 +577,8 @@ void TPlanablage::SchreibeAenderung(
         spalten[{ aenderung.Tag, aenderung.Platz }].push_back(&aenderung);
     }
 
+    TSchreibvorgang transaktion(*this);
     TSqlDatenbank &db = *db_;
-    TSqlTransaktion transaktion(db);
     TSqlAnweisung wocheId(db,
         "SELECT w.id, (SELECT count(*) FROM arbeitsplatz a WHERE a.woche = w.id) FROM woche w "
         "WHERE w.jahr = ? AND w.kw = ?");

@@ -18,10 +18,16 @@
 // is refused and never written to.
 //
 // Only one handle at a time may change the file: the first to open it for
-// editing holds an advisory lock (flock on "<datei>-sperre", released by the
-// system even when the process dies); every further handle, in this or
-// another process, opens read-only and refuses writes with
-// EPlandateiFehler::NurLesend.
+// editing holds advisory locks (flock on "<datei>-sperre" and on the plan
+// file itself, released by the system even when the process dies); every
+// further handle, in this or another process, opens read-only and refuses
+// writes with EPlandateiFehler::NurLesend. The lock on the file itself is
+// the one that counts: deleting the lock file lets no second writer in.
+//
+// Before each write the handle checks that the file at the path is still
+// the one it opened and that nobody else changed it (SQLite's change
+// counter); otherwise the write is refused with EPlandateiFehler::Ersetzt
+// or ::Geloescht, and Neuoeffnen opens what is there now.
 class TPlanablage
 {
 public:
@@ -32,8 +38,9 @@ public:
     enum class TModus {
         // Creates the file with its schema when it is missing.
         Bearbeiten,
-        // Never creates or changes anything (the command line); a missing
-        // file is an error.
+        // Never creates anything nor changes a plan (the command line); a
+        // missing file is an error. What a crashed writer left half done is
+        // taken back first when no window holds the file.
         NurLesen
     };
 
@@ -74,20 +81,59 @@ public:
     // year (the hours page's "Saldo"), sorted by number and name.
     std::vector<TGeplant> GeplanteBloecke(int jahr, int bisNr);
 
-    // For the absences kept in the same file.
+    // Opens the file at the same path anew in the same mode, after a write
+    // was refused as Ersetzt or Geloescht: the file that is there now, or a
+    // new one where it was deleted. The old file and its locks are let go
+    // first, so the result may be read-only (another window took the new
+    // file). On failure it throws as the constructor does and the handle
+    // stays closed: it reads as empty and refuses writes with that error.
+    // References from Datenbank() do not survive it.
+    void Neuoeffnen();
+
+    // For the absences kept in the same file. Not on a Leer() handle.
     TSqlDatenbank &Datenbank() { return *db_; }
     // Throws the reason when writes are refused.
     void PruefeSchreibbar() const;
     // A read-only handle on a file that has no schema yet: nothing is kept.
     bool Leer() const { return leer_; }
 
+    // Every write goes through one: BEGIN IMMEDIATE after checking that
+    // writes are allowed and that the file at the path is the one opened
+    // and unchanged by others; Festschreiben commits and throws Geloescht
+    // or Ersetzt when the commit did not land in the file at the path.
+    class TSchreibvorgang
+    {
+    public:
+        explicit TSchreibvorgang(TPlanablage &ablage);
+        void Festschreiben();
+
+    private:
+        TPlanablage &ablage_;
+        std::optional<TSqlTransaktion> transaktion_;
+    };
+
 private:
+    void Oeffnen();
+    void Schliessen();
     void Vorbereiten(bool schreibbar);
     void Migrieren(int von);
+    // A hot journal beside the file is rolled back by a short-lived writer
+    // when nobody holds the file.
+    void AbgebrochenesZuruecknehmen();
+    // Throws Geloescht or Ersetzt when the path no longer names the opened
+    // file, or (mitZaehler) someone else committed to it.
+    void PruefeDatei(bool mitZaehler) const;
+    std::uint32_t Aenderungszaehler() const;
     std::int64_t PersonId(const TPlanPerson &person);
 
     std::string datei_;
+    TModus modus_;
     int sperre_ = -1;
+    // The plan file itself: its lock, identity and header.
+    int dateiFd_ = -1;
+    std::uint64_t geraet_ = 0;
+    std::uint64_t knoten_ = 0;
+    std::uint32_t zaehler_ = 0;
     std::optional<EPlandateiFehler> schreibsperre_;
     std::unique_ptr<TSqlDatenbank> db_;
     bool leer_ = false;

@@ -6,10 +6,11 @@
 
 std::string SqliteGrund(int code)
 {
-    // A reader may not take back what a crashed writer left half done.
+    // A reader may not take back what a crashed writer left half done; it
+    // meets this only while a window holds the file (else it takes it back).
     if (code == SQLITE_READONLY_ROLLBACK)
-        return "ein abgebrochener Schreibvorgang ist noch nicht zurückgenommen; "
-               "das nächste Öffnen zum Bearbeiten holt das nach";
+        return "ein abgebrochener Schreibvorgang ist noch nicht zurückgenommen, und ein Fenster "
+               "hat die Datei geöffnet; bitte das Fenster schließen und dann erneut versuchen";
     switch (code & 0xFF) {
     case SQLITE_NOTADB:
         return "keine Plandatei (keine SQLite-Datenbank)";

@@ -11,13 +11,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // Everything that goes wrong with the plan database. The window tells the
-// three cases apart: a file it cannot read is left alone for the whole run,
-// a failed write leaves the plan in memory, and a read-only handle is the
-// normal state of a second window.
+// cases apart: a file it cannot read is left alone for the whole run, a
+// failed write leaves the plan in memory, a read-only handle is the normal
+// state of a second window, and a file replaced or deleted behind the
+// handle's back is opened anew (TPlanablage::Neuoeffnen).
 class EPlandateiFehler : public EFehler
 {
 public:
-    enum class TArt { NichtLesbar, NichtGeschrieben, NurLesend };
+    enum class TArt { NichtLesbar, NichtGeschrieben, NurLesend, Ersetzt, Geloescht };
 
     EPlandateiFehler(TArt art, const std::string &meldung)
         : EFehler(meldung)
@@ -43,6 +44,23 @@ public:
             "Die Plandatei " + datei
                 + " ist in einem anderen Fenster geöffnet; Pläne werden hier nur gelesen, "
                   "Änderungen nicht gespeichert" };
+    }
+
+    // The file at the path is not the one opened any more (another moved or
+    // copied over it), or someone else changed it.
+    static EPlandateiFehler Ersetzt(const std::string &datei)
+    {
+        return { TArt::Ersetzt,
+            "Die Plandatei wurde ersetzt: " + datei
+                + " ist nicht mehr die Datei, die geöffnet wurde; die Änderung ist nicht "
+                  "gespeichert" };
+    }
+    // Nothing is at the path any more (deleted or renamed).
+    static EPlandateiFehler Geloescht(const std::string &datei)
+    {
+        return { TArt::Geloescht,
+            "Die Plandatei wurde gelöscht: " + datei
+                + " ist nicht mehr vorhanden; die Änderung ist nicht gespeichert" };
     }
 
 private:

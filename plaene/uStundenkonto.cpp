@@ -52,9 +52,8 @@ TStundenkonto::TStundenkonto(TPlanablage &ablage)
 
 void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
 {
-    ablage_.PruefeSchreibbar();
+    TPlanablage::TSchreibvorgang transaktion(ablage_);
     TSqlDatenbank &db = ablage_.Datenbank();
-    TSqlTransaktion transaktion(db);
     const std::int64_t id = WocheId(db, woche);
     if (id == 0)
         throw EFehler("Die Woche KW " + std::to_string(woche.Nr) + "/" + std::to_string(woche.Jahr)

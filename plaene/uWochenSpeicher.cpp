@@ -104,6 +104,44 @@ void TWochenSpeicher::Sichern(TWoche &woche)
     gehalten_ = std::move(neu);
 }
 
+TUngesichert TWochenSpeicher::Ungesichert(TWoche &woche) const
+{
+    TUngesichert ergebnis;
+    TGehalteneWoche neu = GehalteneAusWoche(woche, woche_);
+    const TGehalteneWoche alt
+        = gehalten_ ? *gehalten_ : GehalteneAusWoche(*ErzeugeStandardWoche(), woche_);
+    if (!GleichePlaetze(alt, neu))
+        ergebnis.Woche = std::move(neu);
+    else
+        ergebnis.Bloecke = Unterschiede(alt, neu);
+    return ergebnis;
+}
+
+void TWochenSpeicher::Abgleichen(std::optional<TGehalteneWoche> gehalten)
+{
+    gehalten_ = std::move(gehalten);
+}
+
+TGehalteneWoche Nachgetragen(
+    std::optional<TGehalteneWoche> gehalten, TKalenderwoche woche, const TUngesichert &aenderung)
+{
+    if (aenderung.Woche)
+        return *aenderung.Woche;
+    TGehalteneWoche ergebnis
+        = gehalten ? std::move(*gehalten) : GehalteneAusWoche(*ErzeugeStandardWoche(), woche);
+    ergebnis.Woche = woche;
+    for (const TBlockAenderung &block : aenderung.Bloecke) {
+        if (block.Platz < 0 || block.Platz >= static_cast<int>(ergebnis.Arbeitsplaetze.size()))
+            continue;
+        if (block.Person)
+            ergebnis.Setze(block.Tag, block.Platz, block.Block, *block.Person, block.Festgehalten);
+        else
+            ergebnis.Freigeben(block.Tag, block.Platz, block.Block);
+        ergebnis.Block(block.Tag, block.Platz, block.Block).Festgehalten = block.Festgehalten;
+    }
+    return ergebnis;
+}
+
 int VorwocheUebernehmen(const TGehalteneWoche &vorwoche, TWoche &woche, TMaListe &staff)
 {
     std::map<TPlanPerson, TMitarbeiter *> personal;

@@ -9,6 +9,21 @@
 
 class TPlanablage;
 
+// What the window holds of a week beyond the last write that reached the
+// file: the blocks changed, or the whole week when its workplaces changed.
+struct TUngesichert {
+    std::vector<TBlockAenderung> Bloecke;
+    std::optional<TGehalteneWoche> Woche;
+
+    bool Leer() const { return Bloecke.empty() && !Woche; }
+};
+
+// The kept week (std::nullopt: never planned, the standard workplaces) with
+// the unsaved change on top; a block of a workplace the week lacks is left
+// out.
+TGehalteneWoche Nachgetragen(
+    std::optional<TGehalteneWoche> gehalten, TKalenderwoche woche, const TUngesichert &aenderung);
+
 // Keeps the plan of one calendar week in the plan file while it is changed:
 // each Sichern writes what differs from what was written last, in one
 // transaction, so that an edit of one block writes that block and not the
@@ -30,6 +45,14 @@ public:
     // change; what was kept before stays the reference, so the next Sichern
     // writes this change along with its own.
     void Sichern(TWoche &woche);
+
+    // What `woche` holds that the file has not taken yet (a failed Sichern
+    // leaves it all there).
+    TUngesichert Ungesichert(TWoche &woche) const;
+    // After the file was opened anew (TPlanablage::Neuoeffnen): `gehalten`
+    // is what the file holds of the week now, the reference of the next
+    // Sichern.
+    void Abgleichen(std::optional<TGehalteneWoche> gehalten);
 
 private:
     TPlanablage &ablage_;

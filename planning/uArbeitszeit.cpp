@@ -1,6 +1,7 @@
 #include "uArbeitszeit.h"
 
 #include "uAnsiUtf8.h"
+#include "uEinsatzRegel.h"
 #include "uFehler.h"
 #include "uPlanBearbeiten.h"
 
@@ -160,6 +161,36 @@ std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
     return TArbeitszeitPruefung(tage, regeln, abwesend, soll).Verstoesse();
 }
 
+std::vector<TVerstoss> Pruefen(TWoche &woche, const TArbeitszeitRegeln &regeln)
+{
+    return TArbeitszeitPruefung(woche, regeln).Verstoesse();
+}
+
+TArbeitszeitPruefung::TArbeitszeitPruefung(TWoche &woche, TArbeitszeitRegeln regeln)
+    : TArbeitszeitPruefung(Wochenplan(woche), regeln, woche.GetAbwesenheiten(), woche.SollFrage())
+{
+}
+
+template <typename Eintragen>
+void TArbeitszeitPruefung::TagLesen(
+    const std::vector<TTagesplan> &tage, std::size_t d, Eintragen eintragen)
+{
+    const TTagesplan &tag = tage[d];
+    Kurzname(tag.nr);
+    std::vector<std::string> &namen = Namen[static_cast<std::size_t>(tag.nr)];
+    namen.clear();
+    for (std::size_t s = 0; s < tag.spalten.size(); ++s) {
+        const TPlanSpalte &spalte = tag.spalten[s];
+        namen.push_back(Utf8AusAnsi(spalte.name));
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)];
+            if (m != nullptr)
+                eintragen(m, TEinsatz { tag.nr, block, static_cast<int>(s) },
+                    TStelle { d, static_cast<int>(s), block });
+        }
+    }
+}
+
 TArbeitszeitPruefung::TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
     TArbeitszeitRegeln regeln, TAbwesenheitsFrage abwesend, TSollFrage soll)
     : Regeln(regeln)
@@ -167,47 +198,51 @@ TArbeitszeitPruefung::TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
     , Soll(std::move(soll))
     , Namen(static_cast<std::size_t>(LetzterTag + 1))
 {
-    std::size_t position = 0;
-    for (const TTagesplan &tag : tage) {
-        Kurzname(tag.nr);
-        std::vector<std::string> &namen = Namen[static_cast<std::size_t>(tag.nr)];
-        namen.clear();
-        for (std::size_t s = 0; s < tag.spalten.size(); ++s) {
-            const TPlanSpalte &spalte = tag.spalten[s];
-            namen.push_back(Utf8AusAnsi(spalte.name));
-            for (int block = 1; block <= TagesBloecke; ++block, ++position) {
-                const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)];
-                if (m == nullptr)
-                    continue;
-                const auto [eintrag, neu] = Index.try_emplace(m, Personen.size());
-                if (neu)
-                    Personen.push_back(TEingeplant { m, position, {}, {} });
-                Personen[eintrag->second].einsaetze.push_back(
-                    TEinsatz { tag.nr, block, static_cast<int>(s) });
-            }
-        }
-    }
+    for (std::size_t d = 0; d < tage.size(); ++d)
+        TagLesen(tage, d, [this](const TMitarbeiter *m, const TEinsatz &einsatz, TStelle stelle) {
+            const auto [eintrag, neu] = Index.try_emplace(m, Personen.size());
+            if (neu)
+                Personen.push_back(TEingeplant { m, stelle, {}, {} });
+            Personen[eintrag->second].einsaetze.push_back(einsatz);
+        });
+    for (std::size_t i = 0; i < Personen.size(); ++i)
+        PersonBewerten(i);
+    Ordnen();
+}
 
+void TArbeitszeitPruefung::PersonBewerten(std::size_t i)
+{
+    TEingeplant &person = Personen[i];
+    std::sort(person.einsaetze.begin(), person.einsaetze.end());
+    person.verstoesse = Bewerten(*person.m, person.einsaetze);
+}
+
+void TArbeitszeitPruefung::Ordnen()
+{
     struct TSchluessel {
-        std::string nachname;
-        std::string vorname;
+        const std::string *nachname;
+        const std::string *vorname;
         std::int32_t persNr;
-        std::size_t erstes;
+        TStelle erstes;
         std::size_t person;
     };
+    // The names are read once per person, not once per comparison.
+    std::vector<std::pair<std::string, std::string>> namen;
     std::vector<TSchluessel> reihenfolge;
-    reihenfolge.reserve(Personen.size());
-    for (std::size_t i = 0; i < Personen.size(); ++i) {
-        TEingeplant &person = Personen[i];
-        std::sort(person.einsaetze.begin(), person.einsaetze.end());
-        person.verstoesse = Bewerten(*person.m, person.einsaetze);
-        if (!person.verstoesse.empty())
-            reihenfolge.push_back(TSchluessel { person.m->GetNachname(), person.m->GetVorname(),
-                person.m->GetPersNr(), person.erstes, i });
+    for (std::size_t i = 0; i < Personen.size(); ++i)
+        if (!Personen[i].verstoesse.empty())
+            reihenfolge.push_back(TSchluessel {
+                nullptr, nullptr, Personen[i].m->GetPersNr(), Personen[i].erstes, i });
+    namen.reserve(reihenfolge.size());
+    for (TSchluessel &k : reihenfolge) {
+        const TMitarbeiter &m = *Personen[k.person].m;
+        namen.emplace_back(m.GetNachname(), m.GetVorname());
+        k.nachname = &namen.back().first;
+        k.vorname = &namen.back().second;
     }
     std::sort(reihenfolge.begin(), reihenfolge.end(), [](const auto &a, const auto &b) {
-        return std::tie(a.nachname, a.vorname, a.persNr, a.erstes)
-            < std::tie(b.nachname, b.vorname, b.persNr, b.erstes);
+        return std::tie(*a.nachname, *a.vorname, a.persNr, a.erstes)
+            < std::tie(*b.nachname, *b.vorname, b.persNr, b.erstes);
     });
 
     // Within a day the employees keep this order, and each one's breaches
@@ -219,9 +254,66 @@ TArbeitszeitPruefung::TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
     std::stable_sort(alle.begin(), alle.end(), [](const auto &a, const auto &b) {
         return std::tie(a.second->tag, a.first) < std::tie(b.second->tag, b.first);
     });
+    Alle.clear();
     Alle.reserve(alle.size());
     for (const auto &[rang, v] : alle)
         Alle.push_back(*v);
+}
+
+void TArbeitszeitPruefung::Aktualisieren(const std::vector<TTagesplan> &tage,
+    const std::vector<int> &tageGeaendert, const std::vector<const TMitarbeiter *> &mitarbeiter)
+{
+    std::vector<bool> geaendert(static_cast<std::size_t>(LetzterTag + 1), false);
+    for (const int tag : tageGeaendert) {
+        Kurzname(tag);
+        geaendert[static_cast<std::size_t>(tag)] = true;
+    }
+    // Everyone who held a block on a changed day loses those blocks; the
+    // days as they are now give them back.
+    std::vector<bool> betroffen(Personen.size(), false);
+    for (std::size_t i = 0; i < Personen.size(); ++i) {
+        std::vector<TEinsatz> &e = Personen[i].einsaetze;
+        const auto vorher = e.size();
+        std::erase_if(
+            e, [&](const TEinsatz &x) { return geaendert[static_cast<std::size_t>(x.tag)]; });
+        betroffen[i] = e.size() != vorher;
+    }
+    for (std::size_t d = 0; d < tage.size(); ++d) {
+        if (!geaendert[static_cast<std::size_t>(tage[d].nr)])
+            continue;
+        TagLesen(tage, d, [&](const TMitarbeiter *m, const TEinsatz &einsatz, TStelle) {
+            const auto [eintrag, neu] = Index.try_emplace(m, Personen.size());
+            if (neu) {
+                Personen.push_back(TEingeplant { m, {}, {}, {} });
+                betroffen.push_back(false);
+            }
+            Personen[eintrag->second].einsaetze.push_back(einsatz);
+            betroffen[eintrag->second] = true;
+        });
+    }
+    for (const TMitarbeiter *m : mitarbeiter)
+        if (const auto eintrag = Index.find(m); eintrag != Index.end())
+            betroffen[eintrag->second] = true;
+
+    // Where a person first shows follows his cells: the day's place in the
+    // list and, within it, the workplace and the block.
+    std::vector<std::size_t> stelle(static_cast<std::size_t>(LetzterTag + 1), 0);
+    for (std::size_t d = 0; d < tage.size(); ++d)
+        stelle[static_cast<std::size_t>(tage[d].nr)] = d;
+    for (std::size_t i = 0; i < Personen.size(); ++i) {
+        if (!betroffen[i])
+            continue;
+        PersonBewerten(i);
+        TEingeplant &person = Personen[i];
+        if (person.einsaetze.empty())
+            continue;
+        TStelle erstes { tage.size(), 0, 0 };
+        for (const TEinsatz &x : person.einsaetze)
+            erstes = std::min(
+                erstes, TStelle { stelle[static_cast<std::size_t>(x.tag)], x.spalte, x.block });
+        person.erstes = erstes;
+    }
+    Ordnen();
 }
 
 const TArbeitszeitPruefung::TEingeplant *TArbeitszeitPruefung::Finden(const TMitarbeiter &m) const
@@ -257,6 +349,7 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
         tage.back().bloecke |= 1u << (e[i].block - 1);
     }
 
+    const TAbwesenheitsLage abwesenheit(Abwesend);
     const int tageszeit = Minuten(Regeln.HoechstTageszeit);
     const int pauseNach = Minuten(Regeln.PauseNach);
     const int mindestPause = Minuten(Regeln.MindestPause);
@@ -271,13 +364,17 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
         };
         auto alleZellen = [](const TEinsatz &) { return true; };
 
+        // The rule's status and weekday, then the absence, named as the
+        // list names them.
         std::string grund;
-        if (m.GetStatus() != 0)
+        const THindernisse hindernisse = Einsatzhindernisse(m, { tag.tag, {}, false, false },
+            abwesenheit, THindernis::Status | THindernis::Wochentag);
+        if (hindernisse.Hat(THindernis::Status))
             grund = "nicht verfügbar";
-        else if (m.GetTag(tag.tag) != 1)
+        else if (hindernisse.Hat(THindernis::Wochentag))
             grund = std::string(TagName(tag.tag)) + " ist kein Arbeitstag";
-        else if (Abwesend)
-            grund = Abwesend(m.GetPersNr(), tag.tag);
+        else
+            grund = abwesenheit.Abwesenheit(m, tag.tag);
         if (!grund.empty())
             zellenVon(neu(tag.tag, TRegel::NichtVerfuegbar, std::move(grund)), alleZellen);
 

@@ -2,6 +2,7 @@
 
 #include "uAbwesenheitsFrage.h"
 #include "uTagesplan.h"
+#include "uWoche.h"
 
 #include <bitset>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -117,6 +119,10 @@ std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &ta
 std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
     const TArbeitszeitRegeln &regeln = {}, const TAbwesenheitsFrage &abwesend = {},
     const TSollFrage &soll = {});
+// The week's plan with the absences the week carries: whoever is planned on
+// a day he is away (pinned, put in by hand, taken over) is a breach with the
+// absence's reason; "Über Soll" measures against the week's targets.
+std::vector<TVerstoss> Pruefen(TWoche &woche, const TArbeitszeitRegeln &regeln = {});
 
 // The check of one plan, kept so that the window can ask about candidates
 // for a change without looking at the whole week again. Holds no reference
@@ -126,9 +132,21 @@ class TArbeitszeitPruefung
 public:
     explicit TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
         TArbeitszeitRegeln regeln = {}, TAbwesenheitsFrage abwesend = {}, TSollFrage soll = {});
+    // The week's plan, the absences it carries and its targets.
+    explicit TArbeitszeitPruefung(TWoche &woche, TArbeitszeitRegeln regeln = {});
 
     // As Pruefen gives them.
     const std::vector<TVerstoss> &Verstoesse() const { return Alle; }
+
+    // After a change of the plan: tage is the plan as it now stands (the
+    // same days in the same order), tageGeaendert the days whose cells or
+    // workplaces the change touched, mitarbeiter those whose own data (hours,
+    // target, status, weekdays) it touched. Only the employees who hold or
+    // held blocks on those days, and those named, are checked again;
+    // afterwards everything is as a new check of tage would give it. The
+    // rules and absences stay those the check was made with.
+    void Aktualisieren(const std::vector<TTagesplan> &tage, const std::vector<int> &tageGeaendert,
+        const std::vector<const TMitarbeiter *> &mitarbeiter = {});
 
     // What giving employee m these blocks of the workplace spalte on that
     // day would break: the breaches he would have afterwards that he does
@@ -152,10 +170,13 @@ private:
         int spalte;
         auto operator<=>(const TEinsatz &) const = default;
     };
+    // A cell by where it stands in the plan: the day's place in the list of
+    // days, the workplace, the block; orders namesakes.
+    using TStelle = std::tuple<std::size_t, int, int>;
     struct TEingeplant {
         const TMitarbeiter *m = nullptr;
-        // Where he first shows in the plan; orders namesakes.
-        std::size_t erstes = 0;
+        // Where he first shows in the plan.
+        TStelle erstes {};
         // By day, block, workplace.
         std::vector<TEinsatz> einsaetze;
         std::vector<TVerstoss> verstoesse;
@@ -163,6 +184,14 @@ private:
 
     std::vector<TVerstoss> Bewerten(const TMitarbeiter &m, const std::vector<TEinsatz> &e) const;
     const TEingeplant *Finden(const TMitarbeiter &m) const;
+    // Reads the workplace names of day index d of tage and hands every
+    // staffed cell to eintragen(m, einsatz, stelle).
+    template <typename Eintragen>
+    void TagLesen(const std::vector<TTagesplan> &tage, std::size_t d, Eintragen eintragen);
+    // Sorts and rates person i from his cells.
+    void PersonBewerten(std::size_t i);
+    // Builds Alle from every person's breaches.
+    void Ordnen();
 
     TArbeitszeitRegeln Regeln;
     TAbwesenheitsFrage Abwesend;

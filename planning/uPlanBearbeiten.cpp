@@ -15,9 +15,6 @@
 namespace
 {
 
-constexpr std::array<std::string_view, 6> Wochentage
-    = { "montags", "dienstags", "mittwochs", "donnerstags", "freitags", "samstags" };
-
 // One selected block: its shift, its index there and its grid row.
 struct TBlock {
     TSchicht *schicht;
@@ -82,40 +79,49 @@ private:
         belegt_;
 };
 
+// The selected blocks as the rule asks about them: the week's absences and
+// where the employee already works at a time of the selection.
+class TAuswahlLage : public TAbwesenheitsLage
+{
+public:
+    TAuswahlLage(
+        const TWoche &woche, const TTagesBelegung &belegung, const std::vector<TBlock> &bloecke)
+        : TAbwesenheitsLage(woche.GetAbwesenheiten())
+        , Belegung_(belegung)
+        , Bloecke(bloecke)
+    {
+    }
+
+    // The time of the first selected block he holds in another shift.
+    std::string Belegung(const TMitarbeiter &m) const override
+    {
+        for (const TBlock &block : Bloecke) {
+            const std::int32_t andere = Belegung_.Andere(
+                m, std::int64_t { block.schicht->GetBeginn() } + block.index, block.schichtNr);
+            if (andere >= 0)
+                return "um " + std::string(BlockZeit(block.zeile)) + " schon in "
+                    + Utf8AusAnsi(Belegung_.Tag().GetSchicht(andere).GetName());
+        }
+        return {};
+    }
+
+private:
+    const TTagesBelegung &Belegung_;
+    const std::vector<TBlock> &Bloecke;
+};
+
 TGrund Pruefen(const TWoche &woche, const TTagesBelegung &belegung,
     const std::vector<TBlock> &bloecke, int tag, const TMitarbeiter &m)
 {
-    if (m.GetStatus() != 0)
-        return { "nicht verfügbar", true };
-    // Away on that day: he cannot be asked to come.
-    if (std::string abwesend = woche.AbwesenheitsGrund(m.GetPersNr(), tag); !abwesend.empty())
-        return { std::move(abwesend), true };
-    for (const TBlock &block : bloecke) {
-        const std::int32_t andere = belegung.Andere(
-            m, std::int64_t { block.schicht->GetBeginn() } + block.index, block.schichtNr);
-        if (andere >= 0)
-            return { "um " + std::string(BlockZeit(block.zeile)) + " schon in "
-                    + Utf8AusAnsi(belegung.Tag().GetSchicht(andere).GetName()),
-                true };
-    }
-    if (m.GetTag(tag) != 1)
-        return { "arbeitet " + std::string(Wochentage[static_cast<std::size_t>(tag - 1)])
-                + " nicht",
-            false };
+    TEinsatzAnfrage anfrage { tag, {}, false, false };
     for (const TBlock &block : bloecke) {
         const bool frueh = block.schicht->GetArt() == 0;
-        const bool darf = frueh ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
-        if (darf)
-            continue;
-        if (m.GetFrueh() == 0 && m.GetSpaet() == 0)
-            return { "weder Früh- noch Spätschicht", false };
-        return { frueh ? "nur Spätschicht" : "nur Frühschicht", false };
+        anfrage.frueh |= frueh;
+        anfrage.spaet |= !frueh;
     }
     const std::string art = bloecke.front().schicht->ArtVonName();
-    if (!m.KannArbeitsplatz(art))
-        return { art.empty() ? "nicht für diesen Arbeitsplatz" : "nicht für " + Utf8AusAnsi(art),
-            false };
-    return {};
+    anfrage.art = art;
+    return Einsatzgrund(m, anfrage, TAuswahlLage(woche, belegung, bloecke));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uEinsatzRegel.h"
 #include "uMAListe.h"
 #include "uWoche.h"
 
@@ -21,22 +22,10 @@ struct TAuswahl {
     int bis = 1;
 };
 
-// Why an employee may not take the selected blocks, the first reason found,
-// checked in this order: "nicht verfügbar" (status not 0), the week's reason
-// he is away that day ("Urlaub bis 26.12."), "um 8:00 schon in
-// Küche 1" (he holds the same block in another shift of the day; the time of
-// the first such block), "arbeitet dienstags nicht", "nur Frühschicht" or
-// "nur Spätschicht" ("weder Früh- noch Spätschicht" without either), "nicht
-// für Küche" ("nicht für diesen Arbeitsplatz" where the workplace has no
-// kind). The first three refuse the change outright; the others may be
-// overridden. Hours beyond his target are no reason. UTF-8.
-struct TGrund {
-    std::string text;
-    bool sperrt = false;
-
-    bool Keiner() const { return text.empty(); }
-};
-
+// Why an employee may not take the selected blocks: the rule's first
+// reason (Einsatzgrund) for the selection's day, its workplace's kind, its
+// early and late blocks, the week's absences and the blocks he holds in
+// other shifts of the day.
 TGrund Hindernis(TWoche &woche, const TAuswahl &auswahl, const TMitarbeiter &m);
 
 // An employee as the edit menu offers him.

@@ -2,6 +2,8 @@
 
 #include "uFehler.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace
@@ -78,4 +80,34 @@ void Wiederherstellen(TWoche &woche, const TPlanStand &stand)
             if (ma.eingesetzt[static_cast<std::size_t>(tag - ErsterTag)])
                 ma.m->SetEingesetzt(tag);
     }
+}
+
+TPlanUnterschied Unterschied(const TPlanStand &vorher, const TPlanStand &nachher)
+{
+    TPlanUnterschied unterschied;
+    const std::size_t tage = std::max(vorher.tage.size(), nachher.tage.size());
+    for (std::size_t i = 0; i < tage; ++i)
+        if (i >= vorher.tage.size() || i >= nachher.tage.size()
+            || !(vorher.tage[i] == nachher.tage[i]))
+            unterschied.tage.push_back(ErsterTag + static_cast<int>(i));
+
+    std::unordered_map<const TMitarbeiter *, const TPlanStand::TMaStand *> alt;
+    alt.reserve(vorher.mitarbeiter.size());
+    for (const TPlanStand::TMaStand &ma : vorher.mitarbeiter)
+        alt.emplace(ma.m, &ma);
+    for (const TPlanStand::TMaStand &ma : nachher.mitarbeiter) {
+        const auto gefunden = alt.find(ma.m);
+        if (gefunden == alt.end()) {
+            unterschied.mitarbeiter.push_back(ma.m);
+            continue;
+        }
+        if (!(*gefunden->second == ma))
+            unterschied.mitarbeiter.push_back(ma.m);
+        alt.erase(gefunden);
+    }
+    // Those only in the state before, in its order.
+    for (const TPlanStand::TMaStand &ma : vorher.mitarbeiter)
+        if (alt.count(ma.m) != 0)
+            unterschied.mitarbeiter.push_back(ma.m);
+    return unterschied;
 }

@@ -42,3 +42,15 @@ TPlanStand PlanStand(TWoche &woche, const TMaListe &staff);
 // Workplaces added since are removed again, workplaces removed since are
 // added again, with the day's counters as they were.
 void Wiederherstellen(TWoche &woche, const TPlanStand &stand);
+
+// What differs between two states of one week, found by comparing them
+// alone: the days 1..6 whose workplaces, blocks or pins differ, and the
+// employees whose hours or day marks differ or who are in one state only.
+// A check follows a change with these (TArbeitszeitPruefung::Aktualisieren).
+struct TPlanUnterschied {
+    std::vector<int> tage;
+    std::vector<const TMitarbeiter *> mitarbeiter;
+
+    bool Leer() const { return tage.empty() && mitarbeiter.empty(); }
+};
+TPlanUnterschied Unterschied(const TPlanStand &vorher, const TPlanStand &nachher);

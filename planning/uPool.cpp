@@ -1,5 +1,6 @@
 #include "uPool.h"
 
+#include "uEinsatzRegel.h"
 #include "uFehler.h"
 #include "uRunden.h"
 
@@ -52,10 +53,17 @@ void TPool::Laeufe(TMaListe &staff, int tag, std::int64_t tagesBloecke,
     const TAbwesenheitsFrage &abwesend)
 {
     const std::int64_t obergrenze = std::max<std::int64_t>(tagesBloecke, 0) + 2;
+    const TAbwesenheitsLage lage(abwesend);
+    const TEinsatzAnfrage anfrage { tag, {}, false, false };
     staff.First();
     while (!staff.IsEnd()) {
         TMitarbeiter *m = staff.GetElement();
-        if (m->IstVerfuegbar(tag) && !(abwesend && !abwesend(m->GetPersNr(), tag).empty())) {
+        // The absences are asked only of those the day could use.
+        const bool frei
+            = Einsatzhindernisse(*m, anfrage, lage, THindernis::Status | THindernis::Wochentag)
+                  .Keine()
+            & NochPlanbar(*m, tag);
+        if (frei && Einsatzhindernisse(*m, anfrage, lage, THindernis::Abwesend).Keine()) {
             const std::int64_t anzahl = EintraegeFuer(*m, obergrenze);
             if (anzahl > 0)
                 lauf(m, anzahl);

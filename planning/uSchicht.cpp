@@ -1,10 +1,19 @@
 #include "uSchicht.h"
 
+#include "uEinsatzRegel.h"
 #include "uFehler.h"
 #include "uRunden.h"
 #include "uStrom.h"
 
 #include <algorithm>
+
+namespace
+{
+
+// The rules for a whole day ask nothing of the week.
+const TEinsatzLage KeineLage;
+
+} // namespace
 
 TSchicht::TSchicht(std::string_view name, std::int32_t beginn, std::int32_t ende, std::int32_t art)
     : Beginn(beginn)
@@ -160,15 +169,17 @@ bool TSchicht::Geeignet(const TMitarbeiter &m, int tag) const
 
 bool TSchicht::Geeignet(const TMitarbeiter &m, int tag, std::string_view art) const
 {
-    const bool zurZeit = Art == 0 ? m.GetFrueh() != 0 : m.GetSpaet() != 0;
     // A day outside 1..6 is a range error, but only for an employee who
     // could work here.
-    if (tag < ErsterTag || tag > LetzterTag)
-        return m.KannArbeitsplatz(art) && m.IstVerfuegbar(tag) && zurZeit;
-    // All three are asked, without a branch on the employee's answers.
-    const bool kann = m.KannArbeitsplatz(art);
-    const bool verfuegbar = m.IstVerfuegbar(tag);
-    return kann & verfuegbar & zurZeit;
+    if ((tag < ErsterTag || tag > LetzterTag) && !m.KannArbeitsplatz(art))
+        return false;
+    // The rules that hold for the whole day; the planner adds its own: hours
+    // left and no whole shift yet that day. Asked without a branch on the
+    // employee's answers.
+    const bool darf = Einsatzhindernisse(
+        m, { tag, art, Art == 0, Art != 0 }, KeineLage, THindernisse::Dauerhaft())
+                          .Keine();
+    return darf & NochPlanbar(m, tag);
 }
 
 bool TSchicht::Besetzen(int tag, TPool &pool, TMaListe &)
@@ -446,19 +457,48 @@ private:
     {
         if (uebergehen)
             return TTagesPool::Entscheid::Uebergehen;
+        const THindernisse jetzt
+            = Einsatzhindernisse(m, { tag_, art_, schicht_.Art == 0, schicht_.Art != 0 }, lage_,
+                THindernis::Belegt | THindernis::Ruhezeit);
+        return jetzt.Keine() ? TTagesPool::Entscheid::Nehmen
+                             : TTagesPool::Entscheid::DiesmalUebergehen;
+    }
+
+    // The blocks m would get now: the open ones for the whole shift, else as
+    // many as his hours allow.
+    std::int32_t Anstehend(const TMitarbeiter &m) const
+    {
         const std::int32_t offen = Vermindere(dauer_, besetzt_);
         const double halbe = Resthalbe(m);
-        const std::int32_t anzahl = halbe >= dauer_ ? offen : std::min(Geben(halbe), offen);
-        if (HaeltEinen(m, besetzt_, anzahl))
-            return TTagesPool::Entscheid::DiesmalUebergehen;
-        // Kept rest time: the first of the blocks he would get may come too
-        // soon after his last one of the day before. Only this time as well.
-        if (anzahl > 0
-            && pool_.RuheZuKurz(
-                &m, Blocknummer(belegt_.empty() ? besetzt_ : OffenerIndex(besetzt_))))
-            return TTagesPool::Entscheid::DiesmalUebergehen;
-        return TTagesPool::Entscheid::Nehmen;
+        return halbe >= dauer_ ? offen : std::min(Geben(halbe), offen);
     }
+
+    // The day so far, as the rule asks about it: where m already works at a
+    // time of the blocks he would get, and his rest before the first of them.
+    class Lage : public TEinsatzLage
+    {
+    public:
+        explicit Lage(const Besetzer &besetzer)
+            : besetzer_(besetzer)
+        {
+        }
+        bool IstBelegt(const TMitarbeiter &m) const override
+        {
+            return besetzer_.HaeltEinen(m, besetzer_.besetzt_, besetzer_.Anstehend(m));
+        }
+        int ZuKurzeRuhe(const TMitarbeiter &m) const override
+        {
+            if (besetzer_.Anstehend(m) <= 0)
+                return -1;
+            return besetzer_.pool_.ZuKurzeRuhe(&m,
+                besetzer_.Blocknummer(besetzer_.belegt_.empty()
+                        ? besetzer_.besetzt_
+                        : besetzer_.OffenerIndex(besetzer_.besetzt_)));
+        }
+
+    private:
+        const Besetzer &besetzer_;
+    };
 
     // The number of the shift's block at this index.
     std::int64_t Blocknummer(std::int32_t index) const
@@ -478,6 +518,7 @@ private:
     std::int32_t besetzt_ = 0;
     // The blocks given, by index.
     std::vector<std::pair<std::int32_t, TMitarbeiter *>> neu_;
+    const Lage lage_ { *this };
 };
 
 bool TSchicht::Besetzen(int tag, TTagesPool &pool, bool behalten)

@@ -253,13 +253,13 @@ bool TTagesPool::HaeltEinenVon(const TMitarbeiter *m, std::int64_t von, std::int
     return false;
 }
 
-bool TTagesPool::RuheZuKurz(const TMitarbeiter *m, std::int64_t ersterBlock) const
+int TTagesPool::ZuKurzeRuhe(const TMitarbeiter *m, std::int64_t ersterBlock) const
 {
     if (vortag_ == nullptr || ersterBlock < 1 || ersterBlock > TagesBloecke)
-        return false;
+        return -1;
     const auto letzter = vortag_->letzteBloecke.find(m);
     if (letzter == vortag_->letzteBloecke.end())
-        return false;
-    return RuhezeitMinuten(letzter->second, static_cast<int>(ersterBlock))
-        < vortag_->mindestMinuten;
+        return -1;
+    const int ruhe = RuhezeitMinuten(letzter->second, static_cast<int>(ersterBlock));
+    return ruhe < vortag_->mindestMinuten ? ruhe : -1;
 }

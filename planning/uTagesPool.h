@@ -103,8 +103,13 @@ public:
     // With a day before, the planner keeps the rest against it: RuheZuKurz
     // says whether m starting the day with this block would rest too little
     // after his last block of the day before. Without one, never.
+    // ZuKurzeRuhe gives that rest in minutes, or -1 when it is enough.
     void SetVortag(const TVortag *vortag) { vortag_ = vortag; }
-    bool RuheZuKurz(const TMitarbeiter *m, std::int64_t ersterBlock) const;
+    bool RuheZuKurz(const TMitarbeiter *m, std::int64_t ersterBlock) const
+    {
+        return ZuKurzeRuhe(m, ersterBlock) >= 0;
+    }
+    int ZuKurzeRuhe(const TMitarbeiter *m, std::int64_t ersterBlock) const;
 
 private:
     struct Lauf {

@@ -6,11 +6,34 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <system_error>
+#include <vector>
+
+namespace
+{
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> DateiInhalt(const std::string &name)
+{
+    std::ifstream ein(name, std::ios::binary);
+    if (!ein)
+        return std::nullopt;
+    std::ostringstream inhalt;
+    inhalt << ein.rdbuf();
+    if (ein.bad())
+        return std::nullopt;
+    return std::move(inhalt).str();
+}
+
+} // namespace
 
 TMaListe::TMaListe()
 {
@@ -153,8 +176,145 @@ void TMaListe::SaveToFile(const std::string &name)
     // employee.
     if (!IsEmpty())
         Position = Anzahl + 1;
+    // The file about to be replaced is kept beside it; without that copy the
+    // save does not happen.
+    std::error_code fehler;
+    if (std::filesystem::is_regular_file(name, fehler)) {
+        std::optional<std::string> vorher = DateiInhalt(name);
+        if (!vorher)
+            throw EDateiFehler::NichtGeoeffnet(name);
+        if (*vorher != inhalt && !DateiErsetzen(name + ".bak", *vorher))
+            throw EDateiFehler::NichtErstellt(name);
+    }
     if (!DateiErsetzen(name, inhalt))
         throw EDateiFehler::NichtErstellt(name);
+}
+
+namespace
+{
+
+// German decimal comma, shortest form: "38,5", "nan", "-1e+300".
+std::string ZahlText(double wert)
+{
+    std::ostringstream aus;
+    aus << wert;
+    std::string text = aus.str();
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+// The findings of one record, of which `laenge` bytes are in the file.
+void SatzPruefen(const unsigned char *satz, std::size_t laenge, std::int64_t nr,
+    std::vector<std::string> &befunde)
+{
+    const std::string vorn = "Satz " + std::to_string(nr) + " ";
+    struct TText {
+        std::size_t ab;
+        std::size_t kapazitaet;
+        const char *name;
+    };
+    static constexpr TText Texte[]
+        = { { 0, 20, "Nachname" }, { 21, 20, "Vorname" }, { 42, 10, "Zusatztext" },
+              { 86, 25, "Straße" }, { 112, 5, "PLZ" }, { 118, 20, "Ort" }, { 139, 12, "Telefon" } };
+    struct TByte {
+        std::size_t ab;
+        const char *name;
+    };
+    static constexpr TByte JaNein[] = { { 59, "Küche" }, { 60, "Büffet" }, { 61, "Spüle" },
+        { 62, "Früh" }, { 63, "Spät" }, { 64, "Montag" }, { 65, "Dienstag" }, { 66, "Mittwoch" },
+        { 67, "Donnerstag" }, { 68, "Freitag" }, { 69, "Samstag" } };
+    constexpr std::size_t StatusAb = 54;
+    constexpr std::size_t SollAb = 70;
+    constexpr std::size_t IstAb = 78;
+
+    // In the order of the record's bytes.
+    std::vector<std::pair<std::size_t, std::string>> funde;
+    for (const TText &text : Texte)
+        if (text.ab < laenge && satz[text.ab] > text.kapazitaet)
+            funde.emplace_back(
+                text.ab, vorn + text.name + " mit " + std::to_string(satz[text.ab]) + " Zeichen");
+    if (StatusAb < laenge && satz[StatusAb] > 3)
+        funde.emplace_back(StatusAb, vorn + "Status " + std::to_string(satz[StatusAb]));
+    for (const TByte &byte : JaNein)
+        if (byte.ab < laenge && satz[byte.ab] > 1)
+            funde.emplace_back(byte.ab, vorn + byte.name + " " + std::to_string(satz[byte.ab]));
+    for (const auto &[ab, name] :
+        { std::pair { SollAb, "Sollstunden" }, { IstAb, "Iststunden" } }) {
+        if (ab + sizeof(double) > laenge)
+            continue;
+        double stunden = 0.0;
+        std::memcpy(&stunden, satz + ab, sizeof stunden);
+        if (!std::isfinite(stunden) || stunden < 0.0 || stunden > 168.0)
+            funde.emplace_back(ab, vorn + name + " " + ZahlText(stunden));
+    }
+    std::sort(funde.begin(), funde.end());
+    for (auto &fund : funde)
+        befunde.push_back(std::move(fund.second));
+    if (laenge < TMitarbeiter::RecordGroesse)
+        befunde.push_back(vorn + "unvollständig");
+}
+
+} // namespace
+
+std::string TMaListe::DateiPruefen(const std::string &name)
+{
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(name, fehler))
+        return {};
+    const std::optional<std::string> inhalt = DateiInhalt(name);
+    if (!inhalt)
+        return {};
+    const auto *bytes = reinterpret_cast<const unsigned char *>(inhalt->data());
+    const std::size_t groesse = inhalt->size();
+    if (groesse == 0)
+        return {};
+
+    std::vector<std::string> befunde;
+    std::int64_t anzahl = 0;
+    if (groesse < sizeof(std::int32_t)) {
+        befunde.emplace_back("Anzahl unvollständig");
+    } else {
+        std::array<unsigned char, sizeof(std::int32_t)> kopf {};
+        std::copy_n(bytes, kopf.size(), kopf.begin());
+        anzahl = strom::AusLittleEndian<std::int32_t>(kopf);
+        if (anzahl < 0) {
+            befunde.push_back("Anzahl " + std::to_string(anzahl));
+            anzahl = 0;
+        }
+        const std::size_t rest = groesse - kopf.size();
+        const std::size_t angefangen
+            = (rest + TMitarbeiter::RecordGroesse - 1) / TMitarbeiter::RecordGroesse;
+        const std::int64_t gelesen
+            = std::min<std::int64_t>(anzahl, static_cast<std::int64_t>(angefangen));
+        for (std::int64_t nr = 1; nr <= gelesen; ++nr) {
+            const std::size_t ab
+                = kopf.size() + static_cast<std::size_t>(nr - 1) * TMitarbeiter::RecordGroesse;
+            SatzPruefen(
+                bytes + ab, std::min(TMitarbeiter::RecordGroesse, groesse - ab), nr, befunde);
+        }
+        const auto vorhanden = static_cast<std::int64_t>(angefangen);
+        if (anzahl > vorhanden) {
+            befunde.push_back(anzahl == vorhanden + 1 ? "Satz " + std::to_string(anzahl) + " fehlt"
+                                                      : "Satz " + std::to_string(vorhanden + 1)
+                        + " bis " + std::to_string(anzahl) + " fehlen");
+        } else if (anzahl < vorhanden) {
+            const std::size_t benutzt
+                = static_cast<std::size_t>(anzahl) * TMitarbeiter::RecordGroesse;
+            befunde.push_back((anzahl == 0 ? std::string("nach der Anzahl")
+                                           : "nach Satz " + std::to_string(anzahl))
+                + " folgen " + std::to_string(rest - benutzt) + " weitere Bytes");
+        }
+    }
+    if (befunde.empty())
+        return {};
+    // The first findings say enough; a foreign file would list hundreds.
+    constexpr std::size_t Hoechstens = 6;
+    std::string text = "Die Datei " + name + " ist beschädigt oder keine Mitarbeiterdatei: ";
+    for (std::size_t i = 0; i < std::min(befunde.size(), Hoechstens); ++i)
+        text += (i > 0 ? ", " : "") + befunde[i];
+    if (befunde.size() > Hoechstens)
+        text += " und " + std::to_string(befunde.size() - Hoechstens) + " weitere";
+    return text;
 }
 
 TMitarbeiter *TMaListe::GetMitarbeiter(std::int32_t i) const

@@ -31,7 +31,18 @@ public:
     // reached or the file ends, whichever comes first.
     void LoadFromFile(const std::string &name) override;
     // Replaces the file atomically: on failure the old file stays as it was.
+    // The file replaced is kept as NAME.bak first (one generation, written as
+    // safely), so that a wrong save can be undone by hand; a save that would
+    // not change the file keeps the older backup.
     void SaveToFile(const std::string &name) override;
+    // What in the file at `name` no save of this program writes: a size that
+    // does not match the count, a text longer than its field, a yes/no byte
+    // other than 0 and 1, a status above 3, hours that are no number from 0
+    // to 168. Empty for a sound (or empty, or missing) file; else the message
+    // "Die Datei NAME ist beschädigt oder keine Mitarbeiterdatei: Satz 7
+    // unvollständig, Satz 9 Status 41". LoadFromFile loads such a file all
+    // the same: callers ask first.
+    static std::string DateiPruefen(const std::string &name);
     // The bytes SaveToFile writes, without a file and without moving the
     // cursor: what the list would leave on disk now.
     std::string Dateiinhalt() const;

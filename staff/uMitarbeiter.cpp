@@ -155,11 +155,6 @@ void TMitarbeiter::SetIststunden(double wert)
     Iststunden = wert;
 }
 
-std::uint8_t TMitarbeiter::GetStatus() const
-{
-    return Status;
-}
-
 std::uint8_t TMitarbeiter::GetKueche() const
 {
     return Kueche;
@@ -208,16 +203,6 @@ std::uint8_t TMitarbeiter::GetSamstag() const
 void TMitarbeiter::ResetEingesetzt()
 {
     Eingesetzt.fill(false);
-}
-
-bool TMitarbeiter::GetEingesetzt(int tag) const
-{
-    return Eingesetzt[TagIndex(tag)];
-}
-
-std::uint8_t TMitarbeiter::GetTag(int tag) const
-{
-    return Tage[TagIndex(tag)];
 }
 
 void TMitarbeiter::SetTag(int tag, std::uint8_t wert)

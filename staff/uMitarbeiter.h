@@ -155,6 +155,21 @@ inline std::size_t TMitarbeiter::TagIndex(int tag)
     return static_cast<std::size_t>(tag - ErsterTag);
 }
 
+inline std::uint8_t TMitarbeiter::GetStatus() const
+{
+    return Status;
+}
+
+inline std::uint8_t TMitarbeiter::GetTag(int tag) const
+{
+    return Tage[TagIndex(tag)];
+}
+
+inline bool TMitarbeiter::GetEingesetzt(int tag) const
+{
+    return Eingesetzt[TagIndex(tag)];
+}
+
 inline void TMitarbeiter::SetEingesetzt(int tag)
 {
     Eingesetzt[TagIndex(tag)] = true;

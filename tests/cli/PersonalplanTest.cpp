@@ -198,6 +198,41 @@ TEST(Personalplan, UnlesbareDateiIstFehler2)
     EXPECT_EQ(DateienIn("."), vorher);
 }
 
+// A damaged or foreign file plans with no one and says why, with or
+// without --woche; a file cut short after whole records is named too.
+TEST(Personalplan, BeschaedigteOderFremdeDateiIstFehler2)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 3);
+    const std::string gut = DateiLesen("mit.dat");
+    std::string status = gut;
+    status[4 + 152 + 54] = 41;
+    const struct {
+        const char *datei;
+        std::string inhalt;
+        std::string befund;
+    } faelle[] = {
+        { "status.dat", status, "Satz 2 Status 41" },
+        { "kurz.dat", gut.substr(0, 4 + 152 + 100), "Satz 2 unvollständig, Satz 3 fehlt" },
+        { "brief.txt", std::string(200, 'a'),
+            "Satz 1 Nachname mit 97 Zeichen, Satz 1 Vorname mit 97 Zeichen" },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        DateiSchreiben(fall.datei, fall.inhalt);
+        for (const std::vector<std::string> &argumente : { std::vector<std::string> { fall.datei },
+                 std::vector<std::string> { "--woche", "2026-W52", fall.datei } }) {
+            const Lauf lauf = Starte(argumente);
+            EXPECT_EQ(lauf.status, 2);
+            const std::string anfang = "personalplan: Die Datei " + std::string(fall.datei)
+                + " ist beschädigt oder keine Mitarbeiterdatei: " + fall.befund;
+            EXPECT_EQ(lauf.fehler.substr(0, anfang.size()), anfang) << lauf.fehler;
+            EXPECT_EQ(lauf.aus, "");
+        }
+        EXPECT_EQ(DateiLesen(fall.datei), fall.inhalt);
+    }
+}
+
 TEST(Personalplan, FalscherAufrufIstFehler2MitHinweis)
 {
     TempVerzeichnis verzeichnis;

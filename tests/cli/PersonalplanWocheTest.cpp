@@ -156,3 +156,51 @@ TEST(PersonalplanWoche, WithoutTheOptionTheAbsencesBesideTheStaffFileCount)
 }
 
 } // namespace
+
+namespace
+{
+
+// Eva Albers holds blocks in the kept week 52 and is then entered as away
+// from Monday to Wednesday: --pruefen lists her on those days with the
+// absence's reason, and the plan stays as it was kept.
+TEST(PersonalplanWoche, PruefenListsWhoIsPlannedWhileAway)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 10);
+    WocheHalten("plaene.db", false);
+    const auto albersAbwesend = [](const std::string &aus) {
+        int zeilen = 0;
+        for (const std::string &zeile : Zeilen(aus))
+            if (zeile.find(Eintrag(0)) != std::string::npos
+                && zeile.find("Urlaub bis 23.12.") != std::string::npos)
+                ++zeilen;
+        return zeilen;
+    };
+    const Lauf vorher = Starte({ "--woche", "2026-W52", "mit.dat", "--pruefen" });
+    ASSERT_EQ(vorher.status, 0) << vorher.fehler;
+    EXPECT_EQ(albersAbwesend(vorher.aus), 0) << vorher.aus;
+    {
+        TPlanablage ablage("plaene.db");
+        TAbwesenheiten abwesenheiten(ablage);
+        using namespace std::chrono;
+        abwesenheiten.Hinzufuegen(
+            { 0, 1, 2026y / December / 21, 2026y / December / 23, TAbwesenheitsArt::Urlaub, "" });
+    }
+
+    const Lauf lauf = Starte({ "--woche", "2026-W52", "mit.dat", "--pruefen" });
+
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    ASSERT_NE(lauf.aus.find("Hinweise zur Arbeitszeit"), std::string::npos) << lauf.aus;
+    // One line for each day she is away and holds blocks.
+    int tage = 0;
+    for (const char *tag : { "Montag", "Dienstag", "Mittwoch" })
+        for (const std::string &zeile : Zeilen(lauf.aus))
+            if (zeile.rfind(tag, 0) == 0 && zeile.find(Eintrag(0)) != std::string::npos
+                && zeile.find("Urlaub bis 23.12.") != std::string::npos)
+                ++tage;
+    EXPECT_GE(tage, 1) << lauf.aus;
+    EXPECT_EQ(albersAbwesend(lauf.aus), tage) << lauf.aus;
+    EXPECT_NE(lauf.aus.find("Nicht verfügbar"), std::string::npos) << lauf.aus;
+}
+
+} // namespace

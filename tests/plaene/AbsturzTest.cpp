@@ -10,6 +10,9 @@
 #include <thread>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +54,20 @@ int GehalteneAenderungen(const TGehalteneWoche &woche)
         }
     }
     return n;
+}
+
+struct TLauf {
+    int status = -1;
+    std::string fehler;
+};
+
+// personalplan --woche on the file, as a user runs it.
+TLauf WocheAusgeben(const std::string &datei)
+{
+    const std::string aufruf = std::string("'") + PERSONALPLAN + "' --woche 2026-W52 --plaene '"
+        + datei + "' >/dev/null 2>personalplan-fehler.txt";
+    const int status = std::system(aufruf.c_str());
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, DateiLesen("personalplan-fehler.txt") };
 }
 
 [[noreturn]] void Schreiber(const std::string &datei)
@@ -100,6 +117,11 @@ TEST_F(PlaeneTest, GetoeteterSchreiberHinterlaesstEinenAnfangDerAenderungen)
         else
             ASSERT_EQ(WEXITSTATUS(status), 0) << "the writer failed, round " << runde;
 
+        // No window holds the file: the command line takes back what the
+        // writer left half done and prints the week (1: not all staffed).
+        const TLauf lauf = WocheAusgeben(datei);
+        EXPECT_EQ(lauf.status, 1) << lauf.fehler << "round " << runde;
+
         TPlanablage ablage(datei);
         ASSERT_FALSE(ablage.NurLesend());
         ASSERT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA integrity_check"), "ok")
@@ -124,64 +146,59 @@ TEST_F(PlaeneTest, GetoeteterSchreiberHinterlaesstEinenAnfangDerAenderungen)
 namespace
 {
 
-// A writer killed while its journal is on the disk leaves the journal hot.
-// A reader may not roll it back: it says so and changes nothing; the next
-// handle that may write rolls it back.
-TEST_F(PlaeneTest, LeserLaesstHalbenSchreibvorgangLiegen)
+// A writer that dies after SQLite wrote changed pages into the file leaves
+// the journal hot. While a window holds the file, a reader may not roll it
+// back: it says that the window must be closed first and changes nothing.
+// Once no window holds it, the command line rolls it back and reads.
+TEST_F(PlaeneTest, HalberSchreibvorgangWirdOhneFensterZurueckgenommen)
 {
     const TGehalteneWoche alt = LeereWoche(KW52);
     {
         TPlanablage ablage(datei);
         ablage.SpeichereWoche(alt);
     }
-    std::mt19937 zufall(17);
-    bool heiss = false;
-    for (int versuch = 0; versuch < 200 && !heiss; ++versuch) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            TPlanablage ablage(datei);
-            TGehalteneWoche woche = alt;
-            const TPlanArbeitsplatz platz = alt.Arbeitsplaetze[0];
-            for (int i = 0;; ++i) {
-                for (int p = 0; p < 200; ++p)
-                    woche.Arbeitsplaetze.push_back(platz);
-                woche.Setze(1, 0, 1, PersonNr(i), false);
-                ablage.SpeichereWoche(woche);
-                woche = alt;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(zufall() % 30000));
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        if (!std::filesystem::exists(datei + "-journal"))
-            continue;
-        heiss = true;
-        const std::string vorher = DateiLesen(datei);
-        const std::string journal = DateiLesen(datei + "-journal");
-        try {
-            TPlanablage leser(datei, TPlanablage::TModus::NurLesen);
-            // An empty journal, or one whose header was not written yet, is
-            // not hot.
-            EXPECT_EQ(leser.Datenbank().Ausfuehren("PRAGMA integrity_check"), "ok");
-            RecordProperty("Leser", "las");
-        } catch (const EPlandateiFehler &fehler) {
-            RecordProperty("Leser", "lehnte ab");
-            EXPECT_EQ(fehler.what(),
-                "Die Plandatei " + datei
-                    + " kann nicht gelesen werden: ein abgebrochener Schreibvorgang ist noch "
-                      "nicht zurückgenommen; das nächste Öffnen zum Bearbeiten holt das nach");
-        }
-        EXPECT_EQ(DateiLesen(datei), vorher);
-        EXPECT_EQ(DateiLesen(datei + "-journal"), journal);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // A cache of a few pages spills into the file long before the
+        // commit; dying then leaves a hot journal behind.
+        TSqlDatenbank db(datei, false, false);
+        db.Ausfuehren("PRAGMA cache_size = 2");
+        db.Ausfuehren("BEGIN IMMEDIATE");
+        for (int i = 0; i < 3000; ++i)
+            db.Ausfuehren("INSERT INTO person (persnr, nachname, vorname) VALUES ("
+                + std::to_string(i) + ", 'Nachname mit etwas Text', 'Vorname')");
+        ::_exit(0);
     }
-    if (!heiss)
-        GTEST_SKIP() << "no kill landed while the journal was on the disk";
-    TPlanablage ablage(datei);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(std::filesystem::exists(datei + "-journal"));
+    const std::string vorher = DateiLesen(datei);
+    const std::string journal = DateiLesen(datei + "-journal");
+    {
+        // A window's lock on the file, as TPlanablage takes it.
+        const int fenster = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fenster, 0);
+        ASSERT_EQ(::flock(fenster, LOCK_EX | LOCK_NB), 0);
+        const TLauf lauf = WocheAusgeben(datei);
+        ::close(fenster);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler,
+            "personalplan: Die Plandatei " + datei
+                + " kann nicht gelesen werden: ein abgebrochener Schreibvorgang ist noch nicht "
+                  "zurückgenommen, und ein Fenster hat die Datei geöffnet; bitte das Fenster "
+                  "schließen und dann erneut versuchen\n");
+    }
+    EXPECT_EQ(DateiLesen(datei), vorher);
+    EXPECT_EQ(DateiLesen(datei + "-journal"), journal);
+
+    const TLauf lauf = WocheAusgeben(datei);
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+    EXPECT_FALSE(std::filesystem::exists(datei + "-journal"));
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA integrity_check"), "ok");
-    const auto woche = ablage.LadeWoche(KW52);
-    ASSERT_TRUE(woche.has_value());
-    EXPECT_EQ(woche->Arbeitsplaetze.size() % 200, 4u);
+    EXPECT_EQ(ablage.LadeWoche(KW52), alt);
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("SELECT count(*) FROM person"), "0");
 }
 
 } // namespace

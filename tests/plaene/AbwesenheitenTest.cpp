@@ -142,6 +142,52 @@ TEST_F(Abwesenheiten, FalscheEingabenWerdenAbgelehnt)
     EXPECT_TRUE(abwesenheiten.Liste(17).empty());
 }
 
+// Rows whose dates no program reading could make sense of: skipped where
+// weeks are opened, listed apart with their raw text, and removable.
+TEST_F(Abwesenheiten, UnlesbaresDatumSperrtKeineWoche)
+{
+    const TKalenderwoche kw { 2026, 9 };
+    const TAbwesenheit gut = Urlaub(17, DatumVon(kw, 1), DatumVon(kw, 2));
+    const std::int64_t gutId = abwesenheiten.Hinzufuegen(gut);
+    {
+        TSqlDatenbank db(datei, false, false);
+        db.Ausfuehren("INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) "
+                      "VALUES (17, '2026-02-26', '2026-02-30', 1, 'Tippfehler')");
+        db.Ausfuehren("INSERT INTO abwesenheit (persnr, von, bis, art) "
+                      "VALUES (4, '-9999-01-01', '99999-12-31', 0)");
+    }
+    // Written behind the handle's back: it writes again once opened anew.
+    ablage.Neuoeffnen();
+    const std::vector<TAbwesenheit> woche
+        = abwesenheiten.ImZeitraum(DatumVon(kw, 1), DatumVon(kw, 7));
+    ASSERT_EQ(woche.size(), 1u);
+    EXPECT_EQ(woche[0].Id, gutId);
+    EXPECT_EQ(abwesenheiten.AbwesendAm(17, DatumVon(kw, 4)), std::nullopt);
+    EXPECT_EQ(abwesenheiten.AbwesendAm(4, DatumVon(kw, 4)), std::nullopt);
+    ASSERT_EQ(abwesenheiten.Liste(17).size(), 1u);
+    EXPECT_TRUE(abwesenheiten.Liste(4).empty());
+
+    const std::vector<TUnlesbareAbwesenheit> unlesbar = abwesenheiten.Unlesbare(17);
+    ASSERT_EQ(unlesbar.size(), 1u);
+    EXPECT_EQ(unlesbar[0].Von, "2026-02-26");
+    EXPECT_EQ(unlesbar[0].Bis, "2026-02-30");
+    EXPECT_EQ(unlesbar[0].Bemerkung, "Tippfehler");
+    EXPECT_TRUE(abwesenheiten.Unlesbare(5).empty());
+    ASSERT_EQ(abwesenheiten.Unlesbare(4).size(), 1u);
+    EXPECT_EQ(abwesenheiten.Unlesbare(4)[0].Bis, "99999-12-31");
+
+    // The read-only path sees the same.
+    {
+        TPlanablage leser(datei, TPlanablage::TModus::NurLesen);
+        TAbwesenheiten lesend(leser);
+        EXPECT_EQ(lesend.ImZeitraum(DatumVon(kw, 1), DatumVon(kw, 7)).size(), 1u);
+        EXPECT_EQ(lesend.Unlesbare(4).size(), 1u);
+    }
+    abwesenheiten.Entfernen(unlesbar[0].Id);
+    EXPECT_TRUE(abwesenheiten.Unlesbare(17).empty());
+    EXPECT_EQ(abwesenheiten.Liste(17).size(), 1u);
+}
+
 TEST_F(Abwesenheiten, NurLesendeAblageLehntAenderungenAb)
 {
     const TAbwesenheit urlaub = Urlaub(17, 2026y / December / 21, 2026y / December / 26);

@@ -137,6 +137,42 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 3");
             },
             "sie stammt von einer neueren Programmversion (Version 3, dieses Programm kennt 2)" },
+        Fall { "Negative Version",
+            [](const std::string &datei) {
+                GutePlandatei(datei);
+                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -1");
+            },
+            "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses "
+            "Programm kennt 2)" },
+        Fall { "Kleinste Version",
+            [](const std::string &datei) {
+                GutePlandatei(datei);
+                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -2147483648");
+            },
+            "sie hat eine Version, die dieses Programm nicht kennt (Version -2147483648, dieses "
+            "Programm kennt 2)" },
+        // A row that breaks a CHECK: the reading and the editing path agree.
+        Fall { "Abwesenheit der Art 7",
+            [](const std::string &datei) {
+                GutePlandatei(datei);
+                TSqlDatenbank db(datei, false, false);
+                db.Ausfuehren("PRAGMA ignore_check_constraints = ON");
+                db.Ausfuehren("INSERT INTO abwesenheit (persnr, von, bis, art) "
+                              "VALUES (17, '2026-12-21', '2026-12-22', 7)");
+            },
+            Beschaedigt },
+        // An index that no longer matches its table.
+        Fall { "Index passt nicht zur Tabelle",
+            [](const std::string &datei) {
+                GutePlandatei(datei);
+                TSqlDatenbank db(datei, false, false);
+                db.Ausfuehren("INSERT INTO abwesenheit (persnr, von, bis, art) "
+                              "VALUES (17, '2026-12-21', '2026-12-23', 0)");
+                db.Ausfuehren("PRAGMA writable_schema = ON");
+                db.Ausfuehren("UPDATE sqlite_schema SET sql = 'CREATE INDEX abwesenheit_bis "
+                              "ON abwesenheit (von)' WHERE name = 'abwesenheit_bis'");
+            },
+            Beschaedigt },
         Fall { "Fremde Datenbank",
             [](const std::string &datei) {
                 TSqlDatenbank(datei, false, true)

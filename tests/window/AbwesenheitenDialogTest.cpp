@@ -496,3 +496,32 @@ TEST_F(AbwesenheitenSeiteTest, OeffnetDenDialogFuerDenGewaehltenMitarbeiter)
     EXPECT_TRUE(InDatei(8).empty());
     EXPECT_TRUE(dialoge.Gezeigt().empty());
 }
+
+// A row whose dates do not read is listed with its raw text and can go.
+TEST_F(AbwesenheitenDialogTest, UnlesbareAbwesenheitWirdGezeigtUndLaesstSichEntfernen)
+{
+    TAbwesenheiten(ablage).Hinzufuegen(
+        { 0, 7, Tag(2026, 12, 21), Tag(2026, 12, 23), TAbwesenheitsArt::Urlaub, "" });
+    {
+        TSqlDatenbank db(verzeichnis.Datei("plaene.db"), false, false);
+        db.Ausfuehren("INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) "
+                      "VALUES (7, '2026-02-26', '2026-02-30', 1, 'Tippfehler')");
+    }
+    // Written behind the handle's back: it writes again once opened anew.
+    ablage.Neuoeffnen();
+    dialoge.AntworteJa();
+    const bool geaendert = Bearbeiten(anna, [](QDialog &dialog) {
+        EXPECT_EQ(Zeilen(dialog),
+            QStringList({ "21.12.2026 | 23.12.2026 | Urlaub | ",
+                "2026-02-26 | 2026-02-30 | unlesbar | Tippfehler" }));
+        WaehleZeile(dialog, 1);
+        EXPECT_FALSE(Im<QPushButton>(dialog, "AendernBtn")->isEnabled());
+        EXPECT_TRUE(Im<QPushButton>(dialog, "EntfernenBtn")->isEnabled());
+        Klicke(dialog, "EntfernenBtn");
+        EXPECT_EQ(Zeilen(dialog), QStringList({ "21.12.2026 | 23.12.2026 | Urlaub | " }));
+    });
+    EXPECT_TRUE(geaendert);
+    EXPECT_TRUE(TAbwesenheiten(ablage).Unlesbare(7).empty());
+    EXPECT_EQ(dialoge.Gezeigt().back().text,
+        QStringLiteral("Die unlesbare Abwesenheit „2026-02-26“ bis „2026-02-30“ entfernen?"));
+}

@@ -54,7 +54,7 @@ QString Kopfzeile(const TTagesplan &tag)
 TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln)
 {
     const std::vector<TTagesplan> plan = Wochenplan(woche);
-    for (const TVerstoss &v : Pruefen(plan, regeln))
+    for (const TVerstoss &v : Pruefen(plan, regeln, woche.GetAbwesenheiten()))
         Hinweise.push_back({ QString::fromUtf8(TagName(v.tag)),
             v.mitarbeiter != nullptr ? QString::fromStdString(PlanEintrag(*v.mitarbeiter))
                                      : QString(),

@@ -97,6 +97,8 @@ private:
     void Neuladen(std::optional<std::int64_t> markieren);
     void AuswahlGeaendert();
     const TAbwesenheit *Ausgewaehlt() const;
+    // A selected line that stands for a row whose dates do not read.
+    const TUnlesbareAbwesenheit *AusgewaehltUnlesbar() const;
     TAbwesenheit AusFeldern() const;
     // Runs a change of the file; whether it worked or not, the list then
     // shows what the file holds.
@@ -109,6 +111,8 @@ private:
     TAbwesenheiten abwesenheiten_;
     std::int32_t persNr_;
     std::vector<TAbwesenheit> liste_;
+    // Shown below the others, so that they can be removed.
+    std::vector<TUnlesbareAbwesenheit> unlesbar_;
     bool geaendert_ = false;
 
     QTableWidget *Liste = nullptr;
@@ -216,12 +220,24 @@ void TAbwesenheitenDialog::Neuladen(std::optional<std::int64_t> markieren)
     // Emptied first: should reading fail, no line stands for an absence that
     // may be gone.
     liste_.clear();
+    unlesbar_.clear();
     Liste->setRowCount(0);
     liste_ = abwesenheiten_.Liste(persNr_);
-    Liste->setRowCount(static_cast<int>(liste_.size()));
+    unlesbar_ = abwesenheiten_.Unlesbare(persNr_);
+    Liste->setRowCount(static_cast<int>(liste_.size() + unlesbar_.size()));
     int auswahl = -1;
     for (int zeile = 0; zeile < Liste->rowCount(); ++zeile) {
-        const TAbwesenheit &a = liste_[static_cast<std::size_t>(zeile)];
+        const auto index = static_cast<std::size_t>(zeile);
+        if (index >= liste_.size()) {
+            // The dates as the file holds them.
+            const TUnlesbareAbwesenheit &u = unlesbar_[index - liste_.size()];
+            const QString texte[Spalten]
+                = { Text(u.Von), Text(u.Bis), QStringLiteral("unlesbar"), Text(u.Bemerkung) };
+            for (int spalte = 0; spalte < Spalten; ++spalte)
+                Liste->setItem(zeile, spalte, new QTableWidgetItem(texte[spalte]));
+            continue;
+        }
+        const TAbwesenheit &a = liste_[index];
         const QString texte[Spalten] = { Text(Datumstext(a.Von)), Text(Datumstext(a.Bis)),
             Text(ArtText(a.Art)), Text(a.Bemerkung) };
         for (int spalte = 0; spalte < Spalten; ++spalte)
@@ -244,12 +260,23 @@ const TAbwesenheit *TAbwesenheitenDialog::Ausgewaehlt() const
     return zeile < liste_.size() ? &liste_[zeile] : nullptr;
 }
 
+const TUnlesbareAbwesenheit *TAbwesenheitenDialog::AusgewaehltUnlesbar() const
+{
+    const QList<QTableWidgetItem *> auswahl = Liste->selectedItems();
+    if (auswahl.isEmpty())
+        return nullptr;
+    const auto zeile = static_cast<std::size_t>(auswahl.front()->row());
+    if (zeile < liste_.size() || zeile - liste_.size() >= unlesbar_.size())
+        return nullptr;
+    return &unlesbar_[zeile - liste_.size()];
+}
+
 void TAbwesenheitenDialog::AuswahlGeaendert()
 {
     const TAbwesenheit *a = Ausgewaehlt();
     const bool schreibbar = !ablage_.NurLesend();
     AendernBtn->setEnabled(schreibbar && a != nullptr);
-    EntfernenBtn->setEnabled(schreibbar && a != nullptr);
+    EntfernenBtn->setEnabled(schreibbar && (a != nullptr || AusgewaehltUnlesbar() != nullptr));
     if (a == nullptr)
         return;
     VonDatum->setDate(AlsQDate(a->Von));
@@ -305,11 +332,14 @@ void TAbwesenheitenDialog::AendernBtnClick()
 void TAbwesenheitenDialog::EntfernenBtnClick()
 {
     const TAbwesenheit *a = Ausgewaehlt();
-    if (a == nullptr)
+    const TUnlesbareAbwesenheit *u = AusgewaehltUnlesbar();
+    if (a == nullptr && u == nullptr)
         return;
-    const std::int64_t id = a->Id;
-    const QString frage = QStringLiteral("Die Abwesenheit vom %1 bis %2 entfernen?")
-                              .arg(Text(Datumstext(a->Von)), Text(Datumstext(a->Bis)));
+    const std::int64_t id = a ? a->Id : u->Id;
+    const QString frage = a ? QStringLiteral("Die Abwesenheit vom %1 bis %2 entfernen?")
+                                  .arg(Text(Datumstext(a->Von)), Text(Datumstext(a->Bis)))
+                            : QStringLiteral("Die unlesbare Abwesenheit „%1“ bis „%2“ entfernen?")
+                                  .arg(Text(u->Von), Text(u->Bis));
     if (!Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(), frage))
         return;
     Aendern([this, id]() -> std::optional<std::int64_t> {

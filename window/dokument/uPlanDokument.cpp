@@ -18,6 +18,8 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <algorithm>
+
 // One change of the plan: the plan as it stood before and after, which undo
 // and redo put back exactly.
 class TPlanDokument::TSchritt : public QUndoCommand
@@ -25,11 +27,15 @@ class TPlanDokument::TSchritt : public QUndoCommand
 public:
     TSchritt(TWoche &woche, const QString &name, TPlanStand vorher, TPlanStand nachher)
         : QUndoCommand(name)
+        , Aenderung(Unterschied(vorher, nachher))
         , Woche(woche)
         , Vorher(std::move(vorher))
         , Nachher(std::move(nachher))
     {
     }
+
+    // The days and employees the step touches, either way.
+    const TPlanUnterschied Aenderung;
 
     void undo() override { Wiederherstellen(Woche, Vorher); }
     void redo() override
@@ -246,9 +252,14 @@ void TPlanDokument::SetEinstellungen(const TPlanEinstellungen &einstellungen)
 
 const TArbeitszeitPruefung &TPlanDokument::Pruefung()
 {
-    if (!Geprueft)
-        Geprueft = std::make_unique<TArbeitszeitPruefung>(
-            Wochenplan(*Woche), Einstellungen.regeln, Woche->GetAbwesenheiten());
+    if (!Geprueft) {
+        Geprueft = std::make_unique<TArbeitszeitPruefung>(*Woche, Einstellungen.regeln);
+    } else if (!Nachpruefen.Leer()) {
+        // A change of the plan checks again the days and employees it
+        // touched, not the week.
+        Geprueft->Aktualisieren(Wochenplan(*Woche), Nachpruefen.tage, Nachpruefen.mitarbeiter);
+    }
+    Nachpruefen = {};
     return *Geprueft;
 }
 
@@ -263,8 +274,10 @@ void TPlanDokument::PlanAendern(const QString &name, const std::function<void()>
             emit PlanGeaendert();
             return;
         }
-        Stapel->push(new TSchritt(*Woche, name, std::move(vorher), std::move(nachher)));
-        NachAenderung();
+        auto *schritt = new TSchritt(*Woche, name, std::move(vorher), std::move(nachher));
+        const TPlanUnterschied aenderung = schritt->Aenderung;
+        Stapel->push(schritt);
+        NachAenderung(aenderung);
     };
     try {
         aenderung();
@@ -279,22 +292,31 @@ void TPlanDokument::Rueckgaengig()
 {
     if (!Stapel->canUndo())
         return;
+    const TPlanUnterschied aenderung
+        = static_cast<const TSchritt *>(Stapel->command(Stapel->index() - 1))->Aenderung;
     Stapel->undo();
-    NachAenderung();
+    NachAenderung(aenderung);
 }
 
 void TPlanDokument::Wiederholen()
 {
     if (!Stapel->canRedo())
         return;
+    const TPlanUnterschied aenderung
+        = static_cast<const TSchritt *>(Stapel->command(Stapel->index()))->Aenderung;
     Stapel->redo();
-    NachAenderung();
+    NachAenderung(aenderung);
 }
 
-void TPlanDokument::NachAenderung()
+void TPlanDokument::NachAenderung(const TPlanUnterschied &aenderung)
 {
     Gezeigt = true;
-    Geprueft.reset();
+    for (const int tag : aenderung.tage)
+        if (std::find(Nachpruefen.tage.begin(), Nachpruefen.tage.end(), tag)
+            == Nachpruefen.tage.end())
+            Nachpruefen.tage.push_back(tag);
+    Nachpruefen.mitarbeiter.insert(
+        Nachpruefen.mitarbeiter.end(), aenderung.mitarbeiter.begin(), aenderung.mitarbeiter.end());
     emit PlanGeaendert();
     Sichern();
 }

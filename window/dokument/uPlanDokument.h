@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
+#include "uPlanStand.h"
 #endif
 #include "uArbeitszeit.h"
 #include "uRegelnDialog.h"
@@ -137,7 +138,7 @@ private:
     void WocheLaden(TKalenderwoche woche, bool gewaehlt);
     // The plan changed: the checks are due, the change is kept, and whoever
     // shows the plan hears of it.
-    void NachAenderung();
+    void NachAenderung(const TPlanUnterschied &aenderung);
     void Sichern();
     std::string StaffStand() const;
     // Visits the blocks AbwesendeBloecke counts: those of the shown week,
@@ -174,6 +175,8 @@ private:
 
     TPlanEinstellungen Einstellungen;
     std::unique_ptr<TArbeitszeitPruefung> Geprueft;
+    // What changed in the plan since Geprueft was last brought up to date.
+    TPlanUnterschied Nachpruefen;
 
     // Its steps refer to the week: cleared before the week goes.
     QUndoStack *Stapel = nullptr;

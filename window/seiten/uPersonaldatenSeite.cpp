@@ -392,6 +392,71 @@ bool TPersonaldatenSeite::MaskeZeigtListenMitarbeiter()
     return false;
 }
 
+bool TPersonaldatenSeite::MaskeWeichtAb()
+{
+    if (!MaskeZeigtListenMitarbeiter())
+        return false;
+    const TMitarbeiter &m = *MaskeZeigt;
+    // The employee as the mask shows him unchanged: texts and hours after
+    // their way into the fields and back, every absence as status 1.
+    MaskenWerte gezeigt;
+    gezeigt.nachname = InRecord(AusRecord(m.GetNachname()));
+    gezeigt.vorname = InRecord(AusRecord(m.GetVorname()));
+    gezeigt.persNr = m.GetPersNr();
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        gezeigt.tage[static_cast<std::size_t>(tag - ErsterTag)] = m.GetTag(tag) != 0 ? 1 : 0;
+    gezeigt.spaet = m.GetSpaet() != 0 ? 1 : 0;
+    gezeigt.frueh = m.GetFrueh() != 0 ? 1 : 0;
+    gezeigt.kueche = m.GetKueche() != 0 ? 1 : 0;
+    gezeigt.status = m.GetStatus() == 0 ? 0 : 1;
+    gezeigt.iststunden = StrToStunden(StundenText(m.GetIststunden()));
+    gezeigt.sollstunden = StrToStunden(StundenText(m.GetSollstunden()));
+    gezeigt.spuele = m.GetSpuele() != 0 ? 1 : 0;
+    gezeigt.bueffet = m.GetBueffet() != 0 ? 1 : 0;
+    const TAdresse &adresse = m.GetAdresse();
+    gezeigt.strasse = InRecord(AusRecord(adresse.GetStrasse()));
+    gezeigt.plz = InRecord(AusRecord(adresse.GetPlz()));
+    gezeigt.ort = InRecord(AusRecord(adresse.GetOrt()));
+    gezeigt.telefon = InRecord(AusRecord(adresse.GetTelefon()));
+
+    TMitarbeiter vorher = m;
+    gezeigt.SchreibeIn(vorher);
+    TMitarbeiter nachher = m;
+    MaskeLesen(nachher);
+    std::array<unsigned char, TMitarbeiter::RecordGroesse> a {};
+    std::array<unsigned char, TMitarbeiter::RecordGroesse> b {};
+    vorher.SchreibeIn(a.data());
+    nachher.SchreibeIn(b.data());
+    return a != b;
+}
+
+bool TPersonaldatenSeite::MaskeKlaeren()
+{
+    if (!MaskeWeichtAb())
+        return true;
+    TMitarbeiter &m = *MaskeZeigt;
+    const QMessageBox::StandardButton antwort
+        = Dialoge::FrageMitAbbruch(this, QMessageBox::Question, AnwendungsTitel(),
+            QStringLiteral("Die Änderungen an ") + AusRecord(m.GetNachname()) + QStringLiteral(", ")
+                + AusRecord(m.GetVorname()) + QStringLiteral(" übernehmen?"));
+    if (antwort == QMessageBox::Cancel)
+        return false;
+    if (antwort == QMessageBox::Yes) {
+        // As "Eintrag ändern" takes them. Only his line is rewritten: this
+        // may run inside the list box's own click, which a refill would
+        // pull the items from under.
+        MaskeLesen(m);
+        aktMitarbeiter = &m;
+        for (std::int32_t i = 1; i <= Liste().Count(); ++i)
+            if (Liste().GetMitarbeiter(i) == &m)
+                if (QListWidgetItem *eintrag = MitLBox->item(i - 1))
+                    eintrag->setText(ListenZeile(m));
+        Dok->MitarbeiterGeaendertMelden();
+        MaskeFuellen(m);
+    }
+    return true;
+}
+
 TMitarbeiter &TPersonaldatenSeite::MaskeUebernehmen()
 {
     const MaskenWerte werte = MaskeAuslesen();
@@ -463,7 +528,10 @@ void TPersonaldatenSeite::LoeschenBtnClick()
 
 void TPersonaldatenSeite::SpeichernBtnClick()
 {
-    // A mask that shows an employee of the list is that employee, not a new one.
+    // A mask that shows an employee of the list is that employee, not a new
+    // one; what was changed in it is asked about, not dropped.
+    if (!MaskeKlaeren())
+        return;
     if (!NachnEdt->text().isEmpty() && !PersnrEdt->text().isEmpty()
         && !MaskeZeigtListenMitarbeiter())
         MaskeUebernehmen();
@@ -476,6 +544,13 @@ void TPersonaldatenSeite::LadenBtnClick()
 {
     const std::optional<QString> gewaehlt = Dialoge::DateiOeffnen(this, Dok->GetDateiName());
     if (!gewaehlt)
+        return;
+    // A damaged or foreign file is named for what it is; loaded only when
+    // the user wants it, else neither the list nor the save target change.
+    const std::string befund = TMaListe::DateiPruefen(DateiPfad(*gewaehlt));
+    if (!befund.empty()
+        && !Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
+            QString::fromStdString(befund) + QStringLiteral(".\n\nTrotzdem laden?")))
         return;
     Dok->MitarbeiterLaden(*gewaehlt);
     emit StatusMelden(
@@ -499,10 +574,23 @@ void TPersonaldatenSeite::MitLBoxClick()
         return;
     }
     const int zeile = auswahl.isEmpty() ? -1 : MitLBox->row(auswahl.front());
-    if (TMitarbeiter *m = Liste().GeheZuZeile(zeile)) {
-        aktMitarbeiter = m;
-        MaskeFuellen(*m);
+    TMitarbeiter *m = Liste().GeheZuZeile(zeile);
+    if (m == nullptr)
+        return;
+    if (m != MaskeZeigt && MaskeWeichtAb()) {
+        // The mask's edits are settled before it shows another; Abbrechen
+        // keeps the mask and its employee's line.
+        TMitarbeiter *vorher = MaskeZeigt;
+        if (!MaskeKlaeren()) {
+            const QSignalBlocker sperre(MitLBox);
+            for (std::int32_t i = 1; i <= Liste().Count(); ++i)
+                if (Liste().GetMitarbeiter(i) == vorher)
+                    MitLBox->setCurrentRow(i - 1);
+            return;
+        }
     }
+    aktMitarbeiter = m;
+    MaskeFuellen(*m);
 }
 
 void TPersonaldatenSeite::AbwesenheitenBtnClick()

@@ -63,6 +63,10 @@ private:
     void MaskeFuellen(TMitarbeiter &m);
     TMitarbeiter *AusgewaehlterMitarbeiter();
     bool MaskeZeigtListenMitarbeiter();
+    // The mask shows a list employee and holds something else than he does.
+    bool MaskeWeichtAb();
+    // Asks whether such edits go into the employee first; false for Abbrechen.
+    bool MaskeKlaeren();
     TMitarbeiter &MaskeUebernehmen();
     void MANeuBtnClick();
     void InitBtnClick();

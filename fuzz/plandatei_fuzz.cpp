@@ -1,0 +1,235 @@
+// Any rows in a plan file of the program's schema: NULL, negative and huge
+// numbers, long texts, duplicate keys, dates out of range, broken CHECKs,
+// any user_version. The file is opened as the command line opens it (read
+// only) and as the window does (for editing); the week is loaded, mapped to
+// the planner's week, one block is changed and kept. Refusing the file is
+// fine; any other exception, a crash, or a kept change that does not read
+// back is a finding.
+
+#include "FuzzHilfen.h"
+
+#include "uAbwesenheiten.h"
+#include "uMAListe.h"
+#include "uPlanBearbeiten.h"
+#include "uPlanablage.h"
+#include "uTagesplan.h"
+#include "uWochenSpeicher.h"
+#include "uWochenabbild.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Values that make trouble, column by column.
+void BindeWert(TSqlAnweisung &anweisung, int nr, FuzzedDataProvider &daten)
+{
+    switch (daten.ConsumeIntegralInRange(0, 9)) {
+    case 0:
+        anweisung.BindeNull(nr);
+        break;
+    case 1:
+        anweisung.Binde(nr, daten.ConsumeIntegral<std::int64_t>());
+        break;
+    case 2:
+        anweisung.Binde(nr,
+            daten.PickValueInArray<std::int64_t>({ std::numeric_limits<std::int64_t>::min(),
+                std::numeric_limits<std::int64_t>::max(), -1, 0, 27, 4294967296LL,
+                std::numeric_limits<std::int32_t>::min(),
+                std::numeric_limits<std::int32_t>::max() }));
+        break;
+    case 3:
+        anweisung.Binde(nr, daten.ConsumeRandomLengthString(64));
+        break;
+    case 4:
+        anweisung.Binde(nr, std::string(daten.ConsumeIntegralInRange(0, 3000), 'x'));
+        break;
+    case 5:
+        anweisung.Binde(nr,
+            std::string(daten.PickValueInArray<const char *>(
+                { "2026-12-21", "2026-02-30", "-9999-01-01", "99999-12-31", "2026-W52", "",
+                    "21.12.2026", "2026-13-01", "0000-00-00", "2026-12-21T10:00" })));
+        break;
+    default:
+        // Most values are plausible, so that the rows get past the checks.
+        anweisung.Binde(nr, daten.ConsumeIntegralInRange<std::int64_t>(-1, 30));
+        break;
+    }
+}
+
+// Fills the tables of a fresh file with rows made of the input.
+void Fuellen(const std::string &datei, FuzzedDataProvider &daten)
+{
+    TSqlDatenbank db(datei, false, false);
+    if (daten.ConsumeBool())
+        db.Ausfuehren("PRAGMA ignore_check_constraints = ON");
+    // One transaction: a journal per row would cost more than the rest.
+    db.Ausfuehren("PRAGMA synchronous = OFF");
+    TSqlTransaktion transaktion(db);
+    static const char *const Einfuegen[] = {
+        "INSERT OR REPLACE INTO woche VALUES (?, ?, ?)",
+        "INSERT OR REPLACE INTO arbeitsplatz VALUES (?, ?, ?, ?, ?, ?)",
+        "INSERT OR REPLACE INTO person VALUES (?, ?, ?, ?)",
+        "INSERT OR REPLACE INTO belegung VALUES (?, ?, ?, ?, ?, ?, ?)",
+        "INSERT OR REPLACE INTO abwesenheit VALUES (?, ?, ?, ?, ?, ?)",
+    };
+    static const int Spalten[] = { 3, 6, 4, 7, 6 };
+    const int zeilen = daten.ConsumeIntegralInRange(0, 60);
+    for (int z = 0; z < zeilen && daten.remaining_bytes() > 0; ++z) {
+        const int tabelle = daten.ConsumeIntegralInRange(0, 4);
+        TSqlAnweisung anweisung(db, Einfuegen[tabelle], true);
+        for (int spalte = 1; spalte <= Spalten[tabelle]; ++spalte)
+            BindeWert(anweisung, spalte, daten);
+        try {
+            anweisung.Ausfuehren();
+        } catch (const EPlandateiFehler &) {
+            // NOT NULL, or a CHECK while they are on: the row is not there.
+        }
+    }
+    if (daten.ConsumeIntegralInRange(0, 15) == 0)
+        db.Ausfuehren(
+            "PRAGMA user_version = " + std::to_string(daten.ConsumeIntegral<std::int32_t>()));
+    transaktion.Festschreiben();
+}
+
+// The bytes of a new plan file, made once: a schema per input would cost
+// more than the rest.
+const std::string &LeereDatei()
+{
+    static const std::string inhalt = [] {
+        const std::string datei = FuzzVerzeichnis() + "/vorlage.db";
+        {
+            TPlanablage neu(datei);
+        }
+        std::ifstream ein(datei, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << ein.rdbuf();
+        return bytes.str();
+    }();
+    return inhalt;
+}
+
+// A small staff list that shares numbers with the rows above.
+void Belegschaft(TMaListe &staff)
+{
+    for (std::int32_t nr = 0; nr < 4; ++nr) {
+        TMitarbeiter &m = staff.Lager().Neu();
+        m.SetPersNr(nr);
+        m.SetNachname(std::to_string(nr));
+        m.SetVorname("x");
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            m.SetTag(tag, 1);
+        m.SetKueche(1);
+        m.SetBueffet(1);
+        m.SetSpuele(1);
+        m.SetFrueh(1);
+        m.SetSpaet(1);
+        m.SetSollstunden(40.0);
+        staff.Append(&m);
+    }
+}
+
+// As the command line prints a kept week.
+void AlsKommandozeile(const std::string &datei, TKalenderwoche kw, TMaListe &staff)
+{
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+    const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(kw);
+    TAbwesenheiten abwesenheiten(ablage);
+    const TAbwesenheitsFrage frage = AbwesenheitsFrage(abwesenheiten, kw);
+    if (!gehalten)
+        return;
+    TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, staff);
+    geladen.Woche->SetAbwesenheiten(frage);
+    const std::vector<TTagesplan> tage = Wochenplan(*geladen.Woche);
+    static_cast<void>(Vollstaendig(tage));
+}
+
+// As the window opens the week, changes one block and keeps it.
+void AlsFenster(
+    const std::string &datei, TKalenderwoche kw, TMaListe &staff, FuzzedDataProvider &daten)
+{
+    TPlanablage ablage(datei);
+    if (ablage.NurLesend())
+        Verletzt("die einzige Ablage darf schreiben");
+    std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(kw);
+    TAbwesenheiten abwesenheiten(ablage);
+    for (std::int32_t nr = 0; nr < 4; ++nr) {
+        static_cast<void>(abwesenheiten.Liste(nr));
+        static_cast<void>(abwesenheiten.Unlesbare(nr));
+    }
+    TGeladeneWoche geladen;
+    if (gehalten) {
+        geladen = WocheAusGehaltener(*gehalten, staff);
+    } else {
+        return;
+    }
+    geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, kw));
+    TWochenSpeicher speicher(ablage, kw, gehalten);
+
+    TWoche &woche = *geladen.Woche;
+    const int tag = daten.ConsumeIntegralInRange(ErsterTag, LetzterTag);
+    const int spalten = woche.GetTag(tag).GetSchichtAnzahl() / 2;
+    if (spalten == 0)
+        return;
+    const int spalte = daten.ConsumeIntegralInRange(0, spalten - 1);
+    const int zeile = daten.ConsumeIntegralInRange(1, 26);
+    const TAuswahl auswahl { tag, spalte, zeile, zeile };
+    TMitarbeiter *m = staff.GetMitarbeiter(daten.ConsumeIntegralInRange(1, staff.Count()));
+    if (daten.ConsumeBool() && !Hindernis(woche, auswahl, *m).sperrt)
+        Einsetzen(woche, auswahl, *m);
+    else
+        Festhalten(woche, auswahl, daten.ConsumeBool());
+    speicher.Sichern(woche);
+
+    // What was kept reads back as the window holds it.
+    const TGehalteneWoche erwartet = GehalteneAusWoche(woche, kw);
+    TPlanablage leser(datei, TPlanablage::TModus::NurLesen);
+    if (leser.LadeWoche(kw) != erwartet)
+        Verletzt("die gespeicherte Woche liest sich anders");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t groesse)
+{
+    FuzzedDataProvider daten(bytes, groesse);
+    const std::string datei = FuzzVerzeichnis() + "/plaene.db";
+    std::filesystem::remove(datei);
+    std::filesystem::remove(datei + "-journal");
+    {
+        std::ofstream aus(datei, std::ios::binary);
+        aus << LeereDatei();
+    }
+    const TKalenderwoche kw { 2026, daten.ConsumeIntegralInRange(1, 3) };
+    try {
+        Fuellen(datei, daten);
+    } catch (const EPlandateiFehler &) {
+        return 0;
+    }
+
+    TMaListe staff;
+    Belegschaft(staff);
+    bool lesbar = true;
+    try {
+        AlsKommandozeile(datei, kw, staff);
+    } catch (const EPlandateiFehler &) {
+        lesbar = false;
+    }
+    try {
+        AlsFenster(datei, kw, staff, daten);
+        if (!lesbar)
+            Verletzt("das Fenster öffnet, was die Kommandozeile ablehnt");
+    } catch (const EPlandateiFehler &fehler) {
+        if (lesbar && fehler.Art() == EPlandateiFehler::TArt::NichtLesbar)
+            Verletzt("die Kommandozeile liest, was das Fenster ablehnt");
+    }
+    return 0;
+}
