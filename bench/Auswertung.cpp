@@ -74,5 +74,6 @@ void VerhaeltnisseDrucken(const Auswertung &auswertung)
     Fenstermedian(auswertung, "showing the plan page, 400 workplaces", namen::PlanSeite);
     Fenstermedian(auswertung, "an edit with redraw, 400 workplaces", namen::Bearbeiten);
     Fenstermedian(auswertung, "opening a kept week, 400 workplaces", namen::WocheZeigen);
+    Fenstermedian(auswertung, "showing the week overview, 2000 employees", namen::UebersichtSeite);
     std::fflush(stdout);
 }

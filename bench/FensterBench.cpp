@@ -5,7 +5,8 @@
 // (switching the day, and showing the plan page from the staff page), and
 // an edit by hand in that plan: Enter on a cell opens the edit menu with its
 // 2,000 employees, one of them is put in, the change is written to the plan
-// file and the plan is drawn again; and opening that kept week again.
+// file and the plan is drawn again; opening that kept week again; and the
+// week overview of those 2,000 employees brought to the front.
 
 #include "Arbeitsverzeichnis.h"
 #include "Auswertung.h"
@@ -192,6 +193,27 @@ void WocheZeigen(benchmark::State &state)
         state.SkipWithError("the kept week is not shown");
 }
 
+// The overview of the planned week brought to the front from the staff
+// page: read from the plan, every row filled and the visible ones drawn.
+void UebersichtZeigen(benchmark::State &state)
+{
+    Gestartet &fenster = VierhundertArbeitsplaetze();
+    auto *seiten = fenster.Element<QTabWidget>("Datenblaetter");
+    auto *menue = fenster.Element<QAction>("Wochenuebersicht1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        seiten->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        menue->trigger();
+        QApplication::processEvents();
+    }
+    auto *grid = fenster.Element<QTableWidget>("UebersichtGrid");
+    // Those with neither a target nor a block this week have no row.
+    if (grid->rowCount() < 1900)
+        state.SkipWithError("the overview does not show the 2000 employees");
+}
+
 void Registrieren(const char *name, void (*funktion)(benchmark::State &))
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(name, funktion));
@@ -212,6 +234,7 @@ void FensterRegistrieren()
     Registrieren(namen::PlanSeite, PlanSeiteZeigen);
     Registrieren(namen::Bearbeiten, Bearbeiten);
     Registrieren(namen::WocheZeigen, WocheZeigen);
+    Registrieren(namen::UebersichtSeite, UebersichtZeigen);
 }
 
 void FensterAufraeumen()

@@ -112,6 +112,22 @@ std::optional<QString> DateiSpeichern(
     return ZeigeDateidialog(dialog, dateiName);
 }
 
+std::optional<QString> OrdnerWaehlen(QWidget *eltern, const QString &titel, const QString &ordner)
+{
+    if (const Beantworter &beantworter = AktuellerBeantworter()) {
+        Anfrage anfrage;
+        anfrage.art = Art::Ordner;
+        anfrage.titel = titel;
+        anfrage.knoepfe = QMessageBox::Open | QMessageBox::Cancel;
+        anfrage.dateiName = ordner;
+        return beantworter(anfrage).dateiName;
+    }
+    const QString gewaehlt = QFileDialog::getExistingDirectory(eltern, titel, ordner);
+    if (gewaehlt.isEmpty())
+        return std::nullopt;
+    return gewaehlt;
+}
+
 bool Druckvorschau(
     QWidget *eltern, const QString &titel, const QPageLayout &seite, const Druckauftrag &drucken)
 {

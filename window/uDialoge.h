@@ -16,7 +16,7 @@ class QWidget;
 namespace Dialoge
 {
 
-enum class Art { Meldung, Frage, DateiOeffnen, DateiSpeichern, Druckvorschau };
+enum class Art { Meldung, Frage, DateiOeffnen, DateiSpeichern, Druckvorschau, Ordner };
 
 // Paints the document on the printer it is given.
 using Druckauftrag = std::function<void(QPrinter &)>;
@@ -63,6 +63,8 @@ std::optional<QString> DateiOeffnen(QWidget *eltern, const QString &dateiName);
 // user cancels.
 std::optional<QString> DateiSpeichern(
     QWidget *eltern, const QString &titel, const QString &dateiName, const QString &filter);
+// The folder dialog, starting in ordner; nothing when the user cancels.
+std::optional<QString> OrdnerWaehlen(QWidget *eltern, const QString &titel, const QString &ordner);
 // The print preview for a printer set up with that page layout; drucken
 // paints the pages for the preview and again for the printer. True when the
 // user printed.

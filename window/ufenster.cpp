@@ -11,6 +11,9 @@
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
+#include "uUebersichtDruck.h"
+#include "uUebersichtMenue.h"
+#include "uWochenuebersichtSeite.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -98,10 +101,12 @@ void TFensterFrm::SeitenAufbauen()
     // captions in its font.
     Personaldaten = new TPersonaldatenSeite(Datenblaetter);
     Einsatzplan = new TEinsatzplanSeite(Datenblaetter);
+    Wochenuebersicht = new TWochenuebersichtSeite(Datenblaetter);
     Arbeitsplaetze = new TArbeitsplaetzeSeite(Datenblaetter);
     Stunden = new TStundenSeite(Datenblaetter);
     Datenblaetter->addTab(Personaldaten, QStringLiteral("Personaldaten"));
     Datenblaetter->addTab(Einsatzplan, QStringLiteral("Einsatzplan"));
+    Datenblaetter->addTab(Wochenuebersicht, QStringLiteral("Wochenübersicht"));
     Datenblaetter->addTab(Arbeitsplaetze, QStringLiteral("Arbeitplätze"));
     Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
     Pruefung = new TPruefungSeite(Datenblaetter);
@@ -128,6 +133,14 @@ void TFensterFrm::MenueAufbauen()
     QAction *drucken = neueAktion(datei, "PlanDrucken1", QStringLiteral("Plan &drucken…"));
     QAction *pdf = neueAktion(datei, "PlanPdf1", QStringLiteral("Plan als &PDF speichern…"));
     QAction *csv = neueAktion(datei, "PlanCsv1", QStringLiteral("Plan als &CSV speichern…"));
+    datei->addSeparator()->setObjectName(QStringLiteral("N2"));
+    QAction *uebersichtDrucken
+        = neueAktion(datei, "UebersichtDrucken1", QStringLiteral("Wochenübersicht drucken…"));
+    QAction *uebersichtPdf
+        = neueAktion(datei, "UebersichtPdf1", QStringLiteral("Wochenübersicht als PDF…"));
+    QAction *dienstplanPdf
+        = neueAktion(datei, "DienstplanPdf1", QStringLiteral("Dienstplan je Mitarbeiter als PDF…"));
+    QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *beenden = neueAktion(datei, "Beenden1", QStringLiteral("&Beenden"));
 
@@ -154,6 +167,8 @@ void TFensterFrm::MenueAufbauen()
         = neueAktion(anzeigen, "Besetzungsliste1", QStringLiteral("Besetzungsliste"));
     QAction *arbeitsplaetze
         = neueAktion(anzeigen, "Arbeitsplatzliste1", QStringLiteral("Arbeitsplatzliste"));
+    QAction *uebersicht
+        = neueAktion(anzeigen, "Wochenuebersicht1", QStringLiteral("Wochenübersicht"));
 
     QMenu *info = leiste->addMenu(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("Info1"));
@@ -168,6 +183,10 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, drucken, &QAction::triggered, &TFensterFrm::PlanDrucken1Click);
     Verbinde(this, pdf, &QAction::triggered, &TFensterFrm::PlanPdf1Click);
     Verbinde(this, csv, &QAction::triggered, &TFensterFrm::PlanCsv1Click);
+    Verbinde(this, uebersichtDrucken, &QAction::triggered, &TFensterFrm::UebersichtDrucken1Click);
+    Verbinde(this, uebersichtPdf, &QAction::triggered, &TFensterFrm::UebersichtPdf1Click);
+    Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
+    Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
     Verbinde(this, beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
     Verbinde(this, Rueckgaengig1, &QAction::triggered, &TFensterFrm::Rueckgaengig1Click);
     Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
@@ -178,6 +197,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
     Verbinde(Arbeitsplaetze, arbeitsplaetze, &QAction::triggered, &TArbeitsplaetzeSeite::Anzeigen);
+    connect(uebersicht, &QAction::triggered, this, [this] { NachVorn(Wochenuebersicht); });
 }
 
 void TFensterFrm::SeitenVerbinden()
@@ -187,6 +207,7 @@ void TFensterFrm::SeitenVerbinden()
     Arbeitsplaetze->SetDokument(*Dokument);
     Stunden->SetDokument(*Dokument);
     Pruefung->SetDokument(*Dokument);
+    Wochenuebersicht->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
     Dokument->SetRueckfrage([this](const QString &frage) {
@@ -205,6 +226,11 @@ void TFensterFrm::SeitenVerbinden()
     connect(Arbeitsplaetze, &TArbeitsplaetzeSeite::NachVorn, this,
         [this] { NachVorn(Arbeitsplaetze); });
     connect(Pruefung, &TPruefungSeite::ZellenZeigen, Einsatzplan,
+        [this](int tag, const std::vector<TZelle> &zellen) {
+            if (Einsatzplan->Bereit())
+                Ausfuehren(Einsatzplan, [&] { Einsatzplan->ZellenZeigen(tag, zellen); });
+        });
+    connect(Wochenuebersicht, &TWochenuebersichtSeite::ZellenZeigen, Einsatzplan,
         [this](int tag, const std::vector<TZelle> &zellen) {
             if (Einsatzplan->Bereit())
                 Ausfuehren(Einsatzplan, [&] { Einsatzplan->ZellenZeigen(tag, zellen); });
@@ -295,6 +321,7 @@ void TFensterFrm::FormClose()
     Arbeitsplaetze->Loesen();
     Stunden->Loesen();
     Pruefung->Loesen();
+    Wochenuebersicht->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
     Dokument.reset();
@@ -317,6 +344,45 @@ void TFensterFrm::PlanPdf1Click()
 void TFensterFrm::PlanCsv1Click()
 {
     if (const std::optional<QString> status = PlanAlsCsv(this, Dokument->GetWoche()))
+        SetStatus(*status);
+}
+
+TUebersichtBlatt TFensterFrm::Blatt()
+{
+    return UebersichtBlatt(Dokument->GetWoche(), Dokument->GetMaListe(),
+        Dokument->GetKalenderwoche(), Dokument->GetPlanablage());
+}
+
+const TMitarbeiter *TFensterFrm::GewaehlterMitarbeiter() const
+{
+    // Out of view the overview may show a staff list that has changed since.
+    if (Datenblaetter->currentWidget() != Wochenuebersicht)
+        return nullptr;
+    return Wochenuebersicht->GewaehlterMitarbeiter();
+}
+
+void TFensterFrm::UebersichtDrucken1Click()
+{
+    if (const std::optional<QString> status = UebersichtDrucken(this, Blatt()))
+        SetStatus(*status);
+}
+
+void TFensterFrm::UebersichtPdf1Click()
+{
+    if (const std::optional<QString> status = UebersichtAlsPdf(this, Blatt()))
+        SetStatus(*status);
+}
+
+void TFensterFrm::DienstplanPdf1Click()
+{
+    if (const std::optional<QString> status
+        = PersonenAlsPdf(this, Blatt(), GewaehlterMitarbeiter()))
+        SetStatus(*status);
+}
+
+void TFensterFrm::Kalender1Click()
+{
+    if (const std::optional<QString> status = AlsKalender(this, Blatt(), GewaehlterMitarbeiter()))
         SetStatus(*status);
 }
 
@@ -352,6 +418,7 @@ void TFensterFrm::SeitenWachsen()
     Arbeitsplaetze->Wachsen(zuwachs);
     Stunden->Wachsen(zuwachs);
     Pruefung->Wachsen(zuwachs);
+    Wochenuebersicht->Wachsen(zuwachs);
 }
 
 void TFensterFrm::GeometrieLaden()

@@ -9,12 +9,15 @@ class QStatusBar;
 class QTabWidget;
 
 class TArbeitsplaetzeSeite;
+class TMitarbeiter;
 class TEinsatzplanSeite;
 class TPersonaldatenSeite;
 class TPlanDokument;
 class TPruefungSeite;
 class TStatusText;
 class TStundenSeite;
+struct TUebersichtBlatt;
+class TWochenuebersichtSeite;
 
 // The main window: the frame around the pages. It holds the document for the
 // whole run and hands it to the pages once; it keeps the menu, the page
@@ -49,6 +52,15 @@ private:
     void PlanDrucken1Click();
     void PlanPdf1Click();
     void PlanCsv1Click();
+    void UebersichtDrucken1Click();
+    void UebersichtPdf1Click();
+    void DienstplanPdf1Click();
+    void Kalender1Click();
+    // The employee selected in the overview while it is in front, else null
+    // (everyone).
+    const TMitarbeiter *GewaehlterMitarbeiter() const;
+    // The week as the overview and its printouts read it, as it stands now.
+    TUebersichtBlatt Blatt();
     void Rueckgaengig1Click();
     void Wiederholen1Click();
     // The edit menu names the step that undo and redo would take.
@@ -66,6 +78,7 @@ private:
     QTabWidget *Datenblaetter = nullptr;
     TPersonaldatenSeite *Personaldaten = nullptr;
     TEinsatzplanSeite *Einsatzplan = nullptr;
+    TWochenuebersichtSeite *Wochenuebersicht = nullptr;
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
     TPruefungSeite *Pruefung = nullptr;

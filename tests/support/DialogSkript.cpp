@@ -75,6 +75,7 @@ Dialoge::Antwort DialogSkript::Beantworte(const Dialoge::Anfrage &anfrage)
         break;
     case Dialoge::Art::DateiOeffnen:
     case Dialoge::Art::DateiSpeichern:
+    case Dialoge::Art::Ordner:
         vorrat = &dateien_;
         break;
     case Dialoge::Art::Druckvorschau:

@@ -26,7 +26,7 @@ public:
     void AntworteJa();
     void AntworteNein();
     void AntworteAbbrechen();
-    // The next file dialog (open or save) returns this file, or is cancelled.
+    // The next file or folder dialog returns this path, or is cancelled.
     void WaehleDatei(const QString &datei);
     void BrichDateiwahlAb();
     // The next print preview prints, on a printer that writes a PDF file

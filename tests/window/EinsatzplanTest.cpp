@@ -155,7 +155,7 @@ TEST_F(FensterTest, ArbeitsplatzlisteErscheintAufAnforderung)
     Klicke("InitBtn");
     ASSERT_EQ(AktiveSeite(), 0);
     Menue("Arbeitsplatzliste1");
-    EXPECT_EQ(AktiveSeite(), 2);
+    EXPECT_EQ(AktiveSeite(), 3);
     EXPECT_EQ(Zeilen("APList"), Arbeitsplaetze);
 }
 

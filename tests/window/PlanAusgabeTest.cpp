@@ -59,7 +59,7 @@ TEST_F(FensterTest, PlanAlsPdfHatJeTagEineSeiteA4Quer)
     const Dialoge::Anfrage &anfrage = dialoge.Gezeigt()[0];
     EXPECT_EQ(anfrage.art, Dialoge::Art::DateiSpeichern);
     EXPECT_EQ(anfrage.titel, QStringLiteral("Plan als PDF speichern"));
-    EXPECT_EQ(anfrage.dateiName, QStringLiteral("einsatzplan.pdf"));
+    EXPECT_EQ(anfrage.dateiName, QStringLiteral("einsatzplan-2026-W52.pdf"));
     EXPECT_TRUE(anfrage.filter.contains(QStringLiteral("*.pdf"))) << anfrage.filter.toStdString();
     const std::string pdf = DateiLesen(datei.toStdString());
     ASSERT_GT(pdf.size(), 1000u);
@@ -106,9 +106,12 @@ TEST_F(FensterTest, PdfZeigtJedenTagMitSeinemPlanUndDemErgebnis)
         EXPECT_TRUE(text.contains(NichtAlleBesetzt));
         EXPECT_FALSE(text.contains(AlleBesetzt));
     }
-    // Montag as the grid shows it: the first seven, early then late.
+    // Montag as people read it: each of the first seven once, for his
+    // stretch of a whole shift; and every page numbered.
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(seiten->at(0).count(VielseitigerEintrag(i)), 13) << i;
+        EXPECT_EQ(seiten->at(0).count(VielseitigerEintrag(i)), 1) << i;
+    for (int t = 0; t < 6; ++t)
+        EXPECT_TRUE(seiten->at(t).contains(QStringLiteral("Seite %1 von 6").arg(t + 1))) << t;
 }
 
 TEST_F(FensterTest, DruckenZeigtDieVorschauUndDrucktJedenTagAufA4Quer)
@@ -170,7 +173,7 @@ TEST_F(FensterTest, CsvEnthaeltJedenBlockWieDasGitterIhnZeigt)
 
     EXPECT_EQ(Status(), QStringLiteral("Plan in plan.csv gespeichert"));
     EXPECT_EQ(dialoge.Gezeigt().at(0).titel, QStringLiteral("Plan als CSV speichern"));
-    EXPECT_EQ(dialoge.Gezeigt().at(0).dateiName, QStringLiteral("einsatzplan.csv"));
+    EXPECT_EQ(dialoge.Gezeigt().at(0).dateiName, QStringLiteral("einsatzplan-2026-W51.csv"));
     const QStringList zeilen = CsvZeilen("plan.csv");
     ASSERT_EQ(zeilen.size(), 1 + 6 * 4 * 26);
     EXPECT_EQ(zeilen[0],

@@ -12,6 +12,7 @@
 #include "uPlanDokument.h"
 #include "uPruefungSeite.h"
 #include "uWoche.h"
+#include "uWochenuebersichtSeite.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -152,6 +153,49 @@ TEST_F(SeitenTest, PruefungListsTheBreachesOfTheDocumentsWeek)
 
     dok.Rueckgaengig();
     EXPECT_EQ(liste->topLevelItemCount(), 0);
+}
+
+TEST_F(SeitenTest, WochenuebersichtFollowsTheDocumentWhileInView)
+{
+    TWochenuebersichtSeite seite(nullptr);
+    seite.SetDokument(dok);
+    auto *grid = Im<QTableWidget>(seite, "UebersichtGrid");
+    auto einsetzen = [this](int von, int bis) {
+        dok.PlanAendern(QStringLiteral("Einsetzen"), [&] {
+            Einsetzen(
+                dok.GetWoche(), TAuswahl { 1, 0, von, bis }, *dok.GetMaListe().GetMitarbeiter(1));
+        });
+    };
+    // Out of view an edit is not drawn ...
+    einsetzen(1, 2);
+    EXPECT_EQ(grid->rowCount(), 0);
+    // ... until the page is shown.
+    seite.show();
+    ASSERT_EQ(grid->rowCount(), 10);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Albers, Eva"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("7:30–8:30 Büffet 1"));
+    EXPECT_EQ(grid->item(0, 7)->text(), QStringLiteral("1 / 40"));
+
+    einsetzen(3, 3);
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("7:30–9:00 Büffet 1"));
+    dok.Rueckgaengig();
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("7:30–8:30 Büffet 1"));
+    // The selected row names its employee, for what the page prints.
+    grid->setCurrentCell(0, 1);
+    ASSERT_NE(seite.GewaehlterMitarbeiter(), nullptr);
+    EXPECT_EQ(seite.GewaehlterMitarbeiter()->GetPersNr(), 1);
+
+    // A double-click on the stretch asks for its cells.
+    std::vector<TZelle> gezeigt;
+    int gezeigterTag = 0;
+    QObject::connect(&seite, &TWochenuebersichtSeite::ZellenZeigen,
+        [&](int tag, const std::vector<TZelle> &zellen) {
+            gezeigterTag = tag;
+            gezeigt = zellen;
+        });
+    emit grid->cellDoubleClicked(0, 1);
+    EXPECT_EQ(gezeigterTag, 1);
+    EXPECT_EQ(gezeigt, (std::vector<TZelle> { { 1, 0, 1 }, { 1, 0, 2 } }));
 }
 
 } // namespace

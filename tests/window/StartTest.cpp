@@ -148,10 +148,11 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_TRUE(statusZeile->isSizeGripEnabled());
     EXPECT_EQ(datenblaetter->tabText(0), QStringLiteral("Personaldaten"));
     EXPECT_EQ(datenblaetter->tabText(1), QStringLiteral("Einsatzplan"));
-    EXPECT_EQ(datenblaetter->tabText(2), QStringLiteral("Arbeitplätze"));
-    EXPECT_EQ(datenblaetter->tabText(3), QStringLiteral("Stunden"));
-    EXPECT_EQ(datenblaetter->tabText(4), QStringLiteral("Prüfung"));
-    EXPECT_EQ(datenblaetter->count(), 5);
+    EXPECT_EQ(datenblaetter->tabText(2), QStringLiteral("Wochenübersicht"));
+    EXPECT_EQ(datenblaetter->tabText(3), QStringLiteral("Arbeitplätze"));
+    EXPECT_EQ(datenblaetter->tabText(4), QStringLiteral("Stunden"));
+    EXPECT_EQ(datenblaetter->tabText(5), QStringLiteral("Prüfung"));
+    EXPECT_EQ(datenblaetter->count(), 6);
 
     QStringList menues;
     for (QAction *menue : Fenster().menuBar()->actions()) {
@@ -162,10 +163,13 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     }
     EXPECT_EQ(menues,
         QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
-                                     "speichern…|Plan als &CSV speichern…|-|&Beenden"),
+                                     "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
+                                     "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
+                                     "als PDF…|Als Kalender exportieren…|-|&Beenden"),
             QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
                            "optimieren|Regeln…|Betrieb…"),
-            QStringLiteral("Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste"),
+            QStringLiteral(
+                "Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste|Wochenübersicht"),
             QStringLiteral("Info:WhoDunnit") }));
 }
 

@@ -213,8 +213,9 @@ TEST_F(StundenTest, SeiteStehtHinterArbeitplaetze)
 {
     Starten();
     auto *seiten = Element<QTabWidget>("Datenblaetter");
-    ASSERT_EQ(seiten->count(), 5);
-    EXPECT_EQ(seiten->tabText(3), QStringLiteral("Stunden"));
-    EXPECT_EQ(seiten->widget(3), Tabelle()->parentWidget());
+    ASSERT_EQ(seiten->count(), 6);
+    EXPECT_EQ(seiten->tabText(3), QStringLiteral("Arbeitplätze"));
+    EXPECT_EQ(seiten->tabText(4), QStringLiteral("Stunden"));
+    EXPECT_EQ(seiten->widget(4), Tabelle()->parentWidget());
     EXPECT_EQ(AktiveSeite(), 0);
 }

@@ -128,7 +128,7 @@ void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche
     const QRectF gitter(flaeche.left(), flaeche.top() + kopfHoehe, flaeche.width(),
         flaeche.height() - fussHoehe - kopfHoehe);
     GitterZeichnen(maler, tag, gitter);
-    FusszeileZeichnen(maler, tag,
+    FusszeileZeichnen(maler, tag, seite,
         QRectF(flaeche.left(), flaeche.bottom() - fussHoehe, flaeche.width(), fussHoehe));
 }
 
@@ -213,13 +213,24 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
                 feldZeichnen(feld, tag.geschlossen ? Farben::Geschlossen() : Farben::Offen(),
                     normal, Qt::AlignCenter, text);
             } else {
+                // A stretch, the same person's blocks one after the other,
+                // is one field with his name once, as people read a plan.
+                const std::vector<Zelle> &spalte = tag.spalten[i - FixeSpalten];
+                int bis = block;
+                while (bis < TagesBloecke && !spalte[static_cast<std::size_t>(bis)].offen
+                    && spalte[static_cast<std::size_t>(bis)].text == text)
+                    ++bis;
+                const QRectF strecke(x, feld.top(), breiten[i], zeilenHoehe * (bis - block + 1));
                 feldZeichnen(
-                    feld, QColor(Qt::white), normal, Qt::AlignLeft | Qt::AlignVCenter, text);
-                // Pinned: the grid's pin in the field's upper right corner.
-                if (tag.spalten[i - FixeSpalten][static_cast<std::size_t>(block - 1)].fest)
-                    PinZeichnen(maler,
-                        QRectF(feld.right() - pin - rand / 2, feld.top() + (zeilenHoehe - pin) / 2,
-                            pin, pin));
+                    strecke, QColor(Qt::white), normal, Qt::AlignLeft | Qt::AlignVCenter, text);
+                // Pinned: the grid's pin at the right of each pinned block.
+                for (int b = block; b <= bis; ++b) {
+                    if (spalte[static_cast<std::size_t>(b - 1)].fest)
+                        PinZeichnen(maler,
+                            QRectF(feld.right() - pin - rand / 2,
+                                zeilenHoehe * b + (zeilenHoehe - pin) / 2, pin, pin));
+                }
+                block = bis;
             }
         }
         x += breiten[i];
@@ -231,7 +242,8 @@ void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &f
     maler.restore();
 }
 
-void TPlanDruck::FusszeileZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const
+void TPlanDruck::FusszeileZeichnen(
+    QPainter &maler, const Tag &tag, int seite, const QRectF &flaeche) const
 {
     maler.save();
     maler.setPen(Qt::black);
@@ -239,6 +251,8 @@ void TPlanDruck::FusszeileZeichnen(QPainter &maler, const Tag &tag, const QRectF
     maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignBottom, tag.name);
     maler.setFont(Schrift(FussPunkte, false));
     maler.drawText(flaeche, Qt::AlignRight | Qt::AlignBottom, Ergebnis);
+    maler.drawText(flaeche, Qt::AlignHCenter | Qt::AlignBottom,
+        QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(Seiten()));
     maler.restore();
 }
 

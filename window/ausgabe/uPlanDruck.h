@@ -16,9 +16,10 @@ class TWoche;
 
 // The week's plan on paper: one page per day with a header naming the
 // calendar week and the date (where the days have dates), the day's grid
-// (time and block columns, one column per workplace under its name, "??" on
-// light red for open blocks) scaled to fit the page, and a footer with the
-// day's name and the week's result. When the plan breaks working-time rules,
+// (time and block columns, one column per workplace under its name, a
+// person's consecutive blocks joined into one field with his name once, "??"
+// on light red for open blocks) scaled to fit the page, and a footer with the
+// day's name, "Seite 1 von 7" and the week's result. When the plan breaks working-time rules,
 // a last page "Hinweise zur Arbeitszeit" lists the breaches.
 //
 // The texts are taken when the printout is made; a print preview may ask for
@@ -63,7 +64,7 @@ private:
     };
 
     void GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const;
-    void FusszeileZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const;
+    void FusszeileZeichnen(QPainter &maler, const Tag &tag, int seite, const QRectF &flaeche) const;
     void HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const;
 
     std::vector<Tag> Tage;

@@ -3,10 +3,12 @@
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uFehler.h"
+#include "uKalenderwoche.h"
 #include "uPlanAusgabe.h"
 #include "uPlanDruck.h"
 #include "uRegelnDialog.h"
 #include "uTagesplan.h"
+#include "uUebersichtMenue.h"
 #include "uWoche.h"
 
 #include <QPdfWriter>
@@ -37,6 +39,18 @@ void Festschreiben(QSaveFile &ziel)
         NichtErstellt(ziel.fileName());
 }
 
+// "einsatzplan-2026-W52.pdf" for a week with dates; a week without them
+// keeps the plain name.
+QString Dateiname(TWoche &woche, const QString &endung)
+{
+    const std::vector<TTagesplan> tage = Wochenplan(woche);
+    if (!tage.empty()) {
+        if (const std::optional<TDatum> datum = DatumAusText(tage.front().datum))
+            return WochenDateiname(QStringLiteral("einsatzplan"), KalenderwocheVon(*datum), endung);
+    }
+    return QStringLiteral("einsatzplan.") + endung;
+}
+
 } // namespace
 
 std::optional<QString> PlanDrucken(
@@ -65,7 +79,7 @@ std::optional<QString> PlanAlsPdf(
 {
     const std::optional<QString> datei
         = Dialoge::DateiSpeichern(eltern, QStringLiteral("Plan als PDF speichern"),
-            QStringLiteral("einsatzplan.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"));
+            Dateiname(woche, QStringLiteral("pdf")), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei)
         return std::nullopt;
     const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln, tagesTexte);
@@ -87,7 +101,7 @@ std::optional<QString> PlanAlsCsv(QWidget *eltern, TWoche &woche)
 {
     const std::optional<QString> datei
         = Dialoge::DateiSpeichern(eltern, QStringLiteral("Plan als CSV speichern"),
-            QStringLiteral("einsatzplan.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+            Dateiname(woche, QStringLiteral("csv")), QStringLiteral("CSV-Dateien (*.csv)"));
     if (!datei)
         return std::nullopt;
     // The byte order mark tells spreadsheets that the file is UTF-8; without

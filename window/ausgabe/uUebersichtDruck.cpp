@@ -1,0 +1,337 @@
+#include "uUebersichtDruck.h"
+
+#include "uBetriebskalender.h"
+#include "uFarben.h"
+#include "uKonvertierung.h"
+#include "uMitarbeiter.h"
+#include "uPlanablage.h"
+#include "uStrecken.h"
+#include "uTagesplan.h"
+#include "uTextKodierung.h"
+#include "uWoche.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <exception>
+
+namespace
+{
+
+constexpr qreal KopfPunkte = 12.0;
+constexpr qreal FussPunkte = 8.0;
+constexpr qreal TextPunkte = 7.5;
+
+QFont Schrift(qreal punkte, bool fett)
+{
+    QFont schrift(QStringLiteral("Sans Serif"), 10);
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    // Ligatures would be single glyphs that a PDF's text does not read back.
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    return schrift;
+}
+
+QString DatumKurz(const std::string &datum)
+{
+    return QString::fromStdString(datum).left(6);
+}
+
+// The footer: the date of printing on the left, the page on the right.
+void FusszeileZeichnen(
+    QPainter &maler, const QRectF &flaeche, const QString &gedruckt, int seite, int seiten)
+{
+    maler.save();
+    maler.setPen(Qt::black);
+    maler.setFont(Schrift(FussPunkte, false));
+    const QFontMetricsF fm(maler.font(), maler.device());
+    const QRectF zeile(
+        flaeche.left(), flaeche.bottom() - fm.height(), flaeche.width(), fm.height());
+    maler.drawText(
+        zeile, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Gedruckt am ") + gedruckt);
+    maler.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter,
+        QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten));
+    maler.restore();
+}
+
+// Draws the lines into the cell, made smaller where they would not fit.
+void ZellenText(QPainter &maler, const QRectF &zelle, const QStringList &zeilen, qreal punkte,
+    Qt::Alignment ausrichtung = Qt::AlignLeft)
+{
+    if (zeilen.isEmpty())
+        return;
+    QFont schrift = Schrift(punkte, false);
+    QFontMetricsF fm(schrift, maler.device());
+    const qreal noetig = fm.lineSpacing() * zeilen.size();
+    if (noetig > zelle.height()) {
+        schrift.setPointSizeF(std::max(4.0, punkte * zelle.height() / noetig));
+        fm = QFontMetricsF(schrift, maler.device());
+    }
+    maler.setFont(schrift);
+    maler.drawText(zelle, ausrichtung | Qt::AlignVCenter, zeilen.join(u'\n'));
+}
+
+} // namespace
+
+TUebersichtBlatt UebersichtBlatt(
+    TWoche &woche, const TMaListe &staff, TKalenderwoche kalenderwoche, TPlanablage *ablage)
+{
+    TUebersichtBlatt blatt;
+    blatt.uebersicht = Wochenuebersicht(woche, staff);
+    blatt.kalenderwoche = kalenderwoche;
+    TWochenLage lage {};
+    if (ablage != nullptr) {
+        try {
+            lage = TBetriebskalender(*ablage).Woche(kalenderwoche);
+        } catch (const std::exception &) {
+            // Without the calendar a closed day says so alone.
+            lage = {};
+        }
+    }
+    for (int tag = 1; tag <= 6; ++tag) {
+        if (!woche.IstGeschlossen(tag))
+            continue;
+        const std::string &feiertag = lage[static_cast<std::size_t>(tag - 1)].Feiertag;
+        blatt.geschlossen[static_cast<std::size_t>(tag - 1)] = feiertag.empty()
+            ? QStringLiteral("geschlossen")
+            : QString::fromStdString(feiertag) + QStringLiteral(" (geschlossen)");
+    }
+    return blatt;
+}
+
+QStringList UebersichtZellenText(const TUebersichtBlatt &blatt, const TUebersichtTag &tag, int nr)
+{
+    QStringList zeilen;
+    for (const TStrecke &s : tag.strecken)
+        zeilen << QString::fromStdString(StreckenText(s));
+    if (!tag.abwesenheit.empty())
+        zeilen << QString::fromStdString(tag.abwesenheit);
+    else if (zeilen.isEmpty())
+        if (const QString &zu = blatt.geschlossen[static_cast<std::size_t>(nr - 1)]; !zu.isEmpty())
+            zeilen << zu;
+    return zeilen;
+}
+
+QString UebersichtStunden(const TUebersichtZeile &zeile)
+{
+    const QLocale deutsch(QLocale::German);
+    return StundenText(zeile.geplant, deutsch) + QStringLiteral(" / ")
+        + StundenText(zeile.soll, deutsch);
+}
+
+QString UebersichtSpaltenKopf(int tag, const std::string &datum)
+{
+    static constexpr std::array<const char *, 6> kurz = { "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
+    return QString::fromLatin1(kurz[static_cast<std::size_t>(tag - 1)]) + u' ' + DatumKurz(datum);
+}
+
+QString UebersichtWoche(const TUebersichtBlatt &blatt)
+{
+    const QString von = QString::fromStdString(blatt.uebersicht.daten[0]);
+    const QString bis = QString::fromStdString(blatt.uebersicht.daten[5]);
+    // Within one year the first date drops it: "21.12.–26.12.2026".
+    const QString vonText = von.right(4) == bis.right(4) ? von.left(6) : von;
+    return QStringLiteral("KW %1/%2 · %3–%4")
+        .arg(blatt.kalenderwoche.Nr)
+        .arg(blatt.kalenderwoche.Jahr)
+        .arg(vonText, bis);
+}
+
+TUebersichtDruck::TUebersichtDruck(const TUebersichtBlatt &blatt, QDate gedruckt)
+    : Kopf(QStringLiteral("Dienstplan ") + UebersichtWoche(blatt))
+    , Gedruckt(gedruckt.toString(QStringLiteral("dd.MM.yyyy")))
+{
+    Spalten << QStringLiteral("Mitarbeiter");
+    for (int tag = 1; tag <= 6; ++tag)
+        Spalten << UebersichtSpaltenKopf(
+            tag, blatt.uebersicht.daten[static_cast<std::size_t>(tag - 1)]);
+    Spalten << QStringLiteral("Stunden / Soll");
+    for (const TUebersichtZeile &z : blatt.uebersicht.zeilen) {
+        Zeile zeile;
+        zeile.name = QString::fromStdString(NameVorname(*z.mitarbeiter));
+        for (int tag = 1; tag <= 6; ++tag) {
+            const TUebersichtTag &t = z.Tag(tag);
+            zeile.tage[static_cast<std::size_t>(tag - 1)] = UebersichtZellenText(blatt, t, tag);
+            zeile.abwesend[static_cast<std::size_t>(tag - 1)] = !t.abwesenheit.empty();
+        }
+        zeile.stunden = UebersichtStunden(z);
+        Zeilen.push_back(std::move(zeile));
+    }
+}
+
+int TUebersichtDruck::Seiten() const
+{
+    return std::max<int>(1, (static_cast<int>(Zeilen.size()) + ProSeite - 1) / ProSeite);
+}
+
+bool TUebersichtDruck::Drucken(QPagedPaintDevice &geraet) const
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        return false;
+    const QRectF flaeche(0, 0, geraet.width(), geraet.height());
+    for (int seite = 0; seite < Seiten(); ++seite) {
+        if (seite > 0 && !geraet.newPage())
+            return false;
+        SeiteZeichnen(maler, seite, flaeche);
+    }
+    return maler.end();
+}
+
+void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche) const
+{
+    maler.save();
+    maler.setPen(Qt::black);
+    maler.setFont(Schrift(KopfPunkte, true));
+    const QFontMetricsF kopf(maler.font(), maler.device());
+    const qreal kopfHoehe = kopf.height() * 1.6;
+    maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), kopfHoehe),
+        Qt::AlignLeft | Qt::AlignTop, Kopf);
+    const QFontMetricsF fuss(Schrift(FussPunkte, false), maler.device());
+    const qreal fussHoehe = fuss.height() * 1.6;
+
+    // Name and hours get what their texts need, the days share the rest.
+    const QFontMetricsF text(Schrift(TextPunkte, false), maler.device());
+    const qreal nameBreite = flaeche.width() * 0.16;
+    const qreal stundenBreite = flaeche.width() * 0.08;
+    const qreal tagBreite = (flaeche.width() - nameBreite - stundenBreite) / 6.0;
+    std::vector<qreal> links { flaeche.left() };
+    links.push_back(links.back() + nameBreite);
+    for (int tag = 0; tag < 6; ++tag)
+        links.push_back(links.back() + tagBreite);
+    links.push_back(flaeche.right());
+
+    const qreal oben = flaeche.top() + kopfHoehe;
+    const qreal kopfZeile = text.lineSpacing() * 1.6;
+    const qreal zeilenHoehe = (flaeche.height() - kopfHoehe - fussHoehe - kopfZeile) / ProSeite;
+    const qreal polster = text.averageCharWidth() * 0.6;
+
+    maler.setPen(QPen(Qt::gray, 0));
+    maler.fillRect(QRectF(flaeche.left(), oben, flaeche.width(), kopfZeile), Farben::Fix());
+    maler.setPen(Qt::black);
+    maler.setFont(Schrift(TextPunkte, true));
+    for (int s = 0; s < Spalten.size(); ++s)
+        maler.drawText(QRectF(links[static_cast<std::size_t>(s)] + polster, oben,
+                           links[static_cast<std::size_t>(s) + 1]
+                               - links[static_cast<std::size_t>(s)] - 2 * polster,
+                           kopfZeile),
+            Qt::AlignLeft | Qt::AlignVCenter, Spalten[s]);
+
+    const std::size_t erste = static_cast<std::size_t>(seite) * ProSeite;
+    const std::size_t letzte = std::min(Zeilen.size(), erste + ProSeite);
+    qreal y = oben + kopfZeile;
+    for (std::size_t i = erste; i < letzte; ++i) {
+        const Zeile &z = Zeilen[i];
+        const QRectF zeile(flaeche.left(), y, flaeche.width(), zeilenHoehe);
+        if ((i - erste) % 2 == 1)
+            maler.fillRect(zeile, QColor(246, 246, 246));
+        for (int tag = 0; tag < 6; ++tag) {
+            if (z.abwesend[static_cast<std::size_t>(tag)])
+                maler.fillRect(
+                    QRectF(links[static_cast<std::size_t>(tag) + 1], y, tagBreite, zeilenHoehe),
+                    Farben::Abwesend());
+        }
+        maler.setPen(Qt::black);
+        auto innen = [&](std::size_t s) {
+            return QRectF(
+                links[s] + polster, y, links[s + 1] - links[s] - 2 * polster, zeilenHoehe);
+        };
+        maler.setFont(Schrift(TextPunkte, true));
+        ZellenText(maler, innen(0), { z.name }, TextPunkte);
+        for (int tag = 0; tag < 6; ++tag)
+            ZellenText(maler, innen(static_cast<std::size_t>(tag) + 1),
+                z.tage[static_cast<std::size_t>(tag)], TextPunkte);
+        ZellenText(maler, innen(7), { z.stunden }, TextPunkte, Qt::AlignRight);
+        y += zeilenHoehe;
+    }
+    // The grid's lines over the rows of this page.
+    maler.setPen(QPen(Qt::gray, 0));
+    for (qreal x : links)
+        maler.drawLine(QPointF(x, oben), QPointF(x, y));
+    for (qreal yy = oben; yy <= y + 0.5; yy += (yy == oben ? kopfZeile : zeilenHoehe))
+        maler.drawLine(QPointF(flaeche.left(), yy), QPointF(flaeche.right(), yy));
+    maler.restore();
+    FusszeileZeichnen(maler, flaeche, Gedruckt, seite, Seiten());
+}
+
+TPersonenDruck::TPersonenDruck(
+    const TUebersichtBlatt &blatt, const TMitarbeiter *nur, QDate gedruckt)
+    : Gedruckt(gedruckt.toString(QStringLiteral("dd.MM.yyyy")))
+{
+    for (const TUebersichtZeile &z : blatt.uebersicht.zeilen) {
+        if (nur != nullptr && z.mitarbeiter != nur)
+            continue;
+        Person p;
+        p.kopf = QStringLiteral("Dienstplan für ") + AusRecord(z.mitarbeiter->GetVorname()) + u' '
+            + AusRecord(z.mitarbeiter->GetNachname())
+            + QStringLiteral(" – KW %1/%2")
+                  .arg(blatt.kalenderwoche.Nr)
+                  .arg(blatt.kalenderwoche.Jahr);
+        for (int tag = 1; tag <= 6; ++tag) {
+            const std::size_t i = static_cast<std::size_t>(tag - 1);
+            p.tage[i] = QString::fromUtf8(TagName(tag)) + QStringLiteral(", ")
+                + QString::fromStdString(blatt.uebersicht.daten[i]);
+            p.zeilen[i] = UebersichtZellenText(blatt, z.Tag(tag), tag);
+            if (p.zeilen[i].isEmpty())
+                p.zeilen[i] << QStringLiteral("frei");
+        }
+        p.stunden = QStringLiteral("Stunden dieser Woche: ")
+            + UebersichtStunden(z).replace(QStringLiteral(" / "), QStringLiteral(" von "));
+        Personen.push_back(std::move(p));
+    }
+}
+
+bool TPersonenDruck::Drucken(QPagedPaintDevice &geraet) const
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        return false;
+    const QRectF flaeche(0, 0, geraet.width(), geraet.height());
+    for (int seite = 0; seite < Seiten(); ++seite) {
+        if (seite > 0 && !geraet.newPage())
+            return false;
+        SeiteZeichnen(maler, seite, flaeche);
+    }
+    return maler.end();
+}
+
+void TPersonenDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche) const
+{
+    const Person &p = Personen.at(static_cast<std::size_t>(seite));
+    maler.save();
+    maler.setPen(Qt::black);
+    maler.setFont(Schrift(16, true));
+    const QFontMetricsF kopf(maler.font(), maler.device());
+    qreal y = flaeche.top();
+    maler.drawText(QRectF(flaeche.left(), y, flaeche.width(), kopf.height() * 2),
+        Qt::AlignLeft | Qt::AlignTop, p.kopf);
+    y += kopf.height() * 2.5;
+    const QFont normal = Schrift(12, false);
+    const QFont fett = Schrift(12, true);
+    const QFontMetricsF fm(normal, maler.device());
+    const qreal tagBreite = flaeche.width() * 0.3;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const qreal hoehe = fm.lineSpacing() * (p.zeilen[i].size() + 0.6);
+        maler.setFont(fett);
+        maler.drawText(
+            QRectF(flaeche.left(), y, tagBreite, hoehe), Qt::AlignLeft | Qt::AlignTop, p.tage[i]);
+        maler.setFont(normal);
+        maler.drawText(QRectF(flaeche.left() + tagBreite, y, flaeche.width() - tagBreite, hoehe),
+            Qt::AlignLeft | Qt::AlignTop, p.zeilen[i].join(u'\n'));
+        y += hoehe;
+        maler.setPen(QPen(Qt::gray, 0));
+        maler.drawLine(QPointF(flaeche.left(), y - fm.lineSpacing() * 0.3),
+            QPointF(flaeche.right(), y - fm.lineSpacing() * 0.3));
+        maler.setPen(Qt::black);
+    }
+    y += fm.lineSpacing();
+    maler.setFont(fett);
+    maler.drawText(QRectF(flaeche.left(), y, flaeche.width(), fm.lineSpacing() * 1.5),
+        Qt::AlignLeft | Qt::AlignTop, p.stunden);
+    maler.restore();
+    FusszeileZeichnen(maler, flaeche, Gedruckt, seite, Seiten());
+}
