@@ -734,26 +734,26 @@ class Beobachter : public CbcEventHandler
 public:
     Beobachter(CbcModel *model, Suche *suche)
         : CbcEventHandler(model)
-        , suche_(suche)
+        , AktiveSuche(suche)
     {
     }
 
     CbcAction event(CbcEvent) override
     {
-        if (suche_->Schluss()) {
-            suche_->abgebrochen = true;
+        if (AktiveSuche->Schluss()) {
+            AktiveSuche->abgebrochen = true;
             return stop;
         }
-        if (model_ != nullptr && !suche_->abgebrochen) {
+        if (model_ != nullptr && !AktiveSuche->abgebrochen) {
             const double best = model_->getObjValue();
-            suche_->letzteGrenze = model_->getBestPossibleObjValue();
-            suche_->Melden(best, suche_->letzteGrenze);
-            if (suche_->Bewiesen(best, suche_->letzteGrenze)) {
-                suche_->erreicht = true;
+            AktiveSuche->letzteGrenze = model_->getBestPossibleObjValue();
+            AktiveSuche->Melden(best, AktiveSuche->letzteGrenze);
+            if (AktiveSuche->Bewiesen(best, AktiveSuche->letzteGrenze)) {
+                AktiveSuche->erreicht = true;
                 return stop;
             }
-            if (suche_->Stillstand(best)) {
-                suche_->abgebrochen = true;
+            if (AktiveSuche->Stillstand(best)) {
+                AktiveSuche->abgebrochen = true;
                 return stop;
             }
         }
@@ -763,7 +763,7 @@ public:
     CbcEventHandler *clone() const override { return new Beobachter(*this); }
 
 private:
-    Suche *suche_;
+    Suche *AktiveSuche;
 };
 
 // The solver looks at its time limit and at the handler above only between
@@ -773,23 +773,24 @@ class LpWaechter : public ClpEventHandler
 {
 public:
     explicit LpWaechter(Suche *suche)
-        : suche_(suche)
+        : AktiveSuche(suche)
     {
     }
 
     int event(Event ereignis) override
     {
         if (ereignis != endOfIteration
-            || (!suche_->Schluss() && !(suche_->stillstandImLp && suche_->Stillstand())))
+            || (!AktiveSuche->Schluss()
+                && !(AktiveSuche->stillstandImLp && AktiveSuche->Stillstand())))
             return -1;
-        suche_->abgebrochen = true;
+        AktiveSuche->abgebrochen = true;
         return 0;
     }
 
     ClpEventHandler *clone() const override { return new LpWaechter(*this); }
 
 private:
-    Suche *suche_;
+    Suche *AktiveSuche;
 };
 
 struct Loesung {
@@ -1009,42 +1010,42 @@ TWochenOptimierung::TWochenOptimierung(
     const auto ende = Uhr::now()
         + std::chrono::duration_cast<Uhr::duration>(
             std::chrono::duration<double>(std::max(0.0, einstellungen.zeitSekunden)));
-    daten_.reset(new Daten {
+    Zustand.reset(new Daten {
         woche, staff, einstellungen, ende, PlanStand(woche, staff), 0, 0, {}, {}, {}, {}, {} });
-    daten_->vorherBesetzt = BesetzteBloecke(woche);
-    daten_->vorherUebergaben = Uebergaben(woche);
+    Zustand->vorherBesetzt = BesetzteBloecke(woche);
+    Zustand->vorherUebergaben = Uebergaben(woche);
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
         TTag &t = woche.GetTag(tag);
         for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s)
             for (const TBlockEintrag &e : t.GetSchicht(s).GetBloecke())
-                ++daten_->vorherHalbstunden[e.m];
+                ++Zustand->vorherHalbstunden[e.m];
     }
     // The greedy plan is where the search starts; pinned blocks stay as they are.
     woche.Besetzen(staff);
-    daten_->modell = Aufbauen(woche, staff, einstellungen, ende);
-    if (daten_->modell.unvollstaendig) {
-        daten_->ergebnis.bloecke = static_cast<int>(daten_->modell.bloecke.size());
-        daten_->ergebnis.besetzt = BesetzteBloecke(woche);
-        daten_->ergebnis.obergrenze = daten_->ergebnis.bloecke;
+    Zustand->modell = Aufbauen(woche, staff, einstellungen, ende);
+    if (Zustand->modell.unvollstaendig) {
+        Zustand->ergebnis.bloecke = static_cast<int>(Zustand->modell.bloecke.size());
+        Zustand->ergebnis.besetzt = BesetzteBloecke(woche);
+        Zustand->ergebnis.obergrenze = Zustand->ergebnis.bloecke;
         return;
     }
-    daten_->start = Startloesung(woche, daten_->modell);
-    daten_->loesung = Ergaenzt(daten_->modell, daten_->start);
-    daten_->ergebnis.bloecke = static_cast<int>(daten_->modell.bloecke.size());
-    daten_->ergebnis.besetzt
-        = daten_->modell.festBesetzt + Zuordnungen(daten_->modell, daten_->start);
-    daten_->ergebnis.obergrenze = std::max(daten_->ergebnis.besetzt, daten_->modell.erreichbar);
-    daten_->ergebnis.anteil = Anteil(daten_->modell, daten_->start);
+    Zustand->start = Startloesung(woche, Zustand->modell);
+    Zustand->loesung = Ergaenzt(Zustand->modell, Zustand->start);
+    Zustand->ergebnis.bloecke = static_cast<int>(Zustand->modell.bloecke.size());
+    Zustand->ergebnis.besetzt
+        = Zustand->modell.festBesetzt + Zuordnungen(Zustand->modell, Zustand->start);
+    Zustand->ergebnis.obergrenze = std::max(Zustand->ergebnis.besetzt, Zustand->modell.erreichbar);
+    Zustand->ergebnis.anteil = Anteil(Zustand->modell, Zustand->start);
 }
 
 TWochenOptimierung::~TWochenOptimierung() = default;
 
 void TWochenOptimierung::Suchen()
 {
-    const Modell &modell = daten_->modell;
-    const TOptimierEinstellungen &einstellungen = daten_->einstellungen;
-    TOptimierErgebnis &ergebnis = daten_->ergebnis;
-    const auto ende = daten_->ende;
+    const Modell &modell = Zustand->modell;
+    const TOptimierEinstellungen &einstellungen = Zustand->einstellungen;
+    TOptimierErgebnis &ergebnis = Zustand->ergebnis;
+    const auto ende = Zustand->ende;
     const bool zuGross = static_cast<double>(modell.spalten.size())
         > std::max(HoechstensSpalten, SpaltenProSekunde * einstellungen.zeitSekunden);
     const auto uebrig = [&] {
@@ -1055,7 +1056,7 @@ void TWochenOptimierung::Suchen()
     if (modell.unvollstaendig) {
         ergebnis.abgebrochen
             = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
-        ergebnis.uebernommen = !ergebnis.abgebrochen || ergebnis.besetzt > daten_->vorherBesetzt;
+        ergebnis.uebernommen = !ergebnis.abgebrochen || ergebnis.besetzt > Zustand->vorherBesetzt;
         return;
     }
 
@@ -1067,7 +1068,7 @@ void TWochenOptimierung::Suchen()
 
     // First as many blocks as possible; nothing to search when the start
     // already staffs every block anyone may take.
-    const std::vector<double> &start = daten_->start;
+    const std::vector<double> &start = Zustand->start;
     const int startBesetzt = Zuordnungen(modell, start);
     suche.obergrenze = ergebnis.obergrenze;
     suche.Melden(-startBesetzt, -(modell.erreichbar - modell.festBesetzt));
@@ -1155,7 +1156,7 @@ void TWochenOptimierung::Suchen()
     ergebnis.optimal = erste.bewiesen && anteilBewiesen && zweite.bewiesen;
     ergebnis.wert = zweite.wert;
     ergebnis.schranke = zweite.schranke;
-    daten_->loesung = zweite.werte;
+    Zustand->loesung = zweite.werte;
 
     // A cancel keeps the plan found only when it is better than the one
     // before; a search that ran to its end replaces it as always.
@@ -1164,33 +1165,33 @@ void TWochenOptimierung::Suchen()
         double vorherAnteil = 1.0;
         for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
             if (modell.moeglich[e] > 0) {
-                const auto it = daten_->vorherHalbstunden.find(modell.alle[e]);
-                const int h = it != daten_->vorherHalbstunden.end() ? it->second : 0;
+                const auto it = Zustand->vorherHalbstunden.find(modell.alle[e]);
+                const int h = it != Zustand->vorherHalbstunden.end() ? it->second : 0;
                 vorherAnteil = std::min(vorherAnteil, static_cast<double>(h) / modell.moeglich[e]);
             }
         const int uebergaben = UebergabenIn(modell, zweite.werte);
-        ergebnis.uebernommen = ergebnis.besetzt != daten_->vorherBesetzt
-            ? ergebnis.besetzt > daten_->vorherBesetzt
+        ergebnis.uebernommen = ergebnis.besetzt != Zustand->vorherBesetzt
+            ? ergebnis.besetzt > Zustand->vorherBesetzt
             : std::abs(ergebnis.anteil - vorherAnteil) > 1e-9
             ? ergebnis.anteil > vorherAnteil
-            : uebergaben < daten_->vorherUebergaben;
+            : uebergaben < Zustand->vorherUebergaben;
     }
 }
 
 TOptimierErgebnis TWochenOptimierung::Eintragen()
 {
-    TOptimierErgebnis &ergebnis = daten_->ergebnis;
-    if (daten_->modell.unvollstaendig) {
+    TOptimierErgebnis &ergebnis = Zustand->ergebnis;
+    if (Zustand->modell.unvollstaendig) {
         // The greedy plan stands, unless a cancel asks for the plan before.
         if (!ergebnis.uebernommen)
-            Wiederherstellen(daten_->woche, daten_->vorher);
+            Wiederherstellen(Zustand->woche, Zustand->vorher);
     } else if (ergebnis.uebernommen)
-        ::Eintragen(daten_->woche, daten_->staff, daten_->modell, daten_->loesung.data());
+        ::Eintragen(Zustand->woche, Zustand->staff, Zustand->modell, Zustand->loesung.data());
     else
-        Wiederherstellen(daten_->woche, daten_->vorher);
-    ergebnis.uebergaben = Uebergaben(daten_->woche);
+        Wiederherstellen(Zustand->woche, Zustand->vorher);
+    ergebnis.uebergaben = Uebergaben(Zustand->woche);
     double luecke = 0.0;
-    for (const TMitarbeiter *m : daten_->modell.alle)
+    for (const TMitarbeiter *m : Zustand->modell.alle)
         luecke = std::max(luecke, m->GetSollstunden() - m->GetIststunden());
     ergebnis.groessteLuecke = luecke;
     return ergebnis;

@@ -105,7 +105,7 @@ public:
 
 private:
     struct Daten;
-    std::unique_ptr<Daten> daten_;
+    std::unique_ptr<Daten> Zustand;
 };
 
 // "Optimiert: 412 von 624 Blöcken besetzt (höchstens möglich: 415)", or with

@@ -74,13 +74,13 @@ std::string Grundtext(const TAbwesenheit &abwesenheit)
 }
 
 TAbwesenheiten::TAbwesenheiten(TPlanablage &ablage)
-    : ablage_(ablage)
+    : Ablage(ablage)
 {
 }
 
 void TAbwesenheiten::Pruefen(const TAbwesenheit &abwesenheit) const
 {
-    ablage_.PruefeSchreibbar();
+    Ablage.PruefeSchreibbar();
     ArtText(abwesenheit.Art);
     if (!abwesenheit.Von.ok() || !abwesenheit.Bis.ok())
         throw EBereichsfehler();
@@ -91,8 +91,8 @@ void TAbwesenheiten::Pruefen(const TAbwesenheit &abwesenheit) const
 std::int64_t TAbwesenheiten::Hinzufuegen(const TAbwesenheit &abwesenheit)
 {
     Pruefen(abwesenheit);
-    TPlanablage::TSchreibvorgang transaktion(ablage_);
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(db,
         "INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) VALUES (?, ?, ?, ?, ?)", true);
     Binden(anweisung, abwesenheit);
@@ -106,8 +106,8 @@ void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenhei
 {
     for (const TAbwesenheit &abwesenheit : abwesenheiten)
         Pruefen(abwesenheit);
-    TPlanablage::TSchreibvorgang transaktion(ablage_);
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(db,
         "INSERT INTO abwesenheit (persnr, von, bis, art, bemerkung) VALUES (?, ?, ?, ?, ?)", true);
     for (const TAbwesenheit &abwesenheit : abwesenheiten) {
@@ -120,8 +120,8 @@ void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenhei
 void TAbwesenheiten::Aendern(const TAbwesenheit &abwesenheit)
 {
     Pruefen(abwesenheit);
-    TPlanablage::TSchreibvorgang transaktion(ablage_);
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(db,
         "UPDATE abwesenheit SET persnr = ?, von = ?, bis = ?, art = ?, bemerkung = ? "
         "WHERE id = ?",
@@ -135,18 +135,18 @@ void TAbwesenheiten::Aendern(const TAbwesenheit &abwesenheit)
 
 void TAbwesenheiten::Entfernen(std::int64_t id)
 {
-    ablage_.PruefeSchreibbar();
-    TPlanablage::TSchreibvorgang transaktion(ablage_);
-    TSqlDatenbank &db = ablage_.Datenbank();
+    Ablage.PruefeSchreibbar();
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung(db, "DELETE FROM abwesenheit WHERE id = ?", true).Binde(1, id).Ausfuehren();
     transaktion.Festschreiben();
 }
 
 std::vector<TAbwesenheit> TAbwesenheiten::Liste(std::int32_t persNr)
 {
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return {};
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(db, std::string(Spalten) + "WHERE persnr = ? ORDER BY von, bis, id");
     anweisung.Binde(1, persNr);
     return AlleLesen(anweisung, db);
@@ -155,9 +155,9 @@ std::vector<TAbwesenheit> TAbwesenheiten::Liste(std::int32_t persNr)
 std::vector<TUnlesbareAbwesenheit> TAbwesenheiten::Unlesbare(std::int32_t persNr)
 {
     std::vector<TUnlesbareAbwesenheit> ergebnis;
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return ergebnis;
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(db, std::string(Spalten) + "WHERE persnr = ? ORDER BY id");
     anweisung.Binde(1, persNr);
     while (anweisung.Schritt())
@@ -169,9 +169,9 @@ std::vector<TUnlesbareAbwesenheit> TAbwesenheiten::Unlesbare(std::int32_t persNr
 
 std::optional<TAbwesenheit> TAbwesenheiten::AbwesendAm(std::int32_t persNr, TDatum datum)
 {
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return std::nullopt;
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(
         db, std::string(Spalten) + "WHERE persnr = ? AND von <= ?2 AND bis >= ?2 ORDER BY von, id");
     anweisung.Binde(1, persNr).Binde(2, IsoDatum(datum));
@@ -186,9 +186,9 @@ std::optional<TAbwesenheit> TAbwesenheiten::AbwesendAm(std::int32_t persNr, TDat
 
 std::vector<TAbwesenheit> TAbwesenheiten::ImZeitraum(TDatum von, TDatum bis)
 {
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return {};
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(
         db, std::string(Spalten) + "WHERE bis >= ? AND von <= ? ORDER BY persnr, von, id");
     anweisung.Binde(1, IsoDatum(von)).Binde(2, IsoDatum(bis));

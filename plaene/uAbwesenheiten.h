@@ -79,5 +79,5 @@ public:
 private:
     void Pruefen(const TAbwesenheit &abwesenheit) const;
 
-    TPlanablage &ablage_;
+    TPlanablage &Ablage;
 };

@@ -22,23 +22,23 @@ bool IstGeschlossen(const std::string &feiertag, std::optional<bool> festlegung)
 }
 
 TBetriebskalender::TBetriebskalender(TPlanablage &ablage)
-    : ablage_(ablage)
+    : Ablage(ablage)
 {
 }
 
 std::string TBetriebskalender::Land()
 {
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return {};
     TSqlAnweisung anweisung(
-        ablage_.Datenbank(), "SELECT wert FROM einstellung WHERE schluessel = ?");
+        Ablage.Datenbank(), "SELECT wert FROM einstellung WHERE schluessel = ?");
     anweisung.Binde(1, LandSchluessel);
     if (!anweisung.Schritt())
         return {};
     std::string land = anweisung.Text(0);
     // A code this program does not know would fail every holiday question.
     if (!IstBundesland(land))
-        ablage_.Datenbank().Werfen(SQLITE_CORRUPT, false);
+        Ablage.Datenbank().Werfen(SQLITE_CORRUPT, false);
     return land;
 }
 
@@ -46,8 +46,8 @@ void TBetriebskalender::SetzeLand(std::string_view land)
 {
     if (!land.empty() && !IstBundesland(land))
         throw EBereichsfehler();
-    TPlanablage::TSchreibvorgang transaktion(ablage_);
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    TSqlDatenbank &db = Ablage.Datenbank();
     if (land.empty()) {
         TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
             .Binde(1, LandSchluessel)
@@ -66,10 +66,10 @@ void TBetriebskalender::SetzeLand(std::string_view land)
 
 std::optional<bool> TBetriebskalender::Festlegung(TDatum datum)
 {
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return std::nullopt;
     TSqlAnweisung anweisung(
-        ablage_.Datenbank(), "SELECT geschlossen FROM tag_festlegung WHERE datum = ?");
+        Ablage.Datenbank(), "SELECT geschlossen FROM tag_festlegung WHERE datum = ?");
     anweisung.Binde(1, IsoDatum(datum));
     if (!anweisung.Schritt())
         return std::nullopt;
@@ -78,8 +78,8 @@ std::optional<bool> TBetriebskalender::Festlegung(TDatum datum)
 
 void TBetriebskalender::SetzeFestlegung(TDatum datum, std::optional<bool> geschlossen)
 {
-    TPlanablage::TSchreibvorgang transaktion(ablage_);
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    TSqlDatenbank &db = Ablage.Datenbank();
     if (geschlossen) {
         TSqlAnweisung(db,
             "INSERT INTO tag_festlegung (datum, geschlossen) VALUES (?, ?) "

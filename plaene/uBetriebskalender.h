@@ -55,7 +55,7 @@ public:
     TWochenLage Woche(TKalenderwoche woche);
 
 private:
-    TPlanablage &ablage_;
+    TPlanablage &Ablage;
 };
 
 // The six days of the week where there is no plan file: no state is

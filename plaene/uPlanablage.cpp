@@ -158,8 +158,8 @@ void PruefeWoche(TKalenderwoche woche)
 } // namespace
 
 TPlanablage::TPlanablage(const std::string &datei, TModus modus)
-    : datei_(datei)
-    , modus_(modus)
+    : DateiName(datei)
+    , Modus(modus)
 {
     Oeffnen();
 }
@@ -173,15 +173,15 @@ void TPlanablage::Schliessen()
 {
     // SQLite's own locks are POSIX locks of the process: the descriptor of
     // the plan file is closed only after SQLite let go of the file.
-    db_.reset();
-    if (dateiFd_ >= 0)
-        ::close(dateiFd_);
-    dateiFd_ = -1;
-    if (sperre_ >= 0)
-        ::close(sperre_);
-    sperre_ = -1;
-    schreibsperre_.reset();
-    leer_ = false;
+    Db.reset();
+    if (DateiFd >= 0)
+        ::close(DateiFd);
+    DateiFd = -1;
+    if (Sperre >= 0)
+        ::close(Sperre);
+    Sperre = -1;
+    Schreibsperre.reset();
+    OhneSchema = false;
 }
 
 void TPlanablage::Neuoeffnen()
@@ -190,8 +190,8 @@ void TPlanablage::Neuoeffnen()
     try {
         Oeffnen();
     } catch (const EPlandateiFehler &fehler) {
-        leer_ = true;
-        schreibsperre_ = fehler;
+        OhneSchema = true;
+        Schreibsperre = fehler;
         throw;
     }
 }
@@ -200,66 +200,66 @@ void TPlanablage::Oeffnen()
 {
     namespace fs = std::filesystem;
     std::error_code fehler;
-    const bool vorhanden = fs::exists(datei_, fehler);
-    if (modus_ == TModus::NurLesen) {
+    const bool vorhanden = fs::exists(DateiName, fehler);
+    if (Modus == TModus::NurLesen) {
         if (!vorhanden)
-            throw EPlandateiFehler::NichtLesbar(datei_, "die Datei ist nicht vorhanden");
-        schreibsperre_ = EPlandateiFehler::NichtGeschrieben(datei_, "nur zum Lesen geöffnet");
+            throw EPlandateiFehler::NichtLesbar(DateiName, "die Datei ist nicht vorhanden");
+        Schreibsperre = EPlandateiFehler::NichtGeschrieben(DateiName, "nur zum Lesen geöffnet");
         AbgebrochenesZuruecknehmen();
     } else {
-        const std::string sperrdatei = datei_ + "-sperre";
-        sperre_ = ::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (sperre_ < 0 && !vorhanden)
-            throw EPlandateiFehler::NichtGeschrieben(datei_,
+        const std::string sperrdatei = DateiName + "-sperre";
+        Sperre = ::open(sperrdatei.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (Sperre < 0 && !vorhanden)
+            throw EPlandateiFehler::NichtGeschrieben(DateiName,
                 errno == ENOSPC ? SqliteGrund(SQLITE_FULL) : "der Ordner ist schreibgeschützt");
-        if (sperre_ < 0) {
-            schreibsperre_
-                = EPlandateiFehler::NichtGeschrieben(datei_, "der Ordner ist schreibgeschützt");
-        } else if (::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
-            ::close(sperre_);
-            sperre_ = -1;
-            schreibsperre_ = EPlandateiFehler::NurLesend(datei_);
+        if (Sperre < 0) {
+            Schreibsperre
+                = EPlandateiFehler::NichtGeschrieben(DateiName, "der Ordner ist schreibgeschützt");
+        } else if (::flock(Sperre, LOCK_EX | LOCK_NB) != 0) {
+            ::close(Sperre);
+            Sperre = -1;
+            Schreibsperre = EPlandateiFehler::NurLesend(DateiName);
         }
     }
     try {
-        if (schreibsperre_ && !vorhanden)
-            throw EPlandateiFehler::NichtLesbar(datei_, "die Datei ist nicht vorhanden");
-        db_ = std::make_unique<TSqlDatenbank>(datei_, schreibsperre_.has_value(), true);
-        if (!schreibsperre_) {
+        if (Schreibsperre && !vorhanden)
+            throw EPlandateiFehler::NichtLesbar(DateiName, "die Datei ist nicht vorhanden");
+        Db = std::make_unique<TSqlDatenbank>(DateiName, Schreibsperre.has_value(), true);
+        if (!Schreibsperre) {
             // SQLite has made the file by now; before anything is read or
             // written it is locked itself, so that a deleted lock file lets
             // no second writer in.
-            dateiFd_ = ::open(datei_.c_str(), O_RDONLY | O_CLOEXEC);
-            if (dateiFd_ < 0)
-                throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CANTOPEN));
-            if (::flock(dateiFd_, LOCK_EX | LOCK_NB) != 0) {
-                db_.reset();
-                ::close(dateiFd_);
-                dateiFd_ = -1;
-                ::close(sperre_);
-                sperre_ = -1;
-                schreibsperre_ = EPlandateiFehler::NurLesend(datei_);
-                db_ = std::make_unique<TSqlDatenbank>(datei_, true, false);
+            DateiFd = ::open(DateiName.c_str(), O_RDONLY | O_CLOEXEC);
+            if (DateiFd < 0)
+                throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_CANTOPEN));
+            if (::flock(DateiFd, LOCK_EX | LOCK_NB) != 0) {
+                Db.reset();
+                ::close(DateiFd);
+                DateiFd = -1;
+                ::close(Sperre);
+                Sperre = -1;
+                Schreibsperre = EPlandateiFehler::NurLesend(DateiName);
+                Db = std::make_unique<TSqlDatenbank>(DateiName, true, false);
             } else {
                 struct stat info {
                 };
-                if (::fstat(dateiFd_, &info) != 0)
-                    throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_IOERR));
-                geraet_ = info.st_dev;
-                knoten_ = info.st_ino;
+                if (::fstat(DateiFd, &info) != 0)
+                    throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_IOERR));
+                Geraet = info.st_dev;
+                Knoten = info.st_ino;
             }
         }
-        Vorbereiten(!schreibsperre_);
-        if (dateiFd_ >= 0)
-            zaehler_ = Aenderungszaehler();
+        Vorbereiten(!Schreibsperre);
+        if (DateiFd >= 0)
+            Zaehler = Aenderungszaehler();
     } catch (...) {
-        db_.reset();
-        if (dateiFd_ >= 0)
-            ::close(dateiFd_);
-        dateiFd_ = -1;
-        if (sperre_ >= 0)
-            ::close(sperre_);
-        sperre_ = -1;
+        Db.reset();
+        if (DateiFd >= 0)
+            ::close(DateiFd);
+        DateiFd = -1;
+        if (Sperre >= 0)
+            ::close(Sperre);
+        Sperre = -1;
         throw;
     }
 }
@@ -267,11 +267,11 @@ void TPlanablage::Oeffnen()
 void TPlanablage::AbgebrochenesZuruecknehmen()
 {
     std::error_code fehler;
-    if (!std::filesystem::exists(datei_ + "-journal", fehler))
+    if (!std::filesystem::exists(DateiName + "-journal", fehler))
         return;
     // A window holds the lock while it has the file open; then SQLite's
     // read-only connection says what is left to do.
-    const int fd = ::open(datei_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(DateiName.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -281,9 +281,9 @@ void TPlanablage::AbgebrochenesZuruecknehmen()
     try {
         // A connection that may write takes back what the journal holds
         // as soon as it reads; it writes nothing else.
-        TSqlDatenbank schreiber(datei_, false, false);
+        TSqlDatenbank schreiber(DateiName, false, false);
         if (sqlite3_db_readonly(schreiber.Handle(), "main") == 1)
-            throw EPlandateiFehler::NichtLesbar(datei_,
+            throw EPlandateiFehler::NichtLesbar(DateiName,
                 "ein abgebrochener Schreibvorgang ist noch nicht zurückgenommen, und die Datei "
                 "ist schreibgeschützt");
         schreiber.Ausfuehren("SELECT count(*) FROM sqlite_schema");
@@ -304,7 +304,7 @@ std::uint32_t TPlanablage::Aenderungszaehler() const
 {
     // Bytes 24..27 of the header, big-endian: SQLite counts every commit.
     std::array<unsigned char, 4> bytes {};
-    if (::pread(dateiFd_, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size()))
+    if (::pread(DateiFd, bytes.data(), bytes.size(), 24) != static_cast<ssize_t>(bytes.size()))
         return 0;
     return (std::uint32_t { bytes[0] } << 24) | (std::uint32_t { bytes[1] } << 16)
         | (std::uint32_t { bytes[2] } << 8) | std::uint32_t { bytes[3] };
@@ -314,21 +314,21 @@ void TPlanablage::PruefeDatei(bool mitZaehler) const
 {
     struct stat info {
     };
-    if (::stat(datei_.c_str(), &info) != 0)
-        throw EPlandateiFehler::Geloescht(datei_);
-    if (info.st_dev != geraet_ || info.st_ino != knoten_)
-        throw EPlandateiFehler::Ersetzt(datei_);
-    if (mitZaehler && Aenderungszaehler() != zaehler_)
-        throw EPlandateiFehler::Ersetzt(datei_);
+    if (::stat(DateiName.c_str(), &info) != 0)
+        throw EPlandateiFehler::Geloescht(DateiName);
+    if (info.st_dev != Geraet || info.st_ino != Knoten)
+        throw EPlandateiFehler::Ersetzt(DateiName);
+    if (mitZaehler && Aenderungszaehler() != Zaehler)
+        throw EPlandateiFehler::Ersetzt(DateiName);
 }
 
 TPlanablage::TSchreibvorgang::TSchreibvorgang(TPlanablage &ablage)
-    : ablage_(ablage)
+    : Ablage(ablage)
 {
     ablage.PruefeSchreibbar();
     ablage.PruefeDatei(false);
     try {
-        transaktion_.emplace(*ablage.db_);
+        Transaktion.emplace(*ablage.Db);
     } catch (const EPlandateiFehler &) {
         // SQLite refuses a moved file in words of its own.
         ablage.PruefeDatei(false);
@@ -342,29 +342,29 @@ TPlanablage::TSchreibvorgang::TSchreibvorgang(TPlanablage &ablage)
 void TPlanablage::TSchreibvorgang::Festschreiben()
 {
     try {
-        transaktion_->Festschreiben();
+        Transaktion->Festschreiben();
     } catch (const EPlandateiFehler &) {
-        ablage_.PruefeDatei(false);
+        Ablage.PruefeDatei(false);
         throw;
     }
     // Deleted or replaced in the meantime: the commit went into a file
     // nobody will find.
-    ablage_.PruefeDatei(false);
-    ablage_.zaehler_ = ablage_.Aenderungszaehler();
+    Ablage.PruefeDatei(false);
+    Ablage.Zaehler = Ablage.Aenderungszaehler();
 }
 
 void TPlanablage::Vorbereiten(bool schreibbar)
 {
-    TSqlDatenbank &db = *db_;
+    TSqlDatenbank &db = *Db;
     // Reading the version reads the file's header: a file that is no
     // database fails here.
     const int version = std::stoi(db.Ausfuehren("PRAGMA user_version").value_or("0"));
     if (version > SchemaVersion)
-        throw EPlandateiFehler::NichtLesbar(datei_,
+        throw EPlandateiFehler::NichtLesbar(DateiName,
             "sie stammt von einer neueren Programmversion (Version " + std::to_string(version)
                 + ", dieses Programm kennt " + std::to_string(SchemaVersion) + ")");
     if (version < 0)
-        throw EPlandateiFehler::NichtLesbar(datei_,
+        throw EPlandateiFehler::NichtLesbar(DateiName,
             "sie hat eine Version, die dieses Programm nicht kennt (Version "
                 + std::to_string(version) + ", dieses Programm kennt "
                 + std::to_string(SchemaVersion) + ")");
@@ -372,30 +372,30 @@ void TPlanablage::Vorbereiten(bool schreibbar)
     // and indexes that do not match their table, which quick_check misses.
     const std::string pruefung = db.Ausfuehren("PRAGMA integrity_check(1)").value_or("");
     if (pruefung != "ok")
-        throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CORRUPT));
+        throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_CORRUPT));
     const std::string tabellen = db.Ausfuehren("SELECT count(*) FROM sqlite_schema").value_or("0");
     if (version == 0 && tabellen != "0")
         throw EPlandateiFehler::NichtLesbar(
-            datei_, "sie enthält fremde Daten und keine Pläne dieses Programms");
+            DateiName, "sie enthält fremde Daten und keine Pläne dieses Programms");
     for (int v = 1; v <= version; ++v)
         if (db.Ausfuehren(VerletzteChecks[v - 1]).value_or("0") != "0")
-            throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(SQLITE_CORRUPT));
+            throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_CORRUPT));
 
     if (schreibbar && sqlite3_db_readonly(db.Handle(), "main") == 1)
-        schreibsperre_
-            = EPlandateiFehler::NichtGeschrieben(datei_, "die Datei ist schreibgeschützt");
+        Schreibsperre
+            = EPlandateiFehler::NichtGeschrieben(DateiName, "die Datei ist schreibgeschützt");
     if (version < SchemaVersion) {
-        if (version == 0 && schreibsperre_) {
-            leer_ = true;
+        if (version == 0 && Schreibsperre) {
+            OhneSchema = true;
             return;
         }
-        if (schreibsperre_)
-            throw EPlandateiFehler::NichtLesbar(datei_,
+        if (Schreibsperre)
+            throw EPlandateiFehler::NichtLesbar(DateiName,
                 "sie hat die ältere Version " + std::to_string(version)
                     + ", die nur beim Bearbeiten umgestellt wird");
         Migrieren(version);
     }
-    if (!schreibsperre_) {
+    if (!Schreibsperre) {
         // Each commit reaches the disk before it returns; the journal is
         // deleted afterwards, so no stray file stays beside the plans.
         db.Ausfuehren("PRAGMA journal_mode = DELETE");
@@ -405,30 +405,30 @@ void TPlanablage::Vorbereiten(bool schreibbar)
 
 void TPlanablage::Migrieren(int von)
 {
-    TSqlTransaktion transaktion(*db_);
+    TSqlTransaktion transaktion(*Db);
     for (int version = von + 1; version <= SchemaVersion; ++version)
-        db_->Ausfuehren(Migrationen[version - 1]);
+        Db->Ausfuehren(Migrationen[version - 1]);
     // PRAGMA takes no parameters; the version is this program's constant.
-    db_->Ausfuehren("PRAGMA user_version = " + std::to_string(SchemaVersion));
+    Db->Ausfuehren("PRAGMA user_version = " + std::to_string(SchemaVersion));
     transaktion.Festschreiben();
 }
 
 std::optional<std::string> TPlanablage::NurLesendGrund() const
 {
-    if (!schreibsperre_)
+    if (!Schreibsperre)
         return std::nullopt;
-    return std::string(schreibsperre_->what());
+    return std::string(Schreibsperre->what());
 }
 
 void TPlanablage::PruefeSchreibbar() const
 {
-    if (schreibsperre_)
-        throw *schreibsperre_;
+    if (Schreibsperre)
+        throw *Schreibsperre;
 }
 
 std::int64_t TPlanablage::PersonId(const TPlanPerson &person)
 {
-    TSqlAnweisung anweisung(*db_,
+    TSqlAnweisung anweisung(*Db,
         "INSERT INTO person (persnr, nachname, vorname) VALUES (?, ?, ?) "
         "ON CONFLICT (persnr, nachname, vorname) DO UPDATE SET persnr = excluded.persnr "
         "RETURNING id",
@@ -437,7 +437,7 @@ std::int64_t TPlanablage::PersonId(const TPlanPerson &person)
         .Binde(2, Utf8AusAnsi(person.Nachname))
         .Binde(3, Utf8AusAnsi(person.Vorname));
     if (!anweisung.Schritt())
-        db_->Werfen(SQLITE_INTERNAL, true);
+        Db->Werfen(SQLITE_INTERNAL, true);
     const std::int64_t id = anweisung.Zahl(0);
     anweisung.Zuruecksetzen();
     return id;
@@ -446,9 +446,9 @@ std::int64_t TPlanablage::PersonId(const TPlanPerson &person)
 std::optional<TGehalteneWoche> TPlanablage::LadeWoche(TKalenderwoche woche)
 {
     PruefeWoche(woche);
-    if (leer_)
+    if (OhneSchema)
         return std::nullopt;
-    TSqlDatenbank &db = *db_;
+    TSqlDatenbank &db = *Db;
     // One read transaction: the three queries see the same state.
     TSqlTransaktion lesen(db, false);
     TSqlAnweisung wocheId(db, "SELECT id FROM woche WHERE jahr = ? AND kw = ?");
@@ -517,7 +517,7 @@ void TPlanablage::SpeichereWoche(const TGehalteneWoche &woche)
                     throw EBereichsfehler();
 
     TSchreibvorgang transaktion(*this);
-    TSqlDatenbank &db = *db_;
+    TSqlDatenbank &db = *Db;
     TSqlAnweisung wocheId(db,
         "INSERT INTO woche (jahr, kw) VALUES (?, ?) "
         "ON CONFLICT (jahr, kw) DO UPDATE SET kw = excluded.kw RETURNING id",
@@ -578,7 +578,7 @@ void TPlanablage::SchreibeAenderung(
     }
 
     TSchreibvorgang transaktion(*this);
-    TSqlDatenbank &db = *db_;
+    TSqlDatenbank &db = *Db;
     TSqlAnweisung wocheId(db,
         "SELECT w.id, (SELECT count(*) FROM arbeitsplatz a WHERE a.woche = w.id) FROM woche w "
         "WHERE w.jahr = ? AND w.kw = ?");
@@ -626,9 +626,9 @@ void TPlanablage::SchreibeAenderung(
 std::vector<TKalenderwoche> TPlanablage::GehalteneWochen(int jahr)
 {
     std::vector<TKalenderwoche> wochen;
-    if (leer_)
+    if (OhneSchema)
         return wochen;
-    TSqlAnweisung anweisung(*db_, "SELECT kw FROM woche WHERE jahr = ? ORDER BY kw");
+    TSqlAnweisung anweisung(*Db, "SELECT kw FROM woche WHERE jahr = ? ORDER BY kw");
     anweisung.Binde(1, jahr);
     while (anweisung.Schritt())
         wochen.push_back({ jahr, static_cast<int>(anweisung.Zahl(0)) });
@@ -638,9 +638,9 @@ std::vector<TKalenderwoche> TPlanablage::GehalteneWochen(int jahr)
 std::vector<TPlanablage::TGeplant> TPlanablage::GeplanteBloecke(int jahr, int bisNr)
 {
     std::vector<TGeplant> ergebnis;
-    if (leer_)
+    if (OhneSchema)
         return ergebnis;
-    TSqlAnweisung anweisung(*db_,
+    TSqlAnweisung anweisung(*Db,
         "SELECT p.persnr, p.nachname, p.vorname, sum(b.bis - b.von + 1) "
         "FROM belegung b JOIN woche w ON w.id = b.woche JOIN person p ON p.id = b.person "
         "WHERE w.jahr = ? AND w.kw <= ? "

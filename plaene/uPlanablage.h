@@ -53,11 +53,11 @@ public:
     TPlanablage(const TPlanablage &) = delete;
     TPlanablage &operator=(const TPlanablage &) = delete;
 
-    const std::string &Datei() const { return datei_; }
+    const std::string &Datei() const { return DateiName; }
     // Writes are refused: opened NurLesen, held by another handle, or the
     // file or its folder cannot be written. The reason is the message the
     // refused write would throw.
-    bool NurLesend() const { return schreibsperre_.has_value(); }
+    bool NurLesend() const { return Schreibsperre.has_value(); }
     std::optional<std::string> NurLesendGrund() const;
 
     // std::nullopt: the week was never planned.
@@ -91,11 +91,11 @@ public:
     void Neuoeffnen();
 
     // For the absences kept in the same file. Not on a Leer() handle.
-    TSqlDatenbank &Datenbank() { return *db_; }
+    TSqlDatenbank &Datenbank() { return *Db; }
     // Throws the reason when writes are refused.
     void PruefeSchreibbar() const;
     // A read-only handle on a file that has no schema yet: nothing is kept.
-    bool Leer() const { return leer_; }
+    bool Leer() const { return OhneSchema; }
 
     // Every write goes through one: BEGIN IMMEDIATE after checking that
     // writes are allowed and that the file at the path is the one opened
@@ -108,8 +108,8 @@ public:
         void Festschreiben();
 
     private:
-        TPlanablage &ablage_;
-        std::optional<TSqlTransaktion> transaktion_;
+        TPlanablage &Ablage;
+        std::optional<TSqlTransaktion> Transaktion;
     };
 
 private:
@@ -126,15 +126,15 @@ private:
     std::uint32_t Aenderungszaehler() const;
     std::int64_t PersonId(const TPlanPerson &person);
 
-    std::string datei_;
-    TModus modus_;
-    int sperre_ = -1;
+    std::string DateiName;
+    TModus Modus;
+    int Sperre = -1;
     // The plan file itself: its lock, identity and header.
-    int dateiFd_ = -1;
-    std::uint64_t geraet_ = 0;
-    std::uint64_t knoten_ = 0;
-    std::uint32_t zaehler_ = 0;
-    std::optional<EPlandateiFehler> schreibsperre_;
-    std::unique_ptr<TSqlDatenbank> db_;
-    bool leer_ = false;
+    int DateiFd = -1;
+    std::uint64_t Geraet = 0;
+    std::uint64_t Knoten = 0;
+    std::uint32_t Zaehler = 0;
+    std::optional<EPlandateiFehler> Schreibsperre;
+    std::unique_ptr<TSqlDatenbank> Db;
+    bool OhneSchema = false;
 };

@@ -38,29 +38,29 @@ std::string SqliteGrund(int code)
 }
 
 TSqlDatenbank::TSqlDatenbank(const std::string &datei, bool nurLesen, bool anlegen)
-    : datei_(datei)
+    : DateiName(datei)
 {
     int flags = nurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (anlegen && !nurLesen)
         flags |= SQLITE_OPEN_CREATE;
     // One connection per handle, used by one thread.
     flags |= SQLITE_OPEN_NOMUTEX;
-    const int code = sqlite3_open_v2(datei.c_str(), &db_, flags, nullptr);
+    const int code = sqlite3_open_v2(datei.c_str(), &Db, flags, nullptr);
     if (code != SQLITE_OK) {
-        const int erweitert = db_ ? sqlite3_extended_errcode(db_) : code;
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-        throw EPlandateiFehler::NichtLesbar(datei_, SqliteGrund(erweitert));
+        const int erweitert = Db ? sqlite3_extended_errcode(Db) : code;
+        sqlite3_close_v2(Db);
+        Db = nullptr;
+        throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(erweitert));
     }
-    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_extended_result_codes(Db, 1);
     // A second program reading while we commit waits a moment instead of
     // failing at once.
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(Db, 2000);
 }
 
 TSqlDatenbank::~TSqlDatenbank()
 {
-    sqlite3_close_v2(db_);
+    sqlite3_close_v2(Db);
 }
 
 void TSqlDatenbank::Werfen(int code, bool schreibend) const
@@ -68,7 +68,7 @@ void TSqlDatenbank::Werfen(int code, bool schreibend) const
     std::string grund = SqliteGrund(code);
     // What the system said is more telling than SQLite's "disk I/O error".
     if ((code & 0xFF) == SQLITE_IOERR || (code & 0xFF) == SQLITE_CANTOPEN) {
-        switch (sqlite3_system_errno(db_)) {
+        switch (sqlite3_system_errno(Db)) {
         case ENOSPC:
         case EDQUOT:
             grund = SqliteGrund(SQLITE_FULL);
@@ -88,8 +88,8 @@ void TSqlDatenbank::Werfen(int code, bool schreibend) const
         }
     }
     if (schreibend)
-        throw EPlandateiFehler::NichtGeschrieben(datei_, grund);
-    throw EPlandateiFehler::NichtLesbar(datei_, grund);
+        throw EPlandateiFehler::NichtGeschrieben(DateiName, grund);
+    throw EPlandateiFehler::NichtLesbar(DateiName, grund);
 }
 
 std::optional<std::string> TSqlDatenbank::Ausfuehren(std::string_view sql)
@@ -101,7 +101,7 @@ std::optional<std::string> TSqlDatenbank::Ausfuehren(std::string_view sql)
         sqlite3_stmt *anweisung = nullptr;
         const char *naechste = nullptr;
         int code
-            = sqlite3_prepare_v2(db_, rest, static_cast<int>(ende - rest), &anweisung, &naechste);
+            = sqlite3_prepare_v2(Db, rest, static_cast<int>(ende - rest), &anweisung, &naechste);
         if (code != SQLITE_OK)
             Werfen(code, false);
         rest = naechste;
@@ -122,86 +122,86 @@ std::optional<std::string> TSqlDatenbank::Ausfuehren(std::string_view sql)
 
 std::int64_t TSqlDatenbank::LetzteId() const
 {
-    return sqlite3_last_insert_rowid(db_);
+    return sqlite3_last_insert_rowid(Db);
 }
 
 int TSqlDatenbank::Geaendert() const
 {
-    return sqlite3_changes(db_);
+    return sqlite3_changes(Db);
 }
 
 TSqlAnweisung::TSqlAnweisung(TSqlDatenbank &db, std::string_view sql, bool schreibend)
-    : db_(db)
-    , schreibend_(schreibend)
+    : Db(db)
+    , Schreibend(schreibend)
 {
     const int code = sqlite3_prepare_v3(db.Handle(), sql.data(), static_cast<int>(sql.size()),
-        SQLITE_PREPARE_PERSISTENT, &anweisung_, nullptr);
+        SQLITE_PREPARE_PERSISTENT, &Anweisung, nullptr);
     if (code != SQLITE_OK)
         db.Werfen(code, false);
 }
 
 TSqlAnweisung::~TSqlAnweisung()
 {
-    sqlite3_finalize(anweisung_);
+    sqlite3_finalize(Anweisung);
 }
 
 void TSqlAnweisung::Zuruecksetzen()
 {
-    sqlite3_reset(anweisung_);
-    gelaufen_ = false;
+    sqlite3_reset(Anweisung);
+    Gelaufen = false;
 }
 
 TSqlAnweisung &TSqlAnweisung::Binde(int nr, std::int64_t wert)
 {
-    if (gelaufen_)
+    if (Gelaufen)
         Zuruecksetzen();
-    const int code = sqlite3_bind_int64(anweisung_, nr, wert);
+    const int code = sqlite3_bind_int64(Anweisung, nr, wert);
     if (code != SQLITE_OK)
-        db_.Werfen(code, schreibend_);
+        Db.Werfen(code, Schreibend);
     return *this;
 }
 
 TSqlAnweisung &TSqlAnweisung::Binde(int nr, std::string_view text)
 {
-    if (gelaufen_)
+    if (Gelaufen)
         Zuruecksetzen();
     const int code = sqlite3_bind_text64(
-        anweisung_, nr, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        Anweisung, nr, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     if (code != SQLITE_OK)
-        db_.Werfen(code, schreibend_);
+        Db.Werfen(code, Schreibend);
     return *this;
 }
 
 TSqlAnweisung &TSqlAnweisung::BindeNull(int nr)
 {
-    if (gelaufen_)
+    if (Gelaufen)
         Zuruecksetzen();
-    const int code = sqlite3_bind_null(anweisung_, nr);
+    const int code = sqlite3_bind_null(Anweisung, nr);
     if (code != SQLITE_OK)
-        db_.Werfen(code, schreibend_);
+        Db.Werfen(code, Schreibend);
     return *this;
 }
 
 TSqlAnweisung &TSqlAnweisung::BindeKomma(int nr, double wert)
 {
-    if (gelaufen_)
+    if (Gelaufen)
         Zuruecksetzen();
-    const int code = sqlite3_bind_double(anweisung_, nr, wert);
+    const int code = sqlite3_bind_double(Anweisung, nr, wert);
     if (code != SQLITE_OK)
-        db_.Werfen(code, schreibend_);
+        Db.Werfen(code, Schreibend);
     return *this;
 }
 
 bool TSqlAnweisung::Schritt()
 {
-    gelaufen_ = true;
-    const int code = sqlite3_step(anweisung_);
+    Gelaufen = true;
+    const int code = sqlite3_step(Anweisung);
     if (code == SQLITE_ROW)
         return true;
     if (code == SQLITE_DONE)
         return false;
-    sqlite3_reset(anweisung_);
-    db_.Werfen(code, schreibend_);
+    sqlite3_reset(Anweisung);
+    Db.Werfen(code, Schreibend);
 }
 
 void TSqlAnweisung::Ausfuehren()
@@ -212,41 +212,41 @@ void TSqlAnweisung::Ausfuehren()
 
 std::int64_t TSqlAnweisung::Zahl(int spalte) const
 {
-    return sqlite3_column_int64(anweisung_, spalte);
+    return sqlite3_column_int64(Anweisung, spalte);
 }
 
 std::string TSqlAnweisung::Text(int spalte) const
 {
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(anweisung_, spalte));
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(Anweisung, spalte));
     return text
-        ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(anweisung_, spalte)))
+        ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(Anweisung, spalte)))
         : std::string();
 }
 
 double TSqlAnweisung::Kommazahl(int spalte) const
 {
-    return sqlite3_column_double(anweisung_, spalte);
+    return sqlite3_column_double(Anweisung, spalte);
 }
 
 bool TSqlAnweisung::IstNull(int spalte) const
 {
-    return sqlite3_column_type(anweisung_, spalte) == SQLITE_NULL;
+    return sqlite3_column_type(Anweisung, spalte) == SQLITE_NULL;
 }
 
 TSqlTransaktion::TSqlTransaktion(TSqlDatenbank &db, bool schreibend)
-    : db_(db)
+    : Db(db)
 {
     TSqlAnweisung(db, schreibend ? "BEGIN IMMEDIATE" : "BEGIN", schreibend).Ausfuehren();
 }
 
 TSqlTransaktion::~TSqlTransaktion()
 {
-    if (offen_ && !sqlite3_get_autocommit(db_.Handle()))
-        sqlite3_exec(db_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (Offen && !sqlite3_get_autocommit(Db.Handle()))
+        sqlite3_exec(Db.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void TSqlTransaktion::Festschreiben()
 {
-    TSqlAnweisung(db_, "COMMIT", true).Ausfuehren();
-    offen_ = false;
+    TSqlAnweisung(Db, "COMMIT", true).Ausfuehren();
+    Offen = false;
 }

@@ -22,11 +22,11 @@ public:
 
     EPlandateiFehler(TArt art, const std::string &meldung)
         : EFehler(meldung)
-        , art_(art)
+        , Fehlerart(art)
     {
     }
 
-    TArt Art() const { return art_; }
+    TArt Art() const { return Fehlerart; }
 
     static EPlandateiFehler NichtLesbar(const std::string &datei, const std::string &grund)
     {
@@ -64,7 +64,7 @@ public:
     }
 
 private:
-    TArt art_;
+    TArt Fehlerart;
 };
 
 // SQLite's result code in German words, for the reason after the colon.
@@ -90,16 +90,16 @@ public:
     // Rows changed by the last INSERT, UPDATE or DELETE.
     int Geaendert() const;
 
-    const std::string &Datei() const { return datei_; }
-    sqlite3 *Handle() const { return db_; }
+    const std::string &Datei() const { return DateiName; }
+    sqlite3 *Handle() const { return Db; }
 
     // The message a failed call of this connection deserves: reading
     // failures and writing failures are reported differently.
     [[noreturn]] void Werfen(int code, bool schreibend) const;
 
 private:
-    sqlite3 *db_ = nullptr;
-    std::string datei_;
+    sqlite3 *Db = nullptr;
+    std::string DateiName;
 };
 
 // A prepared statement; parameters are numbered from 1, columns from 0.
@@ -133,10 +133,10 @@ public:
     bool IstNull(int spalte) const;
 
 private:
-    TSqlDatenbank &db_;
-    sqlite3_stmt *anweisung_ = nullptr;
-    bool schreibend_;
-    bool gelaufen_ = false;
+    TSqlDatenbank &Db;
+    sqlite3_stmt *Anweisung = nullptr;
+    bool Schreibend;
+    bool Gelaufen = false;
 };
 
 // BEGIN on construction, ROLLBACK on destruction unless Festschreiben ran:
@@ -155,6 +155,6 @@ public:
     void Festschreiben();
 
 private:
-    TSqlDatenbank &db_;
-    bool offen_ = true;
+    TSqlDatenbank &Db;
+    bool Offen = true;
 };

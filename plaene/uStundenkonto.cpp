@@ -46,14 +46,14 @@ std::vector<TSollEintrag> SollEintraege(const TWoche &woche, TMaListe &staff)
 }
 
 TStundenkonto::TStundenkonto(TPlanablage &ablage)
-    : ablage_(ablage)
+    : Ablage(ablage)
 {
 }
 
 void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
 {
-    TPlanablage::TSchreibvorgang transaktion(ablage_);
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    TSqlDatenbank &db = Ablage.Datenbank();
     const std::int64_t id = WocheId(db, woche);
     if (id == 0)
         throw EFehler("Die Woche KW " + std::to_string(woche.Nr) + "/" + std::to_string(woche.Jahr)
@@ -89,9 +89,9 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
 std::vector<TSollEintrag> TStundenkonto::GehaltenesSoll(TKalenderwoche woche)
 {
     std::vector<TSollEintrag> eintraege;
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return eintraege;
-    TSqlAnweisung anweisung(ablage_.Datenbank(),
+    TSqlAnweisung anweisung(Ablage.Datenbank(),
         "SELECT p.persnr, p.nachname, p.vorname, s.soll, s.gutschrift FROM wochen_soll s "
         "JOIN woche w ON w.id = s.woche JOIN person p ON p.id = s.person "
         "WHERE w.jahr = ? AND w.kw = ?");
@@ -108,14 +108,14 @@ std::vector<TSollEintrag> TStundenkonto::GehaltenesSoll(TKalenderwoche woche)
 std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
 {
     std::vector<TStundenZeile> zeilen;
-    if (ablage_.Leer())
+    if (Ablage.Leer())
         return zeilen;
-    TSqlDatenbank &db = ablage_.Datenbank();
+    TSqlDatenbank &db = Ablage.Datenbank();
     // Both queries see the same state.
     TSqlTransaktion lesen(db, false);
 
     // Days of the week that are public holidays of the state set now.
-    const TWochenLage lage = TBetriebskalender(ablage_).Woche(woche);
+    const TWochenLage lage = TBetriebskalender(Ablage).Woche(woche);
     std::array<bool, 7> feiertag {};
     for (int tag = 1; tag <= 6; ++tag)
         feiertag[static_cast<std::size_t>(tag)]

@@ -66,7 +66,7 @@ public:
     std::vector<TStundenZeile> Woche(TKalenderwoche woche);
 
 private:
-    TPlanablage &ablage_;
+    TPlanablage &Ablage;
 };
 
 // The workplaces a week never planned starts with: those of the nearest

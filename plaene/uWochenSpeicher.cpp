@@ -74,42 +74,43 @@ std::optional<TZeile> ZeileVon(TTag &tag, int spalte, int block)
 
 TWochenSpeicher::TWochenSpeicher(
     TPlanablage &ablage, TKalenderwoche woche, std::optional<TGehalteneWoche> gehalten)
-    : ablage_(ablage)
-    , woche_(woche)
-    , gehalten_(std::move(gehalten))
+    : Ablage(ablage)
+    , Kalenderwoche(woche)
+    , GehalteneWoche(std::move(gehalten))
 {
 }
 
 void TWochenSpeicher::Sichern(TWoche &woche)
 {
-    TGehalteneWoche neu = GehalteneAusWoche(woche, woche_);
-    if (!gehalten_) {
+    TGehalteneWoche neu = GehalteneAusWoche(woche, Kalenderwoche);
+    if (!GehalteneWoche) {
         const std::unique_ptr<TWoche> standard = ErzeugeStandardWoche();
-        if (neu == GehalteneAusWoche(*standard, woche_))
+        if (neu == GehalteneAusWoche(*standard, Kalenderwoche))
             return;
-        ablage_.SpeichereWoche(neu);
-    } else if (!GleichePlaetze(*gehalten_, neu)) {
-        ablage_.SpeichereWoche(neu);
+        Ablage.SpeichereWoche(neu);
+    } else if (!GleichePlaetze(*GehalteneWoche, neu)) {
+        Ablage.SpeichereWoche(neu);
     } else {
-        const std::vector<TBlockAenderung> aenderungen = Unterschiede(*gehalten_, neu);
+        const std::vector<TBlockAenderung> aenderungen = Unterschiede(*GehalteneWoche, neu);
         if (aenderungen.empty())
             return;
         // Many single rows cost more than the week written anew.
         const std::size_t alle = neu.Arbeitsplaetze.size() * PlanTage * PlanBloecke;
         if (aenderungen.size() * 4 > alle)
-            ablage_.SpeichereWoche(neu);
+            Ablage.SpeichereWoche(neu);
         else
-            ablage_.SchreibeAenderung(woche_, aenderungen);
+            Ablage.SchreibeAenderung(Kalenderwoche, aenderungen);
     }
-    gehalten_ = std::move(neu);
+    GehalteneWoche = std::move(neu);
 }
 
 TUngesichert TWochenSpeicher::Ungesichert(TWoche &woche) const
 {
     TUngesichert ergebnis;
-    TGehalteneWoche neu = GehalteneAusWoche(woche, woche_);
-    const TGehalteneWoche alt
-        = gehalten_ ? *gehalten_ : GehalteneAusWoche(*ErzeugeStandardWoche(), woche_);
+    TGehalteneWoche neu = GehalteneAusWoche(woche, Kalenderwoche);
+    const TGehalteneWoche alt = GehalteneWoche
+        ? *GehalteneWoche
+        : GehalteneAusWoche(*ErzeugeStandardWoche(), Kalenderwoche);
     if (!GleichePlaetze(alt, neu))
         ergebnis.Woche = std::move(neu);
     else
@@ -119,7 +120,7 @@ TUngesichert TWochenSpeicher::Ungesichert(TWoche &woche) const
 
 void TWochenSpeicher::Abgleichen(std::optional<TGehalteneWoche> gehalten)
 {
-    gehalten_ = std::move(gehalten);
+    GehalteneWoche = std::move(gehalten);
 }
 
 TGehalteneWoche Nachgetragen(

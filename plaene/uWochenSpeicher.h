@@ -36,9 +36,9 @@ public:
     TWochenSpeicher(
         TPlanablage &ablage, TKalenderwoche woche, std::optional<TGehalteneWoche> gehalten);
 
-    TKalenderwoche Woche() const { return woche_; }
+    TKalenderwoche Woche() const { return Kalenderwoche; }
     // Whether the file holds the week (as this keeper last wrote or found it).
-    bool Gehalten() const { return gehalten_.has_value(); }
+    bool Gehalten() const { return GehalteneWoche.has_value(); }
 
     // Writes the plan as it stands: the blocks that changed, or the whole
     // week when its workplaces changed. A week never planned that is still
@@ -57,9 +57,9 @@ public:
     void Abgleichen(std::optional<TGehalteneWoche> gehalten);
 
 private:
-    TPlanablage &ablage_;
-    TKalenderwoche woche_;
-    std::optional<TGehalteneWoche> gehalten_;
+    TPlanablage &Ablage;
+    TKalenderwoche Kalenderwoche;
+    std::optional<TGehalteneWoche> GehalteneWoche;
 };
 
 // "Vorwoche übernehmen": puts the staffed blocks of the previous week into

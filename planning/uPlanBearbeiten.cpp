@@ -50,20 +50,20 @@ class TTagesBelegung
 {
 public:
     explicit TTagesBelegung(TTag &tag)
-        : tag_(tag)
+        : BearbeiteterTag(tag)
     {
         for (std::int32_t k = 0; k < tag.GetSchichtAnzahl(); ++k) {
             const TSchicht &schicht = tag.GetSchicht(k);
             for (const TBlockEintrag &e : schicht.GetBloecke())
-                belegt_[e.m].push_back({ std::int64_t { schicht.GetBeginn() } + e.index, k });
+                Belegt[e.m].push_back({ std::int64_t { schicht.GetBeginn() } + e.index, k });
         }
     }
 
     // The shift other than schichtNr in which m holds block number block, or -1.
     std::int32_t Andere(const TMitarbeiter &m, std::int64_t block, std::int32_t schichtNr) const
     {
-        const auto gefunden = belegt_.find(&m);
-        if (gefunden == belegt_.end())
+        const auto gefunden = Belegt.find(&m);
+        if (gefunden == Belegt.end())
             return -1;
         for (const auto &[b, k] : gefunden->second)
             if (b == block && k != schichtNr)
@@ -71,12 +71,12 @@ public:
         return -1;
     }
 
-    TTag &Tag() const { return tag_; }
+    TTag &Tag() const { return BearbeiteterTag; }
 
 private:
-    TTag &tag_;
+    TTag &BearbeiteterTag;
     std::unordered_map<const TMitarbeiter *, std::vector<std::pair<std::int64_t, std::int32_t>>>
-        belegt_;
+        Belegt;
 };
 
 // The selected blocks as the rule asks about them: the week's absences and

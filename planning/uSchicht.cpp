@@ -206,30 +206,30 @@ class TSchicht::Besetzer
 {
 public:
     Besetzer(TSchicht &schicht, int tag, TTagesPool &pool, bool behalten)
-        : schicht_(schicht)
-        , tag_(tag)
-        , pool_(pool)
-        , art_(schicht.ArtVonName())
-        , belegt_(Belegt(schicht, behalten))
-        , dauer_(Offen(schicht, belegt_))
+        : Schicht(schicht)
+        , Tag(tag)
+        , Pool(pool)
+        , ArtName(schicht.ArtVonName())
+        , VorherBelegt(Belegt(schicht, behalten))
+        , Dauer(Offen(schicht, VorherBelegt))
     {
         // A shift's blocks, without growing step by step.
-        neu_.reserve(static_cast<std::size_t>(std::clamp(dauer_, 0, 64)));
+        Neu.reserve(static_cast<std::size_t>(std::clamp(Dauer, 0, 64)));
     }
 
     // True when every block was staffed.
     bool Besetzen()
     {
-        pool_.First();
+        Pool.First();
         // Every block stays as it is: nothing to staff, nobody to mark.
-        if (!belegt_.empty() && dauer_ == 0) {
+        if (!VorherBelegt.empty() && Dauer == 0) {
             Eintragen();
             return true;
         }
         bool fertig = false;
-        if (!pool_.IsEnd()) {
+        if (!Pool.IsEnd()) {
             TTagesPool::Merklisten &merklisten
-                = pool_.MerklistenFuer({ art_, schicht_.Art == 0, dauer_, tag_ });
+                = Pool.MerklistenFuer({ ArtName, Schicht.Art == 0, Dauer, Tag });
             switch (ErsterDurchgang(merklisten[0])) {
             case Ausgang::Besetzt:
                 fertig = true;
@@ -274,7 +274,7 @@ private:
     std::int32_t OffenerIndex(std::int32_t k) const
     {
         std::int32_t index = k;
-        for (const std::int32_t b : belegt_)
+        for (const std::int32_t b : VorherBelegt)
             if (b <= index)
                 index = Erhoehe(index);
         return index;
@@ -283,34 +283,34 @@ private:
     // Merges the blocks given into the staffing list, in block order.
     void Eintragen()
     {
-        if (belegt_.empty()) {
-            schicht_.Besetzung.Clear();
-            schicht_.Lage.clear();
-            schicht_.Lage.reserve(neu_.size());
-            for (const auto &[index, m] : neu_) {
-                schicht_.Besetzung.Append(m);
-                schicht_.Lage.push_back({ index, false });
+        if (VorherBelegt.empty()) {
+            Schicht.Besetzung.Clear();
+            Schicht.Lage.clear();
+            Schicht.Lage.reserve(Neu.size());
+            for (const auto &[index, m] : Neu) {
+                Schicht.Besetzung.Append(m);
+                Schicht.Lage.push_back({ index, false });
             }
-            schicht_.Besetzung.First();
+            Schicht.Besetzung.First();
             return;
         }
-        std::vector<TBlockEintrag> bloecke = schicht_.GetBloecke();
-        for (const auto &[index, m] : neu_)
+        std::vector<TBlockEintrag> bloecke = Schicht.GetBloecke();
+        for (const auto &[index, m] : Neu)
             bloecke.push_back({ index, m, false });
-        schicht_.SetBloecke(std::move(bloecke));
+        Schicht.SetBloecke(std::move(bloecke));
     }
 
     // Whether m holds, in another shift of the day, one of the blocks from
     // the k-th open one on, anzahl of them.
     bool HaeltEinen(const TMitarbeiter &m, std::int32_t k, std::int32_t anzahl) const
     {
-        if (belegt_.empty()) {
+        if (VorherBelegt.empty()) {
             const std::int64_t von = Blocknummer(k);
-            return pool_.HaeltEinenVon(&m, von, von + anzahl - 1);
+            return Pool.HaeltEinenVon(&m, von, von + anzahl - 1);
         }
         for (std::int32_t i = 0; i < anzahl; ++i) {
             const std::int64_t block = Blocknummer(OffenerIndex(k + i));
-            if (pool_.HaeltEinenVon(&m, block, block))
+            if (Pool.HaeltEinenVon(&m, block, block))
                 return true;
         }
         return false;
@@ -319,13 +319,13 @@ private:
     // Notes the open blocks k .. bis-1 given to m.
     void Vergeben(const TMitarbeiter &m, std::int32_t k, std::int32_t bis)
     {
-        if (belegt_.empty()) {
-            pool_.Vergeben(&m, Blocknummer(k), Blocknummer(bis) - 1);
+        if (VorherBelegt.empty()) {
+            Pool.Vergeben(&m, Blocknummer(k), Blocknummer(bis) - 1);
             return;
         }
         for (std::int32_t i = k; i < bis; ++i) {
             const std::int64_t block = Blocknummer(OffenerIndex(i));
-            pool_.Vergeben(&m, block, block);
+            Pool.Vergeben(&m, block, block);
         }
     }
 
@@ -335,22 +335,22 @@ private:
     // shift gets it.
     Ausgang ErsterDurchgang(TTagesPool::Merkliste &erste)
     {
-        if (pool_.GetElement() == nullptr)
+        if (Pool.GetElement() == nullptr)
             return Ausgang::Aufgegeben;
-        const bool gefunden = pool_.Suchen(
+        const bool gefunden = Pool.Suchen(
             erste, [this](const TMitarbeiter &m) { return Entscheiden(ErsterUebergeht(m), m); });
         if (gefunden) {
-            GanzeSchicht(*pool_.GetElement());
+            GanzeSchicht(*Pool.GetElement());
             return Ausgang::Besetzt;
         }
         // Off the end of the pool: a second pass only if the last one looked
         // at was suitable and just short of hours. Someone who could take the
         // whole shift was passed over for the blocks he holds, as someone
         // unsuitable is.
-        const TMitarbeiter *letzter = pool_.ZuletztGeprueft();
-        if (letzter == nullptr || !Geeignet(*letzter) || Resthalbe(*letzter) >= dauer_)
+        const TMitarbeiter *letzter = Pool.ZuletztGeprueft();
+        if (letzter == nullptr || !Geeignet(*letzter) || Resthalbe(*letzter) >= Dauer)
             return Ausgang::Aufgegeben;
-        pool_.First();
+        Pool.First();
         return Ausgang::Geteilt;
     }
 
@@ -360,19 +360,19 @@ private:
     bool ZweiterDurchgang(TTagesPool::Merkliste &zweite)
     {
         for (;;) {
-            if (pool_.GetElement() == nullptr)
+            if (Pool.GetElement() == nullptr)
                 return false;
-            const bool gefunden = pool_.Suchen(zweite,
+            const bool gefunden = Pool.Suchen(zweite,
                 [this](const TMitarbeiter &m) { return Entscheiden(ZweiterUebergeht(m), m); });
             if (!gefunden)
                 return false;
-            TMitarbeiter &m = *pool_.GetElement();
-            if (Resthalbe(m) >= dauer_) {
+            TMitarbeiter &m = *Pool.GetElement();
+            if (Resthalbe(m) >= Dauer) {
                 GanzeSchicht(m);
                 return true;
             }
             Teil(m);
-            if (besetzt_ >= dauer_)
+            if (BisherBesetzt >= Dauer)
                 return true;
         }
     }
@@ -382,10 +382,10 @@ private:
     // noted: marked, he is suitable for no other shift of the day.
     void GanzeSchicht(TMitarbeiter &m)
     {
-        const std::int32_t offen = Vermindere(dauer_, besetzt_);
+        const std::int32_t offen = Vermindere(Dauer, BisherBesetzt);
         for (std::int32_t i = 0; i < offen; ++i)
             Blockschritt(m);
-        m.SetEingesetzt(tag_);
+        m.SetEingesetzt(Tag);
     }
 
     // m gives as much of the shift as his hours allow; he stops early when
@@ -393,26 +393,26 @@ private:
     void Teil(TMitarbeiter &m)
     {
         const std::int32_t anzahl = Geben(Resthalbe(m));
-        const std::int32_t von = besetzt_;
+        const std::int32_t von = BisherBesetzt;
         for (std::int32_t i = 0; i < anzahl; ++i) {
             Blockschritt(m);
-            if (besetzt_ >= dauer_ || pool_.IsEnd())
+            if (BisherBesetzt >= Dauer || Pool.IsEnd())
                 break;
         }
-        Vergeben(m, von, besetzt_);
+        Vergeben(m, von, BisherBesetzt);
     }
 
     // One block for m: the half hour is credited to m himself, and one of
     // his entries is consumed when the cursor stands on it.
     void Blockschritt(TMitarbeiter &m)
     {
-        neu_.emplace_back(belegt_.empty() ? besetzt_ : OffenerIndex(besetzt_), &m);
-        besetzt_ = Erhoehe(besetzt_);
+        Neu.emplace_back(VorherBelegt.empty() ? BisherBesetzt : OffenerIndex(BisherBesetzt), &m);
+        BisherBesetzt = Erhoehe(BisherBesetzt);
         m.AddIststunden(0.5);
-        pool_.Verbrauchen(&m);
+        Pool.Verbrauchen(&m);
     }
 
-    bool Geeignet(const TMitarbeiter &m) const { return schicht_.Geeignet(m, tag_, art_); }
+    bool Geeignet(const TMitarbeiter &m) const { return Schicht.Geeignet(m, Tag, ArtName); }
 
     static double Resthalbe(const TMitarbeiter &m)
     {
@@ -425,7 +425,7 @@ private:
     std::int32_t Geben(double halbe) const
     {
         return static_cast<std::int32_t>(
-            std::clamp(RundeHalbGerade(halbe), 0.0, static_cast<double>(dauer_)));
+            std::clamp(RundeHalbGerade(halbe), 0.0, static_cast<double>(Dauer)));
     }
 
     // Whom each pass leaves with NaechsterAnderer for good. Both stay true
@@ -434,7 +434,7 @@ private:
     bool ErsterUebergeht(const TMitarbeiter &m) const
     {
         const bool geeignet = Geeignet(m);
-        const bool ganzeSchicht = Resthalbe(m) >= dauer_;
+        const bool ganzeSchicht = Resthalbe(m) >= Dauer;
         return !(geeignet & ganzeSchicht);
     }
 
@@ -444,7 +444,7 @@ private:
             return true;
         const double halbe = Resthalbe(m);
         // A quarter hour or less left: nothing to give, move on.
-        return !(halbe >= dauer_) && Geben(halbe) == 0;
+        return !(halbe >= Dauer) && Geben(halbe) == 0;
     }
 
     // Someone a pass would take is passed over all the same if he already
@@ -458,8 +458,8 @@ private:
         if (uebergehen)
             return TTagesPool::Entscheid::Uebergehen;
         const THindernisse jetzt
-            = Einsatzhindernisse(m, { tag_, art_, schicht_.Art == 0, schicht_.Art != 0 }, lage_,
-                THindernis::Belegt | THindernis::Ruhezeit);
+            = Einsatzhindernisse(m, { Tag, ArtName, Schicht.Art == 0, Schicht.Art != 0 },
+                Einsatzlage, THindernis::Belegt | THindernis::Ruhezeit);
         return jetzt.Keine() ? TTagesPool::Entscheid::Nehmen
                              : TTagesPool::Entscheid::DiesmalUebergehen;
     }
@@ -468,9 +468,9 @@ private:
     // many as his hours allow.
     std::int32_t Anstehend(const TMitarbeiter &m) const
     {
-        const std::int32_t offen = Vermindere(dauer_, besetzt_);
+        const std::int32_t offen = Vermindere(Dauer, BisherBesetzt);
         const double halbe = Resthalbe(m);
-        return halbe >= dauer_ ? offen : std::min(Geben(halbe), offen);
+        return halbe >= Dauer ? offen : std::min(Geben(halbe), offen);
     }
 
     // The day so far, as the rule asks about it: where m already works at a
@@ -479,46 +479,46 @@ private:
     {
     public:
         explicit Lage(const Besetzer &besetzer)
-            : besetzer_(besetzer)
+            : Vorgang(besetzer)
         {
         }
         bool IstBelegt(const TMitarbeiter &m) const override
         {
-            return besetzer_.HaeltEinen(m, besetzer_.besetzt_, besetzer_.Anstehend(m));
+            return Vorgang.HaeltEinen(m, Vorgang.BisherBesetzt, Vorgang.Anstehend(m));
         }
         int ZuKurzeRuhe(const TMitarbeiter &m) const override
         {
-            if (besetzer_.Anstehend(m) <= 0)
+            if (Vorgang.Anstehend(m) <= 0)
                 return -1;
-            return besetzer_.pool_.ZuKurzeRuhe(&m,
-                besetzer_.Blocknummer(besetzer_.belegt_.empty()
-                        ? besetzer_.besetzt_
-                        : besetzer_.OffenerIndex(besetzer_.besetzt_)));
+            return Vorgang.Pool.ZuKurzeRuhe(&m,
+                Vorgang.Blocknummer(Vorgang.VorherBelegt.empty()
+                        ? Vorgang.BisherBesetzt
+                        : Vorgang.OffenerIndex(Vorgang.BisherBesetzt)));
         }
 
     private:
-        const Besetzer &besetzer_;
+        const Besetzer &Vorgang;
     };
 
     // The number of the shift's block at this index.
     std::int64_t Blocknummer(std::int32_t index) const
     {
-        return std::int64_t { schicht_.Beginn } + index;
+        return std::int64_t { Schicht.Beginn } + index;
     }
 
-    TSchicht &schicht_;
-    const int tag_;
-    TTagesPool &pool_;
-    const std::string art_;
+    TSchicht &Schicht;
+    const int Tag;
+    TTagesPool &Pool;
+    const std::string ArtName;
     // The indexes of the blocks staffed before, ascending.
-    const std::vector<std::int32_t> belegt_;
+    const std::vector<std::int32_t> VorherBelegt;
     // The open blocks.
-    const std::int32_t dauer_;
+    const std::int32_t Dauer;
     // Open blocks staffed so far; the k-th open block is the next.
-    std::int32_t besetzt_ = 0;
+    std::int32_t BisherBesetzt = 0;
     // The blocks given, by index.
-    std::vector<std::pair<std::int32_t, TMitarbeiter *>> neu_;
-    const Lage lage_ { *this };
+    std::vector<std::pair<std::int32_t, TMitarbeiter *>> Neu;
+    const Lage Einsatzlage { *this };
 };
 
 bool TSchicht::Besetzen(int tag, TTagesPool &pool, bool behalten)

@@ -104,7 +104,7 @@ public:
     // says whether m starting the day with this block would rest too little
     // after his last block of the day before. Without one, never.
     // ZuKurzeRuhe gives that rest in minutes, or -1 when it is enough.
-    void SetVortag(const TVortag *vortag) { vortag_ = vortag; }
+    void SetVortag(const TVortag *vortag) { Vortag = vortag; }
     bool RuheZuKurz(const TMitarbeiter *m, std::int64_t ersterBlock) const
     {
         return ZuKurzeRuhe(m, ersterBlock) >= 0;
@@ -124,7 +124,7 @@ private:
     // pool was given with SetPos).
     enum class Stelle { Eintrag, HinterEnde, Fest };
 
-    bool AufEintrag() const { return stelle_ == Stelle::Eintrag; }
+    bool AufEintrag() const { return AktuelleStelle == Stelle::Eintrag; }
     void Auf(std::int32_t lauf, std::int32_t versatz = 0);
     void Aushaengen(std::int32_t lauf);
     void Anhaengen(TMitarbeiter *m, std::int64_t anzahl);
@@ -137,30 +137,30 @@ private:
     // Puts the cursor on run j after a search stopped there (j may be -1).
     bool Anhalten(std::int32_t j);
 
-    TPool &pool_;
-    std::vector<Lauf> laeufe_;
-    std::int32_t erster_ = -1;
-    std::int32_t letzter_ = -1;
-    std::int32_t anzahl_ = 0;
-    Stelle stelle_ = Stelle::Fest;
-    std::int32_t lauf_ = -1;
-    std::int32_t versatz_ = 0;
-    std::int32_t festePosition_ = 0;
-    std::map<Schluessel, Merklisten> merklisten_;
+    TPool &Pool;
+    std::vector<Lauf> Laeufe;
+    std::int32_t Erster = -1;
+    std::int32_t Letzter = -1;
+    std::int32_t Anzahl = 0;
+    Stelle AktuelleStelle = Stelle::Fest;
+    std::int32_t AktuellerLauf = -1;
+    std::int32_t Versatz = 0;
+    std::int32_t FestePosition = 0;
+    std::map<Schluessel, Merklisten> MerklistenJeSchluessel;
     std::unordered_map<const TMitarbeiter *, std::vector<std::pair<std::int64_t, std::int64_t>>>
-        vergeben_;
-    const TVortag *vortag_ = nullptr;
+        VergebeneZeiten;
+    const TVortag *Vortag = nullptr;
 };
 
 template <typename Entscheiden>
 bool TTagesPool::Suchen(Merkliste &merkliste, Entscheiden entscheiden)
 {
-    if (!AufEintrag() || laeufe_[static_cast<std::size_t>(lauf_)].m == nullptr)
+    if (!AufEintrag() || Laeufe[static_cast<std::size_t>(AktuellerLauf)].m == nullptr)
         return false;
-    std::int32_t j = lauf_;
+    std::int32_t j = AktuellerLauf;
     // Whether the loop goes on past run j; only a lasting answer is noted.
     auto weiterNach = [&](std::int32_t k) {
-        const Entscheid entscheid = entscheiden(*laeufe_[static_cast<std::size_t>(k)].m);
+        const Entscheid entscheid = entscheiden(*Laeufe[static_cast<std::size_t>(k)].m);
         if (entscheid == Entscheid::Uebergehen)
             merkliste.weiter[static_cast<std::size_t>(k)] = k + 1;
         return entscheid != Entscheid::Nehmen;
@@ -169,16 +169,16 @@ bool TTagesPool::Suchen(Merkliste &merkliste, Entscheiden entscheiden)
         return true;
     j = NachGruppe(j);
     for (;;) {
-        if (j < 0 || laeufe_[static_cast<std::size_t>(j)].m == nullptr)
+        if (j < 0 || Laeufe[static_cast<std::size_t>(j)].m == nullptr)
             return Anhalten(j);
         // NaechsterAnderer lands on the first run of a personnel number. All
         // runs from there to j are known to be passed over; if j is not the
         // first of its number, that first one is among them, and so the
         // loop would pass over j's number as a whole.
         j = Finden(merkliste, j);
-        if (j == static_cast<std::int32_t>(laeufe_.size()))
+        if (j == static_cast<std::int32_t>(Laeufe.size()))
             return Anhalten(-1);
-        const Lauf &lauf = laeufe_[static_cast<std::size_t>(j)];
+        const Lauf &lauf = Laeufe[static_cast<std::size_t>(j)];
         if (lauf.m == nullptr)
             return Anhalten(j);
         if (IstGruppenanfang(j) && !weiterNach(j))

@@ -72,20 +72,20 @@ public:
             const TWochenSoll soll = woche.WochenSoll(*m);
             if (soll.Gutschrift == 0.0)
                 continue;
-            alt_.emplace_back(m, soll.Soll);
+            Alt.emplace_back(m, soll.Soll);
             m->SetSollstunden(soll.WochenSoll());
         }
     }
     ~TSollFuerDieWoche()
     {
-        for (const auto &[m, soll] : alt_)
+        for (const auto &[m, soll] : Alt)
             m->SetSollstunden(soll);
     }
     TSollFuerDieWoche(const TSollFuerDieWoche &) = delete;
     TSollFuerDieWoche &operator=(const TSollFuerDieWoche &) = delete;
 
 private:
-    std::vector<std::pair<TMitarbeiter *, double>> alt_;
+    std::vector<std::pair<TMitarbeiter *, double>> Alt;
 };
 
 } // namespace

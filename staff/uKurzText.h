@@ -21,54 +21,54 @@ public:
     static constexpr std::size_t Breite = Kapazitaet + 1;
 
     TKurzText()
-        : bytes_ {}
+        : Bytes {}
     {
     }
 
     // Straight from Breite bytes of a record.
     explicit TKurzText(const unsigned char *quelle) { LiesAus(quelle); }
 
-    void Init() { bytes_.fill(0); }
+    void Init() { Bytes.fill(0); }
 
     std::string Get() const
     {
-        return std::string(reinterpret_cast<const char *>(bytes_.data() + 1), bytes_[0]);
+        return std::string(reinterpret_cast<const char *>(Bytes.data() + 1), Bytes[0]);
     }
 
     // Longer input is cut at the end.
     void Set(std::string_view text)
     {
         const std::size_t laenge = std::min(text.size(), Kapazitaet);
-        std::copy_n(text.data(), laenge, reinterpret_cast<char *>(bytes_.data() + 1));
-        bytes_[0] = static_cast<unsigned char>(laenge);
+        std::copy_n(text.data(), laenge, reinterpret_cast<char *>(Bytes.data() + 1));
+        Bytes[0] = static_cast<unsigned char>(laenge);
     }
 
-    void SaveToStream(std::ostream &aus) const { strom::SchreibeBytes(aus, bytes_.data(), Breite); }
+    void SaveToStream(std::ostream &aus) const { strom::SchreibeBytes(aus, Bytes.data(), Breite); }
 
     void LoadFromStream(std::istream &ein)
     {
-        strom::LeseBytes(ein, bytes_.data(), Breite);
+        strom::LeseBytes(ein, Bytes.data(), Breite);
         Begrenzen();
     }
 
     // Exactly Breite bytes in memory.
-    void SchreibeIn(unsigned char *ziel) const { std::memcpy(ziel, bytes_.data(), Breite); }
+    void SchreibeIn(unsigned char *ziel) const { std::memcpy(ziel, Bytes.data(), Breite); }
 
     void LiesAus(const unsigned char *quelle)
     {
-        std::memcpy(bytes_.data(), quelle, Breite);
+        std::memcpy(Bytes.data(), quelle, Breite);
         // Checked on the source: reading back what was just stored stalls.
         if (quelle[0] > Kapazitaet)
-            bytes_[0] = static_cast<unsigned char>(Kapazitaet);
+            Bytes[0] = static_cast<unsigned char>(Kapazitaet);
     }
 
 private:
     // Only a damaged or foreign file has a longer length; read it as full.
     void Begrenzen()
     {
-        if (bytes_[0] > Kapazitaet)
-            bytes_[0] = static_cast<unsigned char>(Kapazitaet);
+        if (Bytes[0] > Kapazitaet)
+            Bytes[0] = static_cast<unsigned char>(Kapazitaet);
     }
 
-    std::array<unsigned char, Breite> bytes_;
+    std::array<unsigned char, Breite> Bytes;
 };

@@ -66,14 +66,14 @@ class Lesekopf
 {
 public:
     explicit Lesekopf(const unsigned char *bytes)
-        : stelle_(bytes)
+        : Stelle(bytes)
     {
     }
 
     void LeseBytes(void *ziel, std::size_t anzahl)
     {
-        std::memcpy(ziel, stelle_, anzahl);
-        stelle_ += anzahl;
+        std::memcpy(ziel, Stelle, anzahl);
+        Stelle += anzahl;
     }
 
     template <typename T> void Lese(T &wert)
@@ -86,12 +86,12 @@ public:
     // A part that decodes its own Breite bytes.
     template <typename Teil> void LeseTeil(Teil &teil)
     {
-        teil.Teil::LiesAus(stelle_);
-        stelle_ += Teil::Breite;
+        teil.Teil::LiesAus(Stelle);
+        Stelle += Teil::Breite;
     }
 
 private:
-    const unsigned char *stelle_;
+    const unsigned char *Stelle;
 };
 
 // Encodes fields one after another into a block in memory large enough for all.
@@ -99,14 +99,14 @@ class Schreibkopf
 {
 public:
     explicit Schreibkopf(unsigned char *bytes)
-        : stelle_(bytes)
+        : Stelle(bytes)
     {
     }
 
     void SchreibeBytes(const void *daten, std::size_t anzahl)
     {
-        std::memcpy(stelle_, daten, anzahl);
-        stelle_ += anzahl;
+        std::memcpy(Stelle, daten, anzahl);
+        Stelle += anzahl;
     }
 
     template <typename T> void Schreibe(T wert)
@@ -117,12 +117,12 @@ public:
 
     template <typename Teil> void SchreibeTeil(const Teil &teil)
     {
-        teil.Teil::SchreibeIn(stelle_);
-        stelle_ += Teil::Breite;
+        teil.Teil::SchreibeIn(Stelle);
+        Stelle += Teil::Breite;
     }
 
 private:
-    unsigned char *stelle_;
+    unsigned char *Stelle;
 };
 
 // Decodes a block of which only the first `laenge` bytes are at hand: what

@@ -2,7 +2,7 @@
 
 TMitarbeiter &Belegschaft::Neu(const std::string &nachname, const std::string &vorname, int persNr)
 {
-    TMitarbeiter &m = liste_.Lager().Neu();
+    TMitarbeiter &m = MaListe.Lager().Neu();
     m.SetNachname(nachname);
     m.SetVorname(vorname);
     m.SetPersNr(persNr);
@@ -14,6 +14,6 @@ TMitarbeiter &Belegschaft::Neu(const std::string &nachname, const std::string &v
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
         m.SetTag(tag, 1);
     m.SetSollstunden(40.0);
-    liste_.Append(&m);
+    MaListe.Append(&m);
     return m;
 }

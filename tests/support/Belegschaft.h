@@ -11,10 +11,10 @@ class Belegschaft
 {
 public:
     TMitarbeiter &Neu(const std::string &nachname, const std::string &vorname, int persNr);
-    void Speichern(const std::string &datei) { liste_.SaveToFile(datei); }
+    void Speichern(const std::string &datei) { MaListe.SaveToFile(datei); }
     // The employees in memory, for tests that plan without a file.
-    TMaListe &Liste() { return liste_; }
+    TMaListe &Liste() { return MaListe; }
 
 private:
-    TMaListe liste_;
+    TMaListe MaListe;
 };

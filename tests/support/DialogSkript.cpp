@@ -13,73 +13,72 @@ DialogSkript::DialogSkript()
 DialogSkript::~DialogSkript()
 {
     Dialoge::SetBeantworter({});
-    EXPECT_TRUE(fragen_.empty()) << fragen_.size()
-                                 << " scripted answer(s) to questions never asked";
-    EXPECT_TRUE(dateien_.empty()) << dateien_.size() << " scripted file choice(s) never asked for";
-    EXPECT_TRUE(vorschauen_.empty())
-        << vorschauen_.size() << " scripted print preview(s) never shown";
+    EXPECT_TRUE(Fragen.empty()) << Fragen.size() << " scripted answer(s) to questions never asked";
+    EXPECT_TRUE(Dateien.empty()) << Dateien.size() << " scripted file choice(s) never asked for";
+    EXPECT_TRUE(Vorschauen.empty())
+        << Vorschauen.size() << " scripted print preview(s) never shown";
 }
 
 void DialogSkript::AntworteJa()
 {
-    fragen_.push_back({ QMessageBox::Yes, std::nullopt });
+    Fragen.push_back({ QMessageBox::Yes, std::nullopt });
 }
 
 void DialogSkript::AntworteNein()
 {
-    fragen_.push_back({ QMessageBox::No, std::nullopt });
+    Fragen.push_back({ QMessageBox::No, std::nullopt });
 }
 
 void DialogSkript::AntworteAbbrechen()
 {
-    fragen_.push_back({ QMessageBox::Cancel, std::nullopt });
+    Fragen.push_back({ QMessageBox::Cancel, std::nullopt });
 }
 
 void DialogSkript::WaehleDatei(const QString &datei)
 {
-    dateien_.push_back({ QMessageBox::Open, datei });
+    Dateien.push_back({ QMessageBox::Open, datei });
 }
 
 void DialogSkript::BrichDateiwahlAb()
 {
-    dateien_.push_back({ QMessageBox::Cancel, std::nullopt });
+    Dateien.push_back({ QMessageBox::Cancel, std::nullopt });
 }
 
 void DialogSkript::DruckeAlsPdf(const QString &datei)
 {
-    vorschauen_.push_back({ QMessageBox::Ok, datei });
+    Vorschauen.push_back({ QMessageBox::Ok, datei });
 }
 
 void DialogSkript::SchliesseVorschau()
 {
-    vorschauen_.push_back({ QMessageBox::Cancel, std::nullopt });
+    Vorschauen.push_back({ QMessageBox::Cancel, std::nullopt });
 }
 
 QStringList DialogSkript::Texte() const
 {
     QStringList texte;
-    for (const Dialoge::Anfrage &anfrage : gezeigt_)
+    for (const Dialoge::Anfrage &anfrage : GezeigteAnfragen)
         texte << anfrage.text;
     return texte;
 }
 
 Dialoge::Antwort DialogSkript::Beantworte(const Dialoge::Anfrage &anfrage)
 {
-    gezeigt_.push_back(anfrage);
+    GezeigteAnfragen.push_back(anfrage);
     std::deque<Dialoge::Antwort> *vorrat = nullptr;
     switch (anfrage.art) {
     case Dialoge::Art::Meldung:
         return { QMessageBox::Ok, std::nullopt };
     case Dialoge::Art::Frage:
-        vorrat = &fragen_;
+        vorrat = &Fragen;
         break;
     case Dialoge::Art::DateiOeffnen:
     case Dialoge::Art::DateiSpeichern:
     case Dialoge::Art::Ordner:
-        vorrat = &dateien_;
+        vorrat = &Dateien;
         break;
     case Dialoge::Art::Druckvorschau:
-        vorrat = &vorschauen_;
+        vorrat = &Vorschauen;
         break;
     }
     if (vorrat->empty()) {

@@ -34,16 +34,16 @@ public:
     void DruckeAlsPdf(const QString &datei);
     void SchliesseVorschau();
 
-    const std::vector<Dialoge::Anfrage> &Gezeigt() const { return gezeigt_; }
+    const std::vector<Dialoge::Anfrage> &Gezeigt() const { return GezeigteAnfragen; }
     // The texts of all dialogs shown so far, oldest first.
     QStringList Texte() const;
-    void Vergessen() { gezeigt_.clear(); }
+    void Vergessen() { GezeigteAnfragen.clear(); }
 
 private:
     Dialoge::Antwort Beantworte(const Dialoge::Anfrage &anfrage);
 
-    std::deque<Dialoge::Antwort> fragen_;
-    std::deque<Dialoge::Antwort> dateien_;
-    std::deque<Dialoge::Antwort> vorschauen_;
-    std::vector<Dialoge::Anfrage> gezeigt_;
+    std::deque<Dialoge::Antwort> Fragen;
+    std::deque<Dialoge::Antwort> Dateien;
+    std::deque<Dialoge::Antwort> Vorschauen;
+    std::vector<Dialoge::Anfrage> GezeigteAnfragen;
 };

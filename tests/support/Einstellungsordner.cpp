@@ -24,15 +24,15 @@ void Verwenden(const QString &pfad)
 } // namespace
 
 Einstellungsordner::Einstellungsordner()
-    : vorher_(Aktuell())
+    : Vorher(Aktuell())
 {
-    if (!ordner_.isValid())
+    if (!Ordner.isValid())
         throw std::runtime_error("no temporary folder for the settings");
-    Verwenden(ordner_.path());
+    Verwenden(Ordner.path());
 }
 
 Einstellungsordner::~Einstellungsordner()
 {
-    if (!vorher_.isEmpty())
-        Verwenden(vorher_);
+    if (!Vorher.isEmpty())
+        Verwenden(Vorher);
 }

@@ -16,6 +16,6 @@ public:
     Einstellungsordner &operator=(const Einstellungsordner &) = delete;
 
 private:
-    QTemporaryDir ordner_;
-    QString vorher_;
+    QTemporaryDir Ordner;
+    QString Vorher;
 };

@@ -83,18 +83,18 @@ std::unique_ptr<KleinePlatte> KleinePlatte::Einhaengen(
 }
 
 KleinePlatte::KleinePlatte(std::string verzeichnis)
-    : verzeichnis_(std::move(verzeichnis))
+    : Verzeichnis(std::move(verzeichnis))
 {
 }
 
 KleinePlatte::~KleinePlatte()
 {
-    ::umount2(verzeichnis_.c_str(), MNT_DETACH);
+    ::umount2(Verzeichnis.c_str(), MNT_DETACH);
 }
 
 bool KleinePlatte::Fuellen()
 {
-    const std::string datei = verzeichnis_ + "/.fuellung";
+    const std::string datei = Verzeichnis + "/.fuellung";
     const int fd = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (fd < 0)
         return false;
@@ -110,7 +110,7 @@ bool KleinePlatte::Fuellen()
 
 bool KleinePlatte::NurLesen()
 {
-    return ::mount(nullptr, verzeichnis_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return ::mount(nullptr, Verzeichnis.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 Dateigrenze::Dateigrenze(unsigned long grenze)
@@ -118,20 +118,20 @@ Dateigrenze::Dateigrenze(unsigned long grenze)
     rlimit limit {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
         return;
-    vorher_ = limit.rlim_cur;
+    Vorher = limit.rlim_cur;
     // Past the limit write() then fails instead of the signal killing us.
-    alterHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    AlterHandler = std::signal(SIGXFSZ, SIG_IGN);
     limit.rlim_cur = grenze;
-    aktiv_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    Eingeschaltet = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
 Dateigrenze::~Dateigrenze()
 {
     rlimit limit {};
-    if (aktiv_ && ::getrlimit(RLIMIT_FSIZE, &limit) == 0) {
-        limit.rlim_cur = vorher_;
+    if (Eingeschaltet && ::getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+        limit.rlim_cur = Vorher;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    if (alterHandler_ != SIG_ERR)
-        std::signal(SIGXFSZ, alterHandler_);
+    if (AlterHandler != SIG_ERR)
+        std::signal(SIGXFSZ, AlterHandler);
 }

@@ -28,7 +28,7 @@ public:
 private:
     explicit KleinePlatte(std::string verzeichnis);
 
-    std::string verzeichnis_;
+    std::string Verzeichnis;
 };
 
 // Makes the process's mount namespace its own; true when it is (also when it
@@ -47,10 +47,10 @@ public:
     Dateigrenze(const Dateigrenze &) = delete;
     Dateigrenze &operator=(const Dateigrenze &) = delete;
 
-    bool Aktiv() const { return aktiv_; }
+    bool Aktiv() const { return Eingeschaltet; }
 
 private:
-    bool aktiv_ = false;
-    unsigned long vorher_ = 0;
-    void (*alterHandler_)(int) = nullptr;
+    bool Eingeschaltet = false;
+    unsigned long Vorher = 0;
+    void (*AlterHandler)(int) = nullptr;
 };

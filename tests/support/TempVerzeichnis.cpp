@@ -6,24 +6,24 @@
 #include <stdlib.h>
 
 TempVerzeichnis::TempVerzeichnis()
-    : vorher_(std::filesystem::current_path())
+    : Vorher(std::filesystem::current_path())
 {
     std::string vorlage
         = (std::filesystem::temp_directory_path() / "personalplaner-XXXXXX").string();
     if (::mkdtemp(vorlage.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed");
-    pfad_ = vorlage;
-    std::filesystem::current_path(pfad_);
+    Verzeichnispfad = vorlage;
+    std::filesystem::current_path(Verzeichnispfad);
 }
 
 TempVerzeichnis::~TempVerzeichnis()
 {
     std::error_code fehler;
-    std::filesystem::current_path(vorher_, fehler);
+    std::filesystem::current_path(Vorher, fehler);
     // Make read-only test directories removable again.
-    std::filesystem::permissions(
-        pfad_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, fehler);
-    std::filesystem::remove_all(pfad_, fehler);
+    std::filesystem::permissions(Verzeichnispfad, std::filesystem::perms::owner_all,
+        std::filesystem::perm_options::add, fehler);
+    std::filesystem::remove_all(Verzeichnispfad, fehler);
 }
 
 std::string DateiLesen(const std::string &name)

@@ -15,12 +15,12 @@ public:
     TempVerzeichnis(const TempVerzeichnis &) = delete;
     TempVerzeichnis &operator=(const TempVerzeichnis &) = delete;
 
-    const std::filesystem::path &Pfad() const { return pfad_; }
-    std::string Datei(const std::string &name) const { return (pfad_ / name).string(); }
+    const std::filesystem::path &Pfad() const { return Verzeichnispfad; }
+    std::string Datei(const std::string &name) const { return (Verzeichnispfad / name).string(); }
 
 private:
-    std::filesystem::path pfad_;
-    std::filesystem::path vorher_;
+    std::filesystem::path Verzeichnispfad;
+    std::filesystem::path Vorher;
 };
 
 // Whole file as bytes; empty when it cannot be read.

@@ -88,7 +88,7 @@ public:
     TAbwesenheitenDialog(
         QWidget *eltern, TPlanablage &ablage, const TMaListe &staff, const TMitarbeiter &m);
 
-    bool Geaendert() const { return geaendert_; }
+    bool Geaendert() const { return Bearbeitet; }
 
 private:
     void Aufbauen(const TMaListe &staff, const TMitarbeiter &m);
@@ -107,13 +107,13 @@ private:
     void AendernBtnClick();
     void EntfernenBtnClick();
 
-    TPlanablage &ablage_;
-    TAbwesenheiten abwesenheiten_;
-    std::int32_t persNr_;
-    std::vector<TAbwesenheit> liste_;
+    TPlanablage &Ablage;
+    TAbwesenheiten Abwesenheiten;
+    std::int32_t PersNr;
+    std::vector<TAbwesenheit> Abwesenheitsliste;
     // Shown below the others, so that they can be removed.
-    std::vector<TUnlesbareAbwesenheit> unlesbar_;
-    bool geaendert_ = false;
+    std::vector<TUnlesbareAbwesenheit> Unlesbar;
+    bool Bearbeitet = false;
 
     QTableWidget *Liste = nullptr;
     QDateEdit *VonDatum = nullptr;
@@ -129,9 +129,9 @@ private:
 TAbwesenheitenDialog::TAbwesenheitenDialog(
     QWidget *eltern, TPlanablage &ablage, const TMaListe &staff, const TMitarbeiter &m)
     : QDialog(eltern)
-    , ablage_(ablage)
-    , abwesenheiten_(ablage)
-    , persNr_(m.GetPersNr())
+    , Ablage(ablage)
+    , Abwesenheiten(ablage)
+    , PersNr(m.GetPersNr())
 {
     setObjectName(QStringLiteral("AbwesenheitenDialog"));
     setWindowTitle(QStringLiteral("Abwesenheiten – ") + Text(PlanEintrag(m)));
@@ -154,7 +154,7 @@ void TAbwesenheitenDialog::Aufbauen(const TMaListe &staff, const TMitarbeiter &m
         hinweis->setWordWrap(true);
         aufbau->addWidget(hinweis);
     }
-    const std::optional<std::string> nurLesend = ablage_.NurLesendGrund();
+    const std::optional<std::string> nurLesend = Ablage.NurLesendGrund();
     if (nurLesend) {
         auto *grund = new QLabel(Text(*nurLesend), this);
         grund->setObjectName(QStringLiteral("NurLesendHinweis"));
@@ -232,25 +232,25 @@ void TAbwesenheitenDialog::Neuladen(std::optional<std::int64_t> markieren)
 {
     // Emptied first: should reading fail, no line stands for an absence that
     // may be gone.
-    liste_.clear();
-    unlesbar_.clear();
+    Abwesenheitsliste.clear();
+    Unlesbar.clear();
     Liste->setRowCount(0);
-    liste_ = abwesenheiten_.Liste(persNr_);
-    unlesbar_ = abwesenheiten_.Unlesbare(persNr_);
-    Liste->setRowCount(static_cast<int>(liste_.size() + unlesbar_.size()));
+    Abwesenheitsliste = Abwesenheiten.Liste(PersNr);
+    Unlesbar = Abwesenheiten.Unlesbare(PersNr);
+    Liste->setRowCount(static_cast<int>(Abwesenheitsliste.size() + Unlesbar.size()));
     int auswahl = -1;
     for (int zeile = 0; zeile < Liste->rowCount(); ++zeile) {
         const auto index = static_cast<std::size_t>(zeile);
-        if (index >= liste_.size()) {
+        if (index >= Abwesenheitsliste.size()) {
             // The dates as the file holds them.
-            const TUnlesbareAbwesenheit &u = unlesbar_[index - liste_.size()];
+            const TUnlesbareAbwesenheit &u = Unlesbar[index - Abwesenheitsliste.size()];
             const QString texte[Spalten]
                 = { Text(u.Von), Text(u.Bis), QStringLiteral("unlesbar"), Text(u.Bemerkung) };
             for (int spalte = 0; spalte < Spalten; ++spalte)
                 Liste->setItem(zeile, spalte, new QTableWidgetItem(texte[spalte]));
             continue;
         }
-        const TAbwesenheit &a = liste_[index];
+        const TAbwesenheit &a = Abwesenheitsliste[index];
         const QString texte[Spalten] = { Text(Datumstext(a.Von)), Text(Datumstext(a.Bis)),
             Text(ArtText(a.Art)), Text(a.Bemerkung) };
         for (int spalte = 0; spalte < Spalten; ++spalte)
@@ -270,7 +270,7 @@ const TAbwesenheit *TAbwesenheitenDialog::Ausgewaehlt() const
     if (auswahl.isEmpty())
         return nullptr;
     const auto zeile = static_cast<std::size_t>(auswahl.front()->row());
-    return zeile < liste_.size() ? &liste_[zeile] : nullptr;
+    return zeile < Abwesenheitsliste.size() ? &Abwesenheitsliste[zeile] : nullptr;
 }
 
 const TUnlesbareAbwesenheit *TAbwesenheitenDialog::AusgewaehltUnlesbar() const
@@ -279,15 +279,15 @@ const TUnlesbareAbwesenheit *TAbwesenheitenDialog::AusgewaehltUnlesbar() const
     if (auswahl.isEmpty())
         return nullptr;
     const auto zeile = static_cast<std::size_t>(auswahl.front()->row());
-    if (zeile < liste_.size() || zeile - liste_.size() >= unlesbar_.size())
+    if (zeile < Abwesenheitsliste.size() || zeile - Abwesenheitsliste.size() >= Unlesbar.size())
         return nullptr;
-    return &unlesbar_[zeile - liste_.size()];
+    return &Unlesbar[zeile - Abwesenheitsliste.size()];
 }
 
 void TAbwesenheitenDialog::AuswahlGeaendert()
 {
     const TAbwesenheit *a = Ausgewaehlt();
-    const bool schreibbar = !ablage_.NurLesend();
+    const bool schreibbar = !Ablage.NurLesend();
     AendernBtn->setEnabled(schreibbar && a != nullptr);
     EntfernenBtn->setEnabled(schreibbar && (a != nullptr || AusgewaehltUnlesbar() != nullptr));
     if (a == nullptr)
@@ -301,7 +301,7 @@ void TAbwesenheitenDialog::AuswahlGeaendert()
 TAbwesenheit TAbwesenheitenDialog::AusFeldern() const
 {
     TAbwesenheit a;
-    a.PersNr = persNr_;
+    a.PersNr = PersNr;
     a.Von = AlsDatum(VonDatum->date());
     a.Bis = AlsDatum(BisDatum->date());
     a.Art = static_cast<TAbwesenheitsArt>(ArtCombo->currentData().toInt());
@@ -316,7 +316,7 @@ void TAbwesenheitenDialog::Aendern(const std::function<std::optional<std::int64_
         markieren = a->Id;
     Ausfuehren(this, [&] {
         markieren = aenderung();
-        geaendert_ = true;
+        Bearbeitet = true;
     });
     Ausfuehren(this, [&] { Neuladen(markieren); });
 }
@@ -324,7 +324,7 @@ void TAbwesenheitenDialog::Aendern(const std::function<std::optional<std::int64_
 void TAbwesenheitenDialog::HinzufuegenBtnClick()
 {
     Aendern([this]() -> std::optional<std::int64_t> {
-        return abwesenheiten_.Hinzufuegen(AusFeldern());
+        return Abwesenheiten.Hinzufuegen(AusFeldern());
     });
 }
 
@@ -337,7 +337,7 @@ void TAbwesenheitenDialog::AendernBtnClick()
     Aendern([this, id]() -> std::optional<std::int64_t> {
         TAbwesenheit neu = AusFeldern();
         neu.Id = id;
-        abwesenheiten_.Aendern(neu);
+        Abwesenheiten.Aendern(neu);
         return id;
     });
 }
@@ -356,7 +356,7 @@ void TAbwesenheitenDialog::EntfernenBtnClick()
     if (!Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(), frage))
         return;
     Aendern([this, id]() -> std::optional<std::int64_t> {
-        abwesenheiten_.Entfernen(id);
+        Abwesenheiten.Entfernen(id);
         return std::nullopt;
     });
 }

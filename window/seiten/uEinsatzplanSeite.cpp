@@ -52,17 +52,17 @@ class ZeilenhoehenDanach
 {
 public:
     explicit ZeilenhoehenDanach(QHeaderView *zeilen)
-        : zeilen_(zeilen)
+        : Zeilenkopf(zeilen)
     {
-        zeilen_->setSectionResizeMode(QHeaderView::Fixed);
+        Zeilenkopf->setSectionResizeMode(QHeaderView::Fixed);
     }
-    ~ZeilenhoehenDanach() { zeilen_->setSectionResizeMode(QHeaderView::ResizeToContents); }
+    ~ZeilenhoehenDanach() { Zeilenkopf->setSectionResizeMode(QHeaderView::ResizeToContents); }
 
     ZeilenhoehenDanach(const ZeilenhoehenDanach &) = delete;
     ZeilenhoehenDanach &operator=(const ZeilenhoehenDanach &) = delete;
 
 private:
-    QHeaderView *zeilen_;
+    QHeaderView *Zeilenkopf;
 };
 
 } // namespace
