@@ -23,18 +23,6 @@ constexpr int FixeSpalten = 2;
 constexpr qreal GitterPunkte = 9.0;
 constexpr qreal FussPunkte = 10.0;
 
-QFont Schrift(qreal punkte, bool fett)
-{
-    QFont schrift(QStringLiteral("Sans Serif"), 10);
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    // A ligature (the ff of Büffet) would become one glyph, which search and
-    // copying in a PDF viewer read as a character of its own.
-    schrift.setStyleStrategy(QFont::PreferNoShaping);
-    return schrift;
-}
-
 // "Einsatzplan KW 52/2026 – Montag, 21.12.2026" for a dated day; a week
 // without dates has no header.
 QString Kopfzeile(const TTagesplan &tag, const std::vector<std::string> &tagesTexte)
@@ -114,13 +102,13 @@ void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche
         return;
     }
     const Tag &tag = Tage.at(static_cast<std::size_t>(seite));
-    const QFontMetricsF fuss(Schrift(FussPunkte, false), maler.device());
+    const QFontMetricsF fuss(DruckSchrift(FussPunkte, false), maler.device());
     const qreal fussHoehe = fuss.height() * 2.0;
     const qreal kopfHoehe = tag.kopf.isEmpty() ? 0.0 : fussHoehe;
     if (!tag.kopf.isEmpty()) {
         maler.save();
         maler.setPen(Qt::black);
-        maler.setFont(Schrift(FussPunkte, true));
+        maler.setFont(DruckSchrift(FussPunkte, true));
         maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), kopfHoehe),
             Qt::AlignLeft | Qt::AlignTop, tag.kopf);
         maler.restore();
@@ -134,8 +122,8 @@ void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche
 
 void TPlanDruck::GitterZeichnen(QPainter &maler, const Tag &tag, const QRectF &flaeche) const
 {
-    const QFont normal = Schrift(GitterPunkte, false);
-    const QFont fett = Schrift(GitterPunkte, true);
+    const QFont normal = DruckSchrift(GitterPunkte, false);
+    const QFont fett = DruckSchrift(GitterPunkte, true);
     const QFontMetricsF masse(normal, maler.device());
     const QFontMetricsF fettMasse(fett, maler.device());
     const qreal rand = masse.averageCharWidth();
@@ -247,9 +235,9 @@ void TPlanDruck::FusszeileZeichnen(
 {
     maler.save();
     maler.setPen(Qt::black);
-    maler.setFont(Schrift(FussPunkte, true));
+    maler.setFont(DruckSchrift(FussPunkte, true));
     maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignBottom, tag.name);
-    maler.setFont(Schrift(FussPunkte, false));
+    maler.setFont(DruckSchrift(FussPunkte, false));
     maler.drawText(flaeche, Qt::AlignRight | Qt::AlignBottom, Ergebnis);
     maler.drawText(flaeche, Qt::AlignHCenter | Qt::AlignBottom,
         QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(Seiten()));
@@ -260,7 +248,7 @@ void TPlanDruck::HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const
 {
     maler.save();
     maler.setPen(Qt::black);
-    const QFont titelSchrift = Schrift(FussPunkte * 1.4, true);
+    const QFont titelSchrift = DruckSchrift(FussPunkte * 1.4, true);
     const QFontMetricsF titel(titelSchrift, maler.device());
     maler.setFont(titelSchrift);
     maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titel.height()),
@@ -272,7 +260,7 @@ void TPlanDruck::HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const
     const qreal zeilen = static_cast<qreal>(Hinweise.size() + 1);
     qreal punkte = FussPunkte;
     const qreal verfuegbar = flaeche.bottom() - oben;
-    const qreal hoehe = QFontMetricsF(Schrift(punkte, false), maler.device()).height() * 1.3;
+    const qreal hoehe = QFontMetricsF(DruckSchrift(punkte, false), maler.device()).height() * 1.3;
     if (hoehe * zeilen > verfuegbar)
         punkte = std::max<qreal>(punkte * verfuegbar / (hoehe * zeilen), 1.0);
     const qreal zeile = std::min(hoehe, verfuegbar / zeilen);
@@ -287,16 +275,28 @@ void TPlanDruck::HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const
             x += breite;
         }
     };
-    maler.setFont(Schrift(punkte, true));
+    maler.setFont(DruckSchrift(punkte, true));
     zeichne({ QStringLiteral("Tag"), QStringLiteral("Mitarbeiter"), QStringLiteral("Regel"),
                 QStringLiteral("Detail") },
         oben);
     maler.drawLine(QPointF(flaeche.left(), oben + zeile), QPointF(flaeche.right(), oben + zeile));
-    maler.setFont(Schrift(punkte, false));
+    maler.setFont(DruckSchrift(punkte, false));
     qreal y = oben + zeile;
     for (const QStringList &hinweis : Hinweise) {
         zeichne(hinweis, y);
         y += zeile;
     }
     maler.restore();
+}
+
+QFont DruckSchrift(qreal punkte, bool fett)
+{
+    QFont schrift(QStringLiteral("Sans Serif"), 10);
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    // A ligature (the ff of Büffet) would become one glyph, which search and
+    // copying in a PDF viewer read as a character of its own.
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    return schrift;
 }

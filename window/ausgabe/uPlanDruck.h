@@ -2,6 +2,7 @@
 
 #include "uArbeitszeit.h"
 
+#include <QFont>
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
@@ -73,3 +74,7 @@ private:
     // One line per breach: Tag, Mitarbeiter, Regel, Detail.
     std::vector<QStringList> Hinweise;
 };
+
+// The printouts' font at that size: sans serif, and without ligatures, so
+// that a PDF's text reads back as it was written.
+QFont DruckSchrift(qreal punkte, bool fett);

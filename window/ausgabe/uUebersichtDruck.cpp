@@ -1,5 +1,7 @@
 #include "uUebersichtDruck.h"
 
+#include "uPlanDruck.h"
+
 #include "uBetriebskalender.h"
 #include "uFarben.h"
 #include "uKonvertierung.h"
@@ -25,17 +27,6 @@ constexpr qreal KopfPunkte = 12.0;
 constexpr qreal FussPunkte = 8.0;
 constexpr qreal TextPunkte = 7.5;
 
-QFont Schrift(qreal punkte, bool fett)
-{
-    QFont schrift(QStringLiteral("Sans Serif"), 10);
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    // Ligatures would be single glyphs that a PDF's text does not read back.
-    schrift.setStyleStrategy(QFont::PreferNoShaping);
-    return schrift;
-}
-
 QString DatumKurz(const std::string &datum)
 {
     return QString::fromStdString(datum).left(6);
@@ -47,7 +38,7 @@ void FusszeileZeichnen(
 {
     maler.save();
     maler.setPen(Qt::black);
-    maler.setFont(Schrift(FussPunkte, false));
+    maler.setFont(DruckSchrift(FussPunkte, false));
     const QFontMetricsF fm(maler.font(), maler.device());
     const QRectF zeile(
         flaeche.left(), flaeche.bottom() - fm.height(), flaeche.width(), fm.height());
@@ -64,7 +55,7 @@ void ZellenText(QPainter &maler, const QRectF &zelle, const QStringList &zeilen,
 {
     if (zeilen.isEmpty())
         return;
-    QFont schrift = Schrift(punkte, false);
+    QFont schrift = DruckSchrift(punkte, false);
     QFontMetricsF fm(schrift, maler.device());
     const qreal noetig = fm.lineSpacing() * zeilen.size();
     if (noetig > zelle.height()) {
@@ -186,16 +177,16 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
 {
     maler.save();
     maler.setPen(Qt::black);
-    maler.setFont(Schrift(KopfPunkte, true));
+    maler.setFont(DruckSchrift(KopfPunkte, true));
     const QFontMetricsF kopf(maler.font(), maler.device());
     const qreal kopfHoehe = kopf.height() * 1.6;
     maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), kopfHoehe),
         Qt::AlignLeft | Qt::AlignTop, Kopf);
-    const QFontMetricsF fuss(Schrift(FussPunkte, false), maler.device());
+    const QFontMetricsF fuss(DruckSchrift(FussPunkte, false), maler.device());
     const qreal fussHoehe = fuss.height() * 1.6;
 
     // Name and hours get what their texts need, the days share the rest.
-    const QFontMetricsF text(Schrift(TextPunkte, false), maler.device());
+    const QFontMetricsF text(DruckSchrift(TextPunkte, false), maler.device());
     const qreal nameBreite = flaeche.width() * 0.16;
     const qreal stundenBreite = flaeche.width() * 0.08;
     const qreal tagBreite = (flaeche.width() - nameBreite - stundenBreite) / 6.0;
@@ -213,7 +204,7 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
     maler.setPen(QPen(Qt::gray, 0));
     maler.fillRect(QRectF(flaeche.left(), oben, flaeche.width(), kopfZeile), Farben::Fix());
     maler.setPen(Qt::black);
-    maler.setFont(Schrift(TextPunkte, true));
+    maler.setFont(DruckSchrift(TextPunkte, true));
     for (int s = 0; s < Spalten.size(); ++s)
         maler.drawText(QRectF(links[static_cast<std::size_t>(s)] + polster, oben,
                            links[static_cast<std::size_t>(s) + 1]
@@ -240,7 +231,7 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
             return QRectF(
                 links[s] + polster, y, links[s + 1] - links[s] - 2 * polster, zeilenHoehe);
         };
-        maler.setFont(Schrift(TextPunkte, true));
+        maler.setFont(DruckSchrift(TextPunkte, true));
         ZellenText(maler, innen(0), { z.name }, TextPunkte);
         for (int tag = 0; tag < 6; ++tag)
             ZellenText(maler, innen(static_cast<std::size_t>(tag) + 1),
@@ -304,14 +295,14 @@ void TPersonenDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &fla
     const Person &p = Personen.at(static_cast<std::size_t>(seite));
     maler.save();
     maler.setPen(Qt::black);
-    maler.setFont(Schrift(16, true));
+    maler.setFont(DruckSchrift(16, true));
     const QFontMetricsF kopf(maler.font(), maler.device());
     qreal y = flaeche.top();
     maler.drawText(QRectF(flaeche.left(), y, flaeche.width(), kopf.height() * 2),
         Qt::AlignLeft | Qt::AlignTop, p.kopf);
     y += kopf.height() * 2.5;
-    const QFont normal = Schrift(12, false);
-    const QFont fett = Schrift(12, true);
+    const QFont normal = DruckSchrift(12, false);
+    const QFont fett = DruckSchrift(12, true);
     const QFontMetricsF fm(normal, maler.device());
     const qreal tagBreite = flaeche.width() * 0.3;
     for (std::size_t i = 0; i < 6; ++i) {
