@@ -104,6 +104,16 @@ void TWochenSpeicher::Sichern(TWoche &woche)
     GehalteneWoche = std::move(neu);
 }
 
+void TWochenSpeicher::SollHalten(const std::vector<TSollEintrag> &eintraege)
+{
+    if (SollStand == eintraege)
+        return;
+    // Unknown until the write went through: a refused one is tried again.
+    SollStand.reset();
+    TStundenkonto(Ablage).SollHalten(Kalenderwoche, eintraege);
+    SollStand = eintraege;
+}
+
 TUngesichert TWochenSpeicher::Ungesichert(TWoche &woche) const
 {
     TUngesichert ergebnis;
@@ -121,6 +131,7 @@ TUngesichert TWochenSpeicher::Ungesichert(TWoche &woche) const
 void TWochenSpeicher::Abgleichen(std::optional<TGehalteneWoche> gehalten)
 {
     GehalteneWoche = std::move(gehalten);
+    SollStand.reset();
 }
 
 TGehalteneWoche Nachgetragen(

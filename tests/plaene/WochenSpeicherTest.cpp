@@ -4,14 +4,17 @@
 #include "Belegschaft.h"
 #include "PlaeneHilfen.h"
 
+#include "uFehler.h"
 #include "uPlanBearbeiten.h"
 #include "uStandardWoche.h"
+#include "uStundenkonto.h"
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,6 +102,35 @@ TEST_F(WochenSpeicherTest, RefusedWriteLeavesTheFileAsItWas)
     Freigeben(*woche, { 1, 0, 1, 13 });
     EXPECT_THROW(speicher.Sichern(*woche), EPlandateiFehler);
     EXPECT_EQ(*erste.LadeWoche(KW52), vorher);
+}
+
+TEST_F(WochenSpeicherTest, TheFileHoldsTheTargetsLastKept)
+{
+    TPlanablage ablage(datei);
+    TWochenSpeicher speicher(ablage, KW52, std::nullopt);
+    const std::vector<TSollEintrag> erste { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 8.0 } };
+    const std::vector<TSollEintrag> zweite { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 16.0 } };
+    auto gehalten = [&] { return TStundenkonto(ablage).GehaltenesSoll(KW52); };
+
+    // Refused for a week not kept, and written once it is.
+    EXPECT_THROW(speicher.SollHalten(erste), EFehler);
+    woche->Besetzen(leute.Liste());
+    speicher.Sichern(*woche);
+    for (const std::vector<TSollEintrag> *soll : { &erste, &erste, &zweite, &erste, &erste }) {
+        speicher.SollHalten(*soll);
+        EXPECT_EQ(gehalten(), *soll);
+    }
+
+    // A new file where the old one was deleted holds no targets until they
+    // are kept again, the same as before.
+    std::filesystem::remove(datei);
+    ablage.Neuoeffnen();
+    ASSERT_FALSE(ablage.NurLesend());
+    speicher.Abgleichen(std::nullopt);
+    speicher.Sichern(*woche);
+    EXPECT_TRUE(gehalten().empty());
+    speicher.SollHalten(erste);
+    EXPECT_EQ(gehalten(), erste);
 }
 
 class VorwocheTest : public WochenSpeicherTest
