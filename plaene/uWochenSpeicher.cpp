@@ -1,5 +1,6 @@
 #include "uWochenSpeicher.h"
 
+#include "uFehler.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanablage.h"
 #include "uStandardWoche.h"
@@ -28,21 +29,39 @@ bool GleichePlaetze(const TGehalteneWoche &a, const TGehalteneWoche &b)
 // The blocks of `neu` that differ from `alt`; both have the same workplaces.
 std::vector<TBlockAenderung> Unterschiede(const TGehalteneWoche &alt, const TGehalteneWoche &neu)
 {
+    // The people of `alt` by their index in `neu` (-1: not there), so that
+    // the blocks of a large week compare as numbers, not as names.
+    std::map<TPlanPerson, std::int32_t> neuIndex;
+    for (std::size_t i = 0; i < neu.Personen.size(); ++i)
+        neuIndex.try_emplace(neu.Personen[i], static_cast<std::int32_t>(i));
+    std::vector<std::int32_t> inNeu;
+    inNeu.reserve(alt.Personen.size());
+    for (const TPlanPerson &person : alt.Personen) {
+        const auto gefunden = neuIndex.find(person);
+        inNeu.push_back(gefunden != neuIndex.end() ? gefunden->second : -1);
+    }
+    auto pruefen = [](const TGehalteneWoche &woche, const TPlanBlock &b) {
+        if (!b.Offen() && b.Person >= static_cast<std::int32_t>(woche.Personen.size()))
+            throw EBereichsfehler();
+    };
+
     std::vector<TBlockAenderung> aenderungen;
     for (int tag = 1; tag <= PlanTage; ++tag) {
         for (int p = 0; p < static_cast<int>(neu.Arbeitsplaetze.size()); ++p) {
             for (int block = 1; block <= PlanBloecke; ++block) {
-                const TPlanPerson *vorher = alt.PersonIn(tag, p, block);
-                const TPlanPerson *nachher = neu.PersonIn(tag, p, block);
-                const bool festVorher = alt.Block(tag, p, block).Festgehalten;
-                const bool festNachher = neu.Block(tag, p, block).Festgehalten;
-                const bool gleich = (vorher == nullptr) == (nachher == nullptr)
-                    && (vorher == nullptr || *vorher == *nachher) && festVorher == festNachher;
-                if (gleich)
+                const TPlanBlock &vorher = alt.Block(tag, p, block);
+                const TPlanBlock &nachher = neu.Block(tag, p, block);
+                pruefen(alt, vorher);
+                pruefen(neu, nachher);
+                bool gleichePerson = nachher.Offen();
+                if (!vorher.Offen())
+                    gleichePerson = !nachher.Offen()
+                        && inNeu[static_cast<std::size_t>(vorher.Person)] == nachher.Person;
+                if (gleichePerson && vorher.Festgehalten == nachher.Festgehalten)
                     continue;
-                TBlockAenderung aenderung { tag, p, block, std::nullopt, festNachher };
-                if (nachher != nullptr)
-                    aenderung.Person = *nachher;
+                TBlockAenderung aenderung { tag, p, block, std::nullopt, nachher.Festgehalten };
+                if (!nachher.Offen())
+                    aenderung.Person = neu.Personen[static_cast<std::size_t>(nachher.Person)];
                 aenderungen.push_back(std::move(aenderung));
             }
         }

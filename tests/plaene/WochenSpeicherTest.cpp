@@ -104,6 +104,34 @@ TEST_F(WochenSpeicherTest, RefusedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(*erste.LadeWoche(KW52), vorher);
 }
 
+TEST_F(WochenSpeicherTest, PeopleInAnotherOrderInTheFileAreTheSamePeople)
+{
+    Einsetzen(*woche, { 1, 0, 1, 2 }, *anna);
+    Einsetzen(*woche, { 1, 1, 1, 2 }, *bernd);
+    // The keeper's reference names Bernd first, the week Anna.
+    TGehalteneWoche gehalten = GehalteneAusWoche(*woche, KW52);
+    ASSERT_EQ(gehalten.Personen, (std::vector<TPlanPerson> { Anna, Bernd }));
+    std::reverse(gehalten.Personen.begin(), gehalten.Personen.end());
+    for (TPlanArbeitsplatz &platz : gehalten.Arbeitsplaetze)
+        for (auto &tag : platz.Bloecke)
+            for (TPlanBlock &block : tag)
+                if (!block.Offen())
+                    block.Person = 1 - block.Person;
+    TPlanablage ablage(datei);
+    ablage.SpeichereWoche(gehalten);
+    TWochenSpeicher speicher(ablage, KW52, gehalten);
+    EXPECT_TRUE(speicher.Ungesichert(*woche).Leer());
+
+    Freigeben(*woche, { 1, 1, 2, 2 });
+    const TUngesichert offen = speicher.Ungesichert(*woche);
+    ASSERT_EQ(offen.Bloecke.size(), 1u);
+    EXPECT_EQ(offen.Bloecke[0].Platz, 1);
+    EXPECT_EQ(offen.Bloecke[0].Block, 2);
+    EXPECT_FALSE(offen.Bloecke[0].Person);
+    speicher.Sichern(*woche);
+    EXPECT_EQ(*ablage.LadeWoche(KW52), GehalteneAusWoche(*woche, KW52));
+}
+
 TEST_F(WochenSpeicherTest, TheFileHoldsTheTargetsLastKept)
 {
     TPlanablage ablage(datei);
