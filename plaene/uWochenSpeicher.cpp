@@ -7,7 +7,9 @@
 #include "uTagesplan.h"
 #include "uWochenabbild.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -69,6 +71,20 @@ std::vector<TBlockAenderung> Unterschiede(const TGehalteneWoche &alt, const TGeh
     return aenderungen;
 }
 
+// The targets as the file keeps them: the first of two records of one
+// person, sorted as TStundenkonto::GehaltenesSoll reads them.
+std::vector<TSollEintrag> WieGehalten(const std::vector<TSollEintrag> &eintraege)
+{
+    std::vector<TSollEintrag> gehalten;
+    std::set<TPlanPerson> gesehen;
+    for (const TSollEintrag &e : eintraege)
+        if (gesehen.insert(e.Person).second)
+            gehalten.push_back(e);
+    std::sort(gehalten.begin(), gehalten.end(),
+        [](const TSollEintrag &a, const TSollEintrag &b) { return a.Person < b.Person; });
+    return gehalten;
+}
+
 // Where a block number of a kept workplace lies in the week's column: its
 // shift, its index there and the grid row (the late shift from row 14).
 struct TZeile {
@@ -125,6 +141,10 @@ void TWochenSpeicher::Sichern(TWoche &woche)
 
 void TWochenSpeicher::SollHalten(const std::vector<TSollEintrag> &eintraege)
 {
+    // A week opened again mostly holds these already, and reading them is
+    // cheaper than writing them anew.
+    if (!SollStand && WieGehalten(eintraege) == TStundenkonto(Ablage).GehaltenesSoll(Kalenderwoche))
+        SollStand = eintraege;
     if (SollStand == eintraege)
         return;
     // Unknown until the write went through: a refused one is tried again.

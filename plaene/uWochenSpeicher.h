@@ -49,9 +49,9 @@ public:
     // writes this change along with its own.
     void Sichern(TWoche &woche);
     // Keeps the week's targets and credits (TStundenkonto::SollHalten) unless
-    // they are what this keeper wrote last: a change of the plan seldom
-    // changes them, and rewriting a row per employee costs more than the
-    // change. The week must be kept.
+    // the file holds them already, as this keeper wrote or first found
+    // them: a change of the plan seldom changes them, and rewriting a row
+    // per employee costs more than the change. The week must be kept.
     void SollHalten(const std::vector<TSollEintrag> &eintraege);
 
     // What `woche` holds that the file has not taken yet (a failed Sichern
@@ -67,7 +67,8 @@ private:
     TPlanablage &Ablage;
     TKalenderwoche Kalenderwoche;
     std::optional<TGehalteneWoche> GehalteneWoche;
-    // The targets as this keeper last wrote them; unknown until then.
+    // The targets as this keeper last wrote or found them; unknown until
+    // then.
     std::optional<std::vector<TSollEintrag>> SollStand;
 };
 

@@ -161,6 +161,35 @@ TEST_F(WochenSpeicherTest, TheFileHoldsTheTargetsLastKept)
     EXPECT_EQ(gehalten(), erste);
 }
 
+TEST_F(WochenSpeicherTest, AWeekOpenedAgainGetsTheTargetsAsGiven)
+{
+    TPlanablage ablage(datei);
+    woche->Besetzen(leute.Liste());
+    TWochenSpeicher(ablage, KW52, std::nullopt).Sichern(*woche);
+    using TSoll = std::vector<TSollEintrag>;
+    const TSoll gehalten { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 8.0 } };
+    // What the keeper is given, and what the file then holds.
+    const std::vector<std::pair<TSoll, TSoll>> faelle {
+        { gehalten, gehalten },
+        { { { Anna, 40.0, 8.0 }, { Bernd, 20.0, 0.0 } }, gehalten },
+        { { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 16.0 } },
+            { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 16.0 } } },
+        { { { Anna, 40.0, 8.0 }, { Berta, 10.0, 0.0 }, { Bernd, 20.0, 0.0 } },
+            { { Bernd, 20.0, 0.0 }, { Berta, 10.0, 0.0 }, { Anna, 40.0, 8.0 } } },
+        { { { Anna, 40.0, 8.0 } }, { { Anna, 40.0, 8.0 } } },
+        // Two records of one person: the file keeps the first.
+        { { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 8.0 }, { Bernd, 30.0, 0.0 } }, gehalten },
+        { { { Bernd, 30.0, 0.0 }, { Anna, 40.0, 8.0 }, { Bernd, 20.0, 0.0 } },
+            { { Bernd, 30.0, 0.0 }, { Anna, 40.0, 8.0 } } },
+    };
+    for (std::size_t fall = 0; fall < faelle.size(); ++fall) {
+        TStundenkonto(ablage).SollHalten(KW52, gehalten);
+        TWochenSpeicher speicher(ablage, KW52, ablage.LadeWoche(KW52));
+        speicher.SollHalten(faelle[fall].first);
+        EXPECT_EQ(TStundenkonto(ablage).GehaltenesSoll(KW52), faelle[fall].second) << fall;
+    }
+}
+
 class VorwocheTest : public WochenSpeicherTest
 {
 protected:
