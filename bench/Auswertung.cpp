@@ -45,15 +45,15 @@ void Verhaeltnis(const Auswertung &auswertung, const char *was, const char *zaeh
         ziel);
 }
 
-void Fenstermedian(const Auswertung &auswertung, const char *was, const char *name)
+void Fenstermedian(const Auswertung &auswertung, const char *was, const char *name, int zielMs = 50)
 {
     const auto median = auswertung.MedianVon(name);
     if (!median) {
         std::printf("  %-40s not measured in this run\n", was);
         return;
     }
-    std::printf("  %-40s real %8.2f ms, CPU %8.2f ms; target under 50 ms\n", was,
-        median->real * 1e3, median->cpu * 1e3);
+    std::printf("  %-40s real %8.2f ms, CPU %8.2f ms; target under %d ms\n", was,
+        median->real * 1e3, median->cpu * 1e3, zielMs);
 }
 
 } // namespace
@@ -72,7 +72,8 @@ void VerhaeltnisseDrucken(const Auswertung &auswertung)
     Fenstermedian(auswertung, "refilling the list with 10000", namen::ListeFuellen);
     Fenstermedian(auswertung, "drawing a day with 400 workplaces", namen::PlanZeichnen);
     Fenstermedian(auswertung, "showing the plan page, 400 workplaces", namen::PlanSeite);
-    Fenstermedian(auswertung, "an edit with redraw, 400 workplaces", namen::Bearbeiten);
+    // With its write, its check and the redraw.
+    Fenstermedian(auswertung, "an edit with redraw, 400 workplaces", namen::Bearbeiten, 25);
     Fenstermedian(auswertung, "opening a kept week, 400 workplaces", namen::WocheZeigen);
     Fenstermedian(auswertung, "showing the week overview, 2000 employees", namen::UebersichtSeite);
     std::fflush(stdout);

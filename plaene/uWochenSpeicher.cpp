@@ -1,12 +1,15 @@
 #include "uWochenSpeicher.h"
 
+#include "uFehler.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanablage.h"
 #include "uStandardWoche.h"
 #include "uTagesplan.h"
 #include "uWochenabbild.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -28,26 +31,58 @@ bool GleichePlaetze(const TGehalteneWoche &a, const TGehalteneWoche &b)
 // The blocks of `neu` that differ from `alt`; both have the same workplaces.
 std::vector<TBlockAenderung> Unterschiede(const TGehalteneWoche &alt, const TGehalteneWoche &neu)
 {
+    // The people of `alt` by their index in `neu` (-1: not there), so that
+    // the blocks of a large week compare as numbers, not as names.
+    std::map<TPlanPerson, std::int32_t> neuIndex;
+    for (std::size_t i = 0; i < neu.Personen.size(); ++i)
+        neuIndex.try_emplace(neu.Personen[i], static_cast<std::int32_t>(i));
+    std::vector<std::int32_t> inNeu;
+    inNeu.reserve(alt.Personen.size());
+    for (const TPlanPerson &person : alt.Personen) {
+        const auto gefunden = neuIndex.find(person);
+        inNeu.push_back(gefunden != neuIndex.end() ? gefunden->second : -1);
+    }
+    auto pruefen = [](const TGehalteneWoche &woche, const TPlanBlock &b) {
+        if (!b.Offen() && b.Person >= static_cast<std::int32_t>(woche.Personen.size()))
+            throw EBereichsfehler();
+    };
+
     std::vector<TBlockAenderung> aenderungen;
     for (int tag = 1; tag <= PlanTage; ++tag) {
         for (int p = 0; p < static_cast<int>(neu.Arbeitsplaetze.size()); ++p) {
             for (int block = 1; block <= PlanBloecke; ++block) {
-                const TPlanPerson *vorher = alt.PersonIn(tag, p, block);
-                const TPlanPerson *nachher = neu.PersonIn(tag, p, block);
-                const bool festVorher = alt.Block(tag, p, block).Festgehalten;
-                const bool festNachher = neu.Block(tag, p, block).Festgehalten;
-                const bool gleich = (vorher == nullptr) == (nachher == nullptr)
-                    && (vorher == nullptr || *vorher == *nachher) && festVorher == festNachher;
-                if (gleich)
+                const TPlanBlock &vorher = alt.Block(tag, p, block);
+                const TPlanBlock &nachher = neu.Block(tag, p, block);
+                pruefen(alt, vorher);
+                pruefen(neu, nachher);
+                bool gleichePerson = nachher.Offen();
+                if (!vorher.Offen())
+                    gleichePerson = !nachher.Offen()
+                        && inNeu[static_cast<std::size_t>(vorher.Person)] == nachher.Person;
+                if (gleichePerson && vorher.Festgehalten == nachher.Festgehalten)
                     continue;
-                TBlockAenderung aenderung { tag, p, block, std::nullopt, festNachher };
-                if (nachher != nullptr)
-                    aenderung.Person = *nachher;
+                TBlockAenderung aenderung { tag, p, block, std::nullopt, nachher.Festgehalten };
+                if (!nachher.Offen())
+                    aenderung.Person = neu.Personen[static_cast<std::size_t>(nachher.Person)];
                 aenderungen.push_back(std::move(aenderung));
             }
         }
     }
     return aenderungen;
+}
+
+// The targets as the file keeps them: the first of two records of one
+// person, sorted as TStundenkonto::GehaltenesSoll reads them.
+std::vector<TSollEintrag> WieGehalten(const std::vector<TSollEintrag> &eintraege)
+{
+    std::vector<TSollEintrag> gehalten;
+    std::set<TPlanPerson> gesehen;
+    for (const TSollEintrag &e : eintraege)
+        if (gesehen.insert(e.Person).second)
+            gehalten.push_back(e);
+    std::sort(gehalten.begin(), gehalten.end(),
+        [](const TSollEintrag &a, const TSollEintrag &b) { return a.Person < b.Person; });
+    return gehalten;
 }
 
 // Where a block number of a kept workplace lies in the week's column: its
@@ -104,6 +139,20 @@ void TWochenSpeicher::Sichern(TWoche &woche)
     GehalteneWoche = std::move(neu);
 }
 
+void TWochenSpeicher::SollHalten(const std::vector<TSollEintrag> &eintraege)
+{
+    // A week opened again mostly holds these already, and reading them is
+    // cheaper than writing them anew.
+    if (!SollStand && WieGehalten(eintraege) == TStundenkonto(Ablage).GehaltenesSoll(Kalenderwoche))
+        SollStand = eintraege;
+    if (SollStand == eintraege)
+        return;
+    // Unknown until the write went through: a refused one is tried again.
+    SollStand.reset();
+    TStundenkonto(Ablage).SollHalten(Kalenderwoche, eintraege);
+    SollStand = eintraege;
+}
+
 TUngesichert TWochenSpeicher::Ungesichert(TWoche &woche) const
 {
     TUngesichert ergebnis;
@@ -121,6 +170,7 @@ TUngesichert TWochenSpeicher::Ungesichert(TWoche &woche) const
 void TWochenSpeicher::Abgleichen(std::optional<TGehalteneWoche> gehalten)
 {
     GehalteneWoche = std::move(gehalten);
+    SollStand.reset();
 }
 
 TGehalteneWoche Nachgetragen(

@@ -3,6 +3,7 @@
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
 #include "uMAListe.h"
+#include "uStundenkonto.h"
 #include "uWoche.h"
 
 #include <optional>
@@ -47,6 +48,11 @@ public:
     // change; what was kept before stays the reference, so the next Sichern
     // writes this change along with its own.
     void Sichern(TWoche &woche);
+    // Keeps the week's targets and credits (TStundenkonto::SollHalten) unless
+    // the file holds them already, as this keeper wrote or first found
+    // them: a change of the plan seldom changes them, and rewriting a row
+    // per employee costs more than the change. The week must be kept.
+    void SollHalten(const std::vector<TSollEintrag> &eintraege);
 
     // What `woche` holds that the file has not taken yet (a failed Sichern
     // leaves it all there).
@@ -54,12 +60,16 @@ public:
     // After the file was opened anew (TPlanablage::Neuoeffnen): `gehalten`
     // is what the file holds of the week now, the reference of the next
     // Sichern.
+    // The targets are written with the next SollHalten.
     void Abgleichen(std::optional<TGehalteneWoche> gehalten);
 
 private:
     TPlanablage &Ablage;
     TKalenderwoche Kalenderwoche;
     std::optional<TGehalteneWoche> GehalteneWoche;
+    // The targets as this keeper last wrote or found them; unknown until
+    // then.
+    std::optional<std::vector<TSollEintrag>> SollStand;
 };
 
 // "Vorwoche übernehmen": puts the staffed blocks of the previous week into

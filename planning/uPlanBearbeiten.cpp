@@ -45,17 +45,19 @@ std::vector<TBlock> Bloecke(TWoche &woche, const TAuswahl &auswahl)
 }
 
 // Who holds which block numbers in which shift of the day, built once for
-// every question about the day.
+// every question about the day; with `nur`, for the questions about that
+// one employee.
 class TTagesBelegung
 {
 public:
-    explicit TTagesBelegung(TTag &tag)
+    explicit TTagesBelegung(TTag &tag, const TMitarbeiter *nur = nullptr)
         : BearbeiteterTag(tag)
     {
         for (std::int32_t k = 0; k < tag.GetSchichtAnzahl(); ++k) {
             const TSchicht &schicht = tag.GetSchicht(k);
             for (const TBlockEintrag &e : schicht.GetBloecke())
-                Belegt[e.m].push_back({ std::int64_t { schicht.GetBeginn() } + e.index, k });
+                if (nur == nullptr || e.m == nur)
+                    Belegt[e.m].push_back({ std::int64_t { schicht.GetBeginn() } + e.index, k });
         }
     }
 
@@ -129,7 +131,7 @@ TGrund Pruefen(const TWoche &woche, const TTagesBelegung &belegung,
 TGrund Hindernis(TWoche &woche, const TAuswahl &auswahl, const TMitarbeiter &m)
 {
     const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
-    const TTagesBelegung belegung(woche.GetTag(auswahl.tag));
+    const TTagesBelegung belegung(woche.GetTag(auswahl.tag), &m);
     return Pruefen(woche, belegung, bloecke, auswahl.tag, m);
 }
 
@@ -173,7 +175,7 @@ void Einsetzen(TWoche &woche, const TAuswahl &auswahl, TMitarbeiter &m)
 {
     const std::vector<TBlock> bloecke = Bloecke(woche, auswahl);
     const TGrund grund
-        = Pruefen(woche, TTagesBelegung(woche.GetTag(auswahl.tag)), bloecke, auswahl.tag, m);
+        = Pruefen(woche, TTagesBelegung(woche.GetTag(auswahl.tag), &m), bloecke, auswahl.tag, m);
     if (grund.sperrt)
         throw EFehler(grund.text);
     for (const TBlock &block : bloecke) {

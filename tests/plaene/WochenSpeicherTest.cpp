@@ -4,14 +4,17 @@
 #include "Belegschaft.h"
 #include "PlaeneHilfen.h"
 
+#include "uFehler.h"
 #include "uPlanBearbeiten.h"
 #include "uStandardWoche.h"
+#include "uStundenkonto.h"
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,6 +102,92 @@ TEST_F(WochenSpeicherTest, RefusedWriteLeavesTheFileAsItWas)
     Freigeben(*woche, { 1, 0, 1, 13 });
     EXPECT_THROW(speicher.Sichern(*woche), EPlandateiFehler);
     EXPECT_EQ(*erste.LadeWoche(KW52), vorher);
+}
+
+TEST_F(WochenSpeicherTest, PeopleInAnotherOrderInTheFileAreTheSamePeople)
+{
+    Einsetzen(*woche, { 1, 0, 1, 2 }, *anna);
+    Einsetzen(*woche, { 1, 1, 1, 2 }, *bernd);
+    // The keeper's reference names Bernd first, the week Anna.
+    TGehalteneWoche gehalten = GehalteneAusWoche(*woche, KW52);
+    ASSERT_EQ(gehalten.Personen, (std::vector<TPlanPerson> { Anna, Bernd }));
+    std::reverse(gehalten.Personen.begin(), gehalten.Personen.end());
+    for (TPlanArbeitsplatz &platz : gehalten.Arbeitsplaetze)
+        for (auto &tag : platz.Bloecke)
+            for (TPlanBlock &block : tag)
+                if (!block.Offen())
+                    block.Person = 1 - block.Person;
+    TPlanablage ablage(datei);
+    ablage.SpeichereWoche(gehalten);
+    TWochenSpeicher speicher(ablage, KW52, gehalten);
+    EXPECT_TRUE(speicher.Ungesichert(*woche).Leer());
+
+    Freigeben(*woche, { 1, 1, 2, 2 });
+    const TUngesichert offen = speicher.Ungesichert(*woche);
+    ASSERT_EQ(offen.Bloecke.size(), 1u);
+    EXPECT_EQ(offen.Bloecke[0].Platz, 1);
+    EXPECT_EQ(offen.Bloecke[0].Block, 2);
+    EXPECT_FALSE(offen.Bloecke[0].Person);
+    speicher.Sichern(*woche);
+    EXPECT_EQ(*ablage.LadeWoche(KW52), GehalteneAusWoche(*woche, KW52));
+}
+
+TEST_F(WochenSpeicherTest, TheFileHoldsTheTargetsLastKept)
+{
+    TPlanablage ablage(datei);
+    TWochenSpeicher speicher(ablage, KW52, std::nullopt);
+    const std::vector<TSollEintrag> erste { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 8.0 } };
+    const std::vector<TSollEintrag> zweite { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 16.0 } };
+    auto gehalten = [&] { return TStundenkonto(ablage).GehaltenesSoll(KW52); };
+
+    // Refused for a week not kept, and written once it is.
+    EXPECT_THROW(speicher.SollHalten(erste), EFehler);
+    woche->Besetzen(leute.Liste());
+    speicher.Sichern(*woche);
+    for (const std::vector<TSollEintrag> *soll : { &erste, &erste, &zweite, &erste, &erste }) {
+        speicher.SollHalten(*soll);
+        EXPECT_EQ(gehalten(), *soll);
+    }
+
+    // A new file where the old one was deleted holds no targets until they
+    // are kept again, the same as before.
+    std::filesystem::remove(datei);
+    ablage.Neuoeffnen();
+    ASSERT_FALSE(ablage.NurLesend());
+    speicher.Abgleichen(std::nullopt);
+    speicher.Sichern(*woche);
+    EXPECT_TRUE(gehalten().empty());
+    speicher.SollHalten(erste);
+    EXPECT_EQ(gehalten(), erste);
+}
+
+TEST_F(WochenSpeicherTest, AWeekOpenedAgainGetsTheTargetsAsGiven)
+{
+    TPlanablage ablage(datei);
+    woche->Besetzen(leute.Liste());
+    TWochenSpeicher(ablage, KW52, std::nullopt).Sichern(*woche);
+    using TSoll = std::vector<TSollEintrag>;
+    const TSoll gehalten { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 8.0 } };
+    // What the keeper is given, and what the file then holds.
+    const std::vector<std::pair<TSoll, TSoll>> faelle {
+        { gehalten, gehalten },
+        { { { Anna, 40.0, 8.0 }, { Bernd, 20.0, 0.0 } }, gehalten },
+        { { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 16.0 } },
+            { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 16.0 } } },
+        { { { Anna, 40.0, 8.0 }, { Berta, 10.0, 0.0 }, { Bernd, 20.0, 0.0 } },
+            { { Bernd, 20.0, 0.0 }, { Berta, 10.0, 0.0 }, { Anna, 40.0, 8.0 } } },
+        { { { Anna, 40.0, 8.0 } }, { { Anna, 40.0, 8.0 } } },
+        // Two records of one person: the file keeps the first.
+        { { { Bernd, 20.0, 0.0 }, { Anna, 40.0, 8.0 }, { Bernd, 30.0, 0.0 } }, gehalten },
+        { { { Bernd, 30.0, 0.0 }, { Anna, 40.0, 8.0 }, { Bernd, 20.0, 0.0 } },
+            { { Bernd, 30.0, 0.0 }, { Anna, 40.0, 8.0 } } },
+    };
+    for (std::size_t fall = 0; fall < faelle.size(); ++fall) {
+        TStundenkonto(ablage).SollHalten(KW52, gehalten);
+        TWochenSpeicher speicher(ablage, KW52, ablage.LadeWoche(KW52));
+        speicher.SollHalten(faelle[fall].first);
+        EXPECT_EQ(TStundenkonto(ablage).GehaltenesSoll(KW52), faelle[fall].second) << fall;
+    }
 }
 
 class VorwocheTest : public WochenSpeicherTest

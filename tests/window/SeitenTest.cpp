@@ -6,11 +6,13 @@
 #include "DialogSkript.h"
 #include "TempVerzeichnis.h"
 #include "uArbeitsplaetzeSeite.h"
+#include "uArbeitsplatzArten.h"
 #include "uEinsatzplanSeite.h"
 #include "uKalenderwoche.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanDokument.h"
 #include "uPruefungSeite.h"
+#include "uVerstossMarke.h"
 #include "uWoche.h"
 #include "uWochenuebersichtSeite.h"
 
@@ -24,6 +26,10 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 void PrintTo(const QString &text, std::ostream *aus);
 
@@ -99,6 +105,85 @@ TEST_F(SeitenTest, EinsatzplanShowsTheDocumentAndFollowsItsChanges)
     tage->setCurrentIndex(3);
     emit tage->activated(3);
     EXPECT_EQ(dok.GetTag(), 4);
+}
+
+// Every cell of the plan grid as a person sees it: text, tooltip, colours,
+// pin and breach marks.
+QStringList Gitterbild(TEinsatzplanSeite &seite)
+{
+    auto *gitter = seite.findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    auto farbe = [](const QBrush &pinsel) {
+        return pinsel.style() == Qt::NoBrush ? QStringLiteral("-") : pinsel.color().name();
+    };
+    QStringList bild;
+    for (int spalte = 0; spalte < gitter->columnCount(); ++spalte) {
+        bild << gitter->horizontalHeaderItem(spalte)->text();
+        for (int zeile = 0; zeile < gitter->rowCount(); ++zeile) {
+            const QTableWidgetItem *z = gitter->item(zeile, spalte);
+            bild << (z == nullptr ? QStringLiteral("keine Zelle")
+                                  : QStringList { z->text(), z->toolTip(), farbe(z->background()),
+                                      farbe(z->foreground()),
+                                      z->icon().isNull() ? QString() : QStringLiteral("Symbol"),
+                                      VerstossRegeln(*z).join(QLatin1Char('/')) }
+                                        .join(QLatin1Char('|')));
+        }
+    }
+    return bild;
+}
+
+// The grid redraws only the cells whose picture changed: after every kind of
+// change it shows what a page drawing the document anew shows.
+TEST_F(SeitenTest, EinsatzplanAfterEachChangeLooksAsDrawnAnew)
+{
+    TEinsatzplanSeite seite(nullptr);
+    seite.SetDokument(dok);
+    seite.GitterVorbereiten();
+    auto eva = [this] { return dok.GetMaListe().GetMitarbeiter(1); };
+    auto aendern = [this](const std::function<void(TWoche &)> &aenderung) {
+        dok.PlanAendern(QStringLiteral("Ändern"), [&] { aenderung(dok.GetWoche()); });
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> schritte = {
+        { "Woche besetzen",
+            [&] { QTest::mouseClick(Im<QPushButton>(seite, "BerechnenBtn"), Qt::LeftButton); } },
+        { "Ruhezeit",
+            [&] {
+                aendern([&](TWoche &w) {
+                    Einsetzen(w, TAuswahl { 1, 0, 14, 26 }, *eva());
+                    Einsetzen(w, TAuswahl { 2, 0, 1, 13 }, *eva());
+                });
+            } },
+        { "Festhalten", [&] { aendern([](TWoche &w) {
+                                  Festhalten(w, { 1, 1, 1, 13 }, true);
+                              }); } },
+        { "Freigeben", [&] { aendern([](TWoche &w) {
+                                 Freigeben(w, { 1, 0, 1, 5 });
+                             }); } },
+        { "Rückgängig", [&] { dok.Rueckgaengig(); } },
+        { "Nummer geändert",
+            [&] {
+                eva()->SetPersNr(99);
+                dok.MitarbeiterGeaendertMelden();
+            } },
+        { "Dienstag", [&] { dok.SetTag(2); } },
+        { "Tag schließen", [&] { dok.TagFestlegen(2, true); } },
+        { "Tag öffnen", [&] { dok.TagFestlegen(2, false); } },
+        { "Neuer Arbeitsplatz",
+            [&] { aendern([](TWoche &w) { w.AddArbeitsplatz(ArtBueffet, 13, 26); }); } },
+        { "Arbeitsplatz zurück", [&] { dok.Rueckgaengig(); } },
+        { "Montag", [&] { dok.SetTag(1); } },
+        { "Folgewoche",
+            [&] {
+                dok.WocheOeffnen({ 2026, 53 });
+            } },
+    };
+    for (const auto &[name, schritt] : schritte) {
+        schritt();
+        TEinsatzplanSeite neu(nullptr);
+        neu.SetDokument(dok);
+        neu.GitterVorbereiten();
+        neu.PlanAnzeigen();
+        EXPECT_EQ(Gitterbild(seite), Gitterbild(neu)) << name;
+    }
 }
 
 TEST_F(SeitenTest, ArbeitsplaetzeAddsToTheWeekAndListsItAsItChanges)

@@ -489,7 +489,7 @@ void TPlanDokument::SollHalten()
     // with its first change.
     if (!Ablage || Ablage->NurLesend() || !Speicher || !Speicher->Gehalten())
         return;
-    TStundenkonto(*Ablage).SollHalten(Kalenderwoche, SollEintraege(*Woche, *MaListe));
+    Speicher->SollHalten(SollEintraege(*Woche, *MaListe));
 }
 
 void TPlanDokument::Wiederanlegen(const EPlandateiFehler &fehler)

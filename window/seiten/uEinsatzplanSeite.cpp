@@ -29,6 +29,8 @@
 #include <QMap>
 #include <QPushButton>
 
+#include <unordered_map>
+
 namespace
 {
 
@@ -270,6 +272,7 @@ QTableWidgetItem *TEinsatzplanSeite::SetzeZelle(int spalte, int zeile, const QSt
 void TEinsatzplanSeite::GitterVorbereiten()
 {
     StringGrid1->setRowCount(Zeilen - 1);
+    Gezeichnet.clear();
     SpaltenAnzahl(3);
     SetzeZelle(0, 0, QStringLiteral("Zeit"));
     SetzeZelle(1, 0, QStringLiteral("Block"));
@@ -305,36 +308,65 @@ void TEinsatzplanSeite::PlanAnzeigen()
     SpaltenAnzahl(static_cast<int>(plan.spalten.size()) + FixeSpalten);
 
     const QString offen = QString::fromUtf8(OffenerBlock);
+    // Each employee holds several blocks of the day: his entry is made once.
+    std::unordered_map<const TMitarbeiter *, QString> eintraege;
+    auto eintrag = [&](const TMitarbeiter &m) -> const QString & {
+        auto [platz, neu] = eintraege.try_emplace(&m);
+        if (neu)
+            platz->second = QString::fromStdString(PlanEintrag(m));
+        return platz->second;
+    };
+    Gezeichnet.resize(plan.spalten.size() * TagesBloecke);
     int spalte = FixeSpalten;
     for (const TPlanSpalte &arbeitsplatz : plan.spalten) {
         SetzeZelle(spalte, 0, AusRecord(arbeitsplatz.name));
         for (int block = 1; block <= TagesBloecke; ++block) {
             const TMitarbeiter *m = arbeitsplatz.bloecke[static_cast<std::size_t>(block - 1)];
+            TZellBild bild;
             // A closed day's open blocks are not missing anyone.
-            QTableWidgetItem *zelle = SetzeZelle(spalte, block,
-                m != nullptr      ? QString::fromStdString(PlanEintrag(*m))
-                    : geschlossen ? QString()
-                                  : offen);
+            bild.text = m != nullptr ? eintrag(*m) : geschlossen ? QString() : offen;
+            bild.fest = arbeitsplatz.fest[static_cast<std::size_t>(block - 1)];
+            bild.verstoesse = verstoesse.value({ spalte - FixeSpalten, block });
+            bild.hintergrund = geschlossen ? TZellBild::THintergrund::Geschlossen
+                : m == nullptr             ? TZellBild::THintergrund::Offen
+                                           : TZellBild::THintergrund::Besetzt;
+            bild.ehemalig = m != nullptr && Dok->IstEhemalig(m);
+            TZellBild &vorher = Gezeichnet[static_cast<std::size_t>(
+                (spalte - FixeSpalten) * TagesBloecke + block - 1)];
+            // A cell the grid made anew (more columns) has no picture yet.
+            if (bild == vorher && StringGrid1->item(block - 1, spalte) != nullptr)
+                continue;
+            QTableWidgetItem *zelle = SetzeZelle(spalte, block, bild.text);
             if (zelle == nullptr)
                 continue;
-            const bool fest = arbeitsplatz.fest[static_cast<std::size_t>(block - 1)];
-            PinMarkieren(*zelle, fest);
-            VerstossMarkieren(*zelle, verstoesse.value({ spalte - FixeSpalten, block }), fest);
-            // A block staffed by a later plan must not stay red.
-            if (geschlossen)
-                zelle->setBackground(Farben::Geschlossen());
-            else if (m == nullptr)
-                zelle->setBackground(Farben::Offen());
-            else
-                zelle->setData(Qt::BackgroundRole, QVariant());
-            // Someone no longer in the staff list, as the kept plan names him.
-            if (m != nullptr && Dok->IstEhemalig(m))
-                zelle->setForeground(Farben::Ehemalig());
-            else
-                zelle->setData(Qt::ForegroundRole, QVariant());
+            ZelleZeichnen(*zelle, bild);
+            vorher = std::move(bild);
         }
         ++spalte;
     }
+}
+
+void TEinsatzplanSeite::ZelleZeichnen(QTableWidgetItem &zelle, const TZellBild &bild)
+{
+    PinMarkieren(zelle, bild.fest);
+    VerstossMarkieren(zelle, bild.verstoesse, bild.fest);
+    // A block staffed by a later plan must not stay red.
+    switch (bild.hintergrund) {
+    case TZellBild::THintergrund::Geschlossen:
+        zelle.setBackground(Farben::Geschlossen());
+        break;
+    case TZellBild::THintergrund::Offen:
+        zelle.setBackground(Farben::Offen());
+        break;
+    case TZellBild::THintergrund::Besetzt:
+        zelle.setData(Qt::BackgroundRole, QVariant());
+        break;
+    }
+    // Someone no longer in the staff list, as the kept plan names him.
+    if (bild.ehemalig)
+        zelle.setForeground(Farben::Ehemalig());
+    else
+        zelle.setData(Qt::ForegroundRole, QVariant());
 }
 
 void TEinsatzplanSeite::ZellenZeigen(int tag, const std::vector<TZelle> &zellen)

@@ -8,6 +8,8 @@
 #endif
 #include "uRegelnDialog.h"
 
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -84,7 +86,23 @@ private:
     void TageBeschriften();
     void TageComboEingabe();
 
+    // What a workplace cell shows, as far as the plan decides it.
+    struct TZellBild {
+        enum class THintergrund { Besetzt, Offen, Geschlossen };
+        QString text;
+        QStringList verstoesse;
+        bool fest = false;
+        THintergrund hintergrund = THintergrund::Besetzt;
+        bool ehemalig = false;
+        bool operator==(const TZellBild &) const = default;
+    };
+    void ZelleZeichnen(QTableWidgetItem &zelle, const TZellBild &bild);
+
     TPlanDokument *Dok = nullptr;
+    // The picture each workplace cell was last drawn with, by column and
+    // block: a redraw sets only the cells whose picture changed, since
+    // setting ten thousand cells costs more than the edit that changed one.
+    std::vector<TZellBild> Gezeichnet;
 
     QPushButton *VorwocheBtn = nullptr;
     QLabel *WocheLabel = nullptr;

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -91,14 +93,26 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
         const TBloecke bloecke = BlockBereich(auswahl->von, auswahl->bis);
         QMenu *einsetzen = Menue->addMenu(QStringLiteral("Einsetzen"));
         einsetzen->setObjectName(QStringLiteral("EinsetzenMenue"));
+        // Those who may take the blocks first, the others under "Weitere".
+        const auto mitGrund = std::find_if(kandidaten.begin(), kandidaten.end(),
+            [](const TKandidat &k) { return !k.grund.Keiner(); });
+        const auto ersterWeiterer = static_cast<std::size_t>(mitGrund - kandidaten.begin());
         QMenu *weitere = nullptr;
-        for (const TKandidat &kandidat : kandidaten) {
-            if (!kandidat.grund.Keiner() && weitere == nullptr) {
-                einsetzen->addSeparator();
-                weitere = einsetzen->addMenu(QStringLiteral("Weitere Mitarbeiter…"));
-                weitere->setObjectName(QStringLiteral("WeitereMenue"));
-            }
-            QMenu *ziel = weitere != nullptr ? weitere : einsetzen;
+        // Qt seeks the place of each new action through the menu's list:
+        // added from the last candidate to the first, each goes before the
+        // one added just before it, found at once among thousands.
+        QAction *vorGeeignetem = nullptr;
+        QAction *vorWeiterem = nullptr;
+        if (mitGrund != kandidaten.end()) {
+            vorGeeignetem = einsetzen->addSeparator();
+            weitere = einsetzen->addMenu(QStringLiteral("Weitere Mitarbeiter…"));
+            weitere->setObjectName(QStringLiteral("WeitereMenue"));
+        }
+        for (std::size_t i = kandidaten.size(); i-- > 0;) {
+            const TKandidat &kandidat = kandidaten[i];
+            const bool weiterer = i >= ersterWeiterer;
+            QMenu *ziel = weiterer ? weitere : einsetzen;
+            QAction *&vor = weiterer ? vorWeiterem : vorGeeignetem;
             QString text = QString::fromStdString(kandidat.text);
             QStringList verstoesse;
             for (const TVerstoss &v :
@@ -111,7 +125,9 @@ void TPlanGitterMenue::MenueOeffnen(const QPoint &wo)
             }
             if (!verstoesse.isEmpty())
                 text += QStringLiteral(" – ") + verstoesse.join(QStringLiteral(", "));
-            QAction *aktion = ziel->addAction(text);
+            auto *aktion = new QAction(text, ziel);
+            ziel->insertAction(vor, aktion);
+            vor = aktion;
             if (!verstoesse.isEmpty())
                 aktion->setIcon(VerstossSymbol());
             TMitarbeiter *m = kandidat.m;

@@ -21,13 +21,17 @@ QColor VerstossFarbe()
 
 QIcon VerstossSymbol()
 {
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.fillRect(QRect(0, 0, Strich, 16), VerstossFarbe());
-    maler.fillRect(QRect(0, 0, 16, Strich), VerstossFarbe());
-    maler.end();
-    return QIcon(bild);
+    // Painted once: the edit menu shows it beside hundreds of candidates.
+    static const QIcon symbol = [] {
+        QPixmap bild(16, 16);
+        bild.fill(Qt::transparent);
+        QPainter maler(&bild);
+        maler.fillRect(QRect(0, 0, Strich, 16), VerstossFarbe());
+        maler.fillRect(QRect(0, 0, 16, Strich), VerstossFarbe());
+        maler.end();
+        return QIcon(bild);
+    }();
+    return symbol;
 }
 
 void VerstossMarkieren(QTableWidgetItem &zelle, const QStringList &regeln, bool fest)
