@@ -83,8 +83,7 @@ TEST_F(ArbeitsplaetzeTest, RenameIsKeptShownInTheGridAndUndone)
     Klicke("AktualisierenBtn");
     EXPECT_EQ(Koepfe(), umbenannt);
 
-    // The kind stays: the renamed kitchen is staffed by cooks as before, and
-    // the next kitchen is numbered past the names in use.
+    // The next kitchen is numbered past the names in use.
     WaehleEintrag("APCombo", 1);
     Klicke("APNeuBtn");
     EXPECT_EQ(Zeilen("APList").last(), QStringLiteral("Küche 2"));
