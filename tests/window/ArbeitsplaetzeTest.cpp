@@ -83,7 +83,7 @@ TEST_F(ArbeitsplaetzeTest, RenameIsKeptShownInTheGridAndUndone)
     Klicke("AktualisierenBtn");
     EXPECT_EQ(Koepfe(), umbenannt);
 
-    // The next kitchen is numbered past the names in use.
+    // A workplace added after the rename is one more step of its own.
     WaehleEintrag("APCombo", 1);
     Klicke("APNeuBtn");
     EXPECT_EQ(Zeilen("APList").last(), QStringLiteral("Küche 2"));
