@@ -1,5 +1,7 @@
 #include "uStundenSeite.h"
 
+#include "uUmbruchKopf.h"
+
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
@@ -165,13 +167,16 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     StundenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     StundenGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     StundenGrid->verticalHeader()->hide();
-    StundenGrid->horizontalHeader()->setHighlightSections(false);
-    StundenGrid->horizontalHeader()->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
+    // Ten columns in the page's width: the number columns are as narrow as
+    // their figures and their captions' longest word, the captions wrap.
+    auto *kopf = new TUmbruchKopf(StundenGrid);
+    StundenGrid->setHorizontalHeader(kopf);
+    kopf->setHighlightSections(false);
+    kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The absences share the room left with the names; a long one wraps
     // rather than pushing the names out of view.
-    StundenGrid->horizontalHeader()->setSectionResizeMode(
-        SaldoSpalte, QHeaderView::ResizeToContents);
-    StundenGrid->horizontalHeader()->setSectionResizeMode(AbwesendSpalte, QHeaderView::Stretch);
+    kopf->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
+    kopf->setSectionResizeMode(AbwesendSpalte, QHeaderView::Stretch);
     StundenGrid->setWordWrap(true);
     Anker.Wachsend(StundenGrid);
 }
