@@ -5,6 +5,8 @@
 #include "AusgabeHilfen.h"
 #include "FensterTest.h"
 
+#include "Belegschaft.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -44,17 +46,23 @@ TEST_F(FensterTest, TheDaySelectorShowsAHolidayWhole)
 
 TEST_F(FensterTest, TheHoursPageShowsEveryColumnAndCaptionAtTheDefaultSize)
 {
-    Vielseitige(10);
+    // Targets no week can meet give figures wider than some captions.
+    Belegschaft b;
+    for (int i = 0; i < 10; ++i)
+        b.Neu("Name" + std::to_string(i), "Eva", i + 1).SetSollstunden(i < 5 ? 99.99 : 13.33);
+    b.Speichern("mit.dat");
     Starten();
     Klicke("BerechnenBtn");
     auto *stunden = Element<QTableWidget>("StundenGrid");
     SeiteZeigen(stunden);
     ASSERT_GT(stunden->rowCount(), 0);
+    const auto *ansicht = static_cast<const QAbstractItemView *>(stunden);
 
     EXPECT_EQ(stunden->horizontalScrollBar()->maximum(), 0);
     QHeaderView *kopf = stunden->horizontalHeader();
     EXPECT_LE(kopf->length(), stunden->viewport()->width());
     const QFontMetrics metrik(kopf->font());
+    int zahlenbreit = 0;
     for (int spalte = 0; spalte < stunden->columnCount(); ++spalte) {
         const QString text = stunden->horizontalHeaderItem(spalte)->text();
         SCOPED_TRACE(text.toStdString());
@@ -64,12 +72,15 @@ TEST_F(FensterTest, TheHoursPageShowsEveryColumnAndCaptionAtTheDefaultSize)
         const QRect umbrochen
             = metrik.boundingRect(QRect(0, 0, breite - 4, 1000), Qt::TextWordWrap, text);
         EXPECT_LE(umbrochen.height(), kopf->height());
-        // Each figure of the column in full.
+        // Each figure of the column in full, as the view measures its cells.
         if (spalte == 0 || spalte + 1 == stunden->columnCount())
             continue;
-        for (int zeile = 0; zeile < stunden->rowCount(); ++zeile)
-            EXPECT_LT(metrik.horizontalAdvance(stunden->item(zeile, spalte)->text()), breite);
+        EXPECT_LE(ansicht->sizeHintForColumn(spalte), breite);
+        if (ansicht->sizeHintForColumn(spalte) > kopf->sectionSizeHint(spalte))
+            ++zahlenbreit;
     }
+    // Some column is as wide as its figures, not its caption.
+    EXPECT_GT(zahlenbreit, 0);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "uWochenabbild.h"
 
 #include <QHeaderView>
+#include <QSet>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -168,11 +170,11 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     StundenGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     StundenGrid->verticalHeader()->hide();
     // Ten columns in the page's width: the number columns are as narrow as
-    // their figures and their captions' longest word, the captions wrap.
+    // their figures and their captions on two lines allow
+    // (ZahlenspaltenEinpassen).
     auto *kopf = new TUmbruchKopf(StundenGrid);
     StundenGrid->setHorizontalHeader(kopf);
     kopf->setHighlightSections(false);
-    kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The absences share the room left with the names; a long one wraps
     // rather than pushing the names out of view.
     kopf->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
@@ -273,4 +275,32 @@ void TStundenSeite::StundenAnzeigen()
         liste.Next();
     }
     liste.GeheZuZeile(cursor - 1);
+    ZahlenspaltenEinpassen();
+}
+
+void TStundenSeite::ZahlenspaltenEinpassen()
+{
+    // Figures of one length are about as wide as each other: only the
+    // longest of a column are measured, as the view measures a cell, not
+    // thousands of cells.
+    QHeaderView *kopf = StundenGrid->horizontalHeader();
+    const auto *ansicht = static_cast<const QAbstractItemView *>(StundenGrid);
+    const int gitter = StundenGrid->showGrid() ? 1 : 0;
+    const int zeilen = StundenGrid->rowCount();
+    for (int spalte = PersnrSpalte; spalte <= SaldoSpalte; ++spalte) {
+        qsizetype laengste = 0;
+        for (int zeile = 0; zeile < zeilen; ++zeile)
+            laengste = std::max(laengste, StundenGrid->item(zeile, spalte)->text().size());
+        int breite = kopf->sectionSizeHint(spalte);
+        QSet<QString> gemessen;
+        for (int zeile = 0; zeile < zeilen && gemessen.size() < 16; ++zeile) {
+            const QString text = StundenGrid->item(zeile, spalte)->text();
+            if (text.size() == laengste && !gemessen.contains(text)) {
+                gemessen.insert(text);
+                const QModelIndex index = StundenGrid->model()->index(zeile, spalte);
+                breite = std::max(breite, ansicht->sizeHintForIndex(index).width() + gitter);
+            }
+        }
+        kopf->resizeSection(spalte, breite);
+    }
 }
