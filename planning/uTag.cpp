@@ -181,3 +181,17 @@ void TTag::AnhaengenSchicht(
     Schichten.Append(schicht.get());
     EigeneSchichten.push_back(std::move(schicht));
 }
+
+void TTag::EntferneArbeitsplatz(std::int32_t platz)
+{
+    if (platz < 0 || platz >= GetSchichtAnzahl() / 2)
+        throw EBereichsfehler();
+    // The cursor list only refers to the shifts: it is laid out anew.
+    Schichten.Clear();
+    const auto frueh = EigeneSchichten.begin() + 2 * static_cast<std::ptrdiff_t>(platz);
+    EigeneSchichten.erase(frueh, frueh + 2);
+    for (const auto &schicht : EigeneSchichten)
+        Schichten.Append(schicht.get());
+    Schichten.First();
+    ArbeitsplatzNr = Vermindere(ArbeitsplatzNr);
+}

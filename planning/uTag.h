@@ -77,6 +77,9 @@ public:
     void KuerzeSchichten(std::int32_t anzahl);
     void AnhaengenSchicht(
         std::string_view name, std::int32_t beginn, std::int32_t ende, std::int32_t art);
+    // Drops workplace `platz` (0 for the first), its early and its late
+    // shift; the kind counters stay, so no later workplace takes its name.
+    void EntferneArbeitsplatz(std::int32_t platz);
 
 private:
     std::int64_t TagesBloecke() const;

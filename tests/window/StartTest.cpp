@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -177,6 +178,13 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
 // the given width.
 bool ZuSchmal(QWidget *w, int breite)
 {
+    // A selector's caption is its longest item, beside its arrow.
+    if (auto *auswahl = qobject_cast<QComboBox *>(w)) {
+        int text = 0;
+        for (int i = 0; i < auswahl->count(); ++i)
+            text = std::max(text, auswahl->fontMetrics().horizontalAdvance(auswahl->itemText(i)));
+        return text + auswahl->height() > breite;
+    }
     if (auto *knopf = qobject_cast<QPushButton *>(w)) {
         const int rahmen = knopf->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         // A caption touching the frame counts as cut off.

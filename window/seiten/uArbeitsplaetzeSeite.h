@@ -5,13 +5,14 @@
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 class TPlanDokument;
 
-// The page "Arbeitplätze": adds workplaces to the week and lists those of the
-// day the plan page shows.
+// The page "Arbeitplätze": adds workplaces to the week, renames and removes
+// them, and lists those of the day the plan page shows.
 class TArbeitsplaetzeSeite : public QWidget
 {
     Q_OBJECT
@@ -41,6 +42,11 @@ private:
     void APComboEingabe();
     void APNeuBtnClick();
     void APListAktualisierenBtnClick();
+    void APListAuswahl();
+    void APUmbenennenBtnClick();
+    void APEntfernenBtnClick();
+    // The row chosen in the list, which is the workplace's index; -1 for none.
+    int GewaehlterPlatz() const;
 
     TPlanDokument *Dok = nullptr;
 
@@ -48,5 +54,8 @@ private:
     QPushButton *APNeuBtn = nullptr;
     QListWidget *APList = nullptr;
     QPushButton *APListAktualisierenBtn = nullptr;
+    QLineEdit *APNameEdt = nullptr;
+    QPushButton *APUmbenennenBtn = nullptr;
+    QPushButton *APEntfernenBtn = nullptr;
     TAnker Anker;
 };

@@ -28,6 +28,10 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 #include <unordered_map>
 
@@ -38,6 +42,9 @@ namespace
 constexpr int ErsteFixeZeilen = 9;
 constexpr int Zeilen = 1 + TagesBloecke;
 constexpr int FixeSpalten = 2;
+// The day selector's width as built, and its distance to the week bar.
+constexpr int TageComboBreite = 144;
+constexpr int AbstandZurWoche = 17;
 
 QStringList TagNamen()
 {
@@ -74,27 +81,29 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
 {
     setObjectName(QStringLiteral("Einsatzplan"));
 
-    TageCombo = ErzeugeAuswahl(
-        this, "TageCombo", { 29, 12, 144, 21 }, TagNamen(), QStringLiteral("TageCombo"));
-    // The week bar, right of the day selector: the week before, the week
-    // shown, the week after, and the current week.
+    TageCombo = ErzeugeAuswahl(this, "TageCombo", { 29, 12, TageComboBreite, 21 }, TagNamen(),
+        QStringLiteral("TageCombo"));
+    // The week bar, flush with the grid's right edge, so that the day
+    // selector has the room left of it for a holiday's name: the week
+    // before, the week shown, the week after, and the current week.
     VorwocheBtn
-        = Erzeuge<QPushButton>(this, "VorwocheBtn", { 190, 11, 26, 23 }, QStringLiteral("\u25C0"));
+        = Erzeuge<QPushButton>(this, "VorwocheBtn", { 430, 11, 26, 23 }, QStringLiteral("\u25C0"));
     VorwocheBtn->setToolTip(QStringLiteral("Vorige Woche"));
-    WocheLabel = Erzeuge<QLabel>(this, "WocheLabel", { 220, 12, 190, 21 });
+    WocheLabel = Erzeuge<QLabel>(this, "WocheLabel", { 460, 12, 190, 21 });
     WocheLabel->setAlignment(Qt::AlignCenter);
     FolgewocheBtn = Erzeuge<QPushButton>(
-        this, "FolgewocheBtn", { 414, 11, 26, 23 }, QStringLiteral("\u25B6"));
+        this, "FolgewocheBtn", { 654, 11, 26, 23 }, QStringLiteral("\u25B6"));
     FolgewocheBtn->setToolTip(QStringLiteral("Nächste Woche"));
-    HeuteBtn = Erzeuge<QPushButton>(this, "HeuteBtn", { 448, 11, 60, 23 }, QStringLiteral("Heute"));
+    HeuteBtn = Erzeuge<QPushButton>(this, "HeuteBtn", { 688, 11, 60, 23 }, QStringLiteral("Heute"));
     HeuteBtn->setToolTip(QStringLiteral("Die Woche von heute"));
-    // Right of the week bar: closes or opens the day shown.
+    // Closes or opens the day shown; beside the week's other commands.
     TagBtn = Erzeuge<QPushButton>(
-        this, "TagBtn", { 520, 11, 110, 23 }, QStringLiteral("Tag schließen"));
+        this, "TagBtn", { 646, 405, 102, 26 }, QStringLiteral("Tag schließen"));
     for (QPushButton *knopf : { VorwocheBtn, FolgewocheBtn, HeuteBtn, TagBtn })
         knopf->setEnabled(false);
     // "Freitag, 25.12. – 1. Weihnachtstag (geschlossen)" is wider than the
-    // selector: its list shows the whole text.
+    // selector was built: it grows to its days' texts (TageBeschriften), and
+    // its list shows the whole text in any case.
     TageCombo->view()->setMinimumWidth(340);
 
     StringGrid1 = Erzeuge<TPlanGitter>(this, "StringGrid1", { 27, 43, 721, 344 }, FixeSpalten);
@@ -135,6 +144,7 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
     Anker.Mitziehen(LueckenBtn);
     Anker.Mitziehen(OptimierenBtn);
     Anker.Mitziehen(UebernehmenBtn);
+    Anker.Mitziehen(TagBtn);
     GitterMenue = new TPlanGitterMenue(StringGrid1, this);
 
     Verbinde(this, BerechnenBtn, &QPushButton::clicked, &TEinsatzplanSeite::BerechnenBtnClick);
@@ -205,6 +215,20 @@ void TEinsatzplanSeite::TageBeschriften()
         TageCombo->setItemData(tag - 1, text, Qt::ToolTipRole);
     }
     TageCombo->setToolTip(TageCombo->itemText(Dok->GetTag() - 1));
+    // As wide as its longest day, up to the week bar; never narrower than
+    // it was built.
+    int text = 0;
+    for (int i = 0; i < TageCombo->count(); ++i)
+        text = std::max(text, TageCombo->fontMetrics().horizontalAdvance(TageCombo->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(TageCombo);
+    option.editable = true;
+    const int noetig = TageCombo->style()
+                           ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                               QSize(text, TageCombo->height()), TageCombo)
+                           .width();
+    const int platz = VorwocheBtn->x() - AbstandZurWoche - TageCombo->x();
+    TageCombo->resize(std::clamp(noetig, TageComboBreite, platz), TageCombo->height());
     TagBtn->setText(Dok->GetTagesLage(Dok->GetTag()).Geschlossen ? QStringLiteral("Tag öffnen")
                                                                  : QStringLiteral("Tag schließen"));
 }

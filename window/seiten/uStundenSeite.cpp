@@ -1,5 +1,7 @@
 #include "uStundenSeite.h"
 
+#include "uUmbruchKopf.h"
+
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
@@ -12,6 +14,8 @@
 #include "uWochenabbild.h"
 
 #include <QHeaderView>
+#include <QSet>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -165,13 +169,16 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     StundenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     StundenGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     StundenGrid->verticalHeader()->hide();
-    StundenGrid->horizontalHeader()->setHighlightSections(false);
-    StundenGrid->horizontalHeader()->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
+    // Ten columns in the page's width: the number columns are as narrow as
+    // their figures and their captions on two lines allow
+    // (ZahlenspaltenEinpassen).
+    auto *kopf = new TUmbruchKopf(StundenGrid);
+    StundenGrid->setHorizontalHeader(kopf);
+    kopf->setHighlightSections(false);
     // The absences share the room left with the names; a long one wraps
     // rather than pushing the names out of view.
-    StundenGrid->horizontalHeader()->setSectionResizeMode(
-        SaldoSpalte, QHeaderView::ResizeToContents);
-    StundenGrid->horizontalHeader()->setSectionResizeMode(AbwesendSpalte, QHeaderView::Stretch);
+    kopf->setSectionResizeMode(NameSpalte, QHeaderView::Stretch);
+    kopf->setSectionResizeMode(AbwesendSpalte, QHeaderView::Stretch);
     StundenGrid->setWordWrap(true);
     Anker.Wachsend(StundenGrid);
 }
@@ -268,4 +275,32 @@ void TStundenSeite::StundenAnzeigen()
         liste.Next();
     }
     liste.GeheZuZeile(cursor - 1);
+    ZahlenspaltenEinpassen();
+}
+
+void TStundenSeite::ZahlenspaltenEinpassen()
+{
+    // Figures of one length are about as wide as each other: only the
+    // longest of a column are measured, as the view measures a cell, not
+    // thousands of cells.
+    QHeaderView *kopf = StundenGrid->horizontalHeader();
+    const auto *ansicht = static_cast<const QAbstractItemView *>(StundenGrid);
+    const int gitter = StundenGrid->showGrid() ? 1 : 0;
+    const int zeilen = StundenGrid->rowCount();
+    for (int spalte = PersnrSpalte; spalte <= SaldoSpalte; ++spalte) {
+        qsizetype laengste = 0;
+        for (int zeile = 0; zeile < zeilen; ++zeile)
+            laengste = std::max(laengste, StundenGrid->item(zeile, spalte)->text().size());
+        int breite = kopf->sectionSizeHint(spalte);
+        QSet<QString> gemessen;
+        for (int zeile = 0; zeile < zeilen && gemessen.size() < 16; ++zeile) {
+            const QString text = StundenGrid->item(zeile, spalte)->text();
+            if (text.size() == laengste && !gemessen.contains(text)) {
+                gemessen.insert(text);
+                const QModelIndex index = StundenGrid->model()->index(zeile, spalte);
+                breite = std::max(breite, ansicht->sizeHintForIndex(index).width() + gitter);
+            }
+        }
+        kopf->resizeSection(spalte, breite);
+    }
 }

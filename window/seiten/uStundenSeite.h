@@ -40,6 +40,9 @@ protected:
     void showEvent(QShowEvent *ereignis) override;
 
 private:
+    // The number columns as wide as their widest figure and their caption.
+    void ZahlenspaltenEinpassen();
+
     TPlanDokument *Dok = nullptr;
 
     QTableWidget *StundenGrid = nullptr;
