@@ -253,10 +253,8 @@ TPersonenDruck::TPersonenDruck(
             continue;
         Person p;
         p.kopf = QStringLiteral("Dienstplan für ") + AusRecord(z.mitarbeiter->GetVorname()) + u' '
-            + AusRecord(z.mitarbeiter->GetNachname())
-            + QStringLiteral(" – KW %1/%2")
-                  .arg(blatt.kalenderwoche.Nr)
-                  .arg(blatt.kalenderwoche.Jahr);
+            + AusRecord(z.mitarbeiter->GetNachname()) + QStringLiteral(" – ")
+            + QString::fromStdString(KwText(blatt.kalenderwoche.Nr, blatt.kalenderwoche.Jahr));
         for (int tag = 1; tag <= 6; ++tag) {
             const std::size_t i = static_cast<std::size_t>(tag - 1);
             p.tage[i] = QString::fromUtf8(TagName(tag)) + QStringLiteral(", ")
