@@ -48,9 +48,13 @@ std::string StundenText(double stunden)
 
 std::string ZahlText(double wert)
 {
+    // -0 shows as "0", which reads back as the whole number 0.
+    if (wert == 0.0)
+        wert = 0.0;
     // std::to_chars knows no locale, unlike printf and the streams.
     char puffer[64];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15).ptr;
+    const auto ende
+        = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 15).ptr;
     std::string text(puffer, ende);
     for (char &c : text) {
         if (c == '.')

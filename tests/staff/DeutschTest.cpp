@@ -65,6 +65,7 @@ TEST(Deutsch, GleicheTexteInJedemGebietsschema)
             { ZahlText(1e20), "1E+20" },
             { ZahlText(-2.5e-7), "-2,5E-07" },
             { ZahlText(NAN), "nan" },
+            { ZahlText(-0.0), "0" },
             { Tagestext(2026y / December / 21), "Montag, 21.12." },
             { TagKurzText(2027y / January / 3), "So 03.01." },
             { Datumstext(2026y / February / 1), "01.02.2026" },
