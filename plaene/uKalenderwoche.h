@@ -44,7 +44,8 @@ std::string KalenderwocheText(TKalenderwoche woche);
 // "KW 52 · 21.12.–26.12.2026"; a week that starts in the old year names
 // both years: "KW 1 · 29.12.2025–03.01.2026".
 std::string Wochentext(TKalenderwoche woche);
-// Tagestext, Datumstext and TagMonatText come from uDeutsch.
+// "Montag, 21.12.", "21.12.2026" and "21.12." are uDeutsch's, which every
+// floor formats with.
 // "2026-12-21", for the CSV and the database.
 std::string IsoDatum(TDatum datum);
 std::optional<TDatum> DatumAusIso(std::string_view text);
