@@ -4,7 +4,6 @@
 #include "uFehler.h"
 #include "uKonvertierung.h"
 
-#include <QLocale>
 #include <QString>
 
 #include <cmath>
@@ -33,11 +32,11 @@ void PruefeMeldung(const EFehler &fehler, const QString &text, const char *art)
         Verletzt("unerwartete Fehlermeldung");
 }
 
-void PruefeStunden(const QString &text, const QLocale &locale, std::optional<std::int32_t> ganz)
+void PruefeStunden(const QString &text, std::optional<std::int32_t> ganz)
 {
     double stunden = 0;
     try {
-        stunden = StrToStunden(text, locale);
+        stunden = StrToStunden(text);
     } catch (const EFehler &fehler) {
         PruefeMeldung(fehler, text, "Gleitkommawert");
         if (ganz)
@@ -50,14 +49,14 @@ void PruefeStunden(const QString &text, const QLocale &locale, std::optional<std
         Verletzt("ganze Zahl als Stunden anders gelesen");
 
     // What the mask shows must read back as the same text.
-    const QString gezeigt = StundenText(stunden, locale);
+    const QString gezeigt = FeldText(stunden);
     double wieder = 0;
     try {
-        wieder = StrToStunden(gezeigt, locale);
+        wieder = StrToStunden(gezeigt);
     } catch (const EFehler &) {
         Verletzt("angezeigte Stunden nicht wieder lesbar");
     }
-    if (StundenText(wieder, locale) != gezeigt)
+    if (FeldText(wieder) != gezeigt)
         Verletzt("angezeigte Stunden ändern sich beim Wiederlesen");
 }
 
@@ -91,8 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     if (ganz && StrToInt(QString::number(*ganz)) != *ganz)
         Verletzt("Zahl liest sich nicht zurück");
 
-    static const QLocale deutsch(QLocale::German, QLocale::Germany);
-    static const QLocale c = QLocale::c();
-    PruefeStunden(text, (wahl & 2) ? c : deutsch, ganz);
+    PruefeStunden(text, ganz);
     return 0;
 }

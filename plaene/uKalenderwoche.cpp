@@ -2,7 +2,6 @@
 
 #include "uFehler.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -19,13 +18,6 @@ sys_days MontagDerWoche1(int jahr)
     // 4 January always lies in week 1.
     const sys_days vierter { year(jahr) / January / 4 };
     return vierter - days(weekday(vierter).iso_encoding() - 1);
-}
-
-std::string Zweistellig(unsigned wert)
-{
-    char puffer[8];
-    std::snprintf(puffer, sizeof puffer, "%02u", wert % 100);
-    return puffer;
 }
 
 bool ZahlLesen(std::string_view text, int &wert)
@@ -106,25 +98,6 @@ std::string Wochentext(TKalenderwoche woche)
     const std::string beginn
         = montag.year() == samstag.year() ? TagMonatText(montag) : Datumstext(montag);
     return "KW " + std::to_string(woche.Nr) + " \u00B7 " + beginn + "\u2013" + Datumstext(samstag);
-}
-
-std::string Tagestext(TDatum datum)
-{
-    static const std::array<const char *, 7> namen
-        = { "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag" };
-    return std::string(namen[static_cast<std::size_t>(TagVon(datum) - 1)]) + ", "
-        + TagMonatText(datum);
-}
-
-std::string TagMonatText(TDatum datum)
-{
-    return Zweistellig(static_cast<unsigned>(datum.day())) + "."
-        + Zweistellig(static_cast<unsigned>(datum.month())) + ".";
-}
-
-std::string Datumstext(TDatum datum)
-{
-    return TagMonatText(datum) + std::to_string(static_cast<int>(datum.year()));
 }
 
 std::string IsoDatum(TDatum datum)

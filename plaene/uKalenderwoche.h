@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uDeutsch.h"
+
 #include <chrono>
 #include <compare>
 #include <optional>
@@ -42,12 +44,8 @@ std::string KalenderwocheText(TKalenderwoche woche);
 // "KW 52 · 21.12.–26.12.2026"; a week that starts in the old year names
 // both years: "KW 1 · 29.12.2025–03.01.2026".
 std::string Wochentext(TKalenderwoche woche);
-// "Montag, 21.12."
-std::string Tagestext(TDatum datum);
-// "21.12.2026": ten characters, as the day's Datum holds it.
-std::string Datumstext(TDatum datum);
-// "21.12."
-std::string TagMonatText(TDatum datum);
+// "Montag, 21.12.", "21.12.2026" and "21.12." are uDeutsch's, which every
+// floor formats with.
 // "2026-12-21", for the CSV and the database.
 std::string IsoDatum(TDatum datum);
 std::optional<TDatum> DatumAusIso(std::string_view text);

@@ -1,6 +1,7 @@
 #include "uPlanablage.h"
 
 #include "uAnsiUtf8.h"
+#include "uDeutsch.h"
 
 #include <sqlite3.h>
 
@@ -146,7 +147,7 @@ void SpalteSchreiben(
 
 std::string WochenName(TKalenderwoche woche)
 {
-    return "KW " + std::to_string(woche.Nr) + "/" + std::to_string(woche.Jahr);
+    return KwText(woche.Nr, woche.Jahr);
 }
 
 void PruefeWoche(TKalenderwoche woche)

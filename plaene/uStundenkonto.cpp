@@ -1,6 +1,7 @@
 #include "uStundenkonto.h"
 
 #include "uAnsiUtf8.h"
+#include "uDeutsch.h"
 #include "uFeiertage.h"
 #include "uPlanablage.h"
 #include "uWoche.h"
@@ -56,8 +57,7 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
     TSqlDatenbank &db = Ablage.Datenbank();
     const std::int64_t id = WocheId(db, woche);
     if (id == 0)
-        throw EFehler("Die Woche KW " + std::to_string(woche.Nr) + "/" + std::to_string(woche.Jahr)
-            + " ist noch nicht gespeichert");
+        throw EFehler("Die Woche " + KwText(woche.Nr, woche.Jahr) + " ist noch nicht gespeichert");
     TSqlAnweisung(db, "DELETE FROM wochen_soll WHERE woche = ?", true).Binde(1, id).Ausfuehren();
     TSqlAnweisung person(db,
         "INSERT INTO person (persnr, nachname, vorname) VALUES (?, ?, ?) "

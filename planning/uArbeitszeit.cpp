@@ -17,8 +17,6 @@ namespace
 constexpr int BlockMinuten = 30;
 constexpr int TagMinuten = 24 * 60;
 
-constexpr std::array<std::string_view, 6> TagKurz = { "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
-
 // The start of every block, read once from the grid's time labels.
 const std::array<int, TagesBloecke> &Beginne()
 {
@@ -54,7 +52,7 @@ std::string_view Kurzname(int tag)
 {
     if (tag < ErsterTag || tag > LetzterTag)
         throw EBereichsfehler();
-    return TagKurz[static_cast<std::size_t>(tag - ErsterTag)];
+    return WochentagKurz(tag);
 }
 
 bool ZelleVor(const TZelle &a, const TZelle &b)

@@ -161,7 +161,7 @@ std::string UebersichtTabelle(const TWochenuebersicht &uebersicht)
         const std::size_t erste = zeilen.size();
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
             const TUebersichtTag &t = zeile.Tag(tag);
-            const std::string tagText = std::string(TagName(tag).substr(0, 2)) + ' '
+            const std::string tagText = std::string(WochentagKurz(tag)) + ' '
                 + uebersicht.daten[static_cast<std::size_t>(tag - ErsterTag)];
             for (const TStrecke &s : t.strecken)
                 zeilen.push_back({ "", tagText,

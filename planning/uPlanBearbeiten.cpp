@@ -233,24 +233,6 @@ bool AlleFest(TWoche &woche, const TAuswahl &auswahl)
     });
 }
 
-std::string StundenText(double stunden)
-{
-    const long long hundertstel = std::llround(stunden * 100.0);
-    const long long betrag = hundertstel < 0 ? -hundertstel : hundertstel;
-    std::string text;
-    if (hundertstel < 0)
-        text += '-';
-    text += std::to_string(betrag / 100);
-    const long long rest = betrag % 100;
-    if (rest != 0) {
-        text += ',';
-        text += static_cast<char>('0' + rest / 10);
-        if (rest % 10 != 0)
-            text += static_cast<char>('0' + rest % 10);
-    }
-    return text;
-}
-
 std::string StundenZeile(const TMitarbeiter &m)
 {
     return NameVorname(m) + ": " + StundenText(m.GetIststunden()) + " von "

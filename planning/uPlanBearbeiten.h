@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uDeutsch.h"
 #include "uEinsatzRegel.h"
 #include "uMAListe.h"
 #include "uWoche.h"
@@ -59,7 +60,5 @@ TMitarbeiter *Festhalten(TWoche &woche, const TAuswahl &auswahl, bool fest);
 bool HatBesetzte(TWoche &woche, const TAuswahl &auswahl);
 bool AlleFest(TWoche &woche, const TAuswahl &auswahl);
 
-// "6,5", "39", "-1,5": hours with a decimal comma, no trailing zeros.
-std::string StundenText(double stunden);
 // "Meier, Anna: 32,5 von 39 Stunden".
 std::string StundenZeile(const TMitarbeiter &m);

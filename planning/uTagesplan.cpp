@@ -1,15 +1,13 @@
 #include "uTagesplan.h"
 
 #include "uAnsiUtf8.h"
+#include "uDeutsch.h"
 #include "uFehler.h"
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr std::array<std::string_view, 6> TagNamen
-    = { "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag" };
 
 constexpr std::array<std::string_view, TagesBloecke> Zeiten
     = { "7:30", "8:00", "8:30", "9:00", "9:30", "10:00", "10:30", "11:00", "11:30", "12:30",
@@ -74,7 +72,7 @@ std::string_view TagName(int tag)
 {
     if (tag < ErsterTag || tag > LetzterTag)
         throw EBereichsfehler();
-    return TagNamen[static_cast<std::size_t>(tag - ErsterTag)];
+    return Wochentag(tag);
 }
 
 std::string_view BlockZeit(int block)

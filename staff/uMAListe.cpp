@@ -1,6 +1,7 @@
 #include "uMAListe.h"
 
 #include "uDateiErsetzen.h"
+#include "uDeutsch.h"
 #include "uFehler.h"
 #include "uStrom.h"
 
@@ -192,16 +193,6 @@ void TMaListe::SaveToFile(const std::string &name)
 
 namespace
 {
-
-// German decimal comma, shortest form: "38,5", "nan", "-1e+300".
-std::string ZahlText(double wert)
-{
-    std::ostringstream aus;
-    aus << wert;
-    std::string text = aus.str();
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
 
 // The findings of one record, of which `laenge` bytes are in the file.
 void SatzPruefen(const unsigned char *satz, std::size_t laenge, std::int64_t nr,

@@ -1,6 +1,9 @@
 #include "uKonvertierung.h"
 
+#include "uDeutsch.h"
 #include "uFehler.h"
+
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -90,14 +93,13 @@ std::int32_t StrToInt(const QString &text)
     KeinGueltiger(text, "Integerwert");
 }
 
-double StrToStunden(const QString &text, const QLocale &locale)
+double StrToStunden(const QString &text)
 {
     if (const auto ganz = AlsGanzzahl(text))
         return *ganz;
 
-    // Rebuilt in the C locale's notation, so that only the decimal separator
-    // depends on the locale and digits, signs and exponent are plain ASCII.
-    const QString komma = locale.decimalPoint();
+    // Rebuilt in the C locale's notation: digits, signs and exponent are
+    // plain ASCII, and the German comma becomes the point.
     QString c;
     qsizetype i = UeberspringeBlanks(text, 0);
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
@@ -108,9 +110,9 @@ double StrToStunden(const QString &text, const QLocale &locale)
         c += text[i++];
         ++ziffern;
     }
-    if (!komma.isEmpty() && QStringView(text).sliced(i).startsWith(komma)) {
+    if (i < text.size() && text[i] == u',') {
         c += u'.';
-        i += komma.size();
+        ++i;
         while (i < text.size() && IstZiffer(text[i])) {
             c += text[i++];
             ++ziffern;
@@ -142,10 +144,7 @@ double StrToStunden(const QString &text, const QLocale &locale)
     return wert;
 }
 
-QString StundenText(double stunden, const QLocale &locale)
+QString FeldText(double stunden)
 {
-    QString text = QLocale::c().toString(stunden, 'g', 15);
-    text.replace(u'.', locale.decimalPoint());
-    text.replace(u'e', u'E');
-    return text;
+    return QString::fromStdString(ZahlText(stunden));
 }

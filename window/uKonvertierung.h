@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -16,10 +15,11 @@ std::int32_t StrToInt(const QString &text);
 std::optional<std::int32_t> AlsGanzzahl(const QString &text);
 
 // An hours field: a whole number as StrToInt reads it, or a decimal number
-// with the locale's decimal separator (6,5 in German) and an optional
-// exponent. Anything else fails with "'<text>' ist kein gültiger Gleitkommawert".
-double StrToStunden(const QString &text, const QLocale &locale = QLocale());
+// with the decimal comma (6,5) and an optional exponent, whatever the
+// system's locale. Anything else fails with "'<text>' ist kein gültiger
+// Gleitkommawert".
+double StrToStunden(const QString &text);
 
-// General format: up to 15 significant digits, no trailing zeros, the
-// locale's decimal separator (6.5 gives "6,5" in German, 40 gives "40").
-QString StundenText(double stunden, const QLocale &locale = QLocale());
+// An hours field's text, ZahlText as a QString: "6,5", "40", "1E+20", so that StrToStunden reads
+// back what the mask shows.
+QString FeldText(double stunden);

@@ -1,10 +1,9 @@
 #include "uAnsiUtf8.h"
+#include "uBefehle.h"
 #include "uFehler.h"
 #include "uKonvertierung.h"
 #include "uTextKodierung.h"
-#include "uBefehle.h"
 
-#include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -17,9 +16,6 @@
 
 namespace
 {
-
-const QLocale Deutsch(QLocale::German, QLocale::Germany);
-const QLocale Englisch(QLocale::English, QLocale::UnitedStates);
 
 // The message a failed conversion carries, or "" when it succeeded.
 template <typename Funktion> std::string Fehlermeldung(Funktion &&f)
@@ -91,96 +87,87 @@ TEST(Konvertierung, MeldungZeigtDenGanzenTextAuchMitNullzeichen)
     EXPECT_EQ(Fehlermeldung([&] { StrToInt(text); }),
         "'1\xEF\xBF\xBD"
         "2a' ist kein gültiger Integerwert");
-    EXPECT_EQ(Fehlermeldung([&] { StrToStunden(text, Deutsch); }),
+    EXPECT_EQ(Fehlermeldung([&] { StrToStunden(text); }),
         "'1\xEF\xBF\xBD"
         "2a' ist kein gültiger Gleitkommawert");
 }
 
-TEST(StrToStunden, NimmtGanzeZahlenUndDezimalzahlenDesGebietsschemas)
+TEST(StrToStunden, NimmtGanzeZahlenUndDezimalzahlenMitKomma)
 {
     const struct {
-        const QLocale &locale;
         const char *text;
         double wert;
     } faelle[] = {
-        { Deutsch, "40", 40.0 },
-        { Deutsch, "6,5", 6.5 },
-        { Deutsch, "  6,5", 6.5 },
-        { Deutsch, "-1,25", -1.25 },
-        { Deutsch, ",5", 0.5 },
-        { Deutsch, "7,", 7.0 },
-        { Deutsch, "$10", 16.0 },
-        { Deutsch, "1E+20", 1e20 },
-        { Deutsch, "2,5E-3", 0.0025 },
-        { Englisch, "6.5", 6.5 },
-        { Englisch, "40", 40.0 },
-        { Englisch, "1e20", 1e20 },
+        { "40", 40.0 },
+        { "6,5", 6.5 },
+        { "  6,5", 6.5 },
+        { "-1,25", -1.25 },
+        { ",5", 0.5 },
+        { "7,", 7.0 },
+        { "$10", 16.0 },
+        { "1E+20", 1e20 },
+        { "2,5E-3", 0.0025 },
+        { "1e20", 1e20 },
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.text);
-        EXPECT_EQ(StrToStunden(QString::fromUtf8(fall.text), fall.locale), fall.wert);
+        EXPECT_EQ(StrToStunden(QString::fromUtf8(fall.text)), fall.wert);
     }
 }
 
 TEST(StrToStunden, WeistAllesAndereAlsGleitkommafehlerZurueck)
 {
     const struct {
-        const QLocale &locale;
         const char *text;
     } faelle[] = {
-        { Deutsch, "6.5" },
-        { Deutsch, "" },
-        { Deutsch, "   " },
-        { Deutsch, "," },
-        { Deutsch, "6,5,5" },
-        { Deutsch, "6,5 " },
-        { Deutsch, "abc" },
-        { Deutsch, "1E" },
-        { Deutsch, "1E+" },
-        { Deutsch, "E5" },
-        { Deutsch, "1E999" },
-        { Deutsch, "nan" },
-        { Deutsch, "inf" },
-        { Deutsch, "1.000,5" },
-        { Englisch, "6,5" },
+        { "6.5" },
+        { "" },
+        { "   " },
+        { "," },
+        { "6,5,5" },
+        { "6,5 " },
+        { "abc" },
+        { "1E" },
+        { "1E+" },
+        { "E5" },
+        { "1E999" },
+        { "nan" },
+        { "inf" },
+        { "1.000,5" },
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.text);
-        EXPECT_EQ(Fehlermeldung([&] { StrToStunden(QString::fromUtf8(fall.text), fall.locale); }),
+        EXPECT_EQ(Fehlermeldung([&] { StrToStunden(QString::fromUtf8(fall.text)); }),
             std::string("'") + fall.text + "' ist kein gültiger Gleitkommawert");
     }
 }
 
-TEST(StundenText, AllgemeinesFormatMitDezimaltrennzeichenDesGebietsschemas)
+TEST(FeldText, AllgemeinesFormatMitDezimalkomma)
 {
     const struct {
-        const QLocale &locale;
         double wert;
         const char *text;
     } faelle[] = {
-        { Deutsch, 40.0, "40" },
-        { Deutsch, 6.5, "6,5" },
-        { Deutsch, 0.0, "0" },
-        { Deutsch, 39.5, "39,5" },
-        { Deutsch, 1234567.25, "1234567,25" },
-        { Deutsch, 0.1 + 0.2, "0,3" },
-        { Deutsch, 1.0 / 3.0, "0,333333333333333" },
-        { Deutsch, 1e20, "1E+20" },
-        { Englisch, 6.5, "6.5" },
+        { 40.0, "40" },
+        { 6.5, "6,5" },
+        { 0.0, "0" },
+        { 39.5, "39,5" },
+        { 1234567.25, "1234567,25" },
+        { 0.1 + 0.2, "0,3" },
+        { 1.0 / 3.0, "0,333333333333333" },
+        { 1e20, "1E+20" },
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.text);
-        EXPECT_EQ(StundenText(fall.wert, fall.locale), QString::fromUtf8(fall.text));
+        EXPECT_EQ(FeldText(fall.wert), QString::fromUtf8(fall.text));
     }
 }
 
-TEST(StundenText, WasAngezeigtWirdLiestSichZurueck)
+TEST(FeldText, WasAngezeigtWirdLiestSichZurueck)
 {
-    for (const QLocale &locale : { Deutsch, Englisch }) {
-        for (const double wert : { 0.0, 6.5, 39.5, -2.5, 0.001, 123456789.5, 1e20, 2.5e-7 }) {
-            SCOPED_TRACE(wert);
-            EXPECT_EQ(StrToStunden(StundenText(wert, locale), locale), wert);
-        }
+    for (const double wert : { 0.0, 6.5, 39.5, -2.5, 0.001, 123456789.5, 1e20, 2.5e-7 }) {
+        SCOPED_TRACE(wert);
+        EXPECT_EQ(StrToStunden(FeldText(wert)), wert);
     }
 }
 
@@ -196,16 +183,14 @@ TEST(Konvertierung, BeliebigerTextEndetInWertOderFehlermeldung)
         for (int i = 0; i < laenge; ++i)
             text += zeichen[static_cast<qsizetype>(
                 zufall() % static_cast<unsigned>(zeichen.size()))];
-        for (const QLocale &locale : { Deutsch, Englisch }) {
-            try {
-                StrToInt(text);
-            } catch (const EFehler &) {
-            }
-            try {
-                const double stunden = StrToStunden(text, locale);
-                ASSERT_TRUE(std::isfinite(stunden)) << text.toStdString();
-            } catch (const EFehler &) {
-            }
+        try {
+            StrToInt(text);
+        } catch (const EFehler &) {
+        }
+        try {
+            const double stunden = StrToStunden(text);
+            ASSERT_TRUE(std::isfinite(stunden)) << text.toStdString();
+        } catch (const EFehler &) {
         }
     }
 }

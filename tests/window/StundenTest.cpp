@@ -1,5 +1,6 @@
 #include "AusgabeHilfen.h"
 #include "FensterTest.h"
+#include "uKonvertierung.h"
 
 #include <QHeaderView>
 #include <chrono>
@@ -146,11 +147,11 @@ TEST_F(StundenTest, WocheBesetzenErneuertDieStundenDerSeite)
         EXPECT_EQ(nachher[static_cast<std::size_t>(i)].name,
             VielseitigerEintrag(i).section(QStringLiteral(" ("), 0, 0));
         EXPECT_EQ(nachher[static_cast<std::size_t>(i)].ist, Text("IststundenEdt"));
-        const double ist = QLocale().toDouble(Text("IststundenEdt"));
+        const double ist = StrToStunden(Text("IststundenEdt"));
         summe += ist;
         EXPECT_LE(ist, 40.0);
         EXPECT_EQ(nachher[static_cast<std::size_t>(i)].differenz,
-            ist == 40.0 ? QStringLiteral("0") : QLocale().toString(ist - 40.0));
+            ist == 40.0 ? QStringLiteral("0") : FeldText(ist - 40.0));
     }
     // 48 shifts of 6.5 hours.
     EXPECT_DOUBLE_EQ(summe, 48 * 6.5);

@@ -2,7 +2,6 @@
 #include "KleinePlatte.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -29,8 +28,5 @@ int main(int argc, char *argv[])
     QApplication anwendung(argc, argv);
     // Nothing a test does reaches the settings of the user running it.
     const Einstellungsordner einstellungen;
-    // The window shows hours with the locale's decimal separator; the tests
-    // read them as a German user sees them.
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include "uPlanDruck.h"
 
 #include "uBetriebskalender.h"
+#include "uDeutsch.h"
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMitarbeiter.h"
@@ -13,7 +14,6 @@
 #include "uWoche.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -109,15 +109,12 @@ QStringList UebersichtZellenText(const TUebersichtBlatt &blatt, const TUebersich
 
 QString UebersichtStunden(const TUebersichtZeile &zeile)
 {
-    const QLocale deutsch(QLocale::German);
-    return StundenText(zeile.geplant, deutsch) + QStringLiteral(" / ")
-        + StundenText(zeile.soll, deutsch);
+    return QString::fromStdString(StundenText(zeile.geplant) + " / " + StundenText(zeile.soll));
 }
 
 QString UebersichtSpaltenKopf(int tag, const std::string &datum)
 {
-    static constexpr std::array<const char *, 6> kurz = { "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
-    return QString::fromLatin1(kurz[static_cast<std::size_t>(tag - 1)]) + u' ' + DatumKurz(datum);
+    return QString::fromUtf8(WochentagKurz(tag)) + u' ' + DatumKurz(datum);
 }
 
 QString UebersichtWoche(const TUebersichtBlatt &blatt)
@@ -126,10 +123,8 @@ QString UebersichtWoche(const TUebersichtBlatt &blatt)
     const QString bis = QString::fromStdString(blatt.uebersicht.daten[5]);
     // Within one year the first date drops it: "21.12.–26.12.2026".
     const QString vonText = von.right(4) == bis.right(4) ? von.left(6) : von;
-    return QStringLiteral("KW %1/%2 · %3–%4")
-        .arg(blatt.kalenderwoche.Nr)
-        .arg(blatt.kalenderwoche.Jahr)
-        .arg(vonText, bis);
+    return QString::fromStdString(KwText(blatt.kalenderwoche.Nr, blatt.kalenderwoche.Jahr))
+        + QStringLiteral(" · %1–%2").arg(vonText, bis);
 }
 
 TUebersichtDruck::TUebersichtDruck(const TUebersichtBlatt &blatt, QDate gedruckt)
@@ -258,10 +253,8 @@ TPersonenDruck::TPersonenDruck(
             continue;
         Person p;
         p.kopf = QStringLiteral("Dienstplan für ") + AusRecord(z.mitarbeiter->GetVorname()) + u' '
-            + AusRecord(z.mitarbeiter->GetNachname())
-            + QStringLiteral(" – KW %1/%2")
-                  .arg(blatt.kalenderwoche.Nr)
-                  .arg(blatt.kalenderwoche.Jahr);
+            + AusRecord(z.mitarbeiter->GetNachname()) + QStringLiteral(" – ")
+            + QString::fromStdString(KwText(blatt.kalenderwoche.Nr, blatt.kalenderwoche.Jahr));
         for (int tag = 1; tag <= 6; ++tag) {
             const std::size_t i = static_cast<std::size_t>(tag - 1);
             p.tage[i] = QString::fromUtf8(TagName(tag)) + QStringLiteral(", ")

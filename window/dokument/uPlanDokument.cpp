@@ -2,6 +2,7 @@
 
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
+#include "uDeutsch.h"
 #include "uFehler.h"
 #include "uMAListe.h"
 #include "uPlanBearbeiten.h"
@@ -457,11 +458,11 @@ void TPlanDokument::Sichern()
         std::optional<TGehalteneWoche> jetzt = Ablage->LadeWoche(Kalenderwoche);
         if (jetzt != Geoeffnet) {
             WocheLaden(Kalenderwoche, true);
-            const QString text = QStringLiteral(
-                "KW %1/%2 wurde inzwischen in einem anderen Fenster geplant: der dort "
-                "gespeicherte Plan wird gezeigt, die Änderung ist nicht übernommen")
-                                     .arg(Kalenderwoche.Nr)
-                                     .arg(Kalenderwoche.Jahr);
+            const QString text
+                = QString::fromStdString(KwText(Kalenderwoche.Nr, Kalenderwoche.Jahr))
+                + QStringLiteral(
+                    " wurde inzwischen in einem anderen Fenster geplant: der dort "
+                    "gespeicherte Plan wird gezeigt, die Änderung ist nicht übernommen");
             emit StatusMelden(text);
             throw EFehler(text.toStdString());
         }

@@ -4,6 +4,7 @@
 #include "uBefehle.h"
 #include "uBetriebDialog.h"
 #include "uBetriebskalender.h"
+#include "uDeutsch.h"
 #include "uFarben.h"
 #include "uMAListe.h"
 #include "uOptimierenDialog.h"
@@ -470,8 +471,7 @@ void TEinsatzplanSeite::VorwocheUebernehmenClick()
     const std::optional<TGehalteneWoche> gehalten
         = ablage != nullptr ? ablage->LadeWoche(vorwoche) : std::nullopt;
     if (!gehalten)
-        throw EFehler("Die Vorwoche KW " + std::to_string(vorwoche.Nr) + "/"
-            + std::to_string(vorwoche.Jahr) + " ist nicht geplant");
+        throw EFehler("Die Vorwoche " + KwText(vorwoche.Nr, vorwoche.Jahr) + " ist nicht geplant");
     int ausgelassen = 0;
     Dok->PlanAendern(QStringLiteral("Vorwoche übernehmen"),
         [&] { ausgelassen = VorwocheUebernehmen(*gehalten, Dok->GetWoche(), Dok->GetMaListe()); });

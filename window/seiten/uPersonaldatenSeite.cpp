@@ -329,8 +329,8 @@ void TPersonaldatenSeite::MaskeFuellen(TMitarbeiter &m)
     SpaetCbox->setChecked(m.GetSpaet() != 0);
     FruehCbox->setChecked(m.GetFrueh() != 0);
     KuecheCBox->setChecked(m.GetKueche() != 0);
-    IststundenEdt->setText(StundenText(m.GetIststunden()));
-    SollstundenEdt->setText(StundenText(m.GetSollstunden()));
+    IststundenEdt->setText(FeldText(m.GetIststunden()));
+    SollstundenEdt->setText(FeldText(m.GetSollstunden()));
     SpueleCbox->setChecked(m.GetSpuele() != 0);
     BueffetCBox->setChecked(m.GetBueffet() != 0);
     const TAdresse &adresse = m.GetAdresse();
@@ -409,8 +409,8 @@ bool TPersonaldatenSeite::MaskeWeichtAb()
     gezeigt.frueh = m.GetFrueh() != 0 ? 1 : 0;
     gezeigt.kueche = m.GetKueche() != 0 ? 1 : 0;
     gezeigt.status = m.GetStatus() == 0 ? 0 : 1;
-    gezeigt.iststunden = StrToStunden(StundenText(m.GetIststunden()));
-    gezeigt.sollstunden = StrToStunden(StundenText(m.GetSollstunden()));
+    gezeigt.iststunden = StrToStunden(FeldText(m.GetIststunden()));
+    gezeigt.sollstunden = StrToStunden(FeldText(m.GetSollstunden()));
     gezeigt.spuele = m.GetSpuele() != 0 ? 1 : 0;
     gezeigt.bueffet = m.GetBueffet() != 0 ? 1 : 0;
     const TAdresse &adresse = m.GetAdresse();

@@ -1,7 +1,6 @@
 #include "uStundenSeite.h"
 
-#include "uUmbruchKopf.h"
-
+#include "uDeutsch.h"
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
@@ -10,6 +9,7 @@
 #include "uSteuerelemente.h"
 #include "uStundenkonto.h"
 #include "uTagesplan.h"
+#include "uUmbruchKopf.h"
 #include "uWoche.h"
 #include "uWochenabbild.h"
 
@@ -66,7 +66,7 @@ QColor DifferenzFarbe(double differenz)
 // to the hundredth of an hour.
 QString Stunden(double stunden)
 {
-    return StundenText(std::round(stunden * 100.0) / 100.0);
+    return QString::fromStdString(StundenText(stunden));
 }
 
 QString DifferenzText(double differenz)
@@ -125,7 +125,6 @@ std::unordered_map<const TMitarbeiter *, double> FeiertagsStunden(TPlanDokument 
 // "Mo, Di, Mi: Urlaub bis 23.12.": the days away, grouped by reason.
 QString AbwesendText(const TWoche &woche, std::int32_t persNr)
 {
-    static constexpr std::array<const char *, 6> kurz = { "Mo", "Di", "Mi", "Do", "Fr", "Sa" };
     std::vector<std::pair<std::string, QStringList>> gruende;
     for (int tag = 1; tag <= 6; ++tag) {
         const std::string grund = woche.AbwesenheitsGrund(persNr, tag);
@@ -135,7 +134,7 @@ QString AbwesendText(const TWoche &woche, std::int32_t persNr)
             gruende.begin(), gruende.end(), [&grund](const auto &g) { return g.first == grund; });
         if (gruppe == gruende.end())
             gruppe = gruende.insert(gruende.end(), { grund, {} });
-        gruppe->second << QString::fromLatin1(kurz[static_cast<std::size_t>(tag - 1)]);
+        gruppe->second << QString::fromUtf8(WochentagKurz(tag));
     }
     QStringList teile;
     for (const auto &[grund, tage] : gruende)
@@ -251,7 +250,7 @@ void TStundenSeite::StundenAnzeigen()
         StundenGrid->setItem(zeile, SollSpalte, Feld(Stunden(soll.Soll), rechts));
         StundenGrid->setItem(zeile, GutschriftSpalte, Feld(Stunden(soll.Gutschrift), rechts));
         StundenGrid->setItem(zeile, WochenSollSpalte, Feld(Stunden(soll.WochenSoll()), rechts));
-        StundenGrid->setItem(zeile, GeplantSpalte, Feld(StundenText(m.GetIststunden()), rechts));
+        StundenGrid->setItem(zeile, GeplantSpalte, Feld(Stunden(m.GetIststunden()), rechts));
         StundenGrid->setItem(zeile, FeiertagSpalte,
             Feld(Stunden(anFeiertagen != feiertag.end() ? anFeiertagen->second : 0.0), rechts));
         QTableWidgetItem *feld = Feld(DifferenzText(differenz), rechts);
