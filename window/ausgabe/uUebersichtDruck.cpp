@@ -74,7 +74,9 @@ TUebersichtBlatt UebersichtBlatt(
     TUebersichtBlatt blatt;
     blatt.uebersicht = Wochenuebersicht(woche, staff);
     blatt.kalenderwoche = kalenderwoche;
-    TWochenLage lage {};
+    // Without a plan file the nationwide holidays close days, as the
+    // document says; their names come from the same place.
+    TWochenLage lage = BundesweiteWoche(kalenderwoche);
     if (ablage != nullptr) {
         try {
             lage = TBetriebskalender(*ablage).Woche(kalenderwoche);
