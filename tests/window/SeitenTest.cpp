@@ -228,8 +228,9 @@ QStringList Gezeichnet(QTableWidget &grid)
                 aus << "leer";
                 continue;
             }
-            for (const int rolle : { int(Qt::DisplayRole), int(Qt::ToolTipRole),
-                     int(Qt::BackgroundRole), int(Qt::TextAlignmentRole), Qt::UserRole + 1 })
+            for (const int rolle :
+                { int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
+                    int(Qt::TextAlignmentRole), Qt::UserRole + 1, Qt::UserRole + 2 })
                 aus << feld->data(rolle);
         }
         zeilen << zeile;

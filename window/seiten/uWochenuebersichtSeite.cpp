@@ -34,6 +34,8 @@ enum Spalte { NameSpalte, ErsterTagSpalte, StundenSpalte = ErsterTagSpalte + 6, 
 
 // Each day cell keeps its bar's pieces: start, end (minutes) and colour.
 constexpr int BalkenRolle = Qt::UserRole + 1;
+// A closed day's cell: one line, cut short, since its grey column says it.
+constexpr int ZuRolle = Qt::UserRole + 2;
 constexpr int BalkenHoehe = 4;
 constexpr int Rand = 3;
 
@@ -67,6 +69,10 @@ public:
     {
         QStyleOptionViewItem ohneBalken = option;
         ohneBalken.rect.adjust(0, 0, 0, -(BalkenHoehe + Rand));
+        if (index.data(ZuRolle).toBool()) {
+            ohneBalken.features &= ~QStyleOptionViewItem::WrapText;
+            ohneBalken.textElideMode = Qt::ElideRight;
+        }
         // The background spans the whole cell, the text stays above the bar.
         const QVariant hintergrund = index.data(Qt::BackgroundRole);
         if (hintergrund.canConvert<QBrush>())
@@ -182,9 +188,10 @@ void TWochenuebersichtSeite::UebersichtAnzeigen()
         Dok->GetWoche(), Dok->GetMaListe(), Dok->GetKalenderwoche(), Dok->GetPlanablage());
     const TWochenuebersicht &uebersicht = Blatt.uebersicht;
     for (int tag = 1; tag <= 6; ++tag) {
-        UebersichtGrid->horizontalHeaderItem(ErsterTagSpalte + tag - 1)
-            ->setText(
-                UebersichtSpaltenKopf(tag, uebersicht.daten[static_cast<std::size_t>(tag - 1)]));
+        QTableWidgetItem *kopf = UebersichtGrid->horizontalHeaderItem(ErsterTagSpalte + tag - 1);
+        kopf->setText(
+            UebersichtSpaltenKopf(tag, uebersicht.daten[static_cast<std::size_t>(tag - 1)]));
+        kopf->setToolTip(Blatt.geschlossen[static_cast<std::size_t>(tag - 1)]);
     }
 
     // The three kinds keep their colours whoever is planned; a workplace
@@ -239,8 +246,10 @@ void TWochenuebersichtSeite::UebersichtAnzeigen()
             QTableWidgetItem *feld = Feld(zellenText);
             if (!t.abwesenheit.empty())
                 feld->setBackground(Farben::Abwesend());
-            else if (t.strecken.empty() && !text.isEmpty())
+            else if (t.strecken.empty() && !text.isEmpty()) {
                 feld->setBackground(Farben::Fix());
+                feld->setData(ZuRolle, true);
+            }
             if (!t.strecken.empty()) {
                 QVariantList balken;
                 for (const TStrecke &s : t.strecken)
