@@ -15,10 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-
-#include <QStyle>
 
 #include <algorithm>
 #include <array>
