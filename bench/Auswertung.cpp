@@ -76,5 +76,7 @@ void VerhaeltnisseDrucken(const Auswertung &auswertung)
     Fenstermedian(auswertung, "an edit with redraw, 400 workplaces", namen::Bearbeiten, 25);
     Fenstermedian(auswertung, "opening a kept week, 400 workplaces", namen::WocheZeigen);
     Fenstermedian(auswertung, "showing the week overview, 2000 employees", namen::UebersichtSeite);
+    Fenstermedian(
+        auswertung, "the week overview filled anew, 2000 employees", namen::UebersichtSeiteNeu);
     std::fflush(stdout);
 }

@@ -32,6 +32,8 @@ inline const char *const Bearbeiten
 inline const char *const WocheZeigen = "Fenster/Gehaltene Woche zeigen mit 400 Arbeitsplaetzen";
 inline const char *const UebersichtSeite
     = "Fenster/Wochenuebersicht zeigen, 2000 Mitarbeiter, 400 Arbeitsplaetze";
+inline const char *const UebersichtSeiteNeu
+    = "Fenster/Wochenuebersicht neu fuellen, 2000 Mitarbeiter, 400 Arbeitsplaetze";
 inline const char *const AenderungSichern
     = "Plaene/Eine Aenderung der Woche sichern, 400 Arbeitsplaetze";
 } // namespace namen

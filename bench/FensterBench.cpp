@@ -194,24 +194,38 @@ void WocheZeigen(benchmark::State &state)
 }
 
 // The overview of the planned week brought to the front from the staff
-// page: read from the plan, every row filled and the visible ones drawn.
-void UebersichtZeigen(benchmark::State &state)
+// page: read from the plan, every row compared or filled and the visible
+// ones drawn. Anew, the page has no rows from before to keep, as after a
+// change of the week.
+void UebersichtZeigen(benchmark::State &state, bool anew)
 {
     Gestartet &fenster = VierhundertArbeitsplaetze();
     auto *seiten = fenster.Element<QTabWidget>("Datenblaetter");
     auto *menue = fenster.Element<QAction>("Wochenuebersicht1");
+    auto *grid = fenster.Element<QTableWidget>("UebersichtGrid");
     for (auto _ : state) {
         state.PauseTiming();
         seiten->setCurrentIndex(0);
+        if (anew)
+            grid->setRowCount(0);
         QApplication::processEvents();
         state.ResumeTiming();
         menue->trigger();
         QApplication::processEvents();
     }
-    auto *grid = fenster.Element<QTableWidget>("UebersichtGrid");
     // Those with neither a target nor a block this week have no row.
     if (grid->rowCount() < 1900)
         state.SkipWithError("the overview does not show the 2000 employees");
+}
+
+void UebersichtWiederZeigen(benchmark::State &state)
+{
+    UebersichtZeigen(state, false);
+}
+
+void UebersichtNeuZeigen(benchmark::State &state)
+{
+    UebersichtZeigen(state, true);
 }
 
 void Registrieren(const char *name, void (*funktion)(benchmark::State &))
@@ -234,7 +248,8 @@ void FensterRegistrieren()
     Registrieren(namen::PlanSeite, PlanSeiteZeigen);
     Registrieren(namen::Bearbeiten, Bearbeiten);
     Registrieren(namen::WocheZeigen, WocheZeigen);
-    Registrieren(namen::UebersichtSeite, UebersichtZeigen);
+    Registrieren(namen::UebersichtSeite, UebersichtWiederZeigen);
+    Registrieren(namen::UebersichtSeiteNeu, UebersichtNeuZeigen);
 }
 
 void FensterAufraeumen()

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -49,7 +50,7 @@ icalcomponent *Uebergang(bool sommer)
     return teil;
 }
 
-icalcomponent *Zeitzone()
+icalcomponent *ZeitzoneBauen()
 {
     const std::string name(KalenderZeitzone);
     icalcomponent *zone = icalcomponent_new_vtimezone();
@@ -60,6 +61,37 @@ icalcomponent *Zeitzone()
     icalcomponent_add_component(zone, Uebergang(false));
     icalcomponent_add_component(zone, Uebergang(true));
     return zone;
+}
+
+std::string AlsText(icalcomponent *komponente)
+{
+    char *text = icalcomponent_as_ical_string_r(komponente);
+    std::string ergebnis(text);
+    std::free(text);
+    return ergebnis;
+}
+
+// The same zone goes into every file, and libical writes a component inside
+// a calendar as it writes it alone: written once, its text is put where
+// libical puts the calendar's first component.
+const std::string &ZeitzonenText()
+{
+    static const std::string text = [] {
+        const TKomponente zone(ZeitzoneBauen());
+        return AlsText(zone.get());
+    }();
+    return text;
+}
+
+std::string MitZeitzone(std::string kalender)
+{
+    constexpr std::string_view anfang = "BEGIN:VCALENDAR\r\n";
+    std::size_t stelle = kalender.find("\r\nBEGIN:", anfang.size() - 2);
+    stelle = stelle == std::string::npos ? kalender.rfind("END:VCALENDAR") : stelle + 2;
+    if (kalender.compare(0, anfang.size(), anfang) != 0 || stelle == std::string::npos)
+        throw EFehler("Die Kalenderdatei ließ sich nicht schreiben");
+    kalender.insert(stelle, ZeitzonenText());
+    return kalender;
 }
 
 struct TKalendertag {
@@ -168,7 +200,6 @@ std::string KalenderText(
     icalcomponent_add_property(kalender.get(), icalproperty_new_prodid(Produkt));
     icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
     icalcomponent_add_property(kalender.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
-    icalcomponent_add_component(kalender.get(), Zeitzone());
 
     const icaltimetype jetzt
         = icaltime_from_timet_with_zone(stempel, 0, icaltimezone_get_utc_timezone());
@@ -193,10 +224,7 @@ std::string KalenderText(
             icalcomponent_add_component(kalender.get(), ereignis);
         }
     }
-    char *text = icalcomponent_as_ical_string_r(kalender.get());
-    std::string ergebnis(text);
-    std::free(text);
-    return ergebnis;
+    return MitZeitzone(AlsText(kalender.get()));
 }
 
 std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
@@ -207,7 +235,16 @@ std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
     if (fehler || !std::filesystem::is_directory(ordner, fehler))
         throw EDateiFehler::NichtErstellt(ordner);
 
+    // All files are written beside their old ones first and put in place
+    // only then, so that a file that cannot be written leaves the export
+    // as it was. An export is written again at will; a sync per file would
+    // cost ten times the rest.
     std::vector<std::string> geschrieben;
+    std::vector<TErsatz> ersatz;
+    auto verwerfen = [&ersatz](std::size_t ab) {
+        for (std::size_t i = ab; i < ersatz.size(); ++i)
+            ErsatzVerwerfen(ersatz[i]);
+    };
     std::set<std::string> vergeben;
     for (const TUebersichtZeile &zeile : uebersicht.zeilen) {
         if ((nur != nullptr && zeile.mitarbeiter != nur) || !zeile.HatStrecken())
@@ -217,11 +254,25 @@ std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
         for (int n = 2; !vergeben.insert(frei).second; ++n)
             frei = name.substr(0, name.size() - 4) + '_' + std::to_string(n) + ".ics";
         const std::string pfad = (std::filesystem::path(ordner) / frei).string();
-        // An export is written again at will; a sync per file would cost
-        // ten times the rest.
-        if (!DateiErsetzen(pfad, KalenderText(uebersicht, zeile, stempel), false))
+        std::optional<TErsatz> datei;
+        try {
+            datei = ErsatzSchreiben(pfad, KalenderText(uebersicht, zeile, stempel), false);
+        } catch (...) {
+            verwerfen(0);
+            throw;
+        }
+        if (!datei) {
+            verwerfen(0);
             throw EDateiFehler::NichtErstellt(pfad);
+        }
+        ersatz.push_back(std::move(*datei));
         geschrieben.push_back(pfad);
+    }
+    for (std::size_t i = 0; i < ersatz.size(); ++i) {
+        if (!ErsatzEinsetzen(ersatz[i])) {
+            verwerfen(i + 1);
+            throw EDateiFehler::NichtErstellt(geschrieben[i]);
+        }
     }
     return geschrieben;
 }

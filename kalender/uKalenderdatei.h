@@ -35,6 +35,7 @@ std::string KalenderText(
 // whole, old or new (it is not synced to the disk one by one). Two rows
 // that would share a file name get "_2", "_3" behind the number. Returns
 // the paths written, in the overview's order; a file that cannot be
-// written is an error (EDateiFehler) and stops the export.
+// written is an error (EDateiFehler) that leaves every file as it was;
+// one that cannot be put in place at the end stops the export there.
 std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
     const std::string &ordner, std::time_t stempel, const TMitarbeiter *nur = nullptr);

@@ -16,6 +16,8 @@ struct TUebersichtTag {
     // Why he is away that day (UTF-8, as the week's absences give it, such
     // as "Urlaub bis 26.12."); empty when he is not.
     std::string abwesenheit;
+
+    bool operator==(const TUebersichtTag &) const = default;
 };
 
 struct TUebersichtZeile {
@@ -29,6 +31,8 @@ struct TUebersichtZeile {
 
     bool HatStrecken() const;
     const TUebersichtTag &Tag(int tag) const;
+
+    bool operator==(const TUebersichtZeile &) const = default;
 };
 
 struct TWochenuebersicht {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,16 +39,16 @@ mode_t NeueDateiRechte()
 
 } // namespace
 
-bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync)
+std::optional<TErsatz> ErsatzSchreiben(const std::string &name, std::string_view inhalt, bool sync)
 {
     std::error_code fehler;
     fs::path ziel(name);
     if (ziel.empty())
-        return false;
+        return std::nullopt;
     if (fs::is_symlink(ziel, fehler)) {
         ziel = fs::weakly_canonical(ziel, fehler);
         if (fehler)
-            return false;
+            return std::nullopt;
     }
 
     mode_t rechte = NeueDateiRechte();
@@ -55,26 +56,44 @@ bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync)
     };
     if (::stat(ziel.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
-            return false;
+            return std::nullopt;
         rechte = info.st_mode & 07777;
     } else if (errno != ENOENT) {
-        return false;
+        return std::nullopt;
     }
 
     // A short name of its own, so that a target name near the length limit still works.
     std::string vorlage = (ziel.parent_path() / ".personalplaner-XXXXXX").string();
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0)
-        return false;
+        return std::nullopt;
 
     bool ok = AllesSchreiben(fd, inhalt);
     ok = ok && ::fchmod(fd, rechte) == 0;
     ok = ok && (!sync || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(vorlage.c_str(), ziel.c_str()) == 0;
     if (!ok) {
         ::unlink(vorlage.c_str());
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return TErsatz { std::move(vorlage), ziel.string() };
+}
+
+bool ErsatzEinsetzen(const TErsatz &ersatz)
+{
+    if (::rename(ersatz.vorlage.c_str(), ersatz.ziel.c_str()) == 0)
+        return true;
+    ErsatzVerwerfen(ersatz);
+    return false;
+}
+
+void ErsatzVerwerfen(const TErsatz &ersatz)
+{
+    ::unlink(ersatz.vorlage.c_str());
+}
+
+bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync)
+{
+    const std::optional<TErsatz> ersatz = ErsatzSchreiben(name, inhalt, sync);
+    return ersatz && ErsatzEinsetzen(*ersatz);
 }

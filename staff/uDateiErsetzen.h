@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,18 @@
 // half of it. For files written again at will, such as exports, where a
 // sync per file would cost more than the rest of the work.
 bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync = true);
+
+// DateiErsetzen in two steps, for several files that are to be replaced
+// only once all of them are written: the temporary file beside the file
+// that it is to replace.
+struct TErsatz {
+    std::string vorlage;
+    std::string ziel;
+};
+
+// Writes the replacement, or returns nothing and leaves nothing behind.
+std::optional<TErsatz> ErsatzSchreiben(const std::string &name, std::string_view inhalt, bool sync);
+// Puts it in place of its file; on failure it is removed.
+bool ErsatzEinsetzen(const TErsatz &ersatz);
+// Removes a replacement that is not wanted after all.
+void ErsatzVerwerfen(const TErsatz &ersatz);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -259,6 +260,25 @@ TEST(KalenderZeitzone, AgreesWithTheZoneDataHourByHour)
     icaltimezone_free(eigene, 1);
 }
 
+TEST(KalenderText, IsWhatLibicalWritesForTheCalendarItHolds)
+{
+    Woche w({ 2026, 52 });
+    const TWochenuebersicht u = w.Uebersicht();
+    for (const TUebersichtZeile &zeile : u.zeilen) {
+        const std::string text = KalenderText(u, zeile, Stempel);
+        const Komponente kalender = Lesen(text);
+        ASSERT_NE(kalender, nullptr);
+        // One zone, first, before the events.
+        EXPECT_EQ(icalcomponent_count_components(kalender.get(), ICAL_VTIMEZONE_COMPONENT), 1);
+        EXPECT_EQ(icalcomponent_isa(
+                      icalcomponent_get_first_component(kalender.get(), ICAL_ANY_COMPONENT)),
+            ICAL_VTIMEZONE_COMPONENT);
+        char *wieder = icalcomponent_as_ical_string_r(kalender.get());
+        EXPECT_EQ(text, std::string(wieder));
+        std::free(wieder);
+    }
+}
+
 TEST(KalenderUid, StaysTheSameAcrossExportsAndDiffersPerEvent)
 {
     TempVerzeichnis verzeichnis;
@@ -383,6 +403,33 @@ TEST(KalenderSchreiben, NamesakesGetFilesOfTheirOwnAndOneEmployeeAlone)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("einer"),
                   std::filesystem::directory_iterator()),
         1);
+}
+
+TEST(KalenderSchreiben, AFileThatCannotBeWrittenLeavesTheWholeExportAsItWas)
+{
+    TempVerzeichnis verzeichnis;
+    Woche w({ 2026, 52 });
+    TMitarbeiter &zweite = w.b.Neu("Berger", "Anna", 101);
+    Geben(*w.woche, 2, Kueche1, 14, 26, &zweite);
+    const TWochenuebersicht u = w.Uebersicht();
+    const std::vector<std::string> alle = KalenderSchreiben(u, ".", Stempel);
+    ASSERT_EQ(alle.size(), 3u);
+    std::vector<std::string> vorher;
+    for (const std::string &datei : alle)
+        vorher.push_back(DateiLesen(datei));
+    // The last file of the export is in the way: a folder of that name.
+    std::filesystem::remove(alle.back());
+    std::filesystem::create_directory(alle.back());
+
+    EXPECT_THROW(KalenderSchreiben(u, ".", SpaeterStempel), EDateiFehler);
+    for (std::size_t i = 0; i + 1 < alle.size(); ++i)
+        EXPECT_EQ(DateiLesen(alle[i]), vorher[i]) << alle[i];
+    std::set<std::string> namen;
+    for (const auto &eintrag : std::filesystem::directory_iterator("."))
+        namen.insert(eintrag.path().filename().string());
+    EXPECT_EQ(namen,
+        (std::set<std::string> {
+            "Berger_Anna_101.ics", "Berger_Anna_101_2.ics", "Müller_Ben_7.ics" }));
 }
 
 TEST(KalenderSchreiben, AWeekWithoutDatesOrAFileForAFolderIsAnError)

@@ -16,7 +16,9 @@
 #include "uWoche.h"
 #include "uWochenuebersichtSeite.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDebug>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -284,3 +286,119 @@ TEST_F(SeitenTest, WochenuebersichtFollowsTheDocumentWhileInView)
 }
 
 } // namespace
+
+namespace
+{
+
+std::vector<int> Hoehen(QTableWidget &grid)
+{
+    std::vector<int> hoehen;
+    for (int z = 0; z < grid.rowCount(); ++z)
+        hoehen.push_back(grid.rowHeight(z));
+    return hoehen;
+}
+
+// Everything a cell of the overview draws, row by row.
+QStringList Gezeichnet(QTableWidget &grid)
+{
+    QStringList zeilen;
+    for (int z = 0; z < grid.rowCount(); ++z) {
+        QString zeile;
+        QDebug aus(&zeile);
+        for (int s = 0; s < grid.columnCount(); ++s) {
+            const QTableWidgetItem *feld = grid.item(z, s);
+            if (feld == nullptr) {
+                aus << "leer";
+                continue;
+            }
+            for (const int rolle :
+                { int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::BackgroundRole),
+                    int(Qt::TextAlignmentRole), Qt::UserRole + 1, Qt::UserRole + 2 })
+                aus << feld->data(rolle);
+        }
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+// The page as the window lays it out with a grid this wide (757 at the
+// window's default size).
+void Breite(TWochenuebersichtSeite &seite, int breite)
+{
+    seite.resize(breite + 16, 460);
+    seite.Wachsen(QSize(breite - 757, 0));
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(SeitenTest, WochenuebersichtRedrawsOnlyWhatChangedYetAsIfDrawnAnew)
+{
+    TWochenuebersichtSeite seite(nullptr);
+    Breite(seite, 757);
+    seite.SetDokument(dok);
+    seite.show();
+    auto *grid = Im<QTableWidget>(seite, "UebersichtGrid");
+    int breite = 757;
+    auto aendern = [this](const char *name, auto &&was) {
+        dok.PlanAendern(QString::fromLatin1(name), [&] { was(dok.GetWoche()); });
+    };
+    auto wer = [this](int i) -> TMitarbeiter & { return *dok.GetMaListe().GetMitarbeiter(i); };
+    // Each step leaves the page as a page shown for the first time on the
+    // same document draws it.
+    const std::function<void()> schritte[] = {
+        [&] {
+            aendern("Frueh", [&](TWoche &w) { Einsetzen(w, TAuswahl { 1, 0, 1, 13 }, wer(1)); });
+        },
+        [&] {
+            aendern("Zwei", [&](TWoche &w) { Einsetzen(w, TAuswahl { 2, 2, 3, 20 }, wer(4)); });
+        },
+        [&] { aendern("Tag zu", [](TWoche &w) { w.SetGeschlossen(5, true); }); },
+        [&] { dok.Rueckgaengig(); },
+        [&] { dok.Rueckgaengig(); },
+        [&] { Breite(seite, breite = 1900); },
+        [&] {
+            aendern("Spaet", [&](TWoche &w) { Einsetzen(w, TAuswahl { 3, 1, 14, 26 }, wer(9)); });
+        },
+        [&] { Breite(seite, breite = 900); },
+    };
+    int schritt = 0;
+    for (const auto &s : schritte) {
+        s();
+        QApplication::processEvents();
+        TWochenuebersichtSeite frisch(nullptr);
+        Breite(frisch, breite);
+        frisch.SetDokument(dok);
+        frisch.show();
+        QApplication::processEvents();
+        auto *anew = Im<QTableWidget>(frisch, "UebersichtGrid");
+        EXPECT_EQ(Hoehen(*grid), Hoehen(*anew)) << "after step " << schritt;
+        EXPECT_EQ(Gezeichnet(*grid), Gezeichnet(*anew)) << "after step " << schritt;
+        ++schritt;
+    }
+}
+
+TEST_F(SeitenTest, WochenuebersichtBreaksANarrowDayAfterTheTime)
+{
+    dok.PlanAendern(QStringLiteral("Einsetzen"), [&] {
+        Einsetzen(dok.GetWoche(), TAuswahl { 1, 0, 1, 13 }, *dok.GetMaListe().GetMitarbeiter(1));
+    });
+    TWochenuebersichtSeite seite(nullptr);
+    Breite(seite, 1900);
+    seite.SetDokument(dok);
+    seite.show();
+    QApplication::processEvents();
+    auto *grid = Im<QTableWidget>(seite, "UebersichtGrid");
+    ASSERT_GE(grid->rowCount(), 2);
+    const QString text = QStringLiteral("7:30–14:30 Büffet 1");
+    ASSERT_EQ(grid->item(0, 1)->text(), text);
+    const int zeile = grid->fontMetrics().lineSpacing();
+    // Wide enough, the stretch takes one line; a row without one as much.
+    EXPECT_EQ(grid->rowHeight(0), grid->rowHeight(1));
+    Breite(seite, 757);
+    ASSERT_LT(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(text));
+    // Narrow, the time and the workplace each have a line, the text stays.
+    EXPECT_EQ(grid->rowHeight(0), grid->rowHeight(1) + zeile);
+    EXPECT_EQ(grid->item(0, 1)->text(), text);
+    EXPECT_EQ(grid->item(0, 1)->toolTip(), text);
+}

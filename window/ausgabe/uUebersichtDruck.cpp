@@ -49,21 +49,26 @@ void FusszeileZeichnen(
     maler.restore();
 }
 
-// Draws the lines into the cell, made smaller where they would not fit.
+// Draws the lines into the cell, a line too long for it broken at a blank
+// ("1. Weihnachtstag (geschlossen)"), all made smaller where they would
+// not fit.
 void ZellenText(QPainter &maler, const QRectF &zelle, const QStringList &zeilen, qreal punkte,
     Qt::Alignment ausrichtung = Qt::AlignLeft)
 {
     if (zeilen.isEmpty())
         return;
+    const QString text = zeilen.join(u'\n');
+    const int art = static_cast<int>(ausrichtung | Qt::AlignVCenter) | Qt::TextWordWrap;
     QFont schrift = DruckSchrift(punkte, false);
-    QFontMetricsF fm(schrift, maler.device());
-    const qreal noetig = fm.lineSpacing() * zeilen.size();
-    if (noetig > zelle.height()) {
-        schrift.setPointSizeF(std::max(4.0, punkte * zelle.height() / noetig));
-        fm = QFontMetricsF(schrift, maler.device());
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        const QFontMetricsF fm(schrift, maler.device());
+        const qreal noetig = fm.boundingRect(zelle, art, text).height();
+        if (noetig <= zelle.height() || schrift.pointSizeF() <= 4.0)
+            break;
+        schrift.setPointSizeF(std::max(4.0, schrift.pointSizeF() * zelle.height() / noetig));
     }
     maler.setFont(schrift);
-    maler.drawText(zelle, ausrichtung | Qt::AlignVCenter, zeilen.join(u'\n'));
+    maler.drawText(zelle, art, text);
 }
 
 } // namespace
@@ -74,7 +79,9 @@ TUebersichtBlatt UebersichtBlatt(
     TUebersichtBlatt blatt;
     blatt.uebersicht = Wochenuebersicht(woche, staff);
     blatt.kalenderwoche = kalenderwoche;
-    TWochenLage lage {};
+    // Without a plan file the nationwide holidays close days, as the
+    // document says; their names come from the same place.
+    TWochenLage lage = BundesweiteWoche(kalenderwoche);
     if (ablage != nullptr) {
         try {
             lage = TBetriebskalender(*ablage).Woche(kalenderwoche);
@@ -143,6 +150,9 @@ TUebersichtDruck::TUebersichtDruck(const TUebersichtBlatt &blatt, QDate gedruckt
             const TUebersichtTag &t = z.Tag(tag);
             zeile.tage[static_cast<std::size_t>(tag - 1)] = UebersichtZellenText(blatt, t, tag);
             zeile.abwesend[static_cast<std::size_t>(tag - 1)] = !t.abwesenheit.empty();
+            zeile.geschlossen[static_cast<std::size_t>(tag - 1)] = t.strecken.empty()
+                && t.abwesenheit.empty()
+                && !blatt.geschlossen[static_cast<std::size_t>(tag - 1)].isEmpty();
         }
         zeile.stunden = UebersichtStunden(z);
         Zeilen.push_back(std::move(zeile));
@@ -216,10 +226,11 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
         if ((i - erste) % 2 == 1)
             maler.fillRect(zeile, QColor(246, 246, 246));
         for (int tag = 0; tag < 6; ++tag) {
-            if (z.abwesend[static_cast<std::size_t>(tag)])
-                maler.fillRect(
-                    QRectF(links[static_cast<std::size_t>(tag) + 1], y, tagBreite, zeilenHoehe),
-                    Farben::Abwesend());
+            // The marks of the screen: away in blue, closed in grey.
+            const std::size_t t = static_cast<std::size_t>(tag);
+            if (z.abwesend[t] || z.geschlossen[t])
+                maler.fillRect(QRectF(links[t + 1], y, tagBreite, zeilenHoehe),
+                    z.abwesend[t] ? Farben::Abwesend() : Farben::Fix());
         }
         maler.setPen(Qt::black);
         auto innen = [&](std::size_t s) {

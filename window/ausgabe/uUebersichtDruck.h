@@ -63,6 +63,7 @@ private:
         QString name;
         std::array<QStringList, 6> tage;
         std::array<bool, 6> abwesend {};
+        std::array<bool, 6> geschlossen {};
         QString stunden;
     };
     QString Kopf;

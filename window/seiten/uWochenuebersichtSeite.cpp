@@ -15,11 +15,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <string>
@@ -31,6 +33,8 @@ enum Spalte { NameSpalte, ErsterTagSpalte, StundenSpalte = ErsterTagSpalte + 6, 
 
 // Each day cell keeps its bar's pieces: start, end (minutes) and colour.
 constexpr int BalkenRolle = Qt::UserRole + 1;
+// A closed day's cell: one line, cut short, since its grey column says it.
+constexpr int ZuRolle = Qt::UserRole + 2;
 constexpr int BalkenHoehe = 4;
 constexpr int Rand = 3;
 
@@ -64,6 +68,10 @@ public:
     {
         QStyleOptionViewItem ohneBalken = option;
         ohneBalken.rect.adjust(0, 0, 0, -(BalkenHoehe + Rand));
+        if (index.data(ZuRolle).toBool()) {
+            ohneBalken.features &= ~QStyleOptionViewItem::WrapText;
+            ohneBalken.textElideMode = Qt::ElideRight;
+        }
         // The background spans the whole cell, the text stays above the bar.
         const QVariant hintergrund = index.data(Qt::BackgroundRole);
         if (hintergrund.canConvert<QBrush>())
@@ -120,11 +128,18 @@ TWochenuebersichtSeite::TWochenuebersichtSeite(QWidget *eltern)
         StundenSpalte, QHeaderView::Interactive);
     UebersichtGrid->setColumnWidth(NameSpalte, 130);
     UebersichtGrid->setColumnWidth(StundenSpalte, 80);
-    UebersichtGrid->setWordWrap(false);
+    // A narrow day breaks "7:30–14:00 Küche 1" after the time rather than
+    // cutting it off; the rows grow to what their texts then need.
+    UebersichtGrid->setWordWrap(true);
     UebersichtGrid->setItemDelegate(new TBalkenDelegate(UebersichtGrid));
     UebersichtGrid->installEventFilter(this);
     connect(UebersichtGrid, &QTableWidget::cellDoubleClicked, this,
         &TWochenuebersichtSeite::UebersichtGridDoppelklick);
+    connect(
+        UebersichtGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte) {
+            if (spalte >= ErsterTagSpalte && spalte < StundenSpalte)
+                ZeilenHoehenSetzen();
+        });
     LegendeLabel = Erzeuge<QLabel>(this, "LegendeLabel", { 8, 412, 757, 24 });
     LegendeLabel->setTextFormat(Qt::RichText);
     Anker.Wachsend(UebersichtGrid);
@@ -167,74 +182,170 @@ void TWochenuebersichtSeite::showEvent(QShowEvent *ereignis)
 
 void TWochenuebersichtSeite::UebersichtAnzeigen()
 {
+    TUebersichtBlatt vorher = std::move(Blatt);
     Blatt = UebersichtBlatt(
         Dok->GetWoche(), Dok->GetMaListe(), Dok->GetKalenderwoche(), Dok->GetPlanablage());
     const TWochenuebersicht &uebersicht = Blatt.uebersicht;
     for (int tag = 1; tag <= 6; ++tag) {
-        UebersichtGrid->horizontalHeaderItem(ErsterTagSpalte + tag - 1)
-            ->setText(
-                UebersichtSpaltenKopf(tag, uebersicht.daten[static_cast<std::size_t>(tag - 1)]));
+        QTableWidgetItem *kopf = UebersichtGrid->horizontalHeaderItem(ErsterTagSpalte + tag - 1);
+        kopf->setText(
+            UebersichtSpaltenKopf(tag, uebersicht.daten[static_cast<std::size_t>(tag - 1)]));
+        kopf->setToolTip(Blatt.geschlossen[static_cast<std::size_t>(tag - 1)]);
     }
 
     // The three kinds keep their colours whoever is planned; a workplace
     // named otherwise gets one after them.
     std::map<QString, QRgb> farbeVon;
+    std::map<std::string, QRgb> farbeDesPlatzes;
     std::vector<QString> arten;
     for (const std::string_view art : ArbeitsplatzArten)
         arten.push_back(AusRecord(art));
     for (const TUebersichtZeile &z : uebersicht.zeilen)
         for (const TUebersichtTag &t : z.tage)
             for (const TStrecke &s : t.strecken)
-                if (const QString art = Art(s.arbeitsplatz);
-                    std::find(arten.begin(), arten.end(), art) == arten.end())
-                    arten.push_back(art);
+                if (!farbeDesPlatzes.contains(s.arbeitsplatz)) {
+                    farbeDesPlatzes[s.arbeitsplatz] = 0;
+                    if (const QString art = Art(s.arbeitsplatz);
+                        std::find(arten.begin(), arten.end(), art) == arten.end())
+                        arten.push_back(art);
+                }
     for (std::size_t n = 0; n < arten.size(); ++n)
         farbeVon[arten[n]] = ArtFarben[n % ArtFarben.size()];
+    for (auto &[platz, farbe] : farbeDesPlatzes)
+        farbe = farbeVon[Art(platz)];
 
-    const int zeilenHoehe = UebersichtGrid->fontMetrics().lineSpacing();
     const int anzahl = static_cast<int>(uebersicht.zeilen.size());
+    // A row that would show what it shows keeps its cells, so that an edit
+    // or coming back to the page costs what changed.
+    const bool behalten = UebersichtGrid->rowCount() == anzahl
+        && vorher.uebersicht.zeilen.size() == uebersicht.zeilen.size()
+        && vorher.geschlossen == Blatt.geschlossen && farbeVon == GezeigteFarben;
+    GezeigteFarben = farbeVon;
     UebersichtGrid->setUpdatesEnabled(false);
-    UebersichtGrid->clearContents();
-    UebersichtGrid->setRowCount(anzahl);
+    if (!behalten) {
+        UebersichtGrid->clearContents();
+        UebersichtGrid->setRowCount(anzahl);
+    }
+    ZellenZeilen.resize(static_cast<std::size_t>(anzahl));
+    ZeilenJeTag.resize(static_cast<std::size_t>(anzahl));
+    BreitenNachzaehlen();
     for (int zeile = 0; zeile < anzahl; ++zeile) {
-        const TUebersichtZeile &z = uebersicht.zeilen[static_cast<std::size_t>(zeile)];
-        UebersichtGrid->setItem(
-            zeile, NameSpalte, Feld(QString::fromStdString(NameVorname(*z.mitarbeiter))));
-        int zeilen = 1;
+        const std::size_t i = static_cast<std::size_t>(zeile);
+        const TUebersichtZeile &z = uebersicht.zeilen[i];
+        const QString name = QString::fromStdString(NameVorname(*z.mitarbeiter));
+        if (behalten && vorher.uebersicht.zeilen[i] == z
+            && UebersichtGrid->item(zeile, NameSpalte)->text() == name)
+            continue;
+        UebersichtGrid->setItem(zeile, NameSpalte, Feld(name));
         for (int tag = 1; tag <= 6; ++tag) {
             const TUebersichtTag &t = z.Tag(tag);
-            const QStringList text = UebersichtZellenText(Blatt, t, tag);
-            QTableWidgetItem *feld = Feld(text.join(u'\n'));
+            QStringList &text = ZellenZeilen[i][static_cast<std::size_t>(tag - 1)];
+            text = UebersichtZellenText(Blatt, t, tag);
+            const QString zellenText = text.join(u'\n');
+            QTableWidgetItem *feld = Feld(zellenText);
             if (!t.abwesenheit.empty())
                 feld->setBackground(Farben::Abwesend());
-            else if (t.strecken.empty() && !text.isEmpty())
+            else if (t.strecken.empty() && !text.isEmpty()) {
                 feld->setBackground(Farben::Fix());
+                feld->setData(ZuRolle, true);
+            }
             if (!t.strecken.empty()) {
                 QVariantList balken;
                 for (const TStrecke &s : t.strecken)
                     balken << s.Beginn() << s.Ende()
-                           << static_cast<uint>(farbeVon[Art(s.arbeitsplatz)]);
+                           << static_cast<uint>(farbeDesPlatzes[s.arbeitsplatz]);
                 feld->setData(BalkenRolle, balken);
             }
             if (!text.isEmpty())
-                feld->setToolTip(text.join(u'\n'));
-            zeilen = std::max<int>(zeilen, static_cast<int>(text.size()));
+                feld->setToolTip(zellenText);
+            ZeilenJeTag[i][static_cast<std::size_t>(tag - 1)]
+                = ZeilenZaehlen(i, tag, GezaehltBei[static_cast<std::size_t>(tag - 1)]);
             UebersichtGrid->setItem(zeile, ErsterTagSpalte + tag - 1, feld);
         }
         QTableWidgetItem *stunden = Feld(UebersichtStunden(z));
         stunden->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
         UebersichtGrid->setItem(zeile, StundenSpalte, stunden);
-        UebersichtGrid->setRowHeight(zeile, zeilen * zeilenHoehe + BalkenHoehe + 3 * Rand);
     }
+    ZeilenHoehenSetzen();
     UebersichtGrid->clearSelection();
     UebersichtGrid->setUpdatesEnabled(true);
 
-    QString legende;
+    QString legende
+        = UebersichtWoche(Blatt).toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;&nbsp; ");
     for (const QString &art : arten) {
         legende += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2&nbsp;&nbsp; ")
                        .arg(QColor::fromRgb(farbeVon[art]).name(), art.toHtmlEscaped());
     }
     LegendeLabel->setText(legende);
+}
+
+int TWochenuebersichtSeite::Umbrochen(const QString &text, int breite)
+{
+    QHash<QString, int> &bekannt = Umbrueche[breite];
+    const auto gemerkt = bekannt.constFind(text);
+    if (gemerkt != bekannt.constEnd())
+        return *gemerkt;
+    const QFontMetrics fm = UebersichtGrid->fontMetrics();
+    const QRect rahmen = fm.boundingRect(QRect(0, 0, std::max(1, breite), 1 << 20),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const int zeilen = std::max(
+        1, static_cast<int>(std::lround(static_cast<double>(rahmen.height()) / fm.lineSpacing())));
+    bekannt.insert(text, zeilen);
+    return zeilen;
+}
+
+int TWochenuebersichtSeite::TextBreite(int tag) const
+{
+    // What the delegate leaves the text: the day's column without the grid
+    // line and the style's margins on both sides.
+    const int rand = UebersichtGrid->style()->pixelMetric(
+                         QStyle::PM_FocusFrameHMargin, nullptr, UebersichtGrid)
+        + 1;
+    return UebersichtGrid->columnWidth(ErsterTagSpalte + tag - 1) - 1 - 2 * rand;
+}
+
+int TWochenuebersichtSeite::ZeilenZaehlen(std::size_t zeile, int tag, int breite)
+{
+    const QStringList &texte = ZellenZeilen[zeile][static_cast<std::size_t>(tag - 1)];
+    // A closed day says the same in every row, and its grey column marks it
+    // already: it takes the lines the row has, and its tooltip the rest.
+    if (texte.size() == 1 && texte.front() == Blatt.geschlossen[static_cast<std::size_t>(tag - 1)])
+        return 1;
+    int zeilen = 0;
+    for (const QString &text : texte)
+        zeilen += Umbrochen(text, breite);
+    return zeilen;
+}
+
+void TWochenuebersichtSeite::BreitenNachzaehlen()
+{
+    const std::size_t anzahl = std::min<std::size_t>(
+        static_cast<std::size_t>(UebersichtGrid->rowCount()), ZellenZeilen.size());
+    // Only a day whose width changed is counted again.
+    for (int tag = 1; tag <= 6; ++tag) {
+        const int breite = TextBreite(tag);
+        if (breite == GezaehltBei[static_cast<std::size_t>(tag - 1)])
+            continue;
+        GezaehltBei[static_cast<std::size_t>(tag - 1)] = breite;
+        for (std::size_t zeile = 0; zeile < anzahl; ++zeile)
+            ZeilenJeTag[zeile][static_cast<std::size_t>(tag - 1)]
+                = ZeilenZaehlen(zeile, tag, breite);
+    }
+}
+
+void TWochenuebersichtSeite::ZeilenHoehenSetzen()
+{
+    BreitenNachzaehlen();
+    const std::size_t anzahl = std::min<std::size_t>(
+        static_cast<std::size_t>(UebersichtGrid->rowCount()), ZeilenJeTag.size());
+    const int zeilenHoehe = UebersichtGrid->fontMetrics().lineSpacing();
+    for (std::size_t zeile = 0; zeile < anzahl; ++zeile) {
+        const std::array<int, 6> &jeTag = ZeilenJeTag[zeile];
+        const int zeilen = std::max(1, *std::max_element(jeTag.begin(), jeTag.end()));
+        const int hoehe = zeilen * zeilenHoehe + BalkenHoehe + 3 * Rand;
+        if (UebersichtGrid->rowHeight(static_cast<int>(zeile)) != hoehe)
+            UebersichtGrid->setRowHeight(static_cast<int>(zeile), hoehe);
+    }
 }
 
 const TMitarbeiter *TWochenuebersichtSeite::GewaehlterMitarbeiter() const

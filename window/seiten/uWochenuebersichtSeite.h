@@ -4,7 +4,13 @@
 #include "uArbeitszeit.h"
 #include "uUebersichtDruck.h"
 
+#include <QColor>
+#include <QHash>
+#include <QStringList>
 #include <QWidget>
+
+#include <array>
+#include <map>
 
 #include <vector>
 
@@ -50,10 +56,25 @@ protected:
 
 private:
     void UebersichtGridDoppelklick(int zeile, int spalte);
+    // Each row as high as its tallest day, with the lines broken to the
+    // day's width.
+    void ZeilenHoehenSetzen();
+    void BreitenNachzaehlen();
+    int Umbrochen(const QString &text, int breite);
+    int TextBreite(int tag) const;
+    int ZeilenZaehlen(std::size_t zeile, int tag, int breite);
 
     TPlanDokument *Dok = nullptr;
     QTableWidget *UebersichtGrid = nullptr;
     QLabel *LegendeLabel = nullptr;
     TAnker Anker;
     TUebersichtBlatt Blatt;
+    // What the rows were drawn from: the kinds' colours and each day's lines.
+    std::map<QString, QRgb> GezeigteFarben;
+    std::vector<std::array<QStringList, 6>> ZellenZeilen;
+    // The lines each day takes, broken at the width GezaehltBei says.
+    std::vector<std::array<int, 6>> ZeilenJeTag;
+    std::array<int, 6> GezaehltBei {};
+    // Lines a text takes, by width.
+    QHash<int, QHash<QString, int>> Umbrueche;
 };
