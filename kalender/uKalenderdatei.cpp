@@ -50,7 +50,7 @@ icalcomponent *Uebergang(bool sommer)
     return teil;
 }
 
-icalcomponent *ZeitzoneBauen()
+icalcomponent *Zeitzone()
 {
     const std::string name(KalenderZeitzone);
     icalcomponent *zone = icalcomponent_new_vtimezone();
@@ -69,29 +69,6 @@ std::string AlsText(icalcomponent *komponente)
     std::string ergebnis(text);
     std::free(text);
     return ergebnis;
-}
-
-// The same zone goes into every file, and libical writes a component inside
-// a calendar as it writes it alone: written once, its text is put where
-// libical puts the calendar's first component.
-const std::string &ZeitzonenText()
-{
-    static const std::string text = [] {
-        const TKomponente zone(ZeitzoneBauen());
-        return AlsText(zone.get());
-    }();
-    return text;
-}
-
-std::string MitZeitzone(std::string kalender)
-{
-    constexpr std::string_view anfang = "BEGIN:VCALENDAR\r\n";
-    std::size_t stelle = kalender.find("\r\nBEGIN:", anfang.size() - 2);
-    stelle = stelle == std::string::npos ? kalender.rfind("END:VCALENDAR") : stelle + 2;
-    if (kalender.compare(0, anfang.size(), anfang) != 0 || stelle == std::string::npos)
-        throw EFehler("Die Kalenderdatei ließ sich nicht schreiben");
-    kalender.insert(stelle, ZeitzonenText());
-    return kalender;
 }
 
 struct TKalendertag {
@@ -200,6 +177,7 @@ std::string KalenderText(
     icalcomponent_add_property(kalender.get(), icalproperty_new_prodid(Produkt));
     icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
     icalcomponent_add_property(kalender.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    icalcomponent_add_component(kalender.get(), Zeitzone());
 
     const icaltimetype jetzt
         = icaltime_from_timet_with_zone(stempel, 0, icaltimezone_get_utc_timezone());
@@ -224,7 +202,7 @@ std::string KalenderText(
             icalcomponent_add_component(kalender.get(), ereignis);
         }
     }
-    return MitZeitzone(AlsText(kalender.get()));
+    return AlsText(kalender.get());
 }
 
 std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
