@@ -321,6 +321,18 @@ void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &
     }
 }
 
+// The week's days as printed: closed days and holidays with their title.
+std::vector<TTagesplan> Tagesplaene(TWoche &woche, const TWochenLage &lage)
+{
+    std::vector<TTagesplan> tage = Wochenplan(woche);
+    for (TTagesplan &tag : tage) {
+        const TTagesLage &l = lage[static_cast<std::size_t>(tag.nr - ErsterTag)];
+        if (l.Geschlossen || !l.Feiertag.empty())
+            tag.titel = TagesLageText(l);
+    }
+    return tage;
+}
+
 // Prints a kept week; the database is opened read-only and never created.
 int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler)
 {
@@ -350,7 +362,11 @@ int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostr
     } catch (const EPlandateiFehler &f) {
         fehler << "personalplan: " << f.what() << '\n';
     }
-    const std::vector<TTagesplan> tage = Wochenplan(*geladen.Woche);
+    // Closed days as the window shows them: not open, so a week staffed on
+    // its open days is all staffed.
+    const TWochenLage lage = TBetriebskalender(ablage).Woche(*auftrag.woche);
+    GeschlosseneTageSetzen(*geladen.Woche, lage);
+    const std::vector<TTagesplan> tage = Tagesplaene(*geladen.Woche, lage);
     const bool besetzt = Vollstaendig(tage);
     if (auftrag.uebersicht || auftrag.ics)
         WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus);
@@ -398,7 +414,7 @@ int WocheHaltenUndAusgeben(const TAuftrag &auftrag, std::ostream &aus)
     woche.Besetzen(liste);
     ablage->SpeichereWoche(GehalteneAusWoche(woche, kw));
     TStundenkonto(*ablage).SollHalten(kw, SollEintraege(woche, liste));
-    const std::vector<TTagesplan> tage = Wochenplan(woche);
+    const std::vector<TTagesplan> tage = Tagesplaene(woche, TBetriebskalender(*ablage).Woche(kw));
     const bool besetzt = Vollstaendig(tage);
     Ausgeben(auftrag, tage, woche.GetAbwesenheiten(), besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;

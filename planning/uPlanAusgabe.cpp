@@ -109,7 +109,12 @@ std::string PlanTabelle(const std::vector<TTagesplan> &tage)
     for (const TTagesplan &tag : tage) {
         if (!aus.empty())
             aus += '\n';
-        aus += TagName(tag.nr);
+        if (!tag.titel.empty())
+            aus += tag.titel;
+        else if (tag.geschlossen)
+            aus += std::string(TagName(tag.nr)) + " (geschlossen)";
+        else
+            aus += TagName(tag.nr);
         aus += '\n';
 
         std::vector<std::vector<std::string>> zeilen;
@@ -121,7 +126,10 @@ std::string PlanTabelle(const std::vector<TTagesplan> &tage)
             std::vector<std::string> zeile { std::string(BlockZeit(block)), std::to_string(block) };
             for (const TPlanSpalte &spalte : tag.spalten) {
                 const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)];
-                zeile.push_back(m != nullptr ? PlanEintrag(*m) : std::string(OffenerBlock));
+                // A closed day has nothing to staff.
+                zeile.push_back(m != nullptr ? PlanEintrag(*m)
+                        : tag.geschlossen    ? std::string()
+                                             : std::string(OffenerBlock));
             }
             zeilen.push_back(zeile);
         }

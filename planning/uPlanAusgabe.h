@@ -26,9 +26,10 @@ std::string PlanCsv(const std::vector<TTagesplan> &tage);
 // "21.12.2026" as "2026-12-21"; empty for anything else.
 std::string IsoAusDatum(std::string_view datum);
 
-// The days one after another, each as its name and a table of the grid's
-// rows: time, block and one column per workplace with "Name, Vorname (Nr)"
-// or "??" for an open block. Columns are padded with blanks; days are
+// The days one after another, each as its name (or its title) and a table
+// of the grid's rows: time, block and one column per workplace with
+// "Name, Vorname (Nr)" or "??" for an open block; a closed day says so and
+// leaves its open blocks blank. Columns are padded with blanks; days are
 // separated by an empty line.
 std::string PlanTabelle(const std::vector<TTagesplan> &tage);
 

@@ -34,6 +34,10 @@ struct TTagesplan {
     std::vector<TPlanSpalte> spalten;
     // The week's closed day: its blocks do not count as open.
     bool geschlossen = false;
+    // What stands above the day where its name alone does not say it, as
+    // the day selector has it ("Freitag, 25.12. – 1. Weihnachtstag
+    // (geschlossen)", UTF-8); empty for a plain day.
+    std::string titel;
 
     // No block of any workplace is open, or the day is closed.
     bool Vollstaendig() const;

@@ -91,18 +91,29 @@ TEST(PersonalplanKalender, HaltenPlantDieOffenenTageUndHaeltDieWoche)
     const Lauf lauf = Starte({ "--land", "BY", "--woche", "2026-W52", "--halten", "mit.dat" });
 
     // Friday and Saturday are holidays: left empty, and the week counts as
-    // staffed all the same.
+    // staffed all the same. Read back from the file, the kept week says the
+    // same, closed days named, their blocks blank rather than open.
     EXPECT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
+    const Lauf gelesen = Starte({ "--woche", "2026-W52", "mit.dat" });
+    EXPECT_EQ(gelesen.status, 0) << gelesen.fehler << gelesen.aus;
+    EXPECT_EQ(gelesen.aus, lauf.aus);
     const Tabelle tabelle = TabelleLesen(lauf.aus);
     ASSERT_EQ(tabelle.tage.size(), 6u) << lauf.aus;
+    EXPECT_EQ(tabelle.tage[0].name, "Montag");
+    EXPECT_EQ(tabelle.tage[4].name, "Freitag, 25.12. – 1. Weihnachtstag (geschlossen)");
+    EXPECT_EQ(tabelle.tage[5].name, "Samstag, 26.12. – 2. Weihnachtstag (geschlossen)");
+    EXPECT_EQ(tabelle.schluss, "Alle Schichten erfolgreich besetzt");
     for (std::size_t tag = 0; tag < 6; ++tag) {
         int offen = 0;
         int besetzt = 0;
-        for (const auto &zeile : tabelle.tage[tag].zeilen)
+        for (const auto &zeile : tabelle.tage[tag].zeilen) {
+            ASSERT_GE(zeile.size(), 2u);
             for (std::size_t spalte = 2; spalte < zeile.size(); ++spalte)
                 (zeile[spalte] == "??" ? offen : besetzt) += 1;
+        }
+        EXPECT_EQ(offen, 0) << tag;
         EXPECT_EQ(besetzt == 0, tag >= 4) << tag;
-        EXPECT_EQ(offen == 0, tag < 4) << tag;
+        EXPECT_EQ(tabelle.tage[tag].zeilen.size(), 26u) << tag;
     }
 
     {
