@@ -37,8 +37,8 @@ constexpr int Fehler = 2;
 
 constexpr const char *Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
-      "[--optimieren [--zeit SEKUNDEN]] [--stunden] [--land XX] [--uebersicht] [--ics ORDNER] "
-      "[MITARBEITERDATEI]\n"
+      "[--optimieren [--zeit SEKUNDEN] [--ausgleichen]] [--stunden] [--land XX] [--uebersicht] "
+      "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n";
@@ -48,12 +48,15 @@ constexpr const char *Hilfe
       "  --pruefen    danach die Verstöße gegen die Arbeitszeitregeln ausgeben\n"
       "  --optimieren die Woche als Ganzes optimieren statt Schicht für Schicht besetzen\n"
       "  --zeit SEKUNDEN  höchstens so lange optimieren (ohne Angabe: 10)\n"
+      "  --ausgleichen    mit --optimieren das Stundenkonto ausgleichen: jeden gegen sein Soll "
+      "der Woche weniger seinem Saldo der Wochen davor planen, um höchstens einen Tagesanteil\n"
       "  --woche JJJJ-Www  die gehaltene Woche ausgeben (z. B. 2026-W52) statt zu planen\n"
       "  --plaene DATEI    die Plandatei (ohne Angabe: plaene.db neben der Mitarbeiterdatei)\n"
       "  --uebersicht      mit --woche: die Wochenübersicht je Mitarbeiter ausgeben\n"
       "  --ics ORDNER      mit --woche: je Mitarbeiter eine Kalenderdatei (.ics) in ORDNER\n"
-      "  --halten     die Woche von --woche besetzen wie \"Woche besetzen\" (festgehaltene "
-      "Blöcke und geschlossene Tage bleiben) und in der Plandatei halten\n"
+      "  --halten     die Woche von --woche besetzen wie \"Woche besetzen\" (mit --optimieren "
+      "wie \"Woche optimieren\"; festgehaltene Blöcke und geschlossene Tage bleiben) und in der "
+      "Plandatei halten\n"
       "  --stunden    das Stundenkonto der Woche ausgeben (ohne --woche: der aktuellen)\n"
       "  --feiertage JAHR  die Feiertage des Jahres ausgeben (1990 bis 2100)\n"
       "  --land XX    das Bundesland (BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, "
@@ -72,6 +75,7 @@ struct TAuftrag {
     bool hilfe = false;
     bool optimieren = false;
     std::optional<double> zeit;
+    bool ausgleichen = false;
     std::string datei = "mit.dat";
     bool dateiGenannt = false;
     std::optional<TKalenderwoche> woche;
@@ -123,6 +127,8 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
             auftrag.hilfe = true;
         } else if (optionen && argument == "--optimieren") {
             auftrag.optimieren = true;
+        } else if (optionen && argument == "--ausgleichen") {
+            auftrag.ausgleichen = true;
         } else if (optionen && argument == "--zeit") {
             auftrag.zeit = i + 1 < argumente.size() ? Sekunden(argumente[i + 1]) : std::nullopt;
             if (!auftrag.zeit) {
@@ -218,13 +224,7 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
         fehler << "personalplan: --halten braucht --woche\n" << Aufruf;
         return std::nullopt;
     }
-    if (auftrag.halten && auftrag.optimieren) {
-        fehler << "personalplan: --halten besetzt die Woche; --optimieren kennt die "
-                  "geschlossenen Tage noch nicht\n"
-               << Aufruf;
-        return std::nullopt;
-    }
-    if (auftrag.woche && auftrag.optimieren) {
+    if (auftrag.woche && auftrag.optimieren && !auftrag.halten) {
         fehler << "personalplan: --woche gibt eine gehaltene Woche aus und plant nicht\n" << Aufruf;
         return std::nullopt;
     }
@@ -241,6 +241,10 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
     }
     if (auftrag.zeit && !auftrag.optimieren && !auftrag.hilfe) {
         fehler << "personalplan: --zeit gilt nur mit --optimieren\n" << Aufruf;
+        return std::nullopt;
+    }
+    if (auftrag.ausgleichen && !auftrag.optimieren) {
+        fehler << "personalplan: --ausgleichen gilt nur mit --optimieren\n" << Aufruf;
         return std::nullopt;
     }
     return auftrag;
@@ -392,9 +396,16 @@ void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage)
         TBetriebskalender(ablage).SetzeLand(*auftrag.land);
 }
 
-// Plans the week as "Woche besetzen" does and keeps it with the hours
-// account's targets. A week never planned starts with the workplaces of
-// the last kept one.
+TOptimierEinstellungen OptimierEinstellungen(const TAuftrag &auftrag)
+{
+    TOptimierEinstellungen einstellungen;
+    einstellungen.zeitSekunden = auftrag.zeit.value_or(10.0);
+    return einstellungen;
+}
+
+// Plans the week as "Woche besetzen" does, or with --optimieren as "Woche
+// optimieren" does, and keeps it with the hours account's targets. A week
+// never planned starts with the workplaces of the last kept one.
 int WocheHaltenUndAusgeben(const TAuftrag &auftrag, std::ostream &aus)
 {
     TMaListe liste;
@@ -411,12 +422,20 @@ int WocheHaltenUndAusgeben(const TAuftrag &auftrag, std::ostream &aus)
     const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
     TWoche &woche = *geladen.Woche;
     KalenderwocheEinrichten(woche, *ablage, kw);
-    woche.Besetzen(liste);
+    std::string optimiert;
+    if (auftrag.optimieren) {
+        TOptimierEinstellungen einstellungen = OptimierEinstellungen(auftrag);
+        if (auftrag.ausgleichen)
+            einstellungen.saldo = SaldoVorDerWoche(*ablage, kw);
+        optimiert = OptimiertText(WocheOptimieren(woche, liste, einstellungen)) + '\n';
+    } else {
+        woche.Besetzen(liste);
+    }
     ablage->SpeichereWoche(GehalteneAusWoche(woche, kw));
     TStundenkonto(*ablage).SollHalten(kw, SollEintraege(woche, liste));
     const std::vector<TTagesplan> tage = Tagesplaene(woche, TBetriebskalender(*ablage).Woche(kw));
     const bool besetzt = Vollstaendig(tage);
-    Ausgeben(auftrag, tage, woche.GetAbwesenheiten(), besetzt, {}, aus);
+    Ausgeben(auftrag, tage, woche.GetAbwesenheiten(), besetzt, optimiert, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }
 
@@ -710,6 +729,7 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
         // The current week's absences, when plans are kept beside the staff
         // file; without one the week plans as it always has.
         const std::string plandatei = Plandatei(*auftrag);
+        TOptimierEinstellungen einstellungen = OptimierEinstellungen(*auftrag);
         if (Vorhanden(plandatei)) {
             // A plan file that cannot be read costs the absences, not the plan.
             try {
@@ -717,6 +737,8 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
                 TAbwesenheiten abwesenheiten(ablage);
                 woche->SetAbwesenheiten(
                     AbwesenheitsFrage(abwesenheiten, KalenderwocheVon(Heute())));
+                if (auftrag->ausgleichen)
+                    einstellungen.saldo = SaldoVorDerWoche(ablage, KalenderwocheVon(Heute()));
             } catch (const EPlandateiFehler &f) {
                 fehler << "personalplan: " << f.what() << '\n';
             }
@@ -724,8 +746,6 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
         bool besetzt = false;
         std::string optimiert;
         if (auftrag->optimieren) {
-            TOptimierEinstellungen einstellungen;
-            einstellungen.zeitSekunden = auftrag->zeit.value_or(10.0);
             const TOptimierErgebnis ergebnis = WocheOptimieren(*woche, liste, einstellungen);
             besetzt = ergebnis.besetzt == ergebnis.bloecke;
             optimiert = OptimiertText(ergebnis) + '\n';

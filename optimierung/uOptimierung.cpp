@@ -79,6 +79,8 @@ struct Modell {
     std::vector<std::vector<int>> proMitarbeiter;
     std::vector<int> festeBloecke;
     std::vector<int> moeglich;
+    // Per employee the hours he is planned against (PlanSoll).
+    std::vector<double> sollStunden;
     // Blocks someone may take, pinned ones included: the trivial bound.
     int erreichbar = 0;
     bool unvollstaendig = false;
@@ -166,6 +168,20 @@ private:
     int Zeit = 0;
 };
 
+// The hours the model plans him against: the week's target, which the
+// planner plans against too (closed days and counted absences credited),
+// evened out against his Saldo where that is asked for.
+double PlanSoll(const TWoche &woche, const TMitarbeiter &m, const TOptimierEinstellungen &e)
+{
+    const TWochenSoll soll = woche.WochenSoll(m);
+    return e.saldo ? AusgleichsSoll(m, soll, e.saldo(m)) : soll.WochenSoll();
+}
+
+int Halbstunden(double stunden)
+{
+    return static_cast<int>(std::floor(stunden * 2.0 + 1e-9));
+}
+
 // The model of the week. Pinned blocks are constants: their holder is busy
 // at that time, and they count against his hours and his day.
 // Gives up, with `unvollstaendig` set, once the time is up: a week too large
@@ -185,6 +201,8 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
             modell.alle.push_back(m);
     }
     const int anzahl = static_cast<int>(modell.alle.size());
+    for (const TMitarbeiter *m : modell.alle)
+        modell.sollStunden.push_back(PlanSoll(woche, *m, einstellungen));
 
     // Pinned blocks per employee: per day the half hours he is busy.
     std::vector<std::vector<std::set<int>>> festeZeiten(
@@ -192,9 +210,13 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     std::vector<int> festeBloecke(static_cast<std::size_t>(anzahl), 0);
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
         TTag &t = woche.GetTag(tag);
+        // A closed day keeps its pinned blocks and gets no other.
+        const bool geschlossen = woche.IstGeschlossen(tag);
         for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s) {
             const TSchicht &schicht = t.GetSchicht(s);
             for (std::int32_t i = 0; i < schicht.GetDauer(); ++i) {
+                if (geschlossen && !schicht.IstFest(i))
+                    continue;
                 Block block;
                 block.tag = tag;
                 block.schicht = s;
@@ -225,8 +247,7 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     std::vector<std::vector<int>> tagRest(static_cast<std::size_t>(anzahl));
     for (int e = 0; e < anzahl; ++e) {
         const auto ue = static_cast<std::size_t>(e);
-        const int soll
-            = static_cast<int>(std::floor(modell.alle[ue]->GetSollstunden() * 2.0 + 1e-9));
+        const int soll = Halbstunden(modell.sollStunden[ue]);
         stundenRest[ue] = std::max(0, soll - festeBloecke[ue]);
         tagRest[ue].assign(TageProWoche + 1, 0);
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
@@ -458,8 +479,7 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         int frei = 0;
         for (const auto &[tag, zeiten] : zeitenAmTag)
             frei += std::min(zeiten, tagRest[ue][static_cast<std::size_t>(tag)]);
-        const int soll
-            = static_cast<int>(std::floor(modell.alle[ue]->GetSollstunden() * 2.0 + 1e-9));
+        const int soll = Halbstunden(modell.sollStunden[ue]);
         modell.moeglich[ue] = std::max(0, std::min(soll, festeBloecke[ue] + frei));
     }
     modell.proMitarbeiter = std::move(proMitarbeiter);
@@ -629,8 +649,9 @@ int UebergabenIn(const Modell &modell, const std::vector<double> &werte)
     for (std::size_t b = 0; b + 1 < modell.bloecke.size(); ++b) {
         const Block &vorne = modell.bloecke[b];
         const Block &hinten = modell.bloecke[b + 1];
-        if (vorne.tag == hinten.tag && vorne.schicht == hinten.schicht && wer[b] != nullptr
-            && wer[b + 1] != nullptr && wer[b] != wer[b + 1])
+        if (vorne.tag == hinten.tag && vorne.schicht == hinten.schicht
+            && hinten.index == vorne.index + 1 && wer[b] != nullptr && wer[b + 1] != nullptr
+            && wer[b] != wer[b + 1])
             ++anzahl;
     }
     return anzahl;
@@ -1191,8 +1212,9 @@ TOptimierErgebnis TWochenOptimierung::Eintragen()
         Wiederherstellen(Zustand->woche, Zustand->vorher);
     ergebnis.uebergaben = Uebergaben(Zustand->woche);
     double luecke = 0.0;
-    for (const TMitarbeiter *m : Zustand->modell.alle)
-        luecke = std::max(luecke, m->GetSollstunden() - m->GetIststunden());
+    const Modell &modell = Zustand->modell;
+    for (std::size_t e = 0; e < modell.alle.size(); ++e)
+        luecke = std::max(luecke, modell.sollStunden[e] - modell.alle[e]->GetIststunden());
     ergebnis.groessteLuecke = luecke;
     return ergebnis;
 }

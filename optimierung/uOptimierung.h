@@ -13,13 +13,14 @@
 // Plans the whole week at once as an integer programme instead of day by day.
 // The rules are the planner's own: the workplace's kind, the weekday, early or
 // late, status 0, nobody in two places at the same time, no more than the
-// hours left of the target, pinned blocks as they are; further at most 10
-// hours a day, and, when asked for, 11 hours of rest between two days.
-// Absent employees get nothing that day. Among the plans with the most
-// staffed blocks it looks for the largest smallest share of his possible
-// hours that any available employee gets (see TOptimierErgebnis::anteil),
-// then for the fewest hand-overs within a shift, and among those for the
-// smallest largest shortfall against the target.
+// hours left of the week's target (TWoche::WochenSoll), pinned blocks as
+// they are, closed days empty; further at most 10 hours a day, and, when
+// asked for, 11 hours of rest between two days. Absent employees get nothing
+// that day. Among the plans with the most staffed blocks it looks for the
+// largest smallest share of his possible hours that any available employee
+// gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within
+// a shift, and among those for the smallest largest shortfall against the
+// target.
 
 // An employee on a day (1..6) on which he is away.
 using TAbwesenheitenProTag = std::set<std::pair<const TMitarbeiter *, int>>;
@@ -42,6 +43,11 @@ struct TOptimierEinstellungen {
     // of the next.
     bool ruhezeit = false;
     TAbwesenheitenProTag abwesend;
+    // "Stundenkonto ausgleichen": each employee's Saldo over the weeks of
+    // the year before this one. Given, he is planned against his week's
+    // target less it, by one day's share at most either way
+    // (AusgleichsSoll). Empty: against the week's target.
+    std::function<double(const TMitarbeiter &)> saldo;
     // Set from any thread; the search then ends with the best plan so far.
     const std::atomic<bool> *abbrechen = nullptr;
     // Called on the searching thread whenever the best plan or the bound moved.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace
@@ -192,6 +193,34 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         return PersonVor(a.Person, b.Person);
     });
     return zeilen;
+}
+
+std::vector<std::pair<TPlanPerson, double>> TStundenkonto::Salden(TKalenderwoche bis)
+{
+    std::vector<std::pair<TPlanPerson, double>> salden;
+    if (Ablage.Leer())
+        return salden;
+    std::optional<TKalenderwoche> zuletzt;
+    for (const TKalenderwoche &gehalten : Ablage.GehalteneWochen(bis.Jahr))
+        if (gehalten.Nr <= bis.Nr && (!zuletzt || zuletzt->Nr < gehalten.Nr))
+            zuletzt = gehalten;
+    if (zuletzt)
+        for (const TStundenZeile &z : Woche(*zuletzt))
+            salden.emplace_back(z.Person, z.Saldo);
+    return salden;
+}
+
+std::function<double(const TMitarbeiter &)> SaldoVorDerWoche(
+    TPlanablage &ablage, TKalenderwoche woche)
+{
+    std::map<TPlanPerson, double> salden;
+    if (woche.Nr > 1)
+        for (auto &[person, saldo] : TStundenkonto(ablage).Salden({ woche.Jahr, woche.Nr - 1 }))
+            salden.emplace(std::move(person), saldo);
+    return [salden = std::move(salden)](const TMitarbeiter &m) {
+        const auto gefunden = salden.find(PlanPersonVon(m));
+        return gefunden != salden.end() ? gefunden->second : 0.0;
+    };
 }
 
 std::vector<TPlanArbeitsplatz> ArbeitsplaetzeFuerNeueWoche(

@@ -5,6 +5,8 @@
 #include "uKalenderwoche.h"
 #include "uMAListe.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class TPlanablage;
@@ -64,10 +66,20 @@ public:
     // name. Holiday hours are counted on the days that are public holidays
     // of the state set now.
     std::vector<TStundenZeile> Woche(TKalenderwoche woche);
+    // Each person's Saldo over the kept weeks of the year up to `bis`, as
+    // the last of them kept says it (the hours page shows these); empty
+    // when none is kept.
+    std::vector<std::pair<TPlanPerson, double>> Salden(TKalenderwoche bis);
 
 private:
     TPlanablage &Ablage;
 };
+
+// What "Stundenkonto ausgleichen" evens out: each employee's Saldo over the
+// kept weeks of the year before `woche` (a new year starts at 0), 0 for
+// whom none of them keeps.
+std::function<double(const TMitarbeiter &)> SaldoVorDerWoche(
+    TPlanablage &ablage, TKalenderwoche woche);
 
 // The workplaces a week never planned starts with: those of the nearest
 // earlier kept week, without their blocks; empty when there is none (then

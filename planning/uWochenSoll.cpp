@@ -1,5 +1,6 @@
 #include "uWochenSoll.h"
 
+#include <algorithm>
 #include <cmath>
 
 TWochenSoll WochenSollVon(
@@ -28,4 +29,20 @@ TWochenSoll WochenSollVon(
     else
         ergebnis.Gutschrift = ergebnis.Soll / arbeitstage * gutgeschrieben;
     return ergebnis;
+}
+
+double Tagesanteil(const TMitarbeiter &m)
+{
+    int arbeitstage = 0;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        arbeitstage += m.GetTag(tag) == 1 ? 1 : 0;
+    const double soll = m.GetSollstunden();
+    return arbeitstage == 0 || !std::isfinite(soll) ? 0.0 : soll / arbeitstage;
+}
+
+double AusgleichsSoll(const TMitarbeiter &m, const TWochenSoll &soll, double saldo)
+{
+    const double anteil = std::max(0.0, Tagesanteil(m));
+    const double ausgleich = std::isfinite(saldo) ? std::clamp(saldo, -anteil, anteil) : 0.0;
+    return std::max(0.0, soll.WochenSoll() - ausgleich);
 }

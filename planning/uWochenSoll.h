@@ -39,3 +39,12 @@ using TGeschlosseneTage = std::array<bool, 6>;
 // no share and gets no credit.
 TWochenSoll WochenSollVon(
     const TMitarbeiter &m, const TGeschlosseneTage &geschlossen, const TGutschriftFrage &zaehlt);
+
+// His share of a day: the weekly target divided by the number of his
+// working weekdays; 0 without any.
+double Tagesanteil(const TMitarbeiter &m);
+
+// "Stundenkonto ausgleichen": the week's target less the Saldo of the weeks
+// before, moved by one day's share at most either way and never below 0,
+// so that overtime and missing hours shrink week by week.
+double AusgleichsSoll(const TMitarbeiter &m, const TWochenSoll &soll, double saldo);

@@ -156,6 +156,7 @@ void TFensterFrm::MenueAufbauen()
     bearbeiten->addSeparator();
     QAction *optimieren
         = neueAktion(bearbeiten, "WocheOptimieren1", QStringLiteral("Woche optimieren"));
+    bearbeiten->addAction(Einsatzplan->AusgleichenAktion());
     QAction *regeln = neueAktion(bearbeiten, "Regeln1", QStringLiteral("Regeln…"));
     QAction *betrieb = neueAktion(bearbeiten, "Betrieb1", QStringLiteral("Betrieb…"));
 

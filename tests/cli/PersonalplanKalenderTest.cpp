@@ -9,6 +9,7 @@
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
 #include "uPlanablage.h"
+#include "uStundenkonto.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,23 @@ bool Enthaelt(const std::string &text, const std::string &teil)
     return text.find(teil) != std::string::npos;
 }
 
+// --halten plans as "Woche besetzen", with --optimieren as "Woche
+// optimieren": both keep the same rules of the calendar.
+const std::vector<std::vector<std::string>> Planungen { {}, { "--optimieren", "--zeit", "5" } };
+
+std::vector<std::string> Mit(
+    std::vector<std::string> argumente, const std::vector<std::string> &mehr)
+{
+    argumente.insert(argumente.end(), mehr.begin(), mehr.end());
+    return argumente;
+}
+
+// The column of the hours account's CSV for the person on line zeile.
+std::string Konto(const std::vector<std::string> &zeilen, std::size_t zeile, std::size_t spalte)
+{
+    return Felder(zeilen.at(zeile)).at(spalte);
+}
+
 } // namespace
 
 TEST(PersonalplanKalender, FeiertageEinesJahres)
@@ -84,11 +102,15 @@ TEST(PersonalplanKalender, FeiertageEinesJahres)
     }
 }
 
-TEST(PersonalplanKalender, HaltenPlantDieOffenenTageUndHaeltDieWoche)
+namespace
+{
+
+void HaltenPlantDieOffenenTage(const std::vector<std::string> &planung)
 {
     TempVerzeichnis verzeichnis;
     Allrounder("mit.dat", 10);
-    const Lauf lauf = Starte({ "--land", "BY", "--woche", "2026-W52", "--halten", "mit.dat" });
+    const Lauf lauf
+        = Starte(Mit({ "--land", "BY", "--woche", "2026-W52", "--halten", "mit.dat" }, planung));
 
     // Friday and Saturday are holidays: left empty, and the week counts as
     // staffed all the same. Read back from the file, the kept week says the
@@ -96,13 +118,22 @@ TEST(PersonalplanKalender, HaltenPlantDieOffenenTageUndHaeltDieWoche)
     EXPECT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
     const Lauf gelesen = Starte({ "--woche", "2026-W52", "mit.dat" });
     EXPECT_EQ(gelesen.status, 0) << gelesen.fehler << gelesen.aus;
-    EXPECT_EQ(gelesen.aus, lauf.aus);
     const Tabelle tabelle = TabelleLesen(lauf.aus);
+    const auto ohneSchluss = [](const std::string &aus) {
+        return aus.substr(0, aus.rfind('\n', aus.size() - 2));
+    };
+    EXPECT_EQ(ohneSchluss(gelesen.aus), ohneSchluss(lauf.aus));
+    EXPECT_EQ(TabelleLesen(gelesen.aus).schluss, "Alle Schichten erfolgreich besetzt");
     ASSERT_EQ(tabelle.tage.size(), 6u) << lauf.aus;
     EXPECT_EQ(tabelle.tage[0].name, "Montag");
     EXPECT_EQ(tabelle.tage[4].name, "Freitag, 25.12. – 1. Weihnachtstag (geschlossen)");
     EXPECT_EQ(tabelle.tage[5].name, "Samstag, 26.12. – 2. Weihnachtstag (geschlossen)");
-    EXPECT_EQ(tabelle.schluss, "Alle Schichten erfolgreich besetzt");
+    if (planung.empty()) {
+        EXPECT_EQ(tabelle.schluss, "Alle Schichten erfolgreich besetzt");
+    } else {
+        EXPECT_EQ(tabelle.schluss.rfind("Optimiert: 416 von 416 Blöcken besetzt (", 0), 0u)
+            << tabelle.schluss;
+    }
     for (std::size_t tag = 0; tag < 6; ++tag) {
         int offen = 0;
         int besetzt = 0;
@@ -160,56 +191,129 @@ TEST(PersonalplanKalender, HaltenPlantDieOffenenTageUndHaeltDieWoche)
     EXPECT_EQ(Starte({ "--stunden", "--woche", "2026-W51" }).status, 2);
 }
 
+} // namespace
+
+TEST(PersonalplanKalender, HaltenPlantDieOffenenTageUndHaeltDieWoche)
+{
+    for (const auto &planung : Planungen) {
+        SCOPED_TRACE(planung.empty() ? "besetzen" : "optimieren");
+        HaltenPlantDieOffenenTage(planung);
+    }
+}
+
 TEST(PersonalplanKalender, HaltenBehaeltFestgehalteneUndGeoeffneteTage)
 {
-    TempVerzeichnis verzeichnis;
-    Allrounder("mit.dat", 10);
-    {
-        TPlanablage ablage("plaene.db");
-        TBetriebskalender(ablage).SetzeFestlegung(std::chrono::year { 2026 } / 12 / 25, false);
-        TBetriebskalender(ablage).SetzeFestlegung(std::chrono::year { 2026 } / 12 / 21, true);
-    }
-    const Lauf erster = Starte({ "--woche", "2026-W52", "--halten", "mit.dat" });
-    ASSERT_EQ(erster.status, 0) << erster.fehler;
-    TGehalteneWoche gehalten;
-    {
-        TPlanablage ablage("plaene.db");
-        gehalten = *ablage.LadeWoche(KW52);
-        // Monday closed, Friday opened, Saturday a holiday.
-        for (int block = 1; block <= 26; ++block) {
-            EXPECT_EQ(gehalten.PersonIn(1, 0, block), nullptr);
-            EXPECT_NE(gehalten.PersonIn(5, 0, block), nullptr);
-            EXPECT_EQ(gehalten.PersonIn(6, 0, block), nullptr);
+    for (const auto &planung : Planungen) {
+        SCOPED_TRACE(planung.empty() ? "besetzen" : "optimieren");
+        TempVerzeichnis verzeichnis;
+        Allrounder("mit.dat", 10);
+        {
+            TPlanablage ablage("plaene.db");
+            TBetriebskalender(ablage).SetzeFestlegung(std::chrono::year { 2026 } / 12 / 25, false);
+            TBetriebskalender(ablage).SetzeFestlegung(std::chrono::year { 2026 } / 12 / 21, true);
         }
-        // Jung Eva pinned on Thursday's first blocks of the first workplace.
-        const TPlanPerson jung { 10, Nachnamen[9], "Eva" };
-        for (int block = 1; block <= 4; ++block)
-            gehalten.Setze(4, 0, block, jung, true);
-        ablage.SpeichereWoche(gehalten);
-    }
-    const Lauf zweiter = Starte({ "--woche", "2026-W52", "--halten", "mit.dat" });
-    ASSERT_EQ(zweiter.status, 0) << zweiter.fehler;
-    TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
-    const TGehalteneWoche neu = *ablage.LadeWoche(KW52);
-    for (int block = 1; block <= 4; ++block) {
-        ASSERT_NE(neu.PersonIn(4, 0, block), nullptr);
-        EXPECT_EQ(neu.PersonIn(4, 0, block)->PersNr, 10);
-        EXPECT_TRUE(neu.Block(4, 0, block).Festgehalten);
+        const Lauf erster = Starte(Mit({ "--woche", "2026-W52", "--halten", "mit.dat" }, planung));
+        ASSERT_EQ(erster.status, 0) << erster.fehler;
+        TGehalteneWoche gehalten;
+        {
+            TPlanablage ablage("plaene.db");
+            gehalten = *ablage.LadeWoche(KW52);
+            // Monday closed, Friday opened, Saturday a holiday.
+            for (int block = 1; block <= 26; ++block) {
+                EXPECT_EQ(gehalten.PersonIn(1, 0, block), nullptr);
+                EXPECT_NE(gehalten.PersonIn(5, 0, block), nullptr);
+                EXPECT_EQ(gehalten.PersonIn(6, 0, block), nullptr);
+            }
+            // Jung Eva pinned on Thursday's first blocks of the first workplace.
+            const TPlanPerson jung { 10, Nachnamen[9], "Eva" };
+            for (int block = 1; block <= 4; ++block)
+                gehalten.Setze(4, 0, block, jung, true);
+            ablage.SpeichereWoche(gehalten);
+        }
+        const Lauf zweiter = Starte(Mit({ "--woche", "2026-W52", "--halten", "mit.dat" }, planung));
+        ASSERT_EQ(zweiter.status, 0) << zweiter.fehler;
+        TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
+        const TGehalteneWoche neu = *ablage.LadeWoche(KW52);
+        for (int block = 1; block <= 4; ++block) {
+            ASSERT_NE(neu.PersonIn(4, 0, block), nullptr);
+            EXPECT_EQ(neu.PersonIn(4, 0, block)->PersNr, 10);
+            EXPECT_TRUE(neu.Block(4, 0, block).Festgehalten);
+        }
     }
 }
 
 TEST(PersonalplanKalender, HaltenWirdAbgelehntSolangeEinFensterDieDateiHaelt)
 {
+    for (const auto &planung : Planungen) {
+        SCOPED_TRACE(planung.empty() ? "besetzen" : "optimieren");
+        TempVerzeichnis verzeichnis;
+        Allrounder("mit.dat", 10);
+        TPlanablage fenster("plaene.db");
+        const Lauf lauf = Starte(Mit({ "--woche", "2026-W52", "--halten", "mit.dat" }, planung));
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_TRUE(Enthaelt(lauf.fehler, "in einem anderen Fenster geöffnet")) << lauf.fehler;
+        EXPECT_TRUE(lauf.aus.empty());
+        EXPECT_FALSE(fenster.LadeWoche(KW52).has_value());
+        const Lauf land = Starte({ "--land", "HE" });
+        EXPECT_EQ(land.status, 2);
+        EXPECT_EQ(TBetriebskalender(fenster).Land(), "");
+    }
+}
+
+TEST(PersonalplanKalender, HaltenOptimierenGleichtDasStundenkontoAus)
+{
+    // Week 51 kept as planned; its targets then were what each got, but
+    // Albers' 10 hours less (10 over) and Berger's 10 more (10 short).
     TempVerzeichnis verzeichnis;
-    Allrounder("mit.dat", 10);
-    TPlanablage fenster("plaene.db");
-    const Lauf lauf = Starte({ "--woche", "2026-W52", "--halten", "mit.dat" });
-    EXPECT_EQ(lauf.status, 2);
-    EXPECT_TRUE(Enthaelt(lauf.fehler, "in einem anderen Fenster geöffnet")) << lauf.fehler;
-    EXPECT_FALSE(fenster.LadeWoche(KW52).has_value());
-    const Lauf land = Starte({ "--land", "HE" });
-    EXPECT_EQ(land.status, 2);
-    EXPECT_EQ(TBetriebskalender(fenster).Land(), "");
+    Allrounder("mit.dat", 6);
+    // Six for 312 hours of blocks: not all staffed.
+    ASSERT_EQ(Starte({ "--woche", "2026-W51", "--halten", "mit.dat" }).status, 1);
+    const std::vector<std::string> geplant
+        = Zeilen(Starte({ "--stunden", "--woche", "2026-W51", "--csv" }).aus);
+    ASSERT_EQ(geplant.size(), 7u);
+    {
+        TPlanablage ablage("plaene.db");
+        TStundenkonto konto(ablage);
+        std::vector<TSollEintrag> soll = konto.GehaltenesSoll({ 2026, 51 });
+        ASSERT_EQ(soll.size(), 6u);
+        for (std::size_t i = 0; i < soll.size(); ++i)
+            soll[i].Soll = Zahl(Konto(geplant, i + 1, 6)) + (i == 0 ? -10.0 : i == 1 ? 10.0 : 0.0);
+        konto.SollHalten({ 2026, 51 }, soll);
+    }
+    const std::vector<std::string> vorher
+        = Zeilen(Starte({ "--stunden", "--woche", "2026-W51", "--csv" }).aus);
+    ASSERT_EQ(vorher.size(), 7u);
+    ASSERT_EQ(Konto(vorher, 1, 9), "10") << vorher[1];
+    ASSERT_EQ(Konto(vorher, 2, 9), "-10") << vorher[2];
+    ASSERT_EQ(Konto(vorher, 3, 9), "0") << vorher[3];
+
+    // Week 52 in Bayern: two holidays, a target of 26,67 hours each and a
+    // day's share of 6,67. Planned evenly without the option; with it
+    // Albers gets a day's share less and Berger one more, in whole half
+    // hours.
+    struct Fall {
+        std::vector<std::string> mehr;
+        const char *albers, *berger, *andere;
+    };
+    const Fall faelle[] = {
+        { {}, "26,5", "26,5", "26,5" },
+        { { "--ausgleichen" }, "20", "33", "26,5" },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.mehr.empty() ? "plain" : "evened out");
+        const Lauf lauf = Starte(Mit({ "--land", "BY", "--woche", "2026-W52", "--halten",
+                                         "--optimieren", "--zeit", "5", "mit.dat" },
+            fall.mehr));
+        EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+        const std::vector<std::string> zeilen
+            = Zeilen(Starte({ "--stunden", "--woche", "2026-W52", "--csv" }).aus);
+        ASSERT_EQ(zeilen.size(), 7u);
+        EXPECT_EQ(Konto(zeilen, 1, 5), "26,67");
+        EXPECT_EQ(Konto(zeilen, 1, 6), fall.albers);
+        EXPECT_EQ(Konto(zeilen, 2, 6), fall.berger);
+        for (std::size_t i = 3; i < zeilen.size(); ++i)
+            EXPECT_EQ(Konto(zeilen, i, 6), fall.andere) << zeilen[i];
+    }
 }
 
 TEST(PersonalplanKalender, AbwesenheitenEinlesenUndAusgeben)

@@ -10,8 +10,8 @@ namespace
 
 const std::string Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
-      "[--optimieren [--zeit SEKUNDEN]] [--stunden] [--land XX] [--uebersicht] [--ics ORDNER] "
-      "[MITARBEITERDATEI]\n"
+      "[--optimieren [--zeit SEKUNDEN] [--ausgleichen]] [--stunden] [--land XX] [--uebersicht] "
+      "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n";
@@ -93,6 +93,8 @@ TEST(PersonalplanOptimieren, BadTimeIsError2)
         { { "--optimieren", "--zeit", "2s" }, keineZahl },
         { { "--optimieren", "--zeit", "nan" }, keineZahl },
         { { "--zeit", "2" }, "personalplan: --zeit gilt nur mit --optimieren\n" },
+        { { "--woche", "2026-W52", "--halten", "--ausgleichen" },
+            "personalplan: --ausgleichen gilt nur mit --optimieren\n" },
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.argumente.back());
@@ -110,4 +112,5 @@ TEST(PersonalplanOptimieren, HelpNamesTheOptions)
     EXPECT_EQ(lauf.status, 0);
     EXPECT_NE(lauf.aus.find("  --optimieren "), std::string::npos) << lauf.aus;
     EXPECT_NE(lauf.aus.find("  --zeit SEKUNDEN "), std::string::npos) << lauf.aus;
+    EXPECT_NE(lauf.aus.find("  --ausgleichen "), std::string::npos) << lauf.aus;
 }

@@ -15,8 +15,8 @@ namespace
 
 const std::string Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
-      "[--optimieren [--zeit SEKUNDEN]] [--stunden] [--land XX] [--uebersicht] [--ics ORDNER] "
-      "[MITARBEITERDATEI]\n"
+      "[--optimieren [--zeit SEKUNDEN] [--ausgleichen]] [--stunden] [--land XX] [--uebersicht] "
+      "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n";

@@ -327,3 +327,48 @@ TEST_F(PlaeneTest, VorwocheUebernehmenLaesstGeschlosseneTageLeer)
     for (int tag = 1; tag <= 6; ++tag)
         EXPECT_EQ(woche->GetTag(tag).GetSchicht(0).GetBloecke().size(), tag <= 4 ? 4u : 0u) << tag;
 }
+
+TEST_F(PlaeneTest, AusgleichenNimmtDenSaldoDerWochenDavor)
+{
+    TPlanablage ablage(datei);
+    TStundenkonto konto(ablage);
+    // Anna is 2 hours short after week 11, Bernd 2 over after week 10.
+    TGehalteneWoche w10 = LeereWoche({ 2026, 10 });
+    Einplanen(w10, Anna, 0, 64);
+    Einplanen(w10, Bernd, 1, 44);
+    ablage.SpeichereWoche(w10);
+    konto.SollHalten({ 2026, 10 }, { { Anna, 40.0, 8.0 }, { Bernd, 20.0, 0.0 } });
+    TGehalteneWoche w11 = LeereWoche({ 2026, 11 });
+    Einplanen(w11, Anna, 0, 56);
+    Einplanen(w11, Bernd, 1, 40);
+    ablage.SpeichereWoche(w11);
+    konto.SollHalten({ 2026, 11 }, { { Anna, 30.0, 0.0 }, { Bernd, 20.0, 0.0 } });
+
+    Belegschaft b;
+    const TMitarbeiter &anna = b.Neu("M\xFC"
+                                     "ller",
+        "Anna", 17);
+    const TMitarbeiter &bernd = b.Neu("Meier", "Bernd", 4);
+    const TMitarbeiter &neu = b.Neu("Neu", "Nina", 99);
+    struct Fall {
+        TKalenderwoche woche;
+        double anna, bernd;
+    };
+    const Fall faelle[] = {
+        // None kept before it.
+        { { 2026, 10 }, 0.0, 0.0 },
+        // Week 11 itself does not count.
+        { { 2026, 11 }, 0.0, 2.0 },
+        // A week after a gap: the last kept one's Saldo.
+        { { 2026, 20 }, -2.0, 2.0 },
+        // A new year starts at 0.
+        { { 2027, 1 }, 0.0, 0.0 },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(KalenderwocheText(fall.woche));
+        const auto saldo = SaldoVorDerWoche(ablage, fall.woche);
+        EXPECT_DOUBLE_EQ(saldo(anna), fall.anna);
+        EXPECT_DOUBLE_EQ(saldo(bernd), fall.bernd);
+        EXPECT_DOUBLE_EQ(saldo(neu), 0.0);
+    }
+}

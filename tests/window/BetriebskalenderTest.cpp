@@ -143,6 +143,26 @@ TEST_F(BetriebskalenderTest, ChristmasInBayernIsClosedGreyAndNotPlanned)
         }
 }
 
+TEST_F(BetriebskalenderTest, WocheOptimierenLeavesTheHolidaysEmpty)
+{
+    InBayernStarten();
+    Klicke("OptimierenBtn");
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Optimiert: 416 von 416 Blöcken besetzt (")))
+        << Status().toStdString();
+    for (int tag = 1; tag <= 4; ++tag)
+        EXPECT_TRUE(Besetzt(PlanAm(tag))) << "Tag " << tag;
+    for (int tag = 5; tag <= 6; ++tag) {
+        EXPECT_TRUE(Leer(PlanAm(tag))) << "Tag " << tag;
+        EXPECT_TRUE(AllesGrau()) << "Tag " << tag;
+    }
+    const std::optional<TGehalteneWoche> woche = Gehalten();
+    ASSERT_TRUE(woche);
+    for (std::size_t platz = 0; platz < woche->Arbeitsplaetze.size(); ++platz)
+        for (int block = 1; block <= PlanBloecke; ++block)
+            for (int tag = 5; tag <= 6; ++tag)
+                EXPECT_TRUE(woche->Block(tag, static_cast<int>(platz), block).Offen());
+}
+
 TEST_F(BetriebskalenderTest, AnOpenedHolidayIsPlannedAndUndoClosesItAgain)
 {
     InBayernStarten();

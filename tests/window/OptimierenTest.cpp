@@ -1,7 +1,12 @@
 // "Woche optimieren" in the window: the button beside "Woche besetzen", the
 // same command in the edit menu, the status line, and undo.
 
+#include "AusgabeHilfen.h"
 #include "FensterTest.h"
+
+#include "uArbeitsplatzArten.h"
+#include "uPlanablage.h"
+#include "uStundenkonto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +22,10 @@ const QString Albers = QStringLiteral("Albers, Eva (1)");
 class OptimierenTest : public FensterTest
 {
 protected:
+    // KW 51: no holiday, all six days to plan (the test clock's KW 52 has
+    // Christmas closed).
+    void OhneFeiertag() { SetzeHeute(std::chrono::year(2026) / 12 / 14); }
+
     // Albers has 5 hours; Zander, the last run of every day pool, fits no
     // workplace, so "Woche besetzen" gives every shift up.
     void UnpassenderLetzter()
@@ -43,10 +52,50 @@ protected:
         WaehleEintrag("TageCombo", 0);
         return tage != nullptr ? anzahl : -1;
     }
+
+    // The blocks the grid shows for the entry over the whole week.
+    int BloeckeVon(const QString &eintrag)
+    {
+        int anzahl = 0;
+        for (int tag = 0; tag < 6; ++tag) {
+            WaehleEintrag("TageCombo", tag);
+            for (int spalte = 2; spalte < Spalten(); ++spalte)
+                anzahl += static_cast<int>(Spalte(spalte, 1, 26).count(eintrag));
+        }
+        return anzahl;
+    }
+
+    // Week 51 kept with the standard workplaces: Albers 20 hours planned
+    // against a target of 10 then, Brandt 30 against 40.
+    void Vorwoche()
+    {
+        TPlanablage ablage(verzeichnis.Datei("plaene.db"));
+        TGehalteneWoche woche;
+        woche.Woche = { 2026, 51 };
+        int zaehler[3] = { 1, 1, 1 };
+        for (int art : { 0, 0, 1, 2 }) {
+            TPlanArbeitsplatz platz;
+            platz.Art = std::string(ArbeitsplatzArten[static_cast<std::size_t>(art)]);
+            platz.Name = platz.Art + " " + std::to_string(zaehler[art]++);
+            woche.Arbeitsplaetze.push_back(platz);
+        }
+        const TPlanPerson albers { 1, "Albers", "Eva" };
+        const TPlanPerson brandt { 2, "Brandt", "Eva" };
+        for (int block = 1; block <= 20; ++block)
+            for (int tag = 1; tag <= 2; ++tag)
+                woche.Setze(tag, 0, block, albers, false);
+        for (int block = 1; block <= 20; ++block)
+            for (int tag = 1; tag <= 3; ++tag)
+                woche.Setze(tag, 1, block, brandt, false);
+        ablage.SpeichereWoche(woche);
+        TStundenkonto(ablage).SollHalten(
+            { 2026, 51 }, { { albers, 10.0, 0.0 }, { brandt, 40.0, 0.0 } });
+    }
 };
 
 TEST_F(OptimierenTest, StaffsWhatWocheBesetzenLeavesOpenAndIsUndoable)
 {
+    OhneFeiertag();
     UnpassenderLetzter();
     Starten();
     Menue("Besetzungsliste1");
@@ -75,6 +124,7 @@ TEST_F(OptimierenTest, CancelKeepsTheBestPlanAsOneUndoableStep)
     for (int nr = 2; nr <= 14; ++nr)
         b.Neu("Kollege" + std::to_string(nr), "Max", nr).SetSollstunden(40);
     b.Speichern("mit.dat");
+    OhneFeiertag();
     Starten();
     Menue("Besetzungsliste1");
     ASSERT_EQ(AlbersBloecke(), 0);
@@ -107,6 +157,7 @@ TEST_F(OptimierenTest, CancelKeepsTheBestPlanAsOneUndoableStep)
 
 TEST_F(OptimierenTest, EditMenuOffersItAndTheButtonSitsBesideTheOthers)
 {
+    OhneFeiertag();
     UnpassenderLetzter();
     Starten();
     auto *menue = Element<QMenu>("Bearbeiten1");
@@ -126,6 +177,39 @@ TEST_F(OptimierenTest, EditMenuOffersItAndTheButtonSitsBesideTheOthers)
         EXPECT_FALSE(optimieren->geometry().intersects(Element<QPushButton>(name)->geometry()))
             << name;
     EXPECT_LT(optimieren->geometry().right(), Element<QTabWidget>("Datenblaetter")->width());
+}
+
+TEST_F(OptimierenTest, StundenkontoAusgleichenIsAnOptionBelowItOffAtTheStart)
+{
+    Vielseitige(6);
+    Vorwoche();
+    Starten();
+    auto *menue = Element<QMenu>("Bearbeiten1");
+    auto *aktion = Element<QAction>("StundenkontoAusgleichen1");
+    ASSERT_NE(aktion, nullptr);
+    const auto aktionen = menue->actions();
+    const auto optimieren = aktionen.indexOf(Element<QAction>("WocheOptimieren1"));
+    ASSERT_GE(optimieren, 0);
+    EXPECT_EQ(aktionen.indexOf(aktion), optimieren + 1);
+    EXPECT_EQ(aktion->text(), QStringLiteral("Stundenkonto ausgleichen"));
+    EXPECT_TRUE(aktion->isCheckable());
+    EXPECT_FALSE(aktion->isChecked());
+
+    // KW 52: Friday and Saturday are holidays, 26,67 hours each to plan,
+    // a day's share is 6,67. Off, everyone gets 26,5 hours; on, Albers (10
+    // hours over) a day's share less, Brandt (10 short) one more.
+    const QString albers = VielseitigerEintrag(0);
+    const QString brandt = VielseitigerEintrag(1);
+    Klicke("OptimierenBtn");
+    EXPECT_EQ(BloeckeVon(albers), 53);
+    EXPECT_EQ(BloeckeVon(brandt), 53);
+    Menue("StundenkontoAusgleichen1");
+    EXPECT_TRUE(aktion->isChecked());
+    Klicke("OptimierenBtn");
+    EXPECT_EQ(BloeckeVon(albers), 40);
+    EXPECT_EQ(BloeckeVon(brandt), 66);
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(BloeckeVon(VielseitigerEintrag(i)), 53) << i;
 }
 
 } // namespace

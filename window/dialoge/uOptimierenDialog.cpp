@@ -13,8 +13,8 @@
 #include <exception>
 #include <memory>
 
-TOptimierErgebnis OptimierenMitFortschritt(
-    QWidget *eltern, TWoche &woche, TMaListe &staff, double sekunden)
+TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
+    double sekunden, std::function<double(const TMitarbeiter &)> saldo)
 {
     std::atomic<bool> abbrechen { false };
     QProgressDialog dialog(eltern);
@@ -38,6 +38,7 @@ TOptimierErgebnis OptimierenMitFortschritt(
     // The planner's option "Ruhezeit beim Planen einhalten" is the solver's hard rule too.
     einstellungen.ruhezeit = woche.GetRuhezeitEinhalten();
     einstellungen.abbrechen = &abbrechen;
+    einstellungen.saldo = std::move(saldo);
     // The last stand the search reported, shown with the time gone and left,
     // which moves on between reports too.
     QElapsedTimer uhr;

@@ -9,6 +9,7 @@ class QWidget;
 // and "Abbrechen", which ends the search and keeps the best plan found when
 // it is better than the plan before (TOptimierErgebnis::uebernommen). The week and the
 // employees are changed only here on the window's thread: by the greedy plan
-// the search starts from, and by the plan it found.
-TOptimierErgebnis OptimierenMitFortschritt(
-    QWidget *eltern, TWoche &woche, TMaListe &staff, double sekunden);
+// the search starts from, and by the plan it found. saldo: as
+// TOptimierEinstellungen::saldo ("Stundenkonto ausgleichen").
+TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
+    double sekunden, std::function<double(const TMitarbeiter &)> saldo = {});

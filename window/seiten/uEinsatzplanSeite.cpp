@@ -14,6 +14,7 @@
 #include "uPlanGitterMenue.h"
 #include "uPlanablage.h"
 #include "uSteuerelemente.h"
+#include "uStundenkonto.h"
 #include "uTag.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
@@ -23,6 +24,7 @@
 #include "uWochenabbild.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -138,6 +140,9 @@ TEinsatzplanSeite::TEinsatzplanSeite(QWidget *eltern)
         this, "OptimierenBtn", { 368, 405, 120, 26 }, QStringLiteral("Woche optimieren"));
     UebernehmenBtn = Erzeuge<QPushButton>(this, "VorwocheUebernehmenBtn", { 497, 405, 140, 26 },
         QStringLiteral("Vorwoche übernehmen"));
+    Ausgleichen1 = new QAction(QStringLiteral("Stundenkonto ausgleichen"), this);
+    Ausgleichen1->setObjectName(QStringLiteral("StundenkontoAusgleichen1"));
+    Ausgleichen1->setCheckable(true);
     BeschriftungenEinpassen(this);
     Anker.Wachsend(StringGrid1);
     Anker.Mitziehen(BerechnenBtn);
@@ -455,10 +460,15 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     // The menu offers it even when the start-up failed before the week came.
     if (!Bereit())
         return;
+    // The Saldo of the weeks before this one; without a plan file there is
+    // none to even out.
+    std::function<double(const TMitarbeiter &)> saldo;
+    if (Ausgleichen1->isChecked() && Dok->GetPlanablage() != nullptr)
+        saldo = SaldoVorDerWoche(*Dok->GetPlanablage(), Dok->GetKalenderwoche());
     TOptimierErgebnis ergebnis;
     Dok->PlanAendern(QStringLiteral("Woche optimieren"), [&] {
-        ergebnis = OptimierenMitFortschritt(
-            this, Dok->GetWoche(), Dok->GetMaListe(), Dok->GetEinstellungen().optimierSekunden);
+        ergebnis = OptimierenMitFortschritt(this, Dok->GetWoche(), Dok->GetMaListe(),
+            Dok->GetEinstellungen().optimierSekunden, std::move(saldo));
     });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
 }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -51,6 +52,10 @@ public:
     void AktualisierenBtnClick();
     // "Woche optimieren", from the button and the edit menu.
     void OptimierenBtnClick();
+    // "Stundenkonto ausgleichen", the option of "Woche optimieren" the edit
+    // menu shows below it: off at every start, so that no week is evened
+    // out unnoticed.
+    QAction *AusgleichenAktion() const { return Ausgleichen1; }
     // Shows day 1..6 and selects these cells of it (a breach's cells).
     void ZellenZeigen(int tag, const std::vector<TZelle> &zellen);
     // The dialog "Regeln…": on "OK" the values are kept and the plan is
@@ -118,5 +123,6 @@ private:
     TAnker Anker;
     QPushButton *LueckenBtn = nullptr;
     QPushButton *OptimierenBtn = nullptr;
+    QAction *Ausgleichen1 = nullptr;
     TPlanGitterMenue *GitterMenue = nullptr;
 };

@@ -94,16 +94,7 @@ struct TJahresstand {
 
 TJahresstand JahresstandLesen(TPlanablage &ablage, TKalenderwoche kw)
 {
-    TStundenkonto konto(ablage);
-    std::optional<TKalenderwoche> zuletzt;
-    for (const TKalenderwoche &gehalten : ablage.GehalteneWochen(kw.Jahr))
-        if (gehalten.Nr <= kw.Nr && (!zuletzt || zuletzt->Nr < gehalten.Nr))
-            zuletzt = gehalten;
-    TJahresstand stand;
-    if (zuletzt)
-        for (const TStundenZeile &z : konto.Woche(*zuletzt))
-            stand.saldo.emplace_back(z.Person, z.Saldo);
-    return stand;
+    return { TStundenkonto(ablage).Salden(kw) };
 }
 
 // Each employee's hours on the shown week's public holidays that are open.
