@@ -67,8 +67,9 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("%-6s %5s %7s %7s %9s %9s %7s %8s %8s %8s %8s\n", "Woche", "Staff", "Bloecke",
-        "Gierig", "Optimiert", "Grenze", "Anteil", "Fair", "Schranke", "Bloecke", "Gesamt");
+    std::printf("%-6s %5s %7s %7s %9s %9s %7s %8s %8s %7s %8s %8s\n", "Woche", "Staff", "Bloecke",
+        "Gierig", "Optimiert", "Grenze", "Anteil", "Fair", "Schranke", "Wechsel", "Bloecke",
+        "Gesamt");
     std::vector<double> anteile, sekunden, sekundenBloecke, gierigAnteile, fairAnteile;
     int optimal = 0;
     bool nieSchlechter = true;
@@ -101,9 +102,9 @@ int main(int argc, char *argv[])
         fairAnteile.push_back(e.anteilSchranke > 0 ? e.anteil / e.anteilSchranke : 1.0);
         optimal += e.optimal ? 1 : 0;
         nieSchlechter = nieSchlechter && e.besetzt >= gierig;
-        std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7.2fs %7.2fs%s\n", w, anzahl,
+        std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7d %7.2fs %7.2fs%s\n", w, anzahl,
             e.bloecke, gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.anteil, e.anteilSchranke,
-            e.sekundenBloecke, s, e.optimal ? " optimal" : "");
+            e.uebergaben, e.sekundenBloecke, s, e.optimal ? " optimal" : "");
         std::fflush(stdout);
     }
     if (!mps.empty())
