@@ -37,12 +37,12 @@ constexpr int TagHalbstunden = 48;
 constexpr double HoechstensSpalten = 100000.0;
 constexpr double SpaltenProSekunde = 10000.0;
 // After the blocks are settled, a stage ends when it gained nothing for
-// this share of the time limit (0.3 s of 10 s): on the bench's weeks the
-// fairer plans come in the first tenths of a second, and waiting a whole
-// second instead gained under 1 % of the share. One day's hand-overs get a
-// third of that.
-constexpr double StreckeAnteil = 0.03;
-constexpr double StreckeTag = 0.01;
+// this share of the time limit (0.2 s of 10 s): on the bench's weeks the
+// fairer plans come in the first tenths of a second: a whole second gave
+// 0.1 % more of the share's median, 0.3 s the same median share and
+// hand-overs. One day's hand-overs get a third of that.
+constexpr double StreckeAnteil = 0.02;
+constexpr double StreckeTag = 0.007;
 
 // A block of a shift: x for each employee who may take it, or the pinned one.
 struct Block {
