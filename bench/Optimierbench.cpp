@@ -67,9 +67,11 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("%-6s %5s %7s %7s %9s %9s %7s %8s %8s %8s %8s\n", "Woche", "Staff", "Bloecke",
-        "Gierig", "Optimiert", "Grenze", "Anteil", "Fair", "Schranke", "Bloecke", "Gesamt");
+    std::printf("%-6s %5s %7s %7s %9s %9s %7s %8s %8s %7s %8s %8s\n", "Woche", "Staff", "Bloecke",
+        "Gierig", "Optimiert", "Grenze", "Anteil", "Fair", "Schranke", "Wechsel", "Bloecke",
+        "Gesamt");
     std::vector<double> anteile, sekunden, sekundenBloecke, gierigAnteile, fairAnteile;
+    std::vector<int> uebergaben;
     int optimal = 0;
     bool nieSchlechter = true;
     for (int w = erste; w < erste + wochen; ++w) {
@@ -99,11 +101,12 @@ int main(int argc, char *argv[])
         sekunden.push_back(s);
         sekundenBloecke.push_back(e.sekundenBloecke);
         fairAnteile.push_back(e.anteilSchranke > 0 ? e.anteil / e.anteilSchranke : 1.0);
+        uebergaben.push_back(e.uebergaben);
         optimal += e.optimal ? 1 : 0;
         nieSchlechter = nieSchlechter && e.besetzt >= gierig;
-        std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7.2fs %7.2fs%s\n", w, anzahl,
+        std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7d %7.2fs %7.2fs%s\n", w, anzahl,
             e.bloecke, gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.anteil, e.anteilSchranke,
-            e.sekundenBloecke, s, e.optimal ? " optimal" : "");
+            e.uebergaben, e.sekundenBloecke, s, e.optimal ? " optimal" : "");
         std::fflush(stdout);
     }
     if (!mps.empty())
@@ -114,9 +117,9 @@ int main(int argc, char *argv[])
         100.0 * Median(anteile), 100.0 * Median(gierigAnteile), Median(sekundenBloecke),
         Median(sekunden), 100.0 * *std::min_element(anteile.begin(), anteile.end()),
         *std::max_element(sekunden.begin(), sekunden.end()), optimal, wochen);
-    std::printf(
-        "Median: kleinster Anteil %.1f %% der Schranke; nie weniger Bloecke als gierig: %s\n",
-        100.0 * Median(fairAnteile), nieSchlechter ? "ja" : "NEIN");
+    std::printf("Median: kleinster Anteil %.1f %% der Schranke, %d Wechsel; nie weniger Bloecke "
+                "als gierig: %s\n",
+        100.0 * Median(fairAnteile), Median(uebergaben), nieSchlechter ? "ja" : "NEIN");
     const double langsamste = *std::max_element(sekunden.begin(), sekunden.end());
     // The block bound at 40 workplaces; at 400 the time limit and the greedy
     // plan as the floor.

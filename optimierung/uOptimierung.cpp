@@ -36,6 +36,13 @@ constexpr int TagHalbstunden = 48;
 // week keeps the greedy plan within its time.
 constexpr double HoechstensSpalten = 100000.0;
 constexpr double SpaltenProSekunde = 10000.0;
+// After the blocks are settled, a stage ends when it gained nothing for
+// this share of the time limit (0.2 s of 10 s): on the bench's weeks the
+// fairer plans come in the first tenths of a second: a whole second gave
+// 0.1 % more of the share's median, 0.3 s the same median share and
+// hand-overs. One day's hand-overs get a third of that.
+constexpr double StreckeAnteil = 0.02;
+constexpr double StreckeTag = 0.007;
 
 // A block of a shift: x for each employee who may take it, or the pinned one.
 struct Block {
@@ -685,9 +692,17 @@ struct Suche {
     bool stillstandImLp = false;
     double besterWert = COIN_DBL_MAX;
     std::chrono::steady_clock::time_point letzteVerbesserung;
+    // The best plan the solver reported during the run that keeps every
+    // bound of `lp`: an LP cut short can leave the solver's final answer
+    // fractional, and then this is what the run found.
+    const OsiClpSolverInterface *lp = nullptr;
+    std::vector<double> gefunden;
+    double gefundenWert = COIN_DBL_MAX;
 
     void Beginnen(double startWert)
     {
+        gefunden.clear();
+        gefundenWert = startWert;
         abgebrochen = false;
         erreicht = false;
         letzteGrenze = -COIN_DBL_MAX;
@@ -748,6 +763,8 @@ struct Suche {
     }
 };
 
+bool Zulaessig(const OsiClpSolverInterface &lp, const std::vector<double> &werte);
+
 // Reports progress and stops the search when asked to; cloned by the solver
 // for its working copy of the model, so the state lives outside.
 class Beobachter : public CbcEventHandler
@@ -759,8 +776,10 @@ public:
     {
     }
 
-    CbcAction event(CbcEvent) override
+    CbcAction event(CbcEvent ereignis) override
     {
+        if (ereignis == solution || ereignis == heuristicSolution)
+            Merken();
         if (AktiveSuche->Schluss()) {
             AktiveSuche->abgebrochen = true;
             return stop;
@@ -784,6 +803,27 @@ public:
     CbcEventHandler *clone() const override { return new Beobachter(*this); }
 
 private:
+    void Merken()
+    {
+        Suche &suche = *AktiveSuche;
+        if (model_ == nullptr || suche.lp == nullptr || model_->bestSolution() == nullptr
+            || model_->getNumCols() != suche.lp->getNumCols())
+            return;
+        std::vector<double> werte(
+            model_->bestSolution(), model_->bestSolution() + model_->getNumCols());
+        // Valued by the model's own costs: the solver's copy may be a changed one.
+        double wert = 0.0;
+        for (std::size_t k = 0; k < werte.size(); ++k) {
+            if (suche.lp->isInteger(static_cast<int>(k)))
+                werte[k] = std::round(werte[k]);
+            wert += suche.lp->getObjCoefficients()[k] * werte[k];
+        }
+        if (wert >= suche.gefundenWert - 1e-9 || !Zulaessig(*suche.lp, werte))
+            return;
+        suche.gefunden = std::move(werte);
+        suche.gefundenWert = wert;
+    }
+
     Suche *AktiveSuche;
 };
 
@@ -854,6 +894,7 @@ Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, doub
     if (sekunden <= 0.0 || suche.Schluss())
         return loesung;
     suche.Beginnen(startWert);
+    suche.lp = &lp;
     LpWaechter waechter(&suche);
     lp.getModelPtr()->passInEventHandler(&waechter);
     CbcModel cbc(lp);
@@ -887,10 +928,139 @@ Loesung Loesen(OsiClpSolverInterface &lp, const std::vector<double> &start, doub
         // Stopped at once: the start was the best already.
         loesung.bewiesen = true;
     }
+    if (!suche.gefunden.empty() && suche.gefundenWert < loesung.wert - 1e-9)
+        loesung = { suche.gefunden, suche.gefundenWert, loesung.schranke, false };
+    suche.lp = nullptr;
     if (loesung.bewiesen)
         loesung.schranke = loesung.wert;
     loesung.schranke = std::min(loesung.schranke, loesung.wert);
     return loesung;
+}
+
+// Fewer hand-overs by swapping the workplaces of two employees at the same
+// half hour, or moving one to an empty block then: who works when stays as
+// it is, so every rule but the workplace's holds as before, and that one
+// the candidates ask. Repeats while a swap gains; cheap enough to run
+// before any search.
+std::vector<double> Getauscht(const Modell &modell, const std::vector<double> &werte)
+{
+    auto wer = Inhaber(modell, werte);
+    const auto spalte = [&](std::size_t b, const TMitarbeiter *m) {
+        for (const auto &[e, k] : modell.bloecke[b].kandidaten)
+            if (modell.alle[static_cast<std::size_t>(e)] == m)
+                return k;
+        return -1;
+    };
+    const auto uebergaben = [&](std::size_t b, const TMitarbeiter *m) {
+        if (m == nullptr)
+            return 0;
+        int anzahl = 0;
+        const Block &block = modell.bloecke[b];
+        for (std::size_t n : { b - 1, b + 1 }) {
+            if (n >= modell.bloecke.size() || modell.bloecke[n].tag != block.tag
+                || modell.bloecke[n].schicht != block.schicht)
+                continue;
+            anzahl += wer[n] != nullptr && wer[n] != m ? 1 : 0;
+        }
+        return anzahl;
+    };
+    std::map<std::pair<int, int>, std::vector<std::size_t>> zurGleichenZeit;
+    for (std::size_t b = 0; b < modell.bloecke.size(); ++b)
+        if (modell.bloecke[b].fest == nullptr && !modell.bloecke[b].kandidaten.empty())
+            zurGleichenZeit[{ modell.bloecke[b].tag, modell.bloecke[b].zeit }].push_back(b);
+    bool besser = true;
+    while (besser) {
+        besser = false;
+        for (const auto &[wann, bloecke] : zurGleichenZeit)
+            for (std::size_t i = 0; i < bloecke.size(); ++i)
+                for (std::size_t j = i + 1; j < bloecke.size(); ++j) {
+                    const std::size_t b1 = bloecke[i], b2 = bloecke[j];
+                    const TMitarbeiter *m1 = wer[b1], *m2 = wer[b2];
+                    if (m1 == m2 || (m2 != nullptr && spalte(b1, m2) < 0)
+                        || (m1 != nullptr && spalte(b2, m1) < 0))
+                        continue;
+                    const int vorher = uebergaben(b1, m1) + uebergaben(b2, m2);
+                    if (uebergaben(b1, m2) + uebergaben(b2, m1) < vorher) {
+                        std::swap(wer[b1], wer[b2]);
+                        besser = true;
+                    }
+                }
+    }
+    std::vector<double> neu(werte.begin(), werte.end());
+    std::fill(neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(modell.spalten.size()), 0.0);
+    for (std::size_t b = 0; b < modell.bloecke.size(); ++b)
+        if (modell.bloecke[b].fest == nullptr && wer[b] != nullptr)
+            neu[static_cast<std::size_t>(spalte(b, wer[b]))] = 1.0;
+    return neu;
+}
+
+// What the last stage's objective is at least: no hand-over, and the
+// largest shortfall of anyone who could not work his target even alone.
+double KleinsterWert(const Modell &modell)
+{
+    int luecke = 0;
+    for (std::size_t e = 0; e < modell.alle.size(); ++e) {
+        if (modell.proMitarbeiter[e].empty())
+            continue;
+        const int soll
+            = static_cast<int>(std::floor(modell.alle[e]->GetSollstunden() * 2.0 + 1e-9));
+        const int rest = std::max(0, soll - modell.festeBloecke[e]);
+        luecke = std::max(luecke, rest - std::max(0, modell.moeglich[e] - modell.festeBloecke[e]));
+    }
+    return luecke;
+}
+
+// The hand-overs day by day: the whole week's model at once is too large to
+// improve within the time (its solver kept nothing in a whole run), while
+// one day, the other days' assignments held as they are, often is solved in
+// a fraction of a second. The days are coupled only through the weekly
+// hours and the rest between them, which the held days keep. Every column
+// is integral in value, so each day's objective is too. Ends after a round
+// over the days that gained nothing, once no day gained for `strecke`
+// seconds, when time is up, or at the least value it can have.
+Loesung UebergabenTageweise(const Modell &modell, OsiClpSolverInterface &lp, Loesung beste,
+    std::chrono::steady_clock::time_point ende, double strecke, Suche &suche)
+{
+    using Uhr = std::chrono::steady_clock;
+    for (int k = 0; k < lp.getNumCols(); ++k)
+        lp.setInteger(k);
+    suche.ganzzahligerWert = true;
+    suche.stillstandImLp = true;
+    const std::vector<double> unten(lp.getColLower(), lp.getColLower() + lp.getNumCols());
+    const std::vector<double> oben(lp.getColUpper(), lp.getColUpper() + lp.getNumCols());
+    const double schranke = KleinsterWert(modell);
+    auto letzterGewinn = Uhr::now();
+    const auto weiter = [&] {
+        return beste.wert > schranke + 0.5 && !suche.Schluss()
+            && std::chrono::duration<double>(Uhr::now() - letzterGewinn).count() <= strecke;
+    };
+    bool besser = true;
+    while (besser && weiter()) {
+        besser = false;
+        for (int tag = ErsterTag; tag <= LetzterTag && weiter(); ++tag) {
+            for (std::size_t k = 0; k < modell.spalten.size(); ++k) {
+                const auto b = static_cast<std::size_t>(modell.spalten[k].block);
+                const bool frei = modell.bloecke[b].tag == tag;
+                const double w = beste.werte[k];
+                lp.setColBounds(static_cast<int>(k), frei ? unten[k] : w, frei ? oben[k] : w);
+            }
+            // An even share of what is left to the days still to come.
+            const double uebrig = std::chrono::duration<double>(ende - Uhr::now()).count();
+            const Loesung l = Loesen(
+                lp, beste.werte, beste.wert, uebrig / (LetzterTag - tag + 1), suche, false);
+            if (l.wert < beste.wert - 0.5) {
+                beste.werte = l.werte;
+                beste.wert = l.wert;
+                besser = true;
+                letzterGewinn = Uhr::now();
+            }
+        }
+    }
+    for (int k = 0; k < lp.getNumCols(); ++k)
+        lp.setColBounds(k, unten[static_cast<std::size_t>(k)], oben[static_cast<std::size_t>(k)]);
+    beste.bewiesen = beste.wert <= schranke + 0.5;
+    beste.schranke = schranke;
+    return beste;
 }
 
 void Eintragen(TWoche &woche, TMaListe &staff, const Modell &modell, const double *loesung)
@@ -1006,6 +1176,16 @@ int Uebergaben(TWoche &woche)
     return anzahl;
 }
 
+TOptimierSchluss Schluss(
+    const TOptimierErgebnis &ergebnis, bool zeitUm, const TOptimierEinstellungen &einstellungen)
+{
+    if (einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load())
+        return TOptimierSchluss::Abgebrochen;
+    if (ergebnis.optimal)
+        return TOptimierSchluss::Bewiesen;
+    return zeitUm ? TOptimierSchluss::Zeit : TOptimierSchluss::Stillstand;
+}
+
 } // namespace
 
 struct TWochenOptimierung::Daten {
@@ -1077,6 +1257,8 @@ void TWochenOptimierung::Suchen()
     if (modell.unvollstaendig) {
         ergebnis.abgebrochen
             = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
+        ergebnis.schluss
+            = ergebnis.abgebrochen ? TOptimierSchluss::Abgebrochen : TOptimierSchluss::Zeit;
         ergebnis.uebernommen = !ergebnis.abgebrochen || ergebnis.besetzt > Zustand->vorherBesetzt;
         return;
     }
@@ -1114,13 +1296,12 @@ void TWochenOptimierung::Suchen()
 
     // Then, keeping that many, the largest smallest share, and after that
     // as few hand-overs and as small a largest shortfall as the time left
-    // allows. Each of these runs ends early once it gains nothing for a
-    // while: a tenth of the time limit, at least half a second.
+    // allows. Each of these ends early once it gains nothing for a while.
     suche.ersteStufe = false;
     suche.besetzt = ergebnis.besetzt;
     suche.obergrenze = ergebnis.obergrenze;
     suche.Melden(0.0, 0.0);
-    suche.strecke = std::max(0.5, 0.1 * einstellungen.zeitSekunden);
+    suche.strecke = StreckeAnteil * einstellungen.zeitSekunden;
 
     std::vector<double> verteilt = erste.werte;
     double anteil = Anteil(modell, verteilt);
@@ -1144,6 +1325,7 @@ void TWochenOptimierung::Suchen()
         std::vector<double> startA = verteilt;
         startA.push_back(anteil);
         suche.naechster = [&modell](double a) { return NaechsterAnteil(modell, a); };
+        suche.stillstandImLp = true;
         if (anteil >= schranke - 1e-9) {
             anteilBewiesen = true;
         } else {
@@ -1162,13 +1344,13 @@ void TWochenOptimierung::Suchen()
     std::vector<int> mindestProMitarbeiter(modell.moeglich.size(), 0);
     for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
         mindestProMitarbeiter[e] = static_cast<int>(std::ceil(anteil * modell.moeglich[e] - 1e-7));
-    const std::vector<double> zweiterStart = Ergaenzt(modell, verteilt);
+    const std::vector<double> zweiterStart = Ergaenzt(modell, Getauscht(modell, verteilt));
     Loesung zweite { zweiterStart, Wert(modell, zweiterStart), -COIN_DBL_MAX, false };
     if (uebrig() > 0.0 && !suche.Schluss()) {
         auto lp2 = AlsLp(modell, false, besetzt, mindestProMitarbeiter);
-        suche.ganzzahligerWert = true;
-        suche.stillstandImLp = true;
-        zweite = Loesen(*lp2, zweiterStart, zweite.wert, uebrig(), suche, false);
+        suche.strecke = StreckeTag * einstellungen.zeitSekunden;
+        zweite = UebergabenTageweise(
+            modell, *lp2, zweite, ende, StreckeAnteil * einstellungen.zeitSekunden, suche);
     }
 
     ergebnis.besetzt = modell.festBesetzt + Zuordnungen(modell, zweite.werte);
@@ -1178,6 +1360,7 @@ void TWochenOptimierung::Suchen()
     ergebnis.wert = zweite.wert;
     ergebnis.schranke = zweite.schranke;
     Zustand->loesung = zweite.werte;
+    ergebnis.schluss = Schluss(ergebnis, zuGross || uebrig() <= 0.0, einstellungen);
 
     // A cancel keeps the plan found only when it is better than the one
     // before; a search that ran to its end replaces it as always.

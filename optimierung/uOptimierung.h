@@ -54,6 +54,10 @@ struct TOptimierEinstellungen {
     std::function<void(const TOptimierStand &)> fortschritt;
 };
 
+// Why a search ended: each stage proven best (or nothing left to search),
+// a stage that gained nothing for a while, the time limit, or a cancel.
+enum class TOptimierSchluss { Bewiesen, Stillstand, Zeit, Abgebrochen };
+
 struct TOptimierErgebnis {
     // Proven best by the solver.
     bool optimal = false;
@@ -82,6 +86,7 @@ struct TOptimierErgebnis {
     // hand-overs; otherwise the plan before is put back.
     bool abgebrochen = false;
     bool uebernommen = true;
+    TOptimierSchluss schluss = TOptimierSchluss::Bewiesen;
 };
 
 // Starts from the greedy planner's plan, so it never staffs fewer blocks

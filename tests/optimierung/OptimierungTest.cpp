@@ -360,6 +360,41 @@ TEST(WocheOptimieren, KeepsTheRulesOnSeededWeeks)
     }
 }
 
+TEST(WocheOptimieren, AWeekStaffedInOneHandEachEndsProvenAtOnce)
+{
+    // Two full-timers cover the 156 blocks exactly, one shift each a day:
+    // every block, every target and no hand-over, nothing left to search.
+    TMaListe staff;
+    Vielseitig(staff, "Abel", 39);
+    Vielseitig(staff, "Bauer", 39);
+    auto woche = EinArbeitsplatz();
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.besetzt, 156);
+    EXPECT_DOUBLE_EQ(e.anteil, 1.0);
+    EXPECT_EQ(e.uebergaben, 0);
+    EXPECT_TRUE(e.optimal);
+    EXPECT_EQ(e.schluss, TOptimierSchluss::Bewiesen);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
+TEST(WocheOptimieren, AFairerWeekEndsWhenItGainsNothingNotAtItsLimit)
+{
+    // The bench's first week: every block staffed, the share below the
+    // relaxation's bound, so only the stall rule can end it before 20 s.
+    std::mt19937 zufall(1000);
+    TMaListe staff;
+    AlltagsBelegschaft(zufall, staff, Zufall(zufall, 6, 18));
+    auto woche = AlltagsWoche();
+    const auto einstellungen = Einstellungen();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+    EXPECT_EQ(e.schluss, TOptimierSchluss::Stillstand);
+    EXPECT_FALSE(e.optimal);
+    EXPECT_EQ(e.besetzt, e.obergrenze);
+    EXPECT_GE(e.anteil, 0.9 * e.anteilSchranke);
+    PruefeRegeln(*woche, staff, einstellungen);
+}
+
 TEST(WocheOptimieren, StopsWhenCancelledAndKeepsAValidPlan)
 {
     std::mt19937 zufall(7);
@@ -377,6 +412,7 @@ TEST(WocheOptimieren, StopsWhenCancelledAndKeepsAValidPlan)
     };
     const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
     EXPECT_FALSE(e.optimal);
+    EXPECT_EQ(e.schluss, TOptimierSchluss::Abgebrochen);
     EXPECT_EQ(e.besetzt, Bloecke(*woche));
     EXPECT_GT(e.besetzt, 0);
     EXPECT_GE(meldungen, 1);
@@ -561,6 +597,7 @@ TEST(WocheOptimieren, NoTimeToBuildTheModelKeepsTheGreedyPlan)
             gierigStaff.GetMitarbeiter(i)->GetIststunden());
     EXPECT_FALSE(e.optimal);
     EXPECT_FALSE(e.abgebrochen);
+    EXPECT_EQ(e.schluss, TOptimierSchluss::Zeit);
 }
 
 TEST(WocheOptimieren, ProgressSpeaksPlainly)
