@@ -307,7 +307,8 @@ void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &
     const TMaListe &liste, std::ostream &aus)
 {
     TAbwesenheiten abwesenheiten(ablage);
-    woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche));
+    woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
+        GutschriftFrage(abwesenheiten, *auftrag.woche));
     const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
     if (auftrag.ics) {
         const std::vector<std::string> dateien
@@ -362,7 +363,8 @@ int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostr
     // cannot be read cost the check its reasons, not the plan.
     try {
         TAbwesenheiten abwesenheiten(ablage);
-        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche));
+        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
+            GutschriftFrage(abwesenheiten, *auftrag.woche));
     } catch (const EPlandateiFehler &f) {
         fehler << "personalplan: " << f.what() << '\n';
     }

@@ -66,9 +66,9 @@ const TUebersichtTag &TUebersichtZeile::Tag(int tag) const
     return tage[static_cast<std::size_t>(tag - ErsterTag)];
 }
 
-double Wochensoll(const TWoche &, const TMitarbeiter &m)
+double Wochensoll(const TWoche &woche, const TMitarbeiter &m)
 {
-    return m.GetSollstunden();
+    return woche.WochenSoll(m).WochenSoll();
 }
 
 TWochenuebersicht Wochenuebersicht(TWoche &woche, const TMaListe &staff)

@@ -100,17 +100,19 @@ TEST_F(PersonalplanUebersicht, TextShowsStretchesAbsencesAndHours)
     std::vector<std::vector<std::string>> zeilenZellen;
     for (std::size_t i = 4; i < zeilen.size(); ++i)
         zeilenZellen.push_back(Zellen(zeilen[i]));
+    // Each is held to the week's target: Friday and Saturday are holidays,
+    // and a week away on vacation leaves nothing to work.
     const std::vector<std::vector<std::string>> erwartet = {
-        { "Albers, Eva (1)", "0 / 40" },
-        { "Berger, Anna (101)", "Mo 21.12.2026", "7:30–14:00", "Küche 1", "9,5 / 40" },
+        { "Albers, Eva (1)", "0 / 26,67" },
+        { "Berger, Anna (101)", "Mo 21.12.2026", "7:30–14:00", "Küche 1", "9,5 / 26,67" },
         { "Mo 21.12.2026", "14:30–18:00", "Büffet 1" },
-        { "Conrad, Eva (3)", "Mo 21.12.2026", "Urlaub bis 26.12.", "0 / 40" },
+        { "Conrad, Eva (3)", "Mo 21.12.2026", "Urlaub bis 26.12.", "0 / 0" },
         { "Di 22.12.2026", "Urlaub bis 26.12." },
         { "Mi 23.12.2026", "Urlaub bis 26.12." },
         { "Do 24.12.2026", "Urlaub bis 26.12." },
         { "Fr 25.12.2026", "Urlaub bis 26.12." },
         { "Sa 26.12.2026", "Urlaub bis 26.12." },
-        { "Müller, Jörg (7)", "Di 22.12.2026", "12:30–17:00", "Spüle 1", "4,5 / 40" },
+        { "Müller, Jörg (7)", "Di 22.12.2026", "12:30–17:00", "Spüle 1", "4,5 / 26,67" },
     };
     EXPECT_EQ(zeilenZellen, erwartet) << lauf.aus;
 }

@@ -261,7 +261,8 @@ TEST_F(SeitenTest, WochenuebersichtFollowsTheDocumentWhileInView)
     ASSERT_EQ(grid->rowCount(), 10);
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Albers, Eva"));
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("7:30–8:30 Büffet 1"));
-    EXPECT_EQ(grid->item(0, 7)->text(), QStringLiteral("1 / 40"));
+    // Her week's target: Friday and Saturday are holidays.
+    EXPECT_EQ(grid->item(0, 7)->text(), QStringLiteral("1 / 26,67"));
 
     einsetzen(3, 3);
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("7:30–9:00 Büffet 1"));

@@ -143,9 +143,11 @@ TEST_F(WochenuebersichtTest, ZeigtStreckenAbwesenheitFeiertagUndStunden)
         { Zeller, 3, QStringLiteral("Urlaub bis 23.12.") },
         { Zeller, 4, QString() },
         { Berger, 5, QStringLiteral("1. Weihnachtstag (geschlossen)") },
-        { Berger, 7, QStringLiteral("13 / 38,5") },
-        { Adler, 7, QStringLiteral("6,5 / 20") },
-        { Zeller, 7, QStringLiteral("0 / 30") },
+        // Against the week's target: the two holidays are credited, and
+        // Zeller's two days of vacation too.
+        { Berger, 7, QStringLiteral("13 / 25,67") },
+        { Adler, 7, QStringLiteral("6,5 / 13,33") },
+        { Zeller, 7, QStringLiteral("0 / 10") },
     };
     for (const auto &f : faelle)
         EXPECT_EQ(Text(f.name, f.spalte), f.text) << f.name.toStdString() << " " << f.spalte;
@@ -223,10 +225,10 @@ TEST_F(WochenuebersichtTest, FolgtJederAenderungUndDemRueckgaengig)
     // In view: at once.
     Einsetzen(1, Kueche1, 1, 2, 102);
     EXPECT_EQ(Text(Adler, 1), QStringLiteral("7:30–8:30 Küche 1"));
-    EXPECT_EQ(Text(Adler, 7), QStringLiteral("1 / 20"));
+    EXPECT_EQ(Text(Adler, 7), QStringLiteral("1 / 13,33"));
     Menue("Rueckgaengig1");
     EXPECT_EQ(Text(Adler, 1), QString());
-    EXPECT_EQ(Text(Adler, 7), QStringLiteral("0 / 20"));
+    EXPECT_EQ(Text(Adler, 7), QStringLiteral("0 / 13,33"));
     Menue("Wiederholen1");
     EXPECT_EQ(Text(Adler, 1), QStringLiteral("7:30–8:30 Küche 1"));
 
@@ -274,7 +276,7 @@ TEST_F(WochenuebersichtAusgabeTest, DienstplanJeMitarbeiterFuerDenGewaehltenOder
     for (const char *text :
         { "Dienstplan für Anna Berger – KW 52/2026", "Montag, 21.12.2026", "7:30–16:00 Büffet 1",
             "16:00–18:00 Küche 1", "Freitag, 25.12.2026", "1. Weihnachtstag (geschlossen)",
-            "Stunden dieser Woche: 10 von 38,5", "Seite 1 von 1", "Gedruckt am 21.12.2026" })
+            "Stunden dieser Woche: 10 von 25,67", "Seite 1 von 1", "Gedruckt am 21.12.2026" })
         EXPECT_TRUE(seiten->at(0).contains(QString::fromUtf8(text))) << text << "\n"
                                                                      << seiten->at(0).toStdString();
 
