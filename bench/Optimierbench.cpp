@@ -1,5 +1,6 @@
 // How full "Woche optimieren" gets realistic weeks, against the greedy
-// planner and the solver's own bound, how fairly it shares the hours (the
+// planner and the bound (the most blocks the hours allow, from the flow of
+// hours to blocks, or the solver's bound under the rest rule), how fairly it shares the hours (the
 // smallest share any available employee gets of the hours he could work,
 // against the bound of the relaxation), and how long it takes per week.
 //

@@ -33,7 +33,8 @@ constexpr int TagHalbstunden = 48;
 // time limit. The solver's first LP of a larger model does not stop when
 // asked and outlasts the limit (40 workplaces and 150 employees: 440,000
 // assignments, over 10 s past a 10 s limit) without finding anything; such a
-// week keeps the greedy plan within its time.
+// week keeps the flow's plan (the most blocks without the rest rule) or,
+// with the rule, the greedy one, within its time.
 constexpr double HoechstensSpalten = 100000.0;
 constexpr double SpaltenProSekunde = 10000.0;
 // After the blocks are settled, a stage ends when it gained nothing for
@@ -90,6 +91,16 @@ struct Modell {
     std::vector<double> sollStunden;
     // Blocks someone may take, pinned ones included: the trivial bound.
     int erreichbar = 0;
+    // Per employee the half hours left besides his pinned ones, in all and
+    // per day.
+    std::vector<int> stundenRest;
+    std::vector<std::vector<int>> tagRest;
+    // The most blocks without the rest rule (pinned ones included), a bound
+    // with it, and assignments that staff that many.
+    int grenze = 0;
+    std::vector<double> meiste;
+    // Whether the flow got to its end (else grenze is the trivial bound).
+    bool meisteFertig = false;
     bool unvollstaendig = false;
 
     int NeueSpalte(double kosten_, double unten, double oben, bool ganz)
@@ -492,7 +503,161 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     modell.proMitarbeiter = std::move(proMitarbeiter);
     for (const Block &block : modell.bloecke)
         modell.erreichbar += block.fest != nullptr || !block.kandidaten.empty() ? 1 : 0;
+    modell.stundenRest = std::move(stundenRest);
+    modell.tagRest = std::move(tagRest);
+    modell.grenze = modell.erreichbar;
     return modell;
+}
+
+// Without the rest rule the first stage is a flow: hours from each employee
+// through his days and his half hours (one place at a time) to the blocks
+// he may take, one each. Augmenting the given assignments keeps every block
+// they staff staffed, by whoever the paths leave it to, and ends at the
+// most. With the rest rule it is a relaxation, so its value still bounds.
+// Returns the assignments without the pinned blocks; `fertig` says whether
+// it got to the end before `frist` (else they only staff more than the start).
+std::vector<double> MeisteBloecke(const Modell &modell, const std::vector<double> &start,
+    std::chrono::steady_clock::time_point frist, bool &fertig)
+{
+    struct Kante {
+        int nach;
+        int frei;
+    };
+    std::vector<Kante> kanten;
+    std::vector<std::vector<int>> aus;
+    const auto knoten = [&] {
+        aus.emplace_back();
+        return static_cast<int>(aus.size()) - 1;
+    };
+    const auto kante = [&](int von, int nach, int kapazitaet) {
+        aus[static_cast<std::size_t>(von)].push_back(static_cast<int>(kanten.size()));
+        kanten.push_back({ nach, kapazitaet });
+        aus[static_cast<std::size_t>(nach)].push_back(static_cast<int>(kanten.size()));
+        kanten.push_back({ von, 0 });
+        return static_cast<int>(kanten.size()) - 2;
+    };
+    const int quelle = knoten();
+    const int senke = knoten();
+    const std::size_t anzahl = modell.alle.size();
+    std::vector<int> mitarbeiter(anzahl), mitarbeiterKante(anzahl);
+    std::vector<std::vector<int>> tage(anzahl), tagKanten(anzahl);
+    for (std::size_t e = 0; e < anzahl; ++e) {
+        mitarbeiter[e] = knoten();
+        mitarbeiterKante[e] = kante(quelle, mitarbeiter[e], modell.stundenRest[e]);
+        tage[e].assign(TageProWoche + 1, -1);
+        tagKanten[e].assign(TageProWoche + 1, -1);
+    }
+    std::vector<int> bloecke(modell.bloecke.size(), -1), blockKanten(modell.bloecke.size(), -1);
+    std::vector<std::map<std::pair<int, int>, std::pair<int, int>>> zeiten(anzahl);
+    std::vector<int> spaltenKanten(modell.spalten.size());
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k) {
+        const Spalte &sp = modell.spalten[k];
+        const auto e = static_cast<std::size_t>(sp.mitarbeiter);
+        const auto b = static_cast<std::size_t>(sp.block);
+        const Block &block = modell.bloecke[b];
+        const auto tag = static_cast<std::size_t>(block.tag);
+        if (tage[e][tag] < 0) {
+            tage[e][tag] = knoten();
+            tagKanten[e][tag] = kante(mitarbeiter[e], tage[e][tag], modell.tagRest[e][tag]);
+        }
+        auto [it, neu] = zeiten[e].try_emplace({ block.tag, block.zeit }, -1, -1);
+        if (neu) {
+            it->second.first = knoten();
+            it->second.second = kante(tage[e][tag], it->second.first, 1);
+        }
+        if (bloecke[b] < 0) {
+            bloecke[b] = knoten();
+            blockKanten[b] = kante(bloecke[b], senke, 1);
+        }
+        spaltenKanten[k] = kante(it->second.first, bloecke[b], 1);
+    }
+    // The given assignments as the flow to begin with; they keep the
+    // model's rows, so every capacity holds them.
+    const auto schicken = [&](int k) {
+        kanten[static_cast<std::size_t>(k)].frei -= 1;
+        kanten[static_cast<std::size_t>(k ^ 1)].frei += 1;
+    };
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k) {
+        if (start[k] < 0.5)
+            continue;
+        const Spalte &sp = modell.spalten[k];
+        const auto e = static_cast<std::size_t>(sp.mitarbeiter);
+        const auto b = static_cast<std::size_t>(sp.block);
+        const Block &block = modell.bloecke[b];
+        schicken(mitarbeiterKante[e]);
+        schicken(tagKanten[e][static_cast<std::size_t>(block.tag)]);
+        schicken(zeiten[e].at({ block.tag, block.zeit }).second);
+        schicken(spaltenKanten[k]);
+        schicken(blockKanten[b]);
+    }
+    // Shortest augmenting paths in phases (Dinic).
+    std::vector<int> stufe(aus.size()), naechste(aus.size());
+    std::vector<int> schlange;
+    const auto stufen = [&] {
+        std::fill(stufe.begin(), stufe.end(), -1);
+        schlange.assign(1, quelle);
+        stufe[static_cast<std::size_t>(quelle)] = 0;
+        for (std::size_t i = 0; i < schlange.size(); ++i) {
+            const int v = schlange[i];
+            for (int k : aus[static_cast<std::size_t>(v)]) {
+                const Kante &ka = kanten[static_cast<std::size_t>(k)];
+                if (ka.frei > 0 && stufe[static_cast<std::size_t>(ka.nach)] < 0) {
+                    stufe[static_cast<std::size_t>(ka.nach)]
+                        = stufe[static_cast<std::size_t>(v)] + 1;
+                    schlange.push_back(ka.nach);
+                }
+            }
+        }
+        return stufe[static_cast<std::size_t>(senke)] >= 0;
+    };
+    // One unit per path: every path ends in a block's edge of capacity 1.
+    // Iterative, the path kept on a stack of edges.
+    std::vector<int> pfad;
+    const auto vorwaerts = [&] {
+        pfad.clear();
+        int v = quelle;
+        while (v != senke) {
+            const auto uv = static_cast<std::size_t>(v);
+            auto &i = naechste[uv];
+            const auto &liste = aus[uv];
+            while (i < static_cast<int>(liste.size())) {
+                const Kante &ka
+                    = kanten[static_cast<std::size_t>(liste[static_cast<std::size_t>(i)])];
+                if (ka.frei > 0 && stufe[static_cast<std::size_t>(ka.nach)] == stufe[uv] + 1)
+                    break;
+                ++i;
+            }
+            if (i == static_cast<int>(liste.size())) {
+                // A dead end: never again in this phase.
+                stufe[uv] = -1;
+                if (pfad.empty())
+                    return false;
+                v = kanten[static_cast<std::size_t>(pfad.back() ^ 1)].nach;
+                pfad.pop_back();
+                ++naechste[static_cast<std::size_t>(v)];
+                continue;
+            }
+            const int k = liste[static_cast<std::size_t>(i)];
+            pfad.push_back(k);
+            v = kanten[static_cast<std::size_t>(k)].nach;
+        }
+        for (int k : pfad)
+            schicken(k);
+        return true;
+    };
+    fertig = false;
+    while (std::chrono::steady_clock::now() < frist) {
+        if (!stufen()) {
+            fertig = true;
+            break;
+        }
+        std::fill(naechste.begin(), naechste.end(), 0);
+        while (vorwaerts()) { }
+    }
+    std::vector<double> werte(modell.spalten.size(), 0.0);
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k)
+        werte[k] = kanten[static_cast<std::size_t>(spaltenKanten[k])].frei == 0 ? 1.0 : 0.0;
+    return werte;
 }
 
 // The first stage: the assignments alone, as many as possible. The last:
@@ -752,7 +917,8 @@ struct Suche {
             stand.obergrenze = grenze > -1e40
                 ? festBesetzt + static_cast<int>(std::floor(-grenze + 1e-6))
                 : bloecke;
-            stand.obergrenze = std::clamp(stand.obergrenze, stand.besetzt, bloecke);
+            stand.obergrenze = std::max(
+                stand.besetzt, std::min(stand.obergrenze, obergrenze > 0 ? obergrenze : bloecke));
         }
         if (stand.besetzt == zuletzt.besetzt && stand.obergrenze == zuletzt.obergrenze)
             return;
@@ -1231,11 +1397,18 @@ TWochenOptimierung::TWochenOptimierung(
         return;
     }
     Zustand->start = Startloesung(woche, Zustand->modell);
+    bool &fertig = Zustand->modell.meisteFertig;
+    Zustand->modell.meiste = MeisteBloecke(Zustand->modell, Zustand->start, ende, fertig);
+    if (fertig)
+        Zustand->modell.grenze
+            = Zustand->modell.festBesetzt + Zuordnungen(Zustand->modell, Zustand->modell.meiste);
+    else if (!einstellungen.ruhezeit)
+        Zustand->start = Zustand->modell.meiste;
     Zustand->loesung = Ergaenzt(Zustand->modell, Zustand->start);
     Zustand->ergebnis.bloecke = static_cast<int>(Zustand->modell.bloecke.size());
     Zustand->ergebnis.besetzt
         = Zustand->modell.festBesetzt + Zuordnungen(Zustand->modell, Zustand->start);
-    Zustand->ergebnis.obergrenze = std::max(Zustand->ergebnis.besetzt, Zustand->modell.erreichbar);
+    Zustand->ergebnis.obergrenze = std::max(Zustand->ergebnis.besetzt, Zustand->modell.grenze);
     Zustand->ergebnis.anteil = Anteil(Zustand->modell, Zustand->start);
 }
 
@@ -1269,16 +1442,23 @@ void TWochenOptimierung::Suchen()
     suche.festBesetzt = modell.festBesetzt;
     suche.bloecke = ergebnis.bloecke;
 
-    // First as many blocks as possible; nothing to search when the start
-    // already staffs every block anyone may take.
+    // First as many blocks as possible: without the rest rule the flow has
+    // found them, and nothing is left to search when the start already
+    // staffs as many as the flow allows.
     const std::vector<double> &start = Zustand->start;
     const int startBesetzt = Zuordnungen(modell, start);
     suche.obergrenze = ergebnis.obergrenze;
-    suche.Melden(-startBesetzt, -(modell.erreichbar - modell.festBesetzt));
+    suche.Melden(-startBesetzt, -(modell.grenze - modell.festBesetzt));
     Loesung erste { start, static_cast<double>(-startBesetzt), -COIN_DBL_MAX, false };
-    if (modell.festBesetzt + startBesetzt >= modell.erreichbar) {
+    if (modell.festBesetzt + startBesetzt >= modell.grenze) {
         erste.bewiesen = true;
         erste.schranke = erste.wert;
+    } else if (!einstellungen.ruhezeit && modell.meisteFertig
+        && (einstellungen.abbrechen == nullptr || !einstellungen.abbrechen->load())) {
+        // Taken only by a search that was not cancelled before it began.
+        const double meiste = -static_cast<double>(modell.grenze - modell.festBesetzt);
+        erste = { modell.meiste, meiste, meiste, true };
+        suche.Melden(meiste, meiste);
     } else if (uebrig() > 0.0 && !suche.Schluss()) {
         auto lp1 = AlsLp(modell, true, 0);
         erste = Loesen(*lp1, start, -startBesetzt, uebrig(), suche, true);
@@ -1291,8 +1471,8 @@ void TWochenOptimierung::Suchen()
         ? ergebnis.besetzt
         : std::clamp(erste.schranke > -1e40
                 ? modell.festBesetzt + static_cast<int>(std::floor(-erste.schranke + 1e-6))
-                : modell.erreichbar,
-            ergebnis.besetzt, modell.erreichbar);
+                : modell.grenze,
+            ergebnis.besetzt, modell.grenze);
 
     // Then, keeping that many, the largest smallest share, and after that
     // as few hand-overs and as small a largest shortfall as the time left

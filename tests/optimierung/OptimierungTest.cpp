@@ -360,6 +360,77 @@ TEST(WocheOptimieren, KeepsTheRulesOnSeededWeeks)
     }
 }
 
+// The bound the search states first (the flow of hours to blocks, which
+// leaves the rest rule out) is never below what the solver finds with the
+// rule, and without it the plan reaches that bound.
+TEST(WocheOptimieren, TheBoundBeforeTheSearchHoldsAgainstTheSolver)
+{
+    int geloest = 0;
+    for (int seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        for (const bool ruhezeit : { true, false }) {
+            SCOPED_TRACE(ruhezeit ? "rest" : "no rest");
+            std::mt19937 zufall(static_cast<std::mt19937::result_type>(100 + seed));
+            TMaListe staff;
+            AlltagsBelegschaft(zufall, staff, Zufall(zufall, 6, 16));
+            auto woche = AlltagsWoche();
+            woche->GetTag(3).GetSchicht(2).SetBlock(5, staff.GetMitarbeiter(1), true);
+            auto einstellungen = Einstellungen(ruhezeit);
+            einstellungen.zeitSekunden = 5.0;
+            einstellungen.abwesend = { { staff.GetMitarbeiter(2), 1 } };
+            std::vector<TOptimierStand> staende;
+            einstellungen.fortschritt
+                = [&staende](const TOptimierStand &stand) { staende.push_back(stand); };
+            const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+            ASSERT_FALSE(staende.empty());
+            // The first report: the greedy plan and the bound.
+            const TOptimierStand &erster = staende.front();
+            EXPECT_LE(e.besetzt, erster.obergrenze);
+            EXPECT_GE(e.besetzt, erster.besetzt);
+            if (ruhezeit && erster.besetzt < erster.obergrenze)
+                ++geloest;
+            if (!ruhezeit) {
+                EXPECT_EQ(e.besetzt, erster.obergrenze);
+                EXPECT_EQ(e.obergrenze, e.besetzt);
+            }
+            EXPECT_EQ(e.besetzt, Bloecke(*woche));
+            EXPECT_EQ(woche->GetTag(3).GetSchicht(2).GetBlock(5), staff.GetMitarbeiter(1));
+            PruefeRegeln(*woche, staff, einstellungen);
+        }
+    }
+    // The weeks must give the solver something to find beyond the greedy plan.
+    EXPECT_GE(geloest, 3) << geloest;
+}
+
+// A large kitchen's week is too large for the solver in its time, yet gets
+// the most blocks the hours allow, without breaking a rule or a pin.
+TEST(WocheOptimieren, ALargeWeekGetsTheMostBlocksWithoutTheSolver)
+{
+    const auto woche = [](TMaListe &staff) {
+        std::mt19937 zufall(1000);
+        AlltagsBelegschaft(zufall, staff, 150);
+        auto w = AlltagsWoche(40);
+        w->GetTag(2).GetSchicht(7).SetBlock(3, staff.GetMitarbeiter(5), true);
+        return w;
+    };
+    TMaListe gierigStaff;
+    auto gierig = woche(gierigStaff);
+    gierig->Besetzen(gierigStaff);
+
+    TMaListe staff;
+    auto optimiert = woche(staff);
+    auto einstellungen = Einstellungen();
+    einstellungen.zeitSekunden = 5.0;
+    einstellungen.abwesend = { { staff.GetMitarbeiter(6), 4 } };
+    const TOptimierErgebnis e = WocheOptimieren(*optimiert, staff, einstellungen);
+    ASSERT_LT(Bloecke(*gierig), e.bloecke) << "the greedy plan is expected to leave blocks";
+    EXPECT_GT(e.besetzt, Bloecke(*gierig));
+    EXPECT_EQ(e.besetzt, e.obergrenze);
+    EXPECT_EQ(e.besetzt, Bloecke(*optimiert));
+    EXPECT_EQ(optimiert->GetTag(2).GetSchicht(7).GetBlock(3), staff.GetMitarbeiter(5));
+    PruefeRegeln(*optimiert, staff, einstellungen);
+}
+
 TEST(WocheOptimieren, AWeekStaffedInOneHandEachEndsProvenAtOnce)
 {
     // Two full-timers cover the 156 blocks exactly, one shift each a day:
