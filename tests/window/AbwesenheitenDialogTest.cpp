@@ -535,3 +535,18 @@ TEST_F(AbwesenheitenDialogTest, UnlesbareAbwesenheitWirdGezeigtUndLaesstSichEntf
     EXPECT_EQ(dialoge.Gezeigt().back().text,
         QStringLiteral("Die unlesbare Abwesenheit „2026-02-26“ bis „2026-02-30“ entfernen?"));
 }
+
+TEST_F(AbwesenheitenDialogTest, BemerkungFuelltDieListeBisZumRand)
+{
+    Bearbeiten(anna, [](QDialog &dialog) {
+        auto *liste = Im<QTableWidget>(dialog, "AbwesenheitenListe");
+        Ausfuellen(dialog, { 2026, 12, 21 }, { 2026, 12, 23 }, QStringLiteral("Urlaub"), QString());
+        Klicke(dialog, "HinzufuegenBtn");
+        ASSERT_EQ(Zeilen(dialog), QStringList({ "21.12.2026 | 23.12.2026 | Urlaub | " }));
+        // The columns end where the list ends, with no empty strip beside them.
+        EXPECT_EQ(liste->horizontalHeader()->length(), liste->viewport()->width());
+        // The dates are not cut.
+        const QFontMetrics schrift(liste->font());
+        EXPECT_GE(liste->columnWidth(0), schrift.horizontalAdvance(QStringLiteral("21.12.2026")));
+    });
+}

@@ -258,7 +258,10 @@ void TAbwesenheitenDialog::Neuladen(std::optional<std::int64_t> markieren)
         if (markieren && a.Id == *markieren)
             auswahl = zeile;
     }
-    Liste->resizeColumnsToContents();
+    // The remark keeps the room that is left: sizing it to its text as well
+    // would shrink it and leave the list's right part empty.
+    for (int spalte = 0; spalte < Spalten - 1; ++spalte)
+        Liste->resizeColumnToContents(spalte);
     if (auswahl >= 0)
         Liste->selectRow(auswahl);
     AuswahlGeaendert();
