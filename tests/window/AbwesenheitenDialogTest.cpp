@@ -535,3 +535,49 @@ TEST_F(AbwesenheitenDialogTest, UnlesbareAbwesenheitWirdGezeigtUndLaesstSichEntf
     EXPECT_EQ(dialoge.Gezeigt().back().text,
         QStringLiteral("Die unlesbare Abwesenheit „2026-02-26“ bis „2026-02-30“ entfernen?"));
 }
+
+TEST_F(AbwesenheitenDialogTest, BemerkungFuelltDieListeBisZumRand)
+{
+    Bearbeiten(anna, [](QDialog &dialog) {
+        auto *liste = Im<QTableWidget>(dialog, "AbwesenheitenListe");
+        Ausfuellen(dialog, { 2026, 12, 21 }, { 2026, 12, 23 }, QStringLiteral("Urlaub"), QString());
+        Klicke(dialog, "HinzufuegenBtn");
+        ASSERT_EQ(Zeilen(dialog), QStringList({ "21.12.2026 | 23.12.2026 | Urlaub | " }));
+        // The columns end where the list ends, with no empty strip beside them.
+        EXPECT_EQ(liste->horizontalHeader()->length(), liste->viewport()->width());
+        // The dates are not cut.
+        const QFontMetrics schrift(liste->font());
+        EXPECT_GE(liste->columnWidth(0), schrift.horizontalAdvance(QStringLiteral("21.12.2026")));
+    });
+}
+
+TEST_F(AbwesenheitenDialogTest, DatumWieGeschriebenGetippt)
+{
+    struct Fall {
+        const char *von;
+        const char *bis;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        { "22.12.2026", "23.12.2026", QStringLiteral("22.12.2026 | 23.12.2026 | Urlaub | ") },
+        { "1.2.2027", "01.02.2027", QStringLiteral("01.02.2027 | 01.02.2027 | Urlaub | ") },
+        { "5.3.2027", "9,3,2027", QStringLiteral("05.03.2027 | 09.03.2027 | Urlaub | ") },
+        { "14122026", "15122026", QStringLiteral("14.12.2026 | 15.12.2026 | Urlaub | ") },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.von);
+        Bearbeiten(karl, [&fall](QDialog &dialog) {
+            // Tabbing into a date field selects its day.
+            for (const auto &[name, text] :
+                { std::pair { "VonDatum", fall.von }, std::pair { "BisDatum", fall.bis } }) {
+                auto *feld = Im<QDateEdit>(dialog, name);
+                feld->setFocus(Qt::TabFocusReason);
+                feld->setSelectedSection(QDateTimeEdit::DaySection);
+                QTest::keyClicks(feld, QString::fromLatin1(text));
+            }
+            Klicke(dialog, "HinzufuegenBtn");
+            EXPECT_TRUE(Zeilen(dialog).contains(fall.zeile))
+                << Zeilen(dialog).join('\n').toStdString();
+        });
+    }
+}

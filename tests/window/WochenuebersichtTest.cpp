@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace
@@ -242,6 +245,51 @@ TEST_F(WochenuebersichtTest, FolgtJederAenderungUndDemRueckgaengig)
 
 // Berger's Monday across the boundary and at two places, Adler's Wednesday,
 // Zeller away: what both printouts and the calendar files are read from.
+// The height of each printed word that starts with `anfang`, in points, as
+// pdftotext reads the first page; nothing when pdftotext is not installed.
+std::optional<std::vector<double>> WortHoehen(const QString &datei, const QString &anfang)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty())
+        return std::nullopt;
+    QProcess prozess;
+    prozess.start(programm,
+        { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+            QStringLiteral("1"), datei, QStringLiteral("-") });
+    if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0)
+        return std::vector<double>();
+    const char *muster
+        = R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re";
+    const QRegularExpression wort(QString::fromLatin1(muster));
+    std::vector<double> hoehen;
+    const QString text = QString::fromUtf8(prozess.readAllStandardOutput());
+    for (const QRegularExpressionMatch &m : wort.globalMatch(text)) {
+        if (m.captured(3).startsWith(anfang))
+            hoehen.push_back(m.captured(2).toDouble() - m.captured(1).toDouble());
+    }
+    return hoehen;
+}
+
+TEST_F(WochenuebersichtTest, VolleTageWerdenGedrucktWieDieAnderen)
+{
+    // Monday one stretch; Tuesday five, more than a printed row holds.
+    Einsetzen(1, Bueffet1, 1, 13, 101);
+    for (int strecke = 0; strecke < 5; ++strecke)
+        Einsetzen(2, strecke % 2 == 0 ? Bueffet1 : Kueche1, 1 + 2 * strecke, 2 + 2 * strecke, 101);
+    const QString datei = QString::fromStdString(verzeichnis.Datei("aushang.pdf"));
+    dialoge.WaehleDatei(datei);
+    Menue("UebersichtPdf1");
+    const std::optional<std::vector<double>> hoehen = WortHoehen(datei, QStringLiteral("7:30–"));
+    ASSERT_TRUE(hoehen.has_value()) << "pdftotext is not installed";
+    // The first stretch of Monday and of Tuesday, and Tuesday's last: one size.
+    ASSERT_EQ(hoehen->size(), 2u);
+    EXPECT_NEAR(hoehen->at(1), hoehen->at(0), 0.5);
+    const std::optional<std::vector<double>> spaeter = WortHoehen(datei, QStringLiteral("11:30–"));
+    ASSERT_TRUE(spaeter.has_value());
+    ASSERT_EQ(spaeter->size(), 1u);
+    EXPECT_NEAR(spaeter->front(), hoehen->at(0), 0.5);
+}
+
 class WochenuebersichtAusgabeTest : public WochenuebersichtTest
 {
 protected:

@@ -26,6 +26,7 @@ namespace
 constexpr qreal KopfPunkte = 12.0;
 constexpr qreal FussPunkte = 8.0;
 constexpr qreal TextPunkte = 7.5;
+constexpr int ZellenArt = Qt::TextWordWrap;
 
 QString DatumKurz(const std::string &datum)
 {
@@ -58,7 +59,7 @@ void ZellenText(QPainter &maler, const QRectF &zelle, const QStringList &zeilen,
     if (zeilen.isEmpty())
         return;
     const QString text = zeilen.join(u'\n');
-    const int art = static_cast<int>(ausrichtung | Qt::AlignVCenter) | Qt::TextWordWrap;
+    const int art = static_cast<int>(ausrichtung | Qt::AlignVCenter) | ZellenArt;
     QFont schrift = DruckSchrift(punkte, false);
     for (int versuch = 0; versuch < 4; ++versuch) {
         const QFontMetricsF fm(schrift, maler.device());
@@ -205,6 +206,35 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
     const qreal kopfZeile = text.lineSpacing() * 1.6;
     const qreal zeilenHoehe = (flaeche.height() - kopfHoehe - fussHoehe - kopfZeile) / ProSeite;
     const qreal polster = text.averageCharWidth() * 0.6;
+    auto innen = [&](std::size_t s, qreal y, qreal hoehe) {
+        return QRectF(links[s] + polster, y, links[s + 1] - links[s] - 2 * polster, hoehe);
+    };
+
+    const std::size_t erste = static_cast<std::size_t>(seite) * ProSeite;
+    const std::size_t letzte = std::min(Zeilen.size(), erste + ProSeite);
+    // A page with fewer than ProSeite rows lends its spare room to the rows
+    // whose days need more lines than a row holds, so that a crowded day
+    // prints at its size instead of shrunk into the row.
+    std::vector<qreal> hoehen(letzte - erste, zeilenHoehe);
+    std::vector<qreal> mehr(hoehen.size(), 0.0);
+    const qreal frei = zeilenHoehe * (ProSeite - static_cast<qreal>(hoehen.size()));
+    qreal gewuenscht = 0.0;
+    for (std::size_t i = 0; i < hoehen.size() && frei > 0.0; ++i) {
+        const Zeile &z = Zeilen[erste + i];
+        for (int tag = 0; tag < 6; ++tag) {
+            const QStringList &zeilen = z.tage[static_cast<std::size_t>(tag)];
+            if (zeilen.isEmpty())
+                continue;
+            const QRectF zelle = innen(static_cast<std::size_t>(tag) + 1, 0, 1e6);
+            const qreal noetig = text.boundingRect(zelle, ZellenArt, zeilen.join(u'\n')).height()
+                + text.lineSpacing() * 0.5;
+            mehr[i] = std::max(mehr[i], noetig - zeilenHoehe);
+        }
+        gewuenscht += mehr[i];
+    }
+    const qreal anteil = gewuenscht > frei ? frei / gewuenscht : 1.0;
+    for (std::size_t i = 0; i < hoehen.size(); ++i)
+        hoehen[i] += mehr[i] * anteil;
 
     maler.setPen(QPen(Qt::gray, 0));
     maler.fillRect(QRectF(flaeche.left(), oben, flaeche.width(), kopfZeile), Farben::Fix());
@@ -217,39 +247,36 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
                            kopfZeile),
             Qt::AlignLeft | Qt::AlignVCenter, Spalten[s]);
 
-    const std::size_t erste = static_cast<std::size_t>(seite) * ProSeite;
-    const std::size_t letzte = std::min(Zeilen.size(), erste + ProSeite);
     qreal y = oben + kopfZeile;
+    std::vector<qreal> linien { oben, y };
     for (std::size_t i = erste; i < letzte; ++i) {
         const Zeile &z = Zeilen[i];
-        const QRectF zeile(flaeche.left(), y, flaeche.width(), zeilenHoehe);
+        const qreal hoehe = hoehen[i - erste];
+        const QRectF zeile(flaeche.left(), y, flaeche.width(), hoehe);
         if ((i - erste) % 2 == 1)
             maler.fillRect(zeile, QColor(246, 246, 246));
         for (int tag = 0; tag < 6; ++tag) {
             // The marks of the screen: away in blue, closed in grey.
             const std::size_t t = static_cast<std::size_t>(tag);
             if (z.abwesend[t] || z.geschlossen[t])
-                maler.fillRect(QRectF(links[t + 1], y, tagBreite, zeilenHoehe),
+                maler.fillRect(QRectF(links[t + 1], y, tagBreite, hoehe),
                     z.abwesend[t] ? Farben::Abwesend() : Farben::Fix());
         }
         maler.setPen(Qt::black);
-        auto innen = [&](std::size_t s) {
-            return QRectF(
-                links[s] + polster, y, links[s + 1] - links[s] - 2 * polster, zeilenHoehe);
-        };
         maler.setFont(DruckSchrift(TextPunkte, true));
-        ZellenText(maler, innen(0), { z.name }, TextPunkte);
+        ZellenText(maler, innen(0, y, hoehe), { z.name }, TextPunkte);
         for (int tag = 0; tag < 6; ++tag)
-            ZellenText(maler, innen(static_cast<std::size_t>(tag) + 1),
+            ZellenText(maler, innen(static_cast<std::size_t>(tag) + 1, y, hoehe),
                 z.tage[static_cast<std::size_t>(tag)], TextPunkte);
-        ZellenText(maler, innen(7), { z.stunden }, TextPunkte, Qt::AlignRight);
-        y += zeilenHoehe;
+        ZellenText(maler, innen(7, y, hoehe), { z.stunden }, TextPunkte, Qt::AlignRight);
+        y += hoehe;
+        linien.push_back(y);
     }
     // The grid's lines over the rows of this page.
     maler.setPen(QPen(Qt::gray, 0));
     for (qreal x : links)
         maler.drawLine(QPointF(x, oben), QPointF(x, y));
-    for (qreal yy = oben; yy <= y + 0.5; yy += (yy == oben ? kopfZeile : zeilenHoehe))
+    for (qreal yy : linien)
         maler.drawLine(QPointF(flaeche.left(), yy), QPointF(flaeche.right(), yy));
     maler.restore();
     FusszeileZeichnen(maler, flaeche, Gedruckt, seite, Seiten());

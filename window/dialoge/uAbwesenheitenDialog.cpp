@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -63,9 +64,36 @@ int MitNummer(const TMaListe &staff, std::int32_t persNr)
     return anzahl;
 }
 
+// A date typed as "22.12.2026": the field moves on to the month by itself
+// once the day has two digits, and the dot typed after it would skip the
+// month as well. A dot right after such a move is swallowed.
+class TDatumsfeld : public QDateEdit
+{
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *ereignis) override
+    {
+        const QString text = ereignis->text();
+        if (Weitergerueckt && (text == QStringLiteral(".") || text == QStringLiteral(","))) {
+            Weitergerueckt = false;
+            ereignis->accept();
+            return;
+        }
+        const int vorher = currentSectionIndex();
+        QDateEdit::keyPressEvent(ereignis);
+        Weitergerueckt
+            = text.size() == 1 && text.front().isDigit() && currentSectionIndex() != vorher;
+    }
+
+private:
+    bool Weitergerueckt = false;
+};
+
 QDateEdit *Datumsfeld(QWidget *eltern, const char *name)
 {
-    auto *feld = new QDateEdit(eltern);
+    auto *feld = new TDatumsfeld(eltern);
     feld->setObjectName(QString::fromLatin1(name));
     feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     feld->setCalendarPopup(true);
@@ -258,7 +286,10 @@ void TAbwesenheitenDialog::Neuladen(std::optional<std::int64_t> markieren)
         if (markieren && a.Id == *markieren)
             auswahl = zeile;
     }
-    Liste->resizeColumnsToContents();
+    // The remark keeps the room that is left: sizing it to its text as well
+    // would shrink it and leave the list's right part empty.
+    for (int spalte = 0; spalte < Spalten - 1; ++spalte)
+        Liste->resizeColumnToContents(spalte);
     if (auswahl >= 0)
         Liste->selectRow(auswahl);
     AuswahlGeaendert();
