@@ -33,8 +33,14 @@
 namespace
 {
 
-// Values that make trouble, column by column.
-void BindeWert(TSqlAnweisung &anweisung, int nr, FuzzedDataProvider &daten)
+// The year whose weeks are opened. A week row's year must hit it often:
+// SQLite is not instrumented, so no comparison inside it leads the fuzzer
+// there, and without it no week ever loads.
+constexpr std::int32_t Jahr = 2026;
+
+// Values that make trouble, column by column; jahr: the column holds a
+// week's year.
+void BindeWert(TSqlAnweisung &anweisung, int nr, FuzzedDataProvider &daten, bool jahr)
 {
     switch (daten.ConsumeIntegralInRange(0, 9)) {
     case 0:
@@ -46,7 +52,7 @@ void BindeWert(TSqlAnweisung &anweisung, int nr, FuzzedDataProvider &daten)
     case 2:
         anweisung.Binde(nr,
             daten.PickValueInArray<std::int64_t>({ std::numeric_limits<std::int64_t>::min(),
-                std::numeric_limits<std::int64_t>::max(), -1, 0, 27, 4294967296LL,
+                std::numeric_limits<std::int64_t>::max(), -1, 0, 27, 4294967296LL, Jahr,
                 std::numeric_limits<std::int32_t>::min(),
                 std::numeric_limits<std::int32_t>::max() }));
         break;
@@ -60,11 +66,13 @@ void BindeWert(TSqlAnweisung &anweisung, int nr, FuzzedDataProvider &daten)
         anweisung.Binde(nr,
             std::string(daten.PickValueInArray<const char *>(
                 { "2026-12-21", "2026-02-30", "-9999-01-01", "99999-12-31", "2026-W52", "",
-                    "21.12.2026", "2026-13-01", "0000-00-00", "2026-12-21T10:00" })));
+                    "21.12.2026", "2026-13-01", "0000-00-00", "2026-12-21T10:00", "2026-01-05" })));
         break;
     default:
         // Most values are plausible, so that the rows get past the checks.
-        anweisung.Binde(nr, daten.ConsumeIntegralInRange<std::int64_t>(-1, 30));
+        anweisung.Binde(nr,
+            jahr ? Jahr + daten.ConsumeIntegralInRange(-1, 1)
+                 : daten.ConsumeIntegralInRange<std::int64_t>(-1, 30));
         break;
     }
 }
@@ -147,7 +155,7 @@ public:
             const int tabelle = daten.ConsumeIntegralInRange(0, 4);
             TSqlAnweisung &anweisung = *Anweisungen[tabelle];
             for (int spalte = 1; spalte <= Spalten[tabelle]; ++spalte)
-                BindeWert(anweisung, spalte, daten);
+                BindeWert(anweisung, spalte, daten, tabelle == 0 && spalte == 2);
             try {
                 anweisung.Ausfuehren();
             } catch (const EPlandateiFehler &) {
@@ -276,7 +284,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t gro
     const std::string datei = FuzzVerzeichnis() + "/plaene.db";
     std::filesystem::remove(datei);
     std::filesystem::remove(datei + "-journal");
-    const TKalenderwoche kw { 2026, daten.ConsumeIntegralInRange(1, 3) };
+    const TKalenderwoche kw { Jahr, daten.ConsumeIntegralInRange(1, 3) };
     std::string inhalt;
     try {
         inhalt = (daten.ConsumeBool() ? ohnePruefungen : mitPruefungen).Fuellen(daten);
