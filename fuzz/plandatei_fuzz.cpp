@@ -257,7 +257,13 @@ void AlsFenster(
     if (spalten == 0)
         return;
     const int spalte = daten.ConsumeIntegralInRange(0, spalten - 1);
-    const int zeile = daten.ConsumeIntegralInRange(1, 26);
+    // A row the grid shows as a block: shifts of the file may be short.
+    const int frueh = woche.GetTag(tag).GetSchicht(2 * spalte).GetDauer();
+    const int spaet = woche.GetTag(tag).GetSchicht(2 * spalte + 1).GetDauer();
+    if (frueh + spaet <= 0)
+        return;
+    const int block = daten.ConsumeIntegralInRange(0, frueh + spaet - 1);
+    const int zeile = block < frueh ? block + 1 : SchichtBloecke + 1 + (block - frueh);
     const TAuswahl auswahl { tag, spalte, zeile, zeile };
     TMitarbeiter *m = staff.GetMitarbeiter(daten.ConsumeIntegralInRange(1, staff.Count()));
     if (daten.ConsumeBool() && !Hindernis(woche, auswahl, *m).sperrt)
