@@ -19,6 +19,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -257,9 +258,12 @@ void AlsFenster(
     if (spalten == 0)
         return;
     const int spalte = daten.ConsumeIntegralInRange(0, spalten - 1);
-    // A row the grid shows as a block: shifts of the file may be short.
-    const int frueh = woche.GetTag(tag).GetSchicht(2 * spalte).GetDauer();
-    const int spaet = woche.GetTag(tag).GetSchicht(2 * spalte + 1).GetDauer();
+    // A row the grid shows as a block: a shift of the file may be shorter
+    // than its rows, or longer (the rows show its first blocks).
+    const int frueh
+        = std::clamp(woche.GetTag(tag).GetSchicht(2 * spalte).GetDauer(), 0, SchichtBloecke);
+    const int spaet
+        = std::clamp(woche.GetTag(tag).GetSchicht(2 * spalte + 1).GetDauer(), 0, SchichtBloecke);
     if (frueh + spaet <= 0)
         return;
     const int block = daten.ConsumeIntegralInRange(0, frueh + spaet - 1);
