@@ -9,6 +9,7 @@
 #include "FuzzHilfen.h"
 
 #include "uAbwesenheiten.h"
+#include "uFehler.h"
 #include "uMAListe.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanablage.h"
@@ -259,11 +260,17 @@ void AlsFenster(
         return;
     const int spalte = daten.ConsumeIntegralInRange(0, spalten - 1);
     // A row the grid shows as a block: a shift of the file may be shorter
-    // than its rows, or longer (the rows show its first blocks).
-    const int frueh
-        = std::clamp(woche.GetTag(tag).GetSchicht(2 * spalte).GetDauer(), 0, SchichtBloecke);
-    const int spaet
-        = std::clamp(woche.GetTag(tag).GetSchicht(2 * spalte + 1).GetDauer(), 0, SchichtBloecke);
+    // than its rows, or longer (the rows show its first blocks); one whose
+    // bounds overflow has none.
+    const auto zeilen = [&](int nr) {
+        try {
+            return std::clamp(woche.GetTag(tag).GetSchicht(nr).GetDauer(), 0, SchichtBloecke);
+        } catch (const EUeberlauf &) {
+            return 0;
+        }
+    };
+    const int frueh = zeilen(2 * spalte);
+    const int spaet = zeilen(2 * spalte + 1);
     if (frueh + spaet <= 0)
         return;
     const int block = daten.ConsumeIntegralInRange(0, frueh + spaet - 1);
