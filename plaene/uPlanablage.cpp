@@ -110,12 +110,13 @@ constexpr const char *Migrationen[] = { SchemaV1, SchemaV2 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 
-// One column of one day: what each block holds, by person id (0: open).
+// One column of one day: what each block holds, by person id (none: open).
+// Any integer is a row's id, 0 and negative ones too, so none marks open.
 struct TZelle {
-    std::int64_t person = 0;
+    std::optional<std::int64_t> person;
     bool fest = false;
     bool operator==(const TZelle &) const = default;
-    bool Leer() const { return person == 0 && !fest; }
+    bool Leer() const { return !person && !fest; }
 };
 using TSpalte = std::array<TZelle, PlanBloecke>;
 
@@ -136,7 +137,7 @@ void SpalteSchreiben(
                 .Binde(4, von + 1)
                 .Binde(5, bis + 1);
             if (zelle.person)
-                einfuegen.Binde(6, zelle.person);
+                einfuegen.Binde(6, *zelle.person);
             else
                 einfuegen.BindeNull(6);
             einfuegen.Binde(7, zelle.fest ? 1 : 0).Ausfuehren();
@@ -534,7 +535,7 @@ void TPlanablage::SpeichereWoche(const TGehalteneWoche &woche)
 
     TSqlAnweisung platzEinfuegen(db, "INSERT INTO arbeitsplatz VALUES (?, ?, ?, ?, ?, ?)", true);
     TSqlAnweisung blockEinfuegen(db, "INSERT INTO belegung VALUES (?, ?, ?, ?, ?, ?, ?)", true);
-    std::vector<std::int64_t> personIds(woche.Personen.size(), 0);
+    std::vector<std::optional<std::int64_t>> personIds(woche.Personen.size());
     for (std::size_t p = 0; p < woche.Arbeitsplaetze.size(); ++p) {
         const TPlanArbeitsplatz &platz = woche.Arbeitsplaetze[p];
         platzEinfuegen.Binde(1, id)
@@ -552,8 +553,9 @@ void TPlanablage::SpeichereWoche(const TGehalteneWoche &woche)
                 TZelle &zelle = spalte[static_cast<std::size_t>(b)];
                 zelle.fest = block.Festgehalten;
                 if (!block.Offen()) {
-                    std::int64_t &personId = personIds[static_cast<std::size_t>(block.Person)];
-                    if (personId == 0)
+                    std::optional<std::int64_t> &personId
+                        = personIds[static_cast<std::size_t>(block.Person)];
+                    if (!personId)
                         personId = PersonId(woche.Personen[static_cast<std::size_t>(block.Person)]);
                     zelle.person = personId;
                 }
@@ -603,14 +605,17 @@ void TPlanablage::SchreibeAenderung(
         TSpalte spalte {};
         lesen.Binde(1, id).Binde(2, tag).Binde(3, platz);
         while (lesen.Schritt()) {
-            const TZelle zelle { lesen.IstNull(2) ? 0 : lesen.Zahl(2), lesen.Zahl(3) != 0 };
+            TZelle zelle;
+            if (!lesen.IstNull(2))
+                zelle.person = lesen.Zahl(2);
+            zelle.fest = lesen.Zahl(3) != 0;
             for (std::int64_t b = lesen.Zahl(0); b <= lesen.Zahl(1); ++b)
                 spalte.at(static_cast<std::size_t>(b - 1)) = zelle;
         }
         for (const TBlockAenderung *aenderung : aenderungenDerSpalte) {
             TZelle &zelle = spalte[static_cast<std::size_t>(aenderung->Block - 1)];
             zelle.fest = aenderung->Festgehalten;
-            zelle.person = 0;
+            zelle.person.reset();
             if (aenderung->Person) {
                 auto [it, neu] = personIds.try_emplace(*aenderung->Person, 0);
                 if (neu)

@@ -25,11 +25,14 @@ bool PersonVor(const TPlanPerson &a, const TPlanPerson &b)
 }
 
 // The kept week's row id, or 0.
-std::int64_t WocheId(TSqlDatenbank &db, TKalenderwoche woche)
+// None for a week not kept: any integer, 0 too, is a row's id.
+std::optional<std::int64_t> WocheId(TSqlDatenbank &db, TKalenderwoche woche)
 {
     TSqlAnweisung anweisung(db, "SELECT id FROM woche WHERE jahr = ? AND kw = ?");
     anweisung.Binde(1, woche.Jahr).Binde(2, woche.Nr);
-    return anweisung.Schritt() ? anweisung.Zahl(0) : 0;
+    if (!anweisung.Schritt())
+        return std::nullopt;
+    return anweisung.Zahl(0);
 }
 
 } // namespace
@@ -56,10 +59,10 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
 {
     TPlanablage::TSchreibvorgang transaktion(Ablage);
     TSqlDatenbank &db = Ablage.Datenbank();
-    const std::int64_t id = WocheId(db, woche);
-    if (id == 0)
+    const std::optional<std::int64_t> id = WocheId(db, woche);
+    if (!id)
         throw EFehler("Die Woche " + KwText(woche.Nr, woche.Jahr) + " ist noch nicht gespeichert");
-    TSqlAnweisung(db, "DELETE FROM wochen_soll WHERE woche = ?", true).Binde(1, id).Ausfuehren();
+    TSqlAnweisung(db, "DELETE FROM wochen_soll WHERE woche = ?", true).Binde(1, *id).Ausfuehren();
     TSqlAnweisung person(db,
         "INSERT INTO person (persnr, nachname, vorname) VALUES (?, ?, ?) "
         "ON CONFLICT (persnr, nachname, vorname) DO UPDATE SET persnr = excluded.persnr "
@@ -78,7 +81,7 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
             db.Werfen(SQLITE_INTERNAL, true);
         const std::int64_t personId = person.Zahl(0);
         person.Zuruecksetzen();
-        einfuegen.Binde(1, id)
+        einfuegen.Binde(1, *id)
             .Binde(2, personId)
             .BindeKomma(3, e.Soll)
             .BindeKomma(4, e.Gutschrift)

@@ -1,6 +1,11 @@
 #include "CliHilfen.h"
 #include "TempVerzeichnis.h"
 
+#include "uMAListe.h"
+#include "uPlanablage.h"
+#include "uStandardWoche.h"
+#include "uWochenabbild.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -205,6 +210,17 @@ TEST(Personalplan, BeschaedigteOderFremdeDateiIstFehler2)
     TempVerzeichnis verzeichnis;
     Allrounder("mit.dat", 3);
     const std::string gut = DateiLesen("mit.dat");
+    {
+        // A kept week, so that --woche has a plan to print and only the
+        // staff file can make it fail.
+        TMaListe liste;
+        liste.LoadFromFile("mit.dat");
+        auto woche = ErzeugeStandardWoche();
+        woche->Besetzen(liste);
+        TPlanablage ablage("plaene.db");
+        ablage.SpeichereWoche(GehalteneAusWoche(*woche, { 2026, 52 }));
+    }
+    const std::string plaene = DateiLesen("plaene.db");
     std::string status = gut;
     status[4 + 152 + 54] = 41;
     const struct {
@@ -231,6 +247,7 @@ TEST(Personalplan, BeschaedigteOderFremdeDateiIstFehler2)
         }
         EXPECT_EQ(DateiLesen(fall.datei), fall.inhalt);
     }
+    EXPECT_EQ(DateiLesen("plaene.db"), plaene);
 }
 
 TEST(Personalplan, FalscherAufrufIstFehler2MitHinweis)

@@ -204,6 +204,23 @@ TEST_F(PlaeneTest, EingerichteteWocheRechnetGutschriftUndPlantFeiertageNicht)
     EXPECT_NEAR(soll[0].Gutschrift, 31.2, 1e-9);
 }
 
+// A kept week whose row has the number 0 (the next one after a row -1)
+// takes its targets like any other.
+TEST_F(PlaeneTest, WocheMitZeilennummerNullHaeltIhrSoll)
+{
+    {
+        TPlanablage neu(datei);
+    }
+    TSqlDatenbank(datei, false, false).Ausfuehren("INSERT INTO woche VALUES (-1, 2025, 1)");
+    TPlanablage ablage(datei);
+    TStundenkonto konto(ablage);
+    const TKalenderwoche kw10 { 2026, 10 };
+    ablage.SpeichereWoche(LeereWoche(kw10));
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("SELECT id FROM woche WHERE kw = 10"), "0");
+    EXPECT_NO_THROW(konto.SollHalten(kw10, { { Anna, 40.0, 8.0 } }));
+    EXPECT_EQ(konto.GehaltenesSoll(kw10), (std::vector<TSollEintrag> { { Anna, 40.0, 8.0 } }));
+}
+
 TEST_F(PlaeneTest, StundenkontoSummiertNurGehalteneWochenMitDerPerson)
 {
     TPlanablage ablage(datei);

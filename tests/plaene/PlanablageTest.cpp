@@ -6,6 +6,8 @@
 
 #include "uFehler.h"
 
+#include <filesystem>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -173,6 +175,43 @@ TEST_F(PlaeneTest, AenderungenTreffenNurIhreBloecke)
     EXPECT_EQ(
         ablage.Datenbank().Ausfuehren("SELECT count(*) FROM belegung WHERE tag = 1 AND platz = 0"),
         "0");
+}
+
+// SQLite numbers rows with any integer: a person whose row has the number
+// 0 (put there by another program, or the next one after a row -1) stays
+// in her blocks like anyone else, kept as a whole week and by single edits.
+TEST_F(PlaeneTest, PersonMitZeilennummerNullBleibtEingeplant)
+{
+    const struct {
+        const char *name;
+        const char *zeile;
+    } faelle[] = {
+        { "Annas Zeile hat die Nummer 0", "INSERT INTO person VALUES (0, 17, 'Müller', 'Anna')" },
+        { "die Nummer nach -1 ist 0", "INSERT INTO person VALUES (-1, 1, 'Alt', 'Otto')" },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::filesystem::remove(datei);
+        {
+            TPlanablage neu(datei);
+        }
+        TSqlDatenbank(datei, false, false).Ausfuehren(fall.zeile);
+        TPlanablage ablage(datei);
+
+        TGehalteneWoche woche = LeereWoche(KW52);
+        woche.Setze(1, 0, 1, Anna, false);
+        woche.Setze(1, 0, 2, Anna, true);
+        ablage.SpeichereWoche(woche);
+        EXPECT_EQ(ablage.LadeWoche(KW52), woche);
+
+        // An edit in the same column writes Anna's blocks anew.
+        ablage.SchreibeAenderung(KW52, { { 1, 0, 5, Bernd, false } });
+        woche.Setze(1, 0, 5, Bernd, false);
+        EXPECT_EQ(ablage.LadeWoche(KW52), woche);
+        ablage.SchreibeAenderung(KW52, { { 1, 0, 6, Anna, false } });
+        woche.Setze(1, 0, 6, Anna, false);
+        EXPECT_EQ(ablage.LadeWoche(KW52), woche);
+    }
 }
 
 TEST_F(PlaeneTest, FehlerhafteAenderungSchreibtNichtsDavon)

@@ -25,6 +25,13 @@ protected:
         b.Speichern("mit.dat");
     }
 
+    // The text of the last message or question; empty when none came, so
+    // that a missing question fails the comparison instead of the test run.
+    QString Zuletzt() const
+    {
+        return dialoge.Gezeigt().empty() ? QString() : dialoge.Gezeigt().back().text;
+    }
+
     // A click on a line that may not end selected.
     void KlickeZeile(int zeile)
     {
@@ -52,7 +59,7 @@ TEST_F(MaskeUndDatei, BeschaedigteDateiWirdVorDemLadenGenannt)
     dialoge.WaehleDatei(QStringLiteral("fremd.dat"));
     dialoge.AntworteNein();
     Klicke("LadenBtn");
-    const QString meldung = dialoge.Gezeigt().back().text;
+    const QString meldung = Zuletzt();
     EXPECT_TRUE(meldung.startsWith(QStringLiteral(
         "Die Datei fremd.dat ist beschädigt oder keine Mitarbeiterdatei: Satz 2 Status 41, "
         "nach Satz 2 folgen 20 weitere Bytes")))
@@ -95,7 +102,7 @@ TEST_F(MaskeUndDatei, SpeichernFragtNachDerAenderungInDerMaske)
     const std::string vorher = DateiLesen("mit.dat");
     dialoge.AntworteAbbrechen();
     Klicke("SpeichernBtn");
-    EXPECT_EQ(dialoge.Gezeigt().back().text, Frage);
+    EXPECT_EQ(Zuletzt(), Frage);
     EXPECT_EQ(DateiLesen("mit.dat"), vorher);
     EXPECT_EQ(Text("VornEdt"), QStringLiteral("Anne"));
 
@@ -128,7 +135,7 @@ TEST_F(MaskeUndDatei, AndererMitarbeiterFragtNachDerAenderungInDerMaske)
     // Abbrechen: the mask stays with Anna and her edit.
     dialoge.AntworteAbbrechen();
     KlickeZeile(1);
-    EXPECT_EQ(dialoge.Gezeigt().back().text, Frage);
+    EXPECT_EQ(Zuletzt(), Frage);
     EXPECT_EQ(Element<QListWidget>("MitLBox")->currentRow(), 0);
     EXPECT_EQ(Text("NachnEdt"), QStringLiteral("Meier"));
     EXPECT_EQ(Text("OrtEdt"), QStringLiteral("Bonn"));
