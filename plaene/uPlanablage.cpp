@@ -468,11 +468,17 @@ std::optional<TGehalteneWoche> TPlanablage::LadeWoche(TKalenderwoche woche)
     while (plaetze.Schritt()) {
         if (plaetze.Zahl(0) != static_cast<std::int64_t>(ergebnis.Arbeitsplaetze.size()))
             db.Werfen(SQLITE_CORRUPT, false);
+        // Both shifts of a day within its 26 blocks: nothing else was ever
+        // kept, and no day can be built from other bounds.
+        const std::int64_t fruehEnde = plaetze.Zahl(3);
+        const std::int64_t spaetEnde = plaetze.Zahl(4);
+        if (fruehEnde < 1 || spaetEnde <= fruehEnde || spaetEnde > PlanBloecke)
+            db.Werfen(SQLITE_CORRUPT, false);
         TPlanArbeitsplatz platz;
         platz.Name = AnsiAusUtf8(plaetze.Text(1));
         platz.Art = AnsiAusUtf8(plaetze.Text(2));
-        platz.FruehEnde = static_cast<std::int32_t>(plaetze.Zahl(3));
-        platz.SpaetEnde = static_cast<std::int32_t>(plaetze.Zahl(4));
+        platz.FruehEnde = static_cast<std::int32_t>(fruehEnde);
+        platz.SpaetEnde = static_cast<std::int32_t>(spaetEnde);
         ergebnis.Arbeitsplaetze.push_back(std::move(platz));
     }
 

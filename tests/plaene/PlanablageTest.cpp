@@ -214,6 +214,45 @@ TEST_F(PlaeneTest, PersonMitZeilennummerNullBleibtEingeplant)
     }
 }
 
+// A workplace whose shift bounds make no day (from another program, or
+// damaged) refuses the week as unreadable instead of failing half-way
+// while the day is built.
+TEST_F(PlaeneTest, SchichtgrenzenOhneTagMachenDieWocheUnlesbar)
+{
+    const struct {
+        const char *name;
+        const char *grenzen;
+    } faelle[] = {
+        { "Frühschicht bis zur größten Zahl", "frueh_ende = 2147483647" },
+        { "Frühschicht leer", "frueh_ende = 0" },
+        { "Spätschicht vor der Frühschicht", "frueh_ende = 20, spaet_ende = 14" },
+        { "Spätschicht über den Tag hinaus", "spaet_ende = 27" },
+        { "jenseits von 32 Bit", "spaet_ende = 4294967322" },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::filesystem::remove(datei);
+        {
+            TPlanablage ablage(datei);
+            ablage.SpeichereWoche(BeispielWoche());
+        }
+        TSqlDatenbank(datei, false, false)
+            .Ausfuehren(std::string("UPDATE arbeitsplatz SET ") + fall.grenzen + " WHERE nr = 1");
+        TPlanablage ablage(datei);
+        try {
+            ablage.LadeWoche(KW52);
+            ADD_FAILURE() << "the week was read";
+        } catch (const EPlandateiFehler &fehler) {
+            EXPECT_EQ(fehler.Art(), EPlandateiFehler::TArt::NichtLesbar) << fehler.what();
+        }
+    }
+    // The bounds this program keeps read as they are.
+    std::filesystem::remove(datei);
+    TPlanablage ablage(datei);
+    ablage.SpeichereWoche(BeispielWoche());
+    EXPECT_EQ(ablage.LadeWoche(KW52), BeispielWoche());
+}
+
 TEST_F(PlaeneTest, FehlerhafteAenderungSchreibtNichtsDavon)
 {
     TPlanablage ablage(datei);
