@@ -543,12 +543,18 @@ void TPlanDokument::AbwesenheitenNeuLesen(const std::vector<TAbwesenheit> &geaen
     Geprueft.reset();
     // The other kept weeks, before the page reads the account; the shown
     // one too while no keeper of it knows it is kept.
-    if (!Ablage->NurLesend()) {
-        const bool gezeigteHalten = Speicher && Speicher->Gehalten();
-        TStundenkonto(*Ablage).GutschriftenNachfuehren(geaendert, *MaListe,
-            gezeigteHalten ? std::optional<TKalenderwoche>(Kalenderwoche) : std::nullopt);
+    try {
+        if (!Ablage->NurLesend()) {
+            const bool gezeigteHalten = Speicher && Speicher->Gehalten();
+            TStundenkonto(*Ablage).GutschriftenNachfuehren(geaendert, *MaListe,
+                gezeigteHalten ? std::optional<TKalenderwoche>(Kalenderwoche) : std::nullopt);
+        }
+        SollHalten();
+    } catch (...) {
+        // The week has taken the absences all the same.
+        emit AbwesenheitenGeaendert();
+        throw;
     }
-    SollHalten();
     emit AbwesenheitenGeaendert();
 }
 
