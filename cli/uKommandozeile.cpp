@@ -580,8 +580,8 @@ int AbwesenheitenEinlesen(const TAuftrag &auftrag, std::ostream &aus, std::ostre
     // The staff file, when there is one, names the numbers that exist.
     std::vector<std::int32_t> nummern;
     const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);
+    TMaListe liste;
     if (mitListe) {
-        TMaListe liste;
         Laden(liste, auftrag.datei);
         for (std::int32_t i = 1; i <= liste.Count(); ++i)
             if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
@@ -614,7 +614,12 @@ int AbwesenheitenEinlesen(const TAuftrag &auftrag, std::ostream &aus, std::ostre
         return Fehler;
     }
     const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
-    TAbwesenheiten(*ablage).AlleHinzufuegen(neue);
+    // The kept weeks they cover credit them at once; without a staff list
+    // nobody's working days are known.
+    TAbwesenheiten(*ablage).AlleHinzufuegen(neue, [&](TPlanablage::TSchreibvorgang &vorgang) {
+        if (mitListe)
+            TStundenkonto(*ablage).GutschriftenNachfuehren(vorgang, neue, liste);
+    });
     aus << neue.size() << (neue.size() == 1 ? " Abwesenheit" : " Abwesenheiten") << " eingelesen\n";
     return AlleBesetzt;
 }

@@ -102,7 +102,8 @@ std::int64_t TAbwesenheiten::Hinzufuegen(const TAbwesenheit &abwesenheit)
     return id;
 }
 
-void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenheiten)
+void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenheiten,
+    const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu)
 {
     for (const TAbwesenheit &abwesenheit : abwesenheiten)
         Pruefen(abwesenheit);
@@ -114,6 +115,8 @@ void TAbwesenheiten::AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenhei
         Binden(anweisung, abwesenheit);
         anweisung.Ausfuehren();
     }
+    if (dazu)
+        dazu(transaktion);
     transaktion.Festschreiben();
 }
 

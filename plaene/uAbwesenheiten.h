@@ -1,8 +1,10 @@
 #pragma once
 
 #include "uKalenderwoche.h"
+#include "uPlanablage.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,7 +61,9 @@ public:
     // Returns the new Id. Bis before Von is refused.
     std::int64_t Hinzufuegen(const TAbwesenheit &abwesenheit);
     // Adds them all in one transaction, or none when one is refused.
-    void AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenheiten);
+    // `dazu` runs in the same transaction before it commits.
+    void AlleHinzufuegen(const std::vector<TAbwesenheit> &abwesenheiten,
+        const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu = {});
     // Changes the absence with that Id; one that is gone is an error.
     void Aendern(const TAbwesenheit &abwesenheit);
     void Entfernen(std::int64_t id);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace
@@ -58,6 +59,12 @@ TStundenkonto::TStundenkonto(TPlanablage &ablage)
 void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
 {
     TPlanablage::TSchreibvorgang transaktion(Ablage);
+    Schreiben(woche, eintraege);
+    transaktion.Festschreiben();
+}
+
+void TStundenkonto::Schreiben(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
+{
     TSqlDatenbank &db = Ablage.Datenbank();
     const std::optional<std::int64_t> id = WocheId(db, woche);
     if (!id)
@@ -87,7 +94,82 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
             .BindeKomma(4, e.Gutschrift)
             .Ausfuehren();
     }
+}
+
+void TStundenkonto::GutschriftenNachfuehren(const std::vector<TAbwesenheit> &geaendert,
+    TMaListe &staff, std::optional<TKalenderwoche> ausser)
+{
+    // Read everything first: the write transaction is opened once, at the end.
+    const auto neu = NeueGutschriften(geaendert, staff, ausser);
+    if (neu.empty())
+        return;
+    TPlanablage::TSchreibvorgang transaktion(Ablage);
+    for (const auto &[kw, eintraege] : neu)
+        Schreiben(kw, eintraege);
     transaktion.Festschreiben();
+}
+
+void TStundenkonto::GutschriftenNachfuehren(TPlanablage::TSchreibvorgang &,
+    const std::vector<TAbwesenheit> &geaendert, TMaListe &staff,
+    std::optional<TKalenderwoche> ausser)
+{
+    for (const auto &[kw, eintraege] : NeueGutschriften(geaendert, staff, ausser))
+        Schreiben(kw, eintraege);
+}
+
+std::vector<std::pair<TKalenderwoche, std::vector<TSollEintrag>>> TStundenkonto::NeueGutschriften(
+    const std::vector<TAbwesenheit> &geaendert, TMaListe &staff,
+    std::optional<TKalenderwoche> ausser)
+{
+    std::vector<std::pair<TKalenderwoche, std::vector<TSollEintrag>>> neu;
+    if (geaendert.empty() || Ablage.Leer())
+        return neu;
+    std::set<std::int32_t> nummern;
+    TDatum von = geaendert.front().Von;
+    TDatum bis = geaendert.front().Bis;
+    for (const TAbwesenheit &a : geaendert) {
+        nummern.insert(a.PersNr);
+        von = std::min(von, a.Von);
+        bis = std::max(bis, a.Bis);
+    }
+    std::map<TPlanPerson, const TMitarbeiter *> personal;
+    for (std::int32_t i = 1; i <= staff.Count(); ++i)
+        if (const TMitarbeiter *m = staff.GetMitarbeiter(i))
+            personal.try_emplace(PlanPersonVon(*m), m);
+
+    TAbwesenheiten abwesenheiten(Ablage);
+    // Kept weeks lie between the years the program plans.
+    const int ersterJahr = std::max(static_cast<int>(von.year()) - 1, 1990);
+    const int letzterJahr = std::min(static_cast<int>(bis.year()) + 1, 2100);
+    for (int jahr = ersterJahr; jahr <= letzterJahr; ++jahr) {
+        for (const TKalenderwoche &kw : Ablage.GehalteneWochen(jahr)) {
+            if (kw == ausser || DatumVon(kw, LetzterTag) < von || bis < DatumVon(kw, ErsterTag))
+                continue;
+            std::vector<TSollEintrag> eintraege = GehaltenesSoll(kw);
+            if (eintraege.empty())
+                continue;
+            const TWochenLage lage = TBetriebskalender(Ablage).Woche(kw);
+            TGeschlosseneTage geschlossen {};
+            for (std::size_t i = 0; i < geschlossen.size(); ++i)
+                geschlossen[i] = lage[i].Geschlossen;
+            const TGutschriftFrage zaehlt = GutschriftFrage(abwesenheiten, kw);
+            bool anders = false;
+            for (TSollEintrag &e : eintraege) {
+                const auto m = personal.find(e.Person);
+                if (!nummern.contains(e.Person.PersNr) || m == personal.end())
+                    continue;
+                // His working days as now, his target as the week keeps it.
+                TMitarbeiter damals = *m->second;
+                damals.SetSollstunden(e.Soll);
+                const double gutschrift = WochenSollVon(damals, geschlossen, zaehlt).Gutschrift;
+                anders = anders || gutschrift != e.Gutschrift;
+                e.Gutschrift = gutschrift;
+            }
+            if (anders)
+                neu.emplace_back(kw, std::move(eintraege));
+        }
+    }
+    return neu;
 }
 
 std::vector<TSollEintrag> TStundenkonto::GehaltenesSoll(TKalenderwoche woche)

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
 #include "uMAListe.h"
+#include "uPlanablage.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
-class TPlanablage;
 class TWoche;
 
 // What a kept week keeps of one person for the hours account: the weekly
@@ -61,6 +63,18 @@ public:
     // What the week keeps, sorted by number and name; empty for a week never
     // kept or kept without targets.
     std::vector<TSollEintrag> GehaltenesSoll(TKalenderwoche woche);
+    // After absences were added, changed or removed (`geaendert` holds them
+    // as they were and as they are): each kept week they touch credits
+    // their people anew from its closed days and absences, against the
+    // target it keeps, which stays as kept. Whom the staff list lacks keeps
+    // his credit; `ausser` is a week whose targets the caller keeps itself.
+    // One transaction.
+    void GutschriftenNachfuehren(const std::vector<TAbwesenheit> &geaendert, TMaListe &staff,
+        std::optional<TKalenderwoche> ausser = std::nullopt);
+    // The same within the caller's write transaction.
+    void GutschriftenNachfuehren(TPlanablage::TSchreibvorgang &vorgang,
+        const std::vector<TAbwesenheit> &geaendert, TMaListe &staff,
+        std::optional<TKalenderwoche> ausser = std::nullopt);
 
     // The account of everyone in the week's staff list, sorted by number and
     // name. Holiday hours are counted on the days that are public holidays
@@ -72,6 +86,14 @@ public:
     std::vector<std::pair<TPlanPerson, double>> Salden(TKalenderwoche bis);
 
 private:
+    // SollHalten within the caller's transaction.
+    void Schreiben(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege);
+    // The kept weeks whose credit GutschriftenNachfuehren changes, with all
+    // they keep; reads only.
+    std::vector<std::pair<TKalenderwoche, std::vector<TSollEintrag>>> NeueGutschriften(
+        const std::vector<TAbwesenheit> &geaendert, TMaListe &staff,
+        std::optional<TKalenderwoche> ausser);
+
     TPlanablage &Ablage;
 };
 

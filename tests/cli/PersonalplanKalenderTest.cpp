@@ -8,6 +8,8 @@
 
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
+#include "uMAListe.h"
+#include "uMitarbeiter.h"
 #include "uPlanablage.h"
 #include "uStundenkonto.h"
 
@@ -119,9 +121,8 @@ void HaltenPlantDieOffenenTage(const std::vector<std::string> &planung)
     const Lauf gelesen = Starte({ "--woche", "2026-W52", "mit.dat" });
     EXPECT_EQ(gelesen.status, 0) << gelesen.fehler << gelesen.aus;
     const Tabelle tabelle = TabelleLesen(lauf.aus);
-    const auto ohneSchluss = [](const std::string &aus) {
-        return aus.substr(0, aus.rfind('\n', aus.size() - 2));
-    };
+    const auto ohneSchluss
+        = [](const std::string &aus) { return aus.substr(0, aus.rfind('\n', aus.size() - 2)); };
     EXPECT_EQ(ohneSchluss(gelesen.aus), ohneSchluss(lauf.aus));
     EXPECT_EQ(TabelleLesen(gelesen.aus).schluss, "Alle Schichten erfolgreich besetzt");
     ASSERT_EQ(tabelle.tage.size(), 6u) << lauf.aus;
@@ -353,6 +354,51 @@ TEST(PersonalplanKalender, AbwesenheitenEinlesenUndAusgeben)
     EXPECT_EQ(Felder(stunden[1])[4], "33,33");
     EXPECT_EQ(Felder(stunden[2])[4], "20");
     EXPECT_EQ(Felder(stunden[3])[4], "13,33");
+}
+
+TEST(PersonalplanKalender, EingeleseneAbwesenheitenErreichenDieGehaltenenWochen)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 10);
+    ASSERT_EQ(Starte({ "--woche", "2026-W51", "--halten", "mit.dat" }).status, 0);
+    ASSERT_EQ(Starte({ "--woche", "2026-W52", "--halten", "mit.dat" }).status, 0);
+    // A lower target since then: the kept weeks keep the 40 hours.
+    {
+        TMaListe liste;
+        liste.LoadFromFile("mit.dat");
+        liste.GetMitarbeiter(2)->SetSollstunden(30);
+        liste.SaveToFile("mit.dat");
+    }
+    // Recorded afterwards: sick from Thursday of week 51 into week 52,
+    // Urlaub in week 52, frei (not credited) in week 51.
+    Schreiben("nach.csv",
+        "1;2026-12-21;2026-12-23;Urlaub;\n"
+        "2;2026-12-17;2026-12-22;krank;\n"
+        "3;2026-12-14;2026-12-15;frei;\n");
+    const Lauf einlesen = Starte({ "--abwesenheiten-einlesen", "nach.csv", "mit.dat" });
+    ASSERT_EQ(einlesen.status, 0) << einlesen.fehler;
+
+    const struct {
+        std::string woche;
+        // Soll and Gutschrift of persons 1 to 4.
+        std::vector<std::pair<std::string, std::string>> konto;
+    } faelle[] = {
+        { "2026-W51", { { "40", "0" }, { "40", "20" }, { "40", "0" }, { "40", "0" } } },
+        // Christmas closes two days of each.
+        { "2026-W52",
+            { { "40", "33,33" }, { "40", "26,67" }, { "40", "13,33" }, { "40", "13,33" } } },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.woche);
+        const Lauf stunden = Starte({ "--stunden", "--woche", fall.woche, "--csv" });
+        ASSERT_EQ(stunden.status, 0) << stunden.fehler;
+        const std::vector<std::string> zeilen = Zeilen(stunden.aus);
+        ASSERT_EQ(zeilen.size(), 11u) << stunden.aus;
+        for (std::size_t i = 0; i < fall.konto.size(); ++i) {
+            EXPECT_EQ(Konto(zeilen, i + 1, 3), fall.konto[i].first) << zeilen[i + 1];
+            EXPECT_EQ(Konto(zeilen, i + 1, 4), fall.konto[i].second) << zeilen[i + 1];
+        }
+    }
 }
 
 TEST(PersonalplanKalender, FehlerhafteZeilenNennenUndNichtsEinlesen)

@@ -4,9 +4,12 @@
 #include "TempVerzeichnis.h"
 #include "uAbwesenheiten.h"
 #include "uAbwesenheitenDialog.h"
+#include "uArbeitsplatzArten.h"
 #include "uPersonaldatenSeite.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
+#include "uStundenSeite.h"
+#include "uStundenkonto.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -580,4 +583,152 @@ TEST_F(AbwesenheitenDialogTest, DatumWieGeschriebenGetippt)
                 << Zeilen(dialog).join('\n').toStdString();
         });
     }
+}
+
+namespace
+{
+
+constexpr TKalenderwoche KW50 { 2026, 50 };
+constexpr TKalenderwoche KW51 { 2026, 51 };
+
+// Müller, Anna (7) and Huber, Karl (8), 36 hours on six days each. The plan
+// file keeps weeks 50 and 51 with their targets, as the window keeps them:
+// Anna works 36 hours in week 50 and 24 in week 51, Karl none.
+class AbwesenheitGutschriftTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetzeHeute(Tag(2026, 12, 14));
+        anna.SetSollstunden(36);
+        karl.SetSollstunden(36);
+        TPlanablage ablage(verzeichnis.Datei("plaene.db"));
+        for (const auto &[kw, bloecke] : { std::pair { KW50, 72 }, std::pair { KW51, 48 } }) {
+            TGehalteneWoche woche;
+            woche.Woche = kw;
+            TPlanArbeitsplatz platz;
+            platz.Art = std::string(ArtKueche);
+            platz.Name = platz.Art + " 1";
+            woche.Arbeitsplaetze.push_back(platz);
+            for (int i = 0; i < bloecke; ++i)
+                woche.Setze(1 + i / PlanBloecke, 0, 1 + i % PlanBloecke, Anna, false);
+            ablage.SpeichereWoche(woche);
+            TStundenkonto(ablage).SollHalten(kw, { { Anna, 36, 0 }, { Karl, 36, 0 } });
+        }
+    }
+    void TearDown() override { SetzeHeute(std::nullopt); }
+
+    // The window started in the folder: it shows week 51, kept before.
+    void Oeffnen()
+    {
+        b.Speichern("mit.dat");
+        dok.Starten();
+        dok.PlaeneOeffnen();
+        seite.SetDokument(dok);
+        seite.MaListeAnzeigen();
+        seite.show();
+        stunden.SetDokument(dok);
+    }
+
+    // Anna's absences, worked through "Abwesenheiten…" on the staff page.
+    void Bearbeiten(const std::function<void(QDialog &)> &bedienen)
+    {
+        auto *liste = Im<QListWidget>(seite, "MitLBox");
+        QTest::mouseClick(
+            liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+        WennOffen(bedienen);
+        QTest::mouseClick(Im<QPushButton>(seite, "AbwesenheitenBtn"), Qt::LeftButton);
+    }
+
+    std::vector<TSollEintrag> Konto(TKalenderwoche kw)
+    {
+        return TStundenkonto(*dok.GetPlanablage()).GehaltenesSoll(kw);
+    }
+
+    QString Saldo()
+    {
+        stunden.StundenAnzeigen();
+        auto *t = stunden.findChild<QTableWidget *>(QStringLiteral("StundenGrid"));
+        return t->item(0, 8)->text();
+    }
+
+    const TPlanPerson Anna { 7, "M\xFCller", "Anna" };
+    const TPlanPerson Karl { 8, "Huber", "Karl" };
+    TempVerzeichnis verzeichnis;
+    DialogSkript dialoge;
+    Belegschaft b;
+    TMitarbeiter &anna = b.Neu("M\xFCller", "Anna", 7);
+    TMitarbeiter &karl = b.Neu("Huber", "Karl", 8);
+    TPlanDokument dok;
+    TPersonaldatenSeite seite { nullptr };
+    TStundenSeite stunden { nullptr };
+};
+
+} // namespace
+
+void PrintTo(const TSollEintrag &e, std::ostream *aus)
+{
+    *aus << e.Person.PersNr << ": Soll " << e.Soll << ", Gutschrift " << e.Gutschrift;
+}
+
+TEST_F(AbwesenheitGutschriftTest, UrlaubInDerGezeigtenWocheErreichtKontoUndSaldo)
+{
+    Oeffnen();
+    ASSERT_EQ(dok.GetKalenderwoche(), KW51);
+    ASSERT_EQ(Saldo(), QStringLiteral("-12"));
+
+    // Tuesday off, planned there: his blocks stay.
+    dialoge.AntworteNein();
+    Bearbeiten([](QDialog &dialog) {
+        Ausfuellen(dialog, { 2026, 12, 15 }, { 2026, 12, 15 }, QStringLiteral("Urlaub"), QString());
+        Klicke(dialog, "HinzufuegenBtn");
+    });
+    EXPECT_EQ(Konto(KW51), (std::vector<TSollEintrag> { { Anna, 36, 6 }, { Karl, 36, 0 } }));
+    EXPECT_EQ(Saldo(), QStringLiteral("-6"));
+
+    // Removed, the credit goes again.
+    dialoge.AntworteJa();
+    Bearbeiten([](QDialog &dialog) {
+        WaehleZeile(dialog, 0);
+        Klicke(dialog, "EntfernenBtn");
+    });
+    EXPECT_EQ(Konto(KW51), (std::vector<TSollEintrag> { { Anna, 36, 0 }, { Karl, 36, 0 } }));
+    EXPECT_EQ(Saldo(), QStringLiteral("-12"));
+}
+
+TEST_F(AbwesenheitGutschriftTest, KrankNachtraeglichErreichtDieVorwocheMitIhremSoll)
+{
+    // Her target is lower now; week 50 keeps the 36 hours it had.
+    anna.SetSollstunden(30);
+    Oeffnen();
+
+    // Sick from Thursday of week 50 to Tuesday of the shown week, recorded
+    // afterwards; then the end moved back to Friday.
+    dialoge.AntworteNein();
+    Bearbeiten([](QDialog &dialog) {
+        Ausfuellen(dialog, { 2026, 12, 10 }, { 2026, 12, 15 }, QStringLiteral("krank"), QString());
+        Klicke(dialog, "HinzufuegenBtn");
+    });
+    EXPECT_EQ(Konto(KW50), (std::vector<TSollEintrag> { { Anna, 36, 18 }, { Karl, 36, 0 } }));
+    EXPECT_EQ(Konto(KW51), (std::vector<TSollEintrag> { { Anna, 30, 10 }, { Karl, 36, 0 } }));
+    // Week 50: 36 + 18 - 36; week 51: 24 + 10 - 30.
+    EXPECT_EQ(Saldo(), QStringLiteral("+22"));
+
+    Bearbeiten([](QDialog &dialog) {
+        WaehleZeile(dialog, 0);
+        Im<QDateEdit>(dialog, "BisDatum")->setDate({ 2026, 12, 11 });
+        Klicke(dialog, "AendernBtn");
+    });
+    EXPECT_EQ(Konto(KW50), (std::vector<TSollEintrag> { { Anna, 36, 12 }, { Karl, 36, 0 } }));
+    EXPECT_EQ(Konto(KW51), (std::vector<TSollEintrag> { { Anna, 30, 0 }, { Karl, 36, 0 } }));
+
+    dialoge.AntworteJa();
+    Bearbeiten([](QDialog &dialog) {
+        WaehleZeile(dialog, 0);
+        Klicke(dialog, "EntfernenBtn");
+    });
+    EXPECT_EQ(Konto(KW50), (std::vector<TSollEintrag> { { Anna, 36, 0 }, { Karl, 36, 0 } }));
+    EXPECT_EQ(Konto(KW51), (std::vector<TSollEintrag> { { Anna, 30, 0 }, { Karl, 36, 0 } }));
+    // Week 50: 0; week 51: 24 - 30.
+    EXPECT_EQ(Saldo(), QStringLiteral("-6"));
 }

@@ -533,7 +533,7 @@ void TPlanDokument::Wiederanlegen(const EPlandateiFehler &fehler)
     throw fehler;
 }
 
-void TPlanDokument::AbwesenheitenNeuLesen()
+void TPlanDokument::AbwesenheitenNeuLesen(const std::vector<TAbwesenheit> &geaendert)
 {
     if (!Ablage)
         return;
@@ -541,8 +541,21 @@ void TPlanDokument::AbwesenheitenNeuLesen()
     Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, Kalenderwoche),
         GutschriftFrage(abwesenheiten, Kalenderwoche));
     Geprueft.reset();
+    // The other kept weeks, before the page reads the account; the shown
+    // one too while no keeper of it knows it is kept.
+    try {
+        if (!Ablage->NurLesend()) {
+            const bool gezeigteHalten = Speicher && Speicher->Gehalten();
+            TStundenkonto(*Ablage).GutschriftenNachfuehren(geaendert, *MaListe,
+                gezeigteHalten ? std::optional<TKalenderwoche>(Kalenderwoche) : std::nullopt);
+        }
+        SollHalten();
+    } catch (...) {
+        // The week has taken the absences all the same.
+        emit AbwesenheitenGeaendert();
+        throw;
+    }
     emit AbwesenheitenGeaendert();
-    SollHalten();
 }
 
 namespace

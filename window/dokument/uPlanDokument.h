@@ -2,6 +2,7 @@
 
 // moc cannot read <chrono>, and needs no more than the names.
 #ifndef Q_MOC_RUN
+#include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
@@ -134,8 +135,10 @@ public:
         Rueckfrage = std::move(frage);
     }
 
-    // The absences in the plan file changed: the week takes them anew.
-    void AbwesenheitenNeuLesen();
+    // The absences in the plan file changed: the week takes them anew, and
+    // the kept weeks that `geaendert` (as they were and as they are) touch
+    // keep their credit anew.
+    void AbwesenheitenNeuLesen(const std::vector<TAbwesenheit> &geaendert = {});
     // The blocks that employees with this personnel number hold from von to
     // bis in the shown week and in the kept weeks: for an absence entered
     // after they were planned.

@@ -616,9 +616,18 @@ void TPersonaldatenSeite::AbwesenheitenBtnClick()
     const std::vector<TAbwesenheit> vorher = abwesenheiten.Liste(persNr);
     if (!AbwesenheitenBearbeiten(this, *ablage, Liste(), *m))
         return;
-    Dok->AbwesenheitenNeuLesen();
+    const std::vector<TAbwesenheit> nachher = abwesenheiten.Liste(persNr);
+    // Added, changed and removed ones, as they were and as they are.
+    std::vector<TAbwesenheit> geaendert;
+    for (const TAbwesenheit &a : vorher)
+        if (std::find(nachher.begin(), nachher.end(), a) == nachher.end())
+            geaendert.push_back(a);
+    for (const TAbwesenheit &a : nachher)
+        if (std::find(vorher.begin(), vorher.end(), a) == vorher.end())
+            geaendert.push_back(a);
+    Dok->AbwesenheitenNeuLesen(geaendert);
     // What was added or changed may lie over blocks he already holds.
-    for (const TAbwesenheit &a : abwesenheiten.Liste(persNr)) {
+    for (const TAbwesenheit &a : nachher) {
         if (std::find(vorher.begin(), vorher.end(), a) == vorher.end())
             AbwesendeFragen(*m, a.Von, a.Bis);
     }
