@@ -420,7 +420,10 @@ TEST(WocheOptimieren, ALargeWeekGetsTheMostBlocksWithoutTheSolver)
     TMaListe staff;
     auto optimiert = woche(staff);
     auto einstellungen = Einstellungen();
-    einstellungen.zeitSekunden = 5.0;
+    // Time enough for the flow in a sanitizer build on a busy machine (it
+    // takes half a second in a normal build), and still too short to hand
+    // the solver a model of this size.
+    einstellungen.zeitSekunden = 30.0;
     einstellungen.abwesend = { { staff.GetMitarbeiter(6), 4 } };
     const TOptimierErgebnis e = WocheOptimieren(*optimiert, staff, einstellungen);
     ASSERT_LT(Bloecke(*gierig), e.bloecke) << "the greedy plan is expected to leave blocks";
