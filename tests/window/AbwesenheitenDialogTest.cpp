@@ -1,10 +1,10 @@
 #include "Belegschaft.h"
 #include "DialogSkript.h"
+#include "GehalteneWochen.h"
 #include "KleinePlatte.h"
 #include "TempVerzeichnis.h"
 #include "uAbwesenheiten.h"
 #include "uAbwesenheitenDialog.h"
-#include "uArbeitsplatzArten.h"
 #include "uPersonaldatenSeite.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
@@ -604,15 +604,7 @@ protected:
         karl.SetSollstunden(36);
         TPlanablage ablage(verzeichnis.Datei("plaene.db"));
         for (const auto &[kw, bloecke] : { std::pair { KW50, 72 }, std::pair { KW51, 48 } }) {
-            TGehalteneWoche woche;
-            woche.Woche = kw;
-            TPlanArbeitsplatz platz;
-            platz.Art = std::string(ArtKueche);
-            platz.Name = platz.Art + " 1";
-            woche.Arbeitsplaetze.push_back(platz);
-            for (int i = 0; i < bloecke; ++i)
-                woche.Setze(1 + i / PlanBloecke, 0, 1 + i % PlanBloecke, Anna, false);
-            ablage.SpeichereWoche(woche);
+            ablage.SpeichereWoche(EineKuecheGehalten(kw, { { Anna, bloecke } }));
             TStundenkonto(ablage).SollHalten(kw, { { Anna, 36, 0 }, { Karl, 36, 0 } });
         }
     }

@@ -3,8 +3,8 @@
 
 #include "AusgabeHilfen.h"
 #include "FensterTest.h"
+#include "GehalteneWochen.h"
 
-#include "uArbeitsplatzArten.h"
 #include "uPlanablage.h"
 #include "uStundenkonto.h"
 
@@ -70,15 +70,7 @@ protected:
     void Vorwoche()
     {
         TPlanablage ablage(verzeichnis.Datei("plaene.db"));
-        TGehalteneWoche woche;
-        woche.Woche = { 2026, 51 };
-        int zaehler[3] = { 1, 1, 1 };
-        for (int art : { 0, 0, 1, 2 }) {
-            TPlanArbeitsplatz platz;
-            platz.Art = std::string(ArbeitsplatzArten[static_cast<std::size_t>(art)]);
-            platz.Name = platz.Art + " " + std::to_string(zaehler[art]++);
-            woche.Arbeitsplaetze.push_back(platz);
-        }
+        TGehalteneWoche woche = LeereWoche({ 2026, 51 });
         const TPlanPerson albers { 1, "Albers", "Eva" };
         const TPlanPerson brandt { 2, "Brandt", "Eva" };
         for (int block = 1; block <= 20; ++block)

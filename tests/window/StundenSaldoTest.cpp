@@ -1,8 +1,8 @@
 #include "AusgabeHilfen.h"
 #include "Belegschaft.h"
 #include "DialogSkript.h"
+#include "GehalteneWochen.h"
 #include "TempVerzeichnis.h"
-#include "uArbeitsplatzArten.h"
 #include "uFarben.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanDokument.h"
@@ -29,24 +29,6 @@ constexpr int GeplantSpalte = 5;
 constexpr int DifferenzSpalte = 7;
 constexpr int SaldoSpalte = 8;
 constexpr int AbwesendSpalte = 9;
-
-// A kept week with one workplace in which each person has that many blocks,
-// spread over the days from Monday's first block on.
-TGehalteneWoche Gehalten(TKalenderwoche kw, const std::vector<std::pair<TPlanPerson, int>> &bloecke)
-{
-    TGehalteneWoche woche;
-    woche.Woche = kw;
-    TPlanArbeitsplatz platz;
-    platz.Art = std::string(ArtKueche);
-    platz.Name = platz.Art + " 1";
-    woche.Arbeitsplaetze.push_back(platz);
-    int naechster = 0;
-    for (const auto &[person, anzahl] : bloecke) {
-        for (int i = 0; i < anzahl; ++i, ++naechster)
-            woche.Setze(1 + naechster / PlanBloecke, 0, 1 + naechster % PlanBloecke, person, false);
-    }
-    return woche;
-}
 
 // Keeps the week with the weekly targets of its people, as the window does
 // with every change.
@@ -124,11 +106,11 @@ TEST_F(StundenSaldoTest, SaldoZaehltDieGehaltenenWochenBisZurGezeigten)
         // keeps the targets of its staff list.
         const std::vector<std::pair<TPlanPerson, double>> soll
             = { { Anna, 10 }, { Berta, 2 }, { Karl, 0 } };
-        Halten(ablage, Gehalten({ 2025, 52 }, { { Anna, 60 }, { Berta, 60 } }), soll);
-        Halten(ablage, Gehalten({ 2026, 50 }, { { Anna, 20 }, { Berta, 4 } }), soll);
-        Halten(ablage, Gehalten({ 2026, 51 }, { { Anna, 16 } }), soll);
-        Halten(ablage, Gehalten({ 2026, 52 }, { { Anna, 6 }, { Berta, 11 } }), soll);
-        Halten(ablage, Gehalten({ 2026, 53 }, { { Anna, 40 }, { Berta, 40 } }), soll);
+        Halten(ablage, EineKuecheGehalten({ 2025, 52 }, { { Anna, 60 }, { Berta, 60 } }), soll);
+        Halten(ablage, EineKuecheGehalten({ 2026, 50 }, { { Anna, 20 }, { Berta, 4 } }), soll);
+        Halten(ablage, EineKuecheGehalten({ 2026, 51 }, { { Anna, 16 } }), soll);
+        Halten(ablage, EineKuecheGehalten({ 2026, 52 }, { { Anna, 6 }, { Berta, 11 } }), soll);
+        Halten(ablage, EineKuecheGehalten({ 2026, 53 }, { { Anna, 40 }, { Berta, 40 } }), soll);
     }
     Oeffnen(true);
 
@@ -226,7 +208,8 @@ TEST_F(StundenSaldoTest, LesefehlerMeldetEinmalUndLaesstSaldoLeer)
     b.Neu("Huber", "Karl", 8);
     {
         TPlanablage ablage(verzeichnis.Datei("plaene.db"));
-        Halten(ablage, Gehalten({ 2026, 52 }, { { Anna, 6 } }), { { Anna, 40 }, { Karl, 40 } });
+        Halten(ablage, EineKuecheGehalten({ 2026, 52 }, { { Anna, 6 } }),
+            { { Anna, 40 }, { Karl, 40 } });
     }
     Oeffnen(true);
     dok->WocheOeffnen({ 2026, 52 });
