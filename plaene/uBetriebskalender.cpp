@@ -2,6 +2,7 @@
 
 #include "uFeiertage.h"
 #include "uPlanablage.h"
+#include "uVertraege.h"
 #include "uWoche.h"
 #include "uWochenabbild.h"
 
@@ -148,4 +149,5 @@ void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche 
     woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, kalenderwoche),
         GutschriftFrage(abwesenheiten, kalenderwoche));
     GeschlosseneTageSetzen(woche, TBetriebskalender(ablage).Woche(kalenderwoche));
+    woche.SetVertraege(TVertraege(ablage).Wochenstunden(kalenderwoche));
 }

@@ -91,6 +91,25 @@ CREATE TABLE wochen_soll (
 ) WITHOUT ROWID;
 )";
 
+// Version 3: the contracts. Per personnel number one row per date from
+// which a contract holds; the one in force on a date is the last that
+// began on or before it. Dates are ISO text, NULL where unknown; the kind
+// is TVertragsArt's number.
+constexpr const char *SchemaV3 = R"(
+CREATE TABLE vertrag (
+  persnr INTEGER NOT NULL,
+  gueltig_ab TEXT NOT NULL,
+  wochenstunden REAL NOT NULL CHECK (wochenstunden BETWEEN 0 AND 168),
+  art INTEGER NOT NULL CHECK (art BETWEEN 0 AND 4),
+  stundenlohn REAL CHECK (stundenlohn >= 0),
+  urlaubstage REAL CHECK (urlaubstage BETWEEN 0 AND 366),
+  geburtsdatum TEXT,
+  eintritt TEXT,
+  austritt TEXT,
+  PRIMARY KEY (persnr, gueltig_ab)
+) WITHOUT ROWID;
+)";
+
 // The schema's CHECK constraints as a query: SQLite's integrity check skips
 // them on a read-only connection, and the reading and the editing path must
 // agree. A row counts where the CHECK is false (NULL passes, as in SQLite).
@@ -103,10 +122,15 @@ SELECT (SELECT count(*) FROM belegung
      + (SELECT count(*) FROM abwesenheit WHERE NOT (von <= bis) OR NOT (art BETWEEN 0 AND 3))
 )",
     "SELECT count(*) FROM tag_festlegung WHERE NOT (geschlossen IN (0, 1))",
+    R"(
+SELECT count(*) FROM vertrag
+ WHERE NOT (wochenstunden BETWEEN 0 AND 168) OR NOT (art BETWEEN 0 AND 4)
+    OR NOT (stundenlohn >= 0) OR NOT (urlaubstage BETWEEN 0 AND 366)
+)",
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

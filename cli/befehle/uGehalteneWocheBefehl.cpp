@@ -6,6 +6,7 @@
 #include "uMAListe.h"
 #include "uPlanAusgabe.h"
 #include "uTagesplan.h"
+#include "uVertraege.h"
 #include "uWochenabbild.h"
 #include "uWochenuebersicht.h"
 
@@ -96,6 +97,7 @@ int TGehalteneWocheBefehl::Ausfuehren(
         TAbwesenheiten abwesenheiten(ablage);
         geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
             GutschriftFrage(abwesenheiten, *auftrag.woche));
+        geladen.Woche->SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
     } catch (const EPlandateiFehler &f) {
         fehler << "personalplan: " << f.what() << '\n';
     }

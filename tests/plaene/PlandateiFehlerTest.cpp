@@ -134,23 +134,23 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
         Fall { "Neuere Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
-                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 3");
+                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 4");
             },
-            "sie stammt von einer neueren Programmversion (Version 3, dieses Programm kennt 2)" },
+            "sie stammt von einer neueren Programmversion (Version 4, dieses Programm kennt 3)" },
         Fall { "Negative Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -1");
             },
             "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses "
-            "Programm kennt 2)" },
+            "Programm kennt 3)" },
         Fall { "Kleinste Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -2147483648");
             },
             "sie hat eine Version, die dieses Programm nicht kennt (Version -2147483648, dieses "
-            "Programm kennt 2)" },
+            "Programm kennt 3)" },
         // A row that breaks a CHECK: the reading and the editing path agree.
         Fall { "Abwesenheit der Art 7",
             [](const std::string &datei) {
@@ -192,7 +192,8 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
 {
     {
         TPlanablage ablage(datei);
-        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
+        std::to_string(TPlanablage::SchemaVersion));
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");
@@ -208,7 +209,8 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     EXPECT_EQ(DateiLesen(datei), "");
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(LeereWoche(KW52));
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
+        std::to_string(TPlanablage::SchemaVersion));
     EXPECT_EQ(ablage.GehalteneWochen(2026).size(), 1u);
 }
 
