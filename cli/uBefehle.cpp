@@ -7,6 +7,8 @@
 #include "uLandSetzenBefehl.h"
 #include "uPlanenBefehl.h"
 #include "uStundenBefehl.h"
+#include "uVertraegeBefehl.h"
+#include "uVertraegeEinlesenBefehl.h"
 #include "uWocheHaltenBefehl.h"
 
 TBefehlsliste NeueBefehlsliste()
@@ -15,6 +17,8 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TFeiertageBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenBefehl>());
+    befehle.push_back(std::make_unique<TVertraegeBefehl>());
+    befehle.push_back(std::make_unique<TVertraegeEinlesenBefehl>());
     befehle.push_back(std::make_unique<TStundenBefehl>());
     befehle.push_back(std::make_unique<TWocheHaltenBefehl>());
     befehle.push_back(std::make_unique<TLandSetzenBefehl>());

@@ -96,3 +96,10 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
             aus << "Hinweise zur Arbeitszeit\n" << VerstoesseTabelle(verstoesse);
     }
 }
+
+std::optional<TDatum> DatumAusEinemText(const std::string &text)
+{
+    if (auto iso = DatumAusIso(text))
+        return iso;
+    return DatumAusText(text);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,6 @@ std::string Tabelle(const std::vector<TZeile> &zeilen, const std::vector<bool> &
 std::string CsvFeld(const std::string &text);
 // The fields as one CSV line, separated by ';', with its line end.
 std::string CsvZeile(const TZeile &felder);
+// The fields of a CSV line separated by ';', a field in double quotes may
+// hold ';' and doubled quotes. Nothing when a quote is not closed.
+std::optional<std::vector<std::string>> CsvFelder(const std::string &zeile);

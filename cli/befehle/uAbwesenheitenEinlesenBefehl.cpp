@@ -5,6 +5,7 @@
 #include "uGemeinsam.h"
 #include "uMAListe.h"
 #include "uStundenkonto.h"
+#include "uTabelle.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,43 +14,6 @@
 
 namespace
 {
-
-// The fields of a CSV line separated by ';', a field in double quotes may
-// hold ';' and doubled quotes. Nothing when a quote is not closed.
-std::optional<std::vector<std::string>> CsvFelder(const std::string &zeile)
-{
-    std::vector<std::string> felder(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (zitat) {
-            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
-                felder.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                zitat = false;
-            } else {
-                felder.back() += c;
-            }
-        } else if (c == '"' && felder.back().empty()) {
-            zitat = true;
-        } else if (c == ';') {
-            felder.emplace_back();
-        } else {
-            felder.back() += c;
-        }
-    }
-    if (zitat)
-        return std::nullopt;
-    return felder;
-}
-
-std::optional<TDatum> DatumAusEinemText(const std::string &text)
-{
-    if (auto iso = DatumAusIso(text))
-        return iso;
-    return DatumAusText(text);
-}
 
 // Empty when the line is good; else the fault, in German.
 std::string AbwesenheitLesen(

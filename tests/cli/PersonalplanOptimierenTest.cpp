@@ -14,7 +14,8 @@ const std::string Aufruf
       "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
-      "[MITARBEITERDATEI]\n";
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {
