@@ -7,6 +7,7 @@
 #include "uLandSetzenBefehl.h"
 #include "uPlanenBefehl.h"
 #include "uStundenBefehl.h"
+#include "uUrlaubBefehl.h"
 #include "uVertraegeBefehl.h"
 #include "uVertraegeEinlesenBefehl.h"
 #include "uWocheHaltenBefehl.h"
@@ -17,6 +18,7 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TFeiertageBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenBefehl>());
+    befehle.push_back(std::make_unique<TUrlaubBefehl>());
     befehle.push_back(std::make_unique<TVertraegeBefehl>());
     befehle.push_back(std::make_unique<TVertraegeEinlesenBefehl>());
     befehle.push_back(std::make_unique<TStundenBefehl>());

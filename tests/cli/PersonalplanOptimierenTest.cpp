@@ -15,6 +15,7 @@ const std::string Aufruf
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n"
+      "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)

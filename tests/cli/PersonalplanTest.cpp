@@ -25,6 +25,7 @@ const std::string Aufruf
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n"
+      "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "uGehalteneWoche.h"
+#include "uKalenderwoche.h"
+#include "uPlanablage.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TMaListe;
+class TMitarbeiter;
+
+// The entitlement to vacation of a year, in days: the contract's days count
+// on a six-day basis, as the law counts Werktage, so fewer working weekdays
+// get as many sixths (24 at 4 days a week are 16). Entered or left during
+// the year: a twelfth for each full calendar month employed; a fraction of
+// at least half a day is a whole day, as the law rounds.
+double UrlaubsAnspruch(double urlaubstage, int arbeitstageJeWoche,
+    const std::optional<TDatum> &eintritt, const std::optional<TDatum> &austritt, int jahr);
+
+// One person's vacation in a year, in days.
+struct TUrlaubsZeile {
+    TPlanPerson Person;
+    // False where no contract says how many days he has: Anspruch is 0.
+    bool MitVertrag = false;
+    double Anspruch = 0.0;
+    // What was left of last year, and of it what was not taken by 31 March
+    // and lapses then.
+    double Uebertrag = 0.0;
+    double Verfall = 0.0;
+    // Days of Urlaub on his working weekdays that are no public holiday:
+    // before today taken, from today on planned.
+    double Genommen = 0.0;
+    double Geplant = 0.0;
+    // Anspruch plus Uebertrag less Verfall, Genommen and Geplant.
+    double Rest = 0.0;
+
+    bool operator==(const TUrlaubsZeile &) const = default;
+};
+
+// The last day the year's rest may be taken: it is carried into the next
+// year only until 31 March.
+TDatum UrlaubsFrist(int jahr);
+
+// The vacation account from the contracts and the absences kept in the plan
+// file; the holidays are those of the operation's state. Reads only.
+class TUrlaubskonto
+{
+public:
+    explicit TUrlaubskonto(TPlanablage &ablage);
+
+    TUrlaubsZeile Konto(const TMitarbeiter &m, int jahr);
+    // Everyone of the staff list in its order; of several records with the
+    // same number, each by his own working days.
+    std::vector<TUrlaubsZeile> Jahr(const TMaListe &staff, int jahr);
+
+private:
+    // The days of Urlaub of the year, before 1 April, and in all.
+    struct TTage {
+        double bisMaerz = 0.0;
+        double gesamt = 0.0;
+        double genommen = 0.0;
+    };
+    TTage Urlaubstage(const TMitarbeiter &m, int jahr);
+    TUrlaubsZeile Rechnen(const TMitarbeiter &m, int jahr, int tiefe);
+
+    TPlanablage &Ablage;
+    std::string Land;
+};
