@@ -60,6 +60,14 @@ private:
     void Tabfolge();
     MaskenWerte MaskeAuslesen() const;
     void MaskeLesen(TMitarbeiter &m);
+    // MaskeLesen for an employee of the list. For someone with contracts,
+    // Sollstunden typed are a contract change from the shown week's Monday
+    // (asked from when, where kept weeks after it would change) and his
+    // record keeps its own. False when the user cancelled.
+    bool MaskeUebertragen(TMitarbeiter &m);
+    // What the mask shows as his Sollstunden: his contract's hours of the
+    // shown week, else his record's.
+    double GezeigteSollstunden(const TMitarbeiter &m) const;
     void MaskeFuellen(TMitarbeiter &m);
     TMitarbeiter *AusgewaehlterMitarbeiter();
     bool MaskeZeigtListenMitarbeiter();
@@ -75,6 +83,7 @@ private:
     void LadenBtnClick();
     void MitLBoxClick();
     void AbwesenheitenBtnClick();
+    void VertragBtnClick();
     // Absences entered over blocks the employee holds: free them, or keep
     // them for the checks to show.
     void AbwesendeFragen(const TMitarbeiter &m, const TDatum &von, const TDatum &bis);
@@ -119,6 +128,7 @@ private:
     QPushButton *LadenBtn = nullptr;
     QPushButton *SpeichernBtn = nullptr;
     QPushButton *AbwesenheitenBtn = nullptr;
+    QPushButton *VertragBtn = nullptr;
     QLabel *meldelbl = nullptr;
     TAnker Anker;
 };
