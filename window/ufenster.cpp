@@ -11,6 +11,7 @@
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
+#include "uUrlaubSeite.h"
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
 #include "uWochenuebersichtSeite.h"
@@ -111,6 +112,8 @@ void TFensterFrm::SeitenAufbauen()
     Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
     Pruefung = new TPruefungSeite(Datenblaetter);
     Datenblaetter->addTab(Pruefung, QStringLiteral("Prüfung"));
+    Urlaub = new TUrlaubSeite(Datenblaetter);
+    Datenblaetter->addTab(Urlaub, QStringLiteral("Urlaub"));
     Datenblaetter->setCurrentIndex(0);
 }
 
@@ -209,6 +212,7 @@ void TFensterFrm::SeitenVerbinden()
     Stunden->SetDokument(*Dokument);
     Pruefung->SetDokument(*Dokument);
     Wochenuebersicht->SetDokument(*Dokument);
+    Urlaub->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
     Dokument->SetRueckfrage([this](const QString &frage) {
@@ -221,6 +225,7 @@ void TFensterFrm::SeitenVerbinden()
     connect(Personaldaten, &TPersonaldatenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Urlaub, &TUrlaubSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
     connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
@@ -323,6 +328,7 @@ void TFensterFrm::FormClose()
     Stunden->Loesen();
     Pruefung->Loesen();
     Wochenuebersicht->Loesen();
+    Urlaub->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
     Dokument.reset();
@@ -420,6 +426,7 @@ void TFensterFrm::SeitenWachsen()
     Stunden->Wachsen(zuwachs);
     Pruefung->Wachsen(zuwachs);
     Wochenuebersicht->Wachsen(zuwachs);
+    Urlaub->Wachsen(zuwachs);
 }
 
 void TFensterFrm::GeometrieLaden()

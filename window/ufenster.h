@@ -16,6 +16,7 @@ class TPlanDokument;
 class TPruefungSeite;
 class TStatusText;
 class TStundenSeite;
+class TUrlaubSeite;
 struct TUebersichtBlatt;
 class TWochenuebersichtSeite;
 
@@ -82,6 +83,7 @@ private:
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
     TPruefungSeite *Pruefung = nullptr;
+    TUrlaubSeite *Urlaub = nullptr;
     QStatusBar *StatusBar = nullptr;
     TStatusText *StatusText = nullptr;
     QAction *Rueckgaengig1 = nullptr;
