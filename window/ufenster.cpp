@@ -4,6 +4,7 @@
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uEinsatzplanSeite.h"
+#include "uLohnartenDialog.h"
 #include "uPersonaldatenSeite.h"
 #include "uPlanDokument.h"
 #include "uPlanMenue.h"
@@ -11,9 +12,9 @@
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
-#include "uUrlaubSeite.h"
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
+#include "uUrlaubSeite.h"
 #include "uWochenuebersichtSeite.h"
 
 #include <QCloseEvent>
@@ -162,6 +163,7 @@ void TFensterFrm::MenueAufbauen()
     bearbeiten->addAction(Einsatzplan->AusgleichenAktion());
     QAction *regeln = neueAktion(bearbeiten, "Regeln1", QStringLiteral("Regeln…"));
     QAction *betrieb = neueAktion(bearbeiten, "Betrieb1", QStringLiteral("Betrieb…"));
+    QAction *lohnarten = neueAktion(bearbeiten, "Lohnarten1", QStringLiteral("Lohnarten…"));
 
     QMenu *anzeigen = leiste->addMenu(QStringLiteral("Anzeigen"));
     anzeigen->setObjectName(QStringLiteral("Anzeigen1"));
@@ -197,6 +199,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
     Verbinde(Einsatzplan, regeln, &QAction::triggered, &TEinsatzplanSeite::RegelnBearbeitenClick);
     Verbinde(Einsatzplan, betrieb, &QAction::triggered, &TEinsatzplanSeite::BetriebBearbeitenClick);
+    Verbinde(this, lohnarten, &QAction::triggered, &TFensterFrm::Lohnarten1Click);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -339,6 +342,19 @@ void TFensterFrm::PlanDrucken1Click()
     if (const std::optional<QString> status
         = PlanDrucken(this, Dokument->GetWoche(), Dokument->TagesTexte()))
         SetStatus(*status);
+}
+
+void TFensterFrm::Lohnarten1Click()
+{
+    // A folder without plans gets its plan file here.
+    TPlanablage *ablage = Dokument->PlanablageAnlegen();
+    if (ablage == nullptr) {
+        Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
+            QStringLiteral("Ohne Plandatei können keine Lohnarten gespeichert werden."));
+        return;
+    }
+    if (LohnartenBearbeiten(this, *ablage))
+        SetStatus(QStringLiteral("Lohnarten gespeichert"));
 }
 
 void TFensterFrm::PlanPdf1Click()

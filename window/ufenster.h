@@ -52,6 +52,7 @@ private:
     void Beenden1Click();
     void PlanDrucken1Click();
     void PlanPdf1Click();
+    void Lohnarten1Click();
     void PlanCsv1Click();
     void UebersichtDrucken1Click();
     void UebersichtPdf1Click();
