@@ -169,7 +169,7 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
                                      "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
                                      "als PDF…|Als Kalender exportieren…|-|&Beenden"),
             QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
-                           "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…"),
+                           "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…|Lohnarten…"),
             QStringLiteral(
                 "Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste|Wochenübersicht"),
             QStringLiteral("Info:WhoDunnit") }));
