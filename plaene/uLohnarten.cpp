@@ -54,8 +54,8 @@ void LohnartenSetzen(TPlanablage &ablage, const TLohnarten &lohnarten)
     for (const TLohnartFeld &feld : LohnartFelder()) {
         const std::string fehler = LohnartFehler(lohnarten.*feld.Wert);
         if (!fehler.empty())
-            throw EFehler(std::string(feld.Beschriftung) + ": „" + lohnarten.*feld.Wert + "“ – "
-                + fehler);
+            throw EFehler(
+                std::string(feld.Beschriftung) + ": „" + lohnarten.*feld.Wert + "“ – " + fehler);
     }
     TPlanablage::TSchreibvorgang transaktion(ablage);
     TSqlDatenbank &db = ablage.Datenbank();

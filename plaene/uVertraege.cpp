@@ -189,8 +189,8 @@ void TVertraege::Entfernen(std::int32_t persNr, TDatum gueltigAb, const TMaListe
 {
     Ablage.PruefeSchreibbar();
     TPlanablage::TSchreibvorgang transaktion(Ablage);
-    TSqlAnweisung(Ablage.Datenbank(), "DELETE FROM vertrag WHERE persnr = ? AND gueltig_ab = ?",
-        true)
+    TSqlAnweisung(
+        Ablage.Datenbank(), "DELETE FROM vertrag WHERE persnr = ? AND gueltig_ab = ?", true)
         .Binde(1, persNr)
         .Binde(2, IsoDatum(gueltigAb))
         .Ausfuehren();

@@ -13,7 +13,13 @@
 class TMaListe;
 
 // The stored numbers: never reorder.
-enum class TVertragsArt { Vollzeit = 0, Teilzeit = 1, Minijob = 2, Aushilfe = 3, Auszubildender = 4 };
+enum class TVertragsArt {
+    Vollzeit = 0,
+    Teilzeit = 1,
+    Minijob = 2,
+    Aushilfe = 3,
+    Auszubildender = 4
+};
 
 // "Vollzeit", "Teilzeit", "Minijob", "Aushilfe", "Auszubildender".
 std::string_view VertragsArtText(TVertragsArt art);

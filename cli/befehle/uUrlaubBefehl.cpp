@@ -38,7 +38,8 @@ std::string TUrlaubBefehl::Hilfe() const
            "Übertrag, am 31.03. verfallen, genommen, geplant, Rest\n";
 }
 
-int TUrlaubBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
+int TUrlaubBefehl::Ausfuehren(
+    const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     const int jahr = std::stoi(auftrag.Werte("--urlaub").back());
     TMaListe liste;
@@ -47,8 +48,8 @@ int TUrlaubBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::o
     if (!PlandateiDa(datei, fehler))
         return Fehler;
     TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
-    std::vector<TZeile> tabelle { { "Personalnummer", "Nachname", "Vorname", "Anspruch",
-        "Übertrag", "verfallen 31.03.", "genommen", "geplant", "Rest" } };
+    std::vector<TZeile> tabelle { { "Personalnummer", "Nachname", "Vorname", "Anspruch", "Übertrag",
+        "verfallen 31.03.", "genommen", "geplant", "Rest" } };
     for (const TUrlaubsZeile &z : TUrlaubskonto(ablage).Jahr(liste, jahr))
         tabelle.push_back({ std::to_string(z.Person.PersNr), Utf8AusAnsi(z.Person.Nachname),
             Utf8AusAnsi(z.Person.Vorname), z.MitVertrag ? StundenText(z.Anspruch) : std::string(),
@@ -59,8 +60,8 @@ int TUrlaubBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::o
             aus << CsvZeile(z);
         return AlleBesetzt;
     }
-    aus << "Urlaubskonto " << jahr << " (Tage; Rest des Jahres bis " << Datumstext(UrlaubsFrist(jahr))
-        << ")\n"
+    aus << "Urlaubskonto " << jahr << " (Tage; Rest des Jahres bis "
+        << Datumstext(UrlaubsFrist(jahr)) << ")\n"
         << Tabelle(tabelle, { false, true, true });
     return AlleBesetzt;
 }

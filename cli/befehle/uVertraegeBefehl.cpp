@@ -88,9 +88,8 @@ int TVertraegeBefehl::Ausfuehren(
         aus << VertraegeKopf << '\n';
         for (const TVertrag &v : vertraege)
             aus << CsvZeile({ std::to_string(v.PersNr), IsoDatum(v.GueltigAb),
-                ZahlText(v.Wochenstunden), std::string(VertragsArtText(v.Art)),
-                Euro(v.Stundenlohn), Zahl(v.Urlaubstage), Iso(v.Geburtsdatum), Iso(v.Eintritt),
-                Iso(v.Austritt) });
+                ZahlText(v.Wochenstunden), std::string(VertragsArtText(v.Art)), Euro(v.Stundenlohn),
+                Zahl(v.Urlaubstage), Iso(v.Geburtsdatum), Iso(v.Eintritt), Iso(v.Austritt) });
         return AlleBesetzt;
     }
     // The names, where a staff file is there to give them.

@@ -43,7 +43,8 @@ TEST(PersonalplanUrlaub, JahresKontoAlsCsvUndTabelle)
     // The next year carries the ten days until 31 March.
     const Lauf tabelle = Starte({ "--urlaub", "2021", "mit.dat" });
     EXPECT_EQ(tabelle.status, 0) << tabelle.fehler;
-    EXPECT_EQ(Zeilen(tabelle.aus).at(0), "Urlaubskonto 2021 (Tage; Rest des Jahres bis 31.03.2022)");
+    EXPECT_EQ(
+        Zeilen(tabelle.aus).at(0), "Urlaubskonto 2021 (Tage; Rest des Jahres bis 31.03.2022)");
     // None of them taken by then: all ten lapse.
     const std::vector<std::string> naechstes
         = Zeilen(Starte({ "--urlaub", "2021", "--csv", "mit.dat" }).aus);

@@ -86,16 +86,18 @@ TEST(PersonalplanVertraege, EineFalscheZeileLaesstAllesWieEsWar)
     const Fall faelle[] = {
         { "2;2027-02-30;40;Vollzeit;;;;;",
             "gültig ab \"2027-02-30\" ist kein Datum (JJJJ-MM-TT oder TT.MM.JJJJ)" },
-        { "2;2027-01-04;169;Vollzeit;;;;;",
-            "Wochenstunden \"169\" sind keine Zahl von 0 bis 168" },
+        { "2;2027-01-04;169;Vollzeit;;;;;", "Wochenstunden \"169\" sind keine Zahl von 0 bis 168" },
         { "2;2027-01-04;20;Werkstudent;;;;;",
             "Art \"Werkstudent\" ist keine von Vollzeit, Teilzeit, Minijob, Aushilfe, "
             "Auszubildender" },
         { "2;2027-01-04;20;Minijob;-1;;;;", "Stundenlohn \"-1\" ist kein Betrag" },
-        { "2;2027-01-04;20;Minijob;;;;2027-02-01;2027-01-31", "der Austritt liegt vor dem Eintritt" },
+        { "2;2027-01-04;20;Minijob;;;;2027-02-01;2027-01-31",
+            "der Austritt liegt vor dem Eintritt" },
         { "2;2027-01-04;20;Minijob;;;;;;", "erwartet 9 Felder" },
-        { "9;2027-01-04;20;Minijob;;;;;", "Personalnummer 9 gibt es in der Mitarbeiterdatei nicht" },
-        { "3;2027-01-04;20;Minijob;;;;;", "Personalnummer 3 hat ab 04.01.2027 schon einen Vertrag" },
+        { "9;2027-01-04;20;Minijob;;;;;",
+            "Personalnummer 9 gibt es in der Mitarbeiterdatei nicht" },
+        { "3;2027-01-04;20;Minijob;;;;;",
+            "Personalnummer 3 hat ab 04.01.2027 schon einen Vertrag" },
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.zeile);

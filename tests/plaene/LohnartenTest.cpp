@@ -41,9 +41,9 @@ TEST_F(PlaeneTest, LohnartOhneZiffernAendertNichts)
         const char *nummer;
         bool gut;
     };
-    for (const Fall &f : { Fall { "", true }, Fall { "0123456789", true },
-             Fall { "01234567890", false }, Fall { "12a", false }, Fall { "-1", false },
-             Fall { "1 2", false } }) {
+    for (const Fall &f :
+        { Fall { "", true }, Fall { "0123456789", true }, Fall { "01234567890", false },
+            Fall { "12a", false }, Fall { "-1", false }, Fall { "1 2", false } }) {
         EXPECT_EQ(LohnartFehler(f.nummer).empty(), f.gut) << f.nummer;
         TLohnarten neu;
         neu.Arbeit = "2000";

@@ -193,7 +193,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     {
         TPlanablage ablage(datei);
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
-        std::to_string(TPlanablage::SchemaVersion));
+            std::to_string(TPlanablage::SchemaVersion));
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");

@@ -22,7 +22,8 @@ TDatum Datum(int jahr, unsigned monat, unsigned tag)
     return year { jahr } / month { monat } / day { tag };
 }
 
-TVertrag Vertrag(std::int32_t nr, TDatum ab, double stunden, TVertragsArt art = TVertragsArt::Teilzeit)
+TVertrag Vertrag(
+    std::int32_t nr, TDatum ab, double stunden, TVertragsArt art = TVertragsArt::Teilzeit)
 {
     TVertrag v;
     v.PersNr = nr;
@@ -185,14 +186,14 @@ TEST_F(VertraegeTest, AlleOderKeiner)
     TVertraege vertraege(ablage);
     vertraege.Setzen(Vertrag(2, Datum(2026, 1, 1), 10.0), belegschaft.Liste());
     TVertrag falsch = Vertrag(3, Datum(2027, 1, 1), 200.0);
-    EXPECT_THROW(vertraege.AlleSetzen({ Vertrag(1, Datum(2027, 1, 4), 30.0), falsch },
-                     belegschaft.Liste()),
+    EXPECT_THROW(
+        vertraege.AlleSetzen({ Vertrag(1, Datum(2027, 1, 4), 30.0), falsch }, belegschaft.Liste()),
         EFehler);
     TVertrag austritt = Vertrag(3, Datum(2027, 1, 1), 20.0);
     austritt.Eintritt = Datum(2027, 2, 1);
     austritt.Austritt = Datum(2027, 1, 31);
-    EXPECT_THROW(vertraege.AlleSetzen({ Vertrag(1, Datum(2027, 1, 4), 30.0), austritt },
-                     belegschaft.Liste()),
+    EXPECT_THROW(vertraege.AlleSetzen(
+                     { Vertrag(1, Datum(2027, 1, 4), 30.0), austritt }, belegschaft.Liste()),
         EFehler);
     EXPECT_EQ(vertraege.Alle(), std::vector<TVertrag> { Vertrag(2, Datum(2026, 1, 1), 10.0) });
 }

@@ -60,8 +60,7 @@ TEST_F(UrlaubSeiteTest, KontoJeMitarbeiterUndErinnerungAlsBrief)
     Vorbereiten();
     Starten();
     SeiteZeigen(Element<QTableWidget>("UrlaubGrid"));
-    EXPECT_EQ(ZeileVon(0).mid(1),
-        (QStringList { "7", "18", "0", "0", "6", "3", "9" }));
+    EXPECT_EQ(ZeileVon(0).mid(1), (QStringList { "7", "18", "0", "0", "6", "3", "9" }));
     EXPECT_EQ(ZeileVon(1).mid(1), (QStringList { "8", "", "0", "0", "0", "0", "0" }));
 
     const QString datei = QStringLiteral("urlaub.pdf");
@@ -77,10 +76,10 @@ TEST_F(UrlaubSeiteTest, KontoJeMitarbeiterUndErinnerungAlsBrief)
         GTEST_SKIP() << "pdftotext is not installed (bash scripts/install-deps)";
     ASSERT_EQ(seiten->size(), 1);
     const QString text = seiten->front().simplified();
-    for (const QString &teil : { QStringLiteral("Ihr Resturlaub 2026"),
-             QStringLiteral("Guten Tag Anna Meier"), QStringLiteral("noch 9 Tage Urlaub"),
-             QStringLiteral("genommen 6 Tage, geplant 3 Tage"),
-             QStringLiteral("bis zum 31.12.2026"), QStringLiteral("bis zum 31.03.2027") })
+    for (const QString &teil :
+        { QStringLiteral("Ihr Resturlaub 2026"), QStringLiteral("Guten Tag Anna Meier"),
+            QStringLiteral("noch 9 Tage Urlaub"), QStringLiteral("genommen 6 Tage, geplant 3 Tage"),
+            QStringLiteral("bis zum 31.12.2026"), QStringLiteral("bis zum 31.03.2027") })
         EXPECT_TRUE(text.contains(teil)) << teil.toStdString() << "\n" << text.toStdString();
 
     // Another year, another account: 2027 carries the nine, all still open.
@@ -89,7 +88,8 @@ TEST_F(UrlaubSeiteTest, KontoJeMitarbeiterUndErinnerungAlsBrief)
     // Its letter names the carried days' deadline.
     dialoge.WaehleDatei(QStringLiteral("urlaub-2027.pdf"));
     Klicke("ErinnerungBtn");
-    const QString naechstes = PdfSeitentexte(QStringLiteral("urlaub-2027.pdf"))->front().simplified();
+    const QString naechstes
+        = PdfSeitentexte(QStringLiteral("urlaub-2027.pdf"))->front().simplified();
     const QString frist
         = QStringLiteral("Die 9 Tage aus dem Vorjahr verfallen am 31.03.2027, wenn Sie sie bis "
                          "dahin nicht nehmen.");

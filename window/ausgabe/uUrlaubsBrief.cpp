@@ -38,7 +38,8 @@ QStringList UrlaubsBriefText(const TUrlaubsBrief &brief, int jahr, TDatum datum)
         aufstellung += QStringLiteral(", aus dem Vorjahr übertragen %1").arg(Tage(k.Uebertrag));
     if (k.Verfall > 0.0)
         aufstellung += QStringLiteral(", von denen %1 am %2 verfallen").arg(Tage(k.Verfall), maerz);
-    aufstellung += QStringLiteral(", genommen %1, geplant %2").arg(Tage(k.Genommen), Tage(k.Geplant));
+    aufstellung
+        += QStringLiteral(", genommen %1, geplant %2").arg(Tage(k.Genommen), Tage(k.Geplant));
     absaetze << QStringLiteral("für das Jahr %1 stehen Ihnen noch %2 Urlaub zu (%3).")
                     .arg(jahr)
                     .arg(Tage(std::max(0.0, k.Rest)), aufstellung);
@@ -52,14 +53,16 @@ QStringList UrlaubsBriefText(const TUrlaubsBrief &brief, int jahr, TDatum datum)
             "Bitte beantragen Sie Ihren Urlaub rechtzeitig und nehmen Sie ihn bis zum %1. "
             "Urlaub, der bis dahin nicht genommen ist, wird nur bis zum %2 übertragen und "
             "verfällt dann, soweit er bis dahin nicht genommen ist.")
-                        .arg(Datum(std::chrono::year { jahr } / 12 / 31), Datum(UrlaubsFrist(jahr)));
+                        .arg(
+                            Datum(std::chrono::year { jahr } / 12 / 31), Datum(UrlaubsFrist(jahr)));
     else
-        absaetze << QStringLiteral("Ihr Urlaub des Jahres %1 ist damit vollständig verplant.").arg(jahr);
+        absaetze
+            << QStringLiteral("Ihr Urlaub des Jahres %1 ist damit vollständig verplant.").arg(jahr);
     return absaetze;
 }
 
-bool UrlaubsBriefeMalen(QPagedPaintDevice &geraet, const std::vector<TUrlaubsBrief> &briefe,
-    int jahr, TDatum datum)
+bool UrlaubsBriefeMalen(
+    QPagedPaintDevice &geraet, const std::vector<TUrlaubsBrief> &briefe, int jahr, TDatum datum)
 {
     geraet.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
         QMarginsF(25, 20, 20, 20), QPageLayout::Millimeter));
@@ -104,8 +107,8 @@ bool UrlaubsBriefeMalen(QPagedPaintDevice &geraet, const std::vector<TUrlaubsBri
             y = rahmen.bottom() + zeile;
         }
         y += zeile;
-        maler.drawText(
-            QRect(0, y, seite.width(), zeile), Qt::AlignLeft, QStringLiteral("Mit freundlichen Grüßen"));
+        maler.drawText(QRect(0, y, seite.width(), zeile), Qt::AlignLeft,
+            QStringLiteral("Mit freundlichen Grüßen"));
     }
     return maler.end();
 }
@@ -113,9 +116,9 @@ bool UrlaubsBriefeMalen(QPagedPaintDevice &geraet, const std::vector<TUrlaubsBri
 std::optional<QString> UrlaubsBriefeAlsPdf(
     QWidget *eltern, const std::vector<TUrlaubsBrief> &briefe, int jahr)
 {
-    const std::optional<QString> datei = Dialoge::DateiSpeichern(eltern,
-        QStringLiteral("Urlaubserinnerung als PDF speichern"),
-        QStringLiteral("urlaub-%1.pdf").arg(jahr), QStringLiteral("PDF-Dateien (*.pdf)"));
+    const std::optional<QString> datei
+        = Dialoge::DateiSpeichern(eltern, QStringLiteral("Urlaubserinnerung als PDF speichern"),
+            QStringLiteral("urlaub-%1.pdf").arg(jahr), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei)
         return std::nullopt;
     // Written under a temporary name and put in place only when complete.

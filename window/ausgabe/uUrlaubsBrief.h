@@ -26,8 +26,8 @@ struct TUrlaubsBrief {
 QStringList UrlaubsBriefText(const TUrlaubsBrief &brief, int jahr, TDatum datum);
 
 // One page per letter, on A4 portrait.
-bool UrlaubsBriefeMalen(QPagedPaintDevice &geraet, const std::vector<TUrlaubsBrief> &briefe,
-    int jahr, TDatum datum);
+bool UrlaubsBriefeMalen(
+    QPagedPaintDevice &geraet, const std::vector<TUrlaubsBrief> &briefe, int jahr, TDatum datum);
 
 // Asks for a file and writes the letters there as a PDF; the status text,
 // or nothing when the user cancelled.

@@ -47,9 +47,10 @@ bool LohnartenBearbeiten(QWidget *eltern, TPlanablage &ablage)
     dialog.setObjectName(QStringLiteral("LohnartenDialog"));
     dialog.setWindowTitle(QStringLiteral("Lohnarten"));
     auto *aufbau = new QVBoxLayout(&dialog);
-    auto *hinweis = new QLabel(QStringLiteral("Die Nummern gibt das Lohnbüro vor; leer, wo es keine "
-                                              "gibt."),
-        &dialog);
+    auto *hinweis
+        = new QLabel(QStringLiteral("Die Nummern gibt das Lohnbüro vor; leer, wo es keine "
+                                    "gibt."),
+            &dialog);
     hinweis->setWordWrap(true);
     aufbau->addWidget(hinweis);
     const std::optional<std::string> nurLesend = ablage.NurLesendGrund();

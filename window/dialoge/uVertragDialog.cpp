@@ -91,8 +91,8 @@ std::optional<double> ZahlLesen(const QString &text, const QString &feld)
     try {
         return StrToStunden(t);
     } catch (const EFehler &) {
-        throw EFehler((feld + QStringLiteral(": „") + t + QStringLiteral("“ ist keine Zahl"))
-                .toStdString());
+        throw EFehler(
+            (feld + QStringLiteral(": „") + t + QStringLiteral("“ ist keine Zahl")).toStdString());
     }
 }
 
@@ -107,7 +107,8 @@ std::optional<TDatum> DatumLesen(const QString &text, const QString &feld)
         return AlsDatum(datum);
     if (std::optional<TDatum> d = DatumAusIso(t.toStdString()))
         return d;
-    throw EFehler((feld + QStringLiteral(": „") + t + QStringLiteral("“ ist kein Datum (TT.MM.JJJJ)"))
+    throw EFehler(
+        (feld + QStringLiteral(": „") + t + QStringLiteral("“ ist kein Datum (TT.MM.JJJJ)"))
             .toStdString());
 }
 
@@ -130,8 +131,8 @@ QLineEdit *Feld(QWidget *eltern, const char *name, const QString &hinweis = {})
 class TVertragDialog : public QDialog
 {
 public:
-    TVertragDialog(QWidget *eltern, TPlanablage &ablage, TMaListe &staff, const TMitarbeiter &m,
-        TDatum ab);
+    TVertragDialog(
+        QWidget *eltern, TPlanablage &ablage, TMaListe &staff, const TMitarbeiter &m, TDatum ab);
 
     bool Geaendert() const { return Bearbeitet; }
 
@@ -196,9 +197,10 @@ void TVertragDialog::Aufbauen()
 {
     auto *aufbau = new QVBoxLayout(this);
     auto *hinweis = new QLabel(
-        QStringLiteral("Ein Vertrag gilt ab seinem Tag bis zum nächsten; eine Woche rechnet mit dem "
-                       "Vertrag, der an ihrem Montag gilt. Ohne Vertrag gelten die Sollstunden "
-                       "der Personaldaten (%1).")
+        QStringLiteral(
+            "Ein Vertrag gilt ab seinem Tag bis zum nächsten; eine Woche rechnet mit dem "
+            "Vertrag, der an ihrem Montag gilt. Ohne Vertrag gelten die Sollstunden "
+            "der Personaldaten (%1).")
             .arg(FeldText(Sollstunden)),
         this);
     hinweis->setObjectName(QStringLiteral("VertragHinweis"));

@@ -10,8 +10,8 @@
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
-#include "uVertragDialog.h"
 #include "uVertraege.h"
+#include "uVertragDialog.h"
 #include "uWoche.h"
 
 #include <QApplication>
@@ -264,12 +264,12 @@ void TPersonaldatenSeite::Angleichen()
 
 void TPersonaldatenSeite::Tabfolge()
 {
-    const QWidget *folge[] = { PersnrEdt, VornEdt, NachnEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt,
-        MitLBox, MANeuBtn, SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox,
-        UrlaubCbox, FruehCbox, SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox,
-        DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt,
-        SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, AbwesenheitenBtn,
-        VertragBtn };
+    const QWidget *folge[]
+        = { PersnrEdt, VornEdt, NachnEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt, MitLBox, MANeuBtn,
+              SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox, UrlaubCbox, FruehCbox,
+              SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox, DienstagCbox,
+              MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt, SollstundenEdt,
+              AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, AbwesenheitenBtn, VertragBtn };
     for (std::size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
 }

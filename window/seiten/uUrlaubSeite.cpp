@@ -71,10 +71,10 @@ TUrlaubSeite::TUrlaubSeite(QWidget *eltern)
         this, "ErinnerungBtn", { 560, 12, 188, 25 }, QStringLiteral("Erinnerung als PDF…"));
     UrlaubGrid = Erzeuge<QTableWidget>(this, "UrlaubGrid", { 27, 48, 721, 377 });
     UrlaubGrid->setColumnCount(Spalten);
-    UrlaubGrid->setHorizontalHeaderLabels({ QStringLiteral("Name"),
-        QStringLiteral("Personalnummer"), QStringLiteral("Anspruch"), QStringLiteral("Übertrag"),
-        QStringLiteral("verfällt 31.03."), QStringLiteral("genommen"), QStringLiteral("geplant"),
-        QStringLiteral("Rest") });
+    UrlaubGrid->setHorizontalHeaderLabels(
+        { QStringLiteral("Name"), QStringLiteral("Personalnummer"), QStringLiteral("Anspruch"),
+            QStringLiteral("Übertrag"), QStringLiteral("verfällt 31.03."),
+            QStringLiteral("genommen"), QStringLiteral("geplant"), QStringLiteral("Rest") });
     UrlaubGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     UrlaubGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     UrlaubGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,7 +142,8 @@ void TUrlaubSeite::UrlaubAnzeigen()
         // Without a contract's days the entitlement is not known.
         UrlaubGrid->setItem(zeile, AnspruchSpalte,
             Feld(k && k->MitVertrag ? Tage(k->Anspruch) : QString(), rechts));
-        UrlaubGrid->setItem(zeile, UebertragSpalte, Feld(k ? Tage(k->Uebertrag) : QString(), rechts));
+        UrlaubGrid->setItem(
+            zeile, UebertragSpalte, Feld(k ? Tage(k->Uebertrag) : QString(), rechts));
         UrlaubGrid->setItem(zeile, VerfallSpalte, Feld(k ? Tage(k->Verfall) : QString(), rechts));
         UrlaubGrid->setItem(zeile, GenommenSpalte, Feld(k ? Tage(k->Genommen) : QString(), rechts));
         UrlaubGrid->setItem(zeile, GeplantSpalte, Feld(k ? Tage(k->Geplant) : QString(), rechts));
