@@ -27,6 +27,16 @@ bool TUrlaubBefehl::Gewaehlt(const TAuftrag &auftrag) const
     return auftrag.Hat("--urlaub");
 }
 
+std::string TUrlaubBefehl::Widerspruch(const TAuftrag &auftrag) const
+{
+    const int auftraege = (auftrag.Hat("--urlaub") ? 1 : 0) + (auftrag.Hat("--vertraege") ? 1 : 0)
+        + (auftrag.Hat("--vertraege-einlesen") ? 1 : 0);
+    if (auftraege > 1 || (auftraege == 1 && (auftrag.halten || auftrag.stunden)))
+        return "--urlaub, --vertraege, --vertraege-einlesen, --stunden und --halten gehen nur "
+               "einzeln";
+    return {};
+}
+
 std::string TUrlaubBefehl::Aufruf() const
 {
     return "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n";

@@ -56,13 +56,6 @@ bool TVertraegeBefehl::Gewaehlt(const TAuftrag &auftrag) const
     return auftrag.Hat("--vertraege");
 }
 
-std::string TVertraegeBefehl::Widerspruch(const TAuftrag &auftrag) const
-{
-    if (auftrag.Hat("--vertraege") && auftrag.Hat("--vertraege-einlesen"))
-        return "--vertraege und --vertraege-einlesen gehen nur einzeln";
-    return {};
-}
-
 std::string TVertraegeBefehl::Aufruf() const
 {
     return "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n";

@@ -52,4 +52,16 @@ TEST(PersonalplanUrlaub, JahresKontoAlsCsvUndTabelle)
     EXPECT_EQ(naechstes[1].substr(naechstes[1].find(";Eva;")), ";Eva;24;10;10;0;0;24");
 
     EXPECT_EQ(Starte({ "--urlaub", "20x1", "mit.dat" }).status, 2);
+    for (const std::vector<std::string> &mischung :
+        { std::vector<std::string> { "--urlaub", "2021", "--vertraege" },
+            std::vector<std::string> { "--vertraege", "--vertraege-einlesen", "vertraege.csv" },
+            std::vector<std::string> { "--vertraege", "--woche", "2021-W02", "--halten" } }) {
+        const Lauf lauf = Starte(mischung);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.fehler.rfind("personalplan: --urlaub, --vertraege, --vertraege-einlesen, "
+                                    "--stunden und --halten gehen nur einzeln",
+                      0),
+            0u)
+            << lauf.fehler;
+    }
 }
