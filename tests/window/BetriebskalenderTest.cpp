@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -305,13 +306,22 @@ TEST_F(BetriebskalenderTest, TheDialogKeepsTheStatesLocalHolidaysAndTheOwnClosed
         fehler = dialog->findChild<QLabel *>(QStringLiteral("EigenMeldung"))->text();
         datum->setText(QStringLiteral("24.12."));
         hinzu->click();
-        datum->setText(QStringLiteral("03.08.2027-14.08.2027"));
-        name->setText(QStringLiteral("Betriebsferien"));
-        hinzu->click();
         auto *eintraege = dialog->findChild<QListWidget *>(QStringLiteral("EigeneListe"));
         for (int i = 0; i < eintraege->count(); ++i)
             liste << eintraege->item(i)->text();
-        dialog->accept();
+        // Typed but not added: OK adds it, or stays open while it is wrong.
+        auto *ok = dialog->findChild<QDialogButtonBox *>(QStringLiteral("BetriebKnoepfe"))
+                       ->button(QDialogButtonBox::Ok);
+        datum->setText(QStringLiteral("03.08.2027-14.08.2026"));
+        name->setText(QStringLiteral("Betriebsferien"));
+        ok->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("EigenMeldung"))->text(),
+            QStringLiteral("das Ende liegt vor dem Beginn"));
+        datum->setText(QStringLiteral("03.08.2027-14.08.2027"));
+        ok->click();
+        if (dialog->isVisible())
+            dialog->reject();
     });
     Menue("Betrieb1");
 
@@ -325,9 +335,7 @@ TEST_F(BetriebskalenderTest, TheDialogKeepsTheStatesLocalHolidaysAndTheOwnClosed
     EXPECT_EQ(fehler,
         QStringLiteral("Datum \"24.12\" ist ungültig (TT.MM., TT.MM.JJJJ oder "
                        "TT.MM.JJJJ-TT.MM.JJJJ)"));
-    EXPECT_EQ(liste,
-        QStringList({ QStringLiteral("24.12.  Heiligabend"),
-            QStringLiteral("03.08.–14.08.2027  Betriebsferien") }));
+    EXPECT_EQ(liste, QStringList({ QStringLiteral("24.12.  Heiligabend") }));
     // Shown at once, and kept.
     EXPECT_EQ(Tage()[3], QStringLiteral("Donnerstag, 24.12. – Heiligabend (geschlossen)"));
     {

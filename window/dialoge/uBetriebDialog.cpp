@@ -128,7 +128,7 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
     listeZeigen();
     auto *datum = new QLineEdit(eigene);
     datum->setObjectName(QStringLiteral("EigenDatumEdt"));
-    datum->setPlaceholderText(QStringLiteral("TT.MM. oder TT.MM.JJJJ[-TT.MM.JJJJ]"));
+    datum->setPlaceholderText(QStringLiteral("TT.MM.[JJJJ[-TT.MM.JJJJ]]"));
     auto *name = new QLineEdit(eigene);
     name->setObjectName(QStringLiteral("EigenNameEdt"));
     name->setPlaceholderText(QStringLiteral("Name, z. B. Heiligabend"));
@@ -141,12 +141,13 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
     auto *meldung = new QLabel(eigene);
     meldung->setObjectName(QStringLiteral("EigenMeldung"));
 
-    QObject::connect(hinzu, &QPushButton::clicked, &dialog, [=] {
+    // False, with the reason shown, when the fields hold no closed day.
+    auto uebernehmen = [=]() -> bool {
         const TEigenerTag gelesen = EigenenTagLesen(
             datum->text().trimmed().toStdString(), name->text().trimmed().toStdString());
         if (!gelesen.Tag) {
             meldung->setText(QString::fromStdString(gelesen.Fehler));
-            return;
+            return false;
         }
         // The same start is the same entry: it takes the new end and name.
         const TEigenerFeiertag &neu = *gelesen.Tag;
@@ -160,7 +161,9 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
         meldung->clear();
         datum->clear();
         name->clear();
-    });
+        return true;
+    };
+    QObject::connect(hinzu, &QPushButton::clicked, &dialog, [uebernehmen] { uebernehmen(); });
     QObject::connect(entfernen, &QPushButton::clicked, &dialog, [=] {
         const int zeile = liste->currentRow();
         if (zeile < 0 || zeile >= static_cast<int>(tage->size()))
@@ -170,8 +173,8 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
     });
 
     auto *eingabe = new QHBoxLayout;
-    eingabe->addWidget(datum, 2);
-    eingabe->addWidget(name, 3);
+    eingabe->addWidget(datum, 1);
+    eingabe->addWidget(name, 1);
     eingabe->addWidget(hinzu);
     auto *eigeneAufbau = new QVBoxLayout(eigene);
     eigeneAufbau->addWidget(liste);
@@ -187,7 +190,12 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
     auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     knoepfe->setObjectName(QStringLiteral("BetriebKnoepfe"));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // A day typed but not added yet (Enter in its field means OK) is added
+    // first, or the dialog stays open to say what is wrong with it.
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, [&dialog, datum, uebernehmen] {
+        if (datum->text().trimmed().isEmpty() || uebernehmen())
+            dialog.accept();
+    });
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto *aufbau = new QVBoxLayout(&dialog);
     aufbau->addLayout(form);
