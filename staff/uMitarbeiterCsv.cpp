@@ -303,30 +303,37 @@ void MitarbeiterAnhaengen(TMaListe &liste, const std::vector<TMitarbeiter> &neue
     }
 }
 
-std::string MitarbeiterCsv(const TMaListe &liste)
+std::vector<std::vector<std::string>> MitarbeiterZeilen(const TMaListe &liste)
 {
-    std::string csv;
-    for (std::size_t s = 0; s < Anzahl; ++s)
-        csv += (s ? ";" : "") + std::string(MitarbeiterSpalten[s]);
-    csv += '\n';
+    std::vector<std::vector<std::string>> zeilen(1);
+    for (const std::string_view spalte : MitarbeiterSpalten)
+        zeilen.front().emplace_back(spalte);
     for (std::int32_t i = 1; i <= liste.Count(); ++i) {
         const TMitarbeiter *m = liste.GetMitarbeiter(i);
         if (m == nullptr)
             continue;
         const TAdresse &a = m->GetAdresse();
-        std::vector<std::string> f { std::to_string(m->GetPersNr()),
-            CsvFeld(Utf8AusAnsi(m->GetVorname())), CsvFeld(Utf8AusAnsi(m->GetNachname())),
-            CsvFeld(Utf8AusAnsi(a.GetStrasse())), CsvFeld(Utf8AusAnsi(a.GetPlz())),
-            CsvFeld(Utf8AusAnsi(a.GetOrt())), CsvFeld(Utf8AusAnsi(a.GetTelefon())),
-            JaNeinText(m->GetBueffet()), JaNeinText(m->GetKueche()), JaNeinText(m->GetSpuele()),
-            JaNeinText(m->GetFrueh()), JaNeinText(m->GetSpaet()) };
+        std::vector<std::string> f { std::to_string(m->GetPersNr()), Utf8AusAnsi(m->GetVorname()),
+            Utf8AusAnsi(m->GetNachname()), Utf8AusAnsi(a.GetStrasse()), Utf8AusAnsi(a.GetPlz()),
+            Utf8AusAnsi(a.GetOrt()), Utf8AusAnsi(a.GetTelefon()), JaNeinText(m->GetBueffet()),
+            JaNeinText(m->GetKueche()), JaNeinText(m->GetSpuele()), JaNeinText(m->GetFrueh()),
+            JaNeinText(m->GetSpaet()) };
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
             f.push_back(JaNeinText(m->GetTag(tag)));
         f.push_back(ZahlText(m->GetSollstunden()));
         const std::uint8_t status = m->GetStatus();
         f.push_back(status == 0 ? "verfügbar" : status == 1 ? "frei" : std::to_string(status));
-        for (std::size_t s = 0; s < f.size(); ++s)
-            csv += (s ? ";" : "") + f[s];
+        zeilen.push_back(std::move(f));
+    }
+    return zeilen;
+}
+
+std::string MitarbeiterCsv(const TMaListe &liste)
+{
+    std::string csv;
+    for (const std::vector<std::string> &zeile : MitarbeiterZeilen(liste)) {
+        for (std::size_t s = 0; s < zeile.size(); ++s)
+            csv += (s ? ";" : "") + CsvFeld(zeile[s]);
         csv += '\n';
     }
     return csv;

@@ -42,3 +42,6 @@ void MitarbeiterAnhaengen(TMaListe &liste, const std::vector<TMitarbeiter> &neue
 // Status 0 and 1 as "verfügbar" and "frei", 2 and 3 as digits, so that
 // reading it back gives the same employees (but for their Iststunden).
 std::string MitarbeiterCsv(const TMaListe &liste);
+// The same as rows of fields, the header first, before any quoting: for a
+// table.
+std::vector<std::vector<std::string>> MitarbeiterZeilen(const TMaListe &liste);
