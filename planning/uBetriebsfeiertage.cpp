@@ -200,6 +200,27 @@ std::optional<TEigenerFeiertag> KennungLesen(std::string_view text)
     return gelesen.Tag;
 }
 
+void TBetrieb::EigenenSetzen(const TEigenerFeiertag &tag)
+{
+    const auto gleich = std::find_if(Eigene.begin(), Eigene.end(),
+        [&](const TEigenerFeiertag &t) { return t.Kennung() == tag.Kennung(); });
+    if (gleich != Eigene.end())
+        *gleich = tag;
+    else
+        Eigene.push_back(tag);
+}
+
+std::optional<TEigenerFeiertag> TBetrieb::EigenenEntfernen(const TEigenerFeiertag &kennung)
+{
+    const auto treffer = std::find_if(Eigene.begin(), Eigene.end(),
+        [&](const TEigenerFeiertag &t) { return t.Kennung() == kennung.Kennung(); });
+    if (treffer == Eigene.end())
+        return std::nullopt;
+    TEigenerFeiertag entfernt = *treffer;
+    Eigene.erase(treffer);
+    return entfernt;
+}
+
 std::vector<TBetriebsFeiertag> BetriebsFeiertage(int jahr, const TBetrieb &betrieb)
 {
     std::vector<TBetriebsFeiertag> tage;

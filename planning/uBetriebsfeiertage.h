@@ -85,6 +85,13 @@ struct TBetrieb {
     std::vector<std::string> Oertliche;
     std::vector<TEigenerFeiertag> Eigene;
 
+    // Adds the own day, or puts it in place of the one with the same start
+    // (Kennung()).
+    void EigenenSetzen(const TEigenerFeiertag &tag);
+    // Removes the own day that starts as kennung does and returns it;
+    // nothing when there is none.
+    std::optional<TEigenerFeiertag> EigenenEntfernen(const TEigenerFeiertag &kennung);
+
     bool operator==(const TBetrieb &) const = default;
 };
 

@@ -83,23 +83,16 @@ int TFeiertagBearbeitenBefehl::Ausfuehren(
     TBetriebskalender kalender(*ablage);
     TBetrieb betrieb = kalender.Betrieb();
     for (const TEigenerFeiertag &kennung : weg) {
-        const auto treffer = std::find_if(betrieb.Eigene.begin(), betrieb.Eigene.end(),
-            [&](const TEigenerFeiertag &t) { return t.Kennung() == kennung.Kennung(); });
-        if (treffer == betrieb.Eigene.end()) {
+        const std::optional<TEigenerFeiertag> entfernt = betrieb.EigenenEntfernen(kennung);
+        if (!entfernt) {
             fehler << "personalplan: Einen eigenen Schließtag am " << kennung.Kennung()
                    << " gibt es nicht\n";
             return Fehler;
         }
-        aus << "entfernt: " << treffer->DatumsText() << "  " << treffer->Name << '\n';
-        betrieb.Eigene.erase(treffer);
+        aus << "entfernt: " << entfernt->DatumsText() << "  " << entfernt->Name << '\n';
     }
     for (const TEigenerFeiertag &tag : dazu) {
-        const auto gleich = std::find_if(betrieb.Eigene.begin(), betrieb.Eigene.end(),
-            [&](const TEigenerFeiertag &t) { return t.Kennung() == tag.Kennung(); });
-        if (gleich != betrieb.Eigene.end())
-            *gleich = tag;
-        else
-            betrieb.Eigene.push_back(tag);
+        betrieb.EigenenSetzen(tag);
         aus << "gehalten: " << tag.DatumsText() << "  " << tag.Name << '\n';
     }
     // One transaction for all of it.

@@ -156,6 +156,17 @@ TEST(BetriebsfeiertageTest, OwnDaysAreReadAndWrittenInTheirGermanForm)
     }
     EXPECT_EQ(EigenenTagLesen("24.12.", "").Fehler, "der Name fehlt");
 
+    // One entry per start: set again, it takes the new end and name.
+    TBetrieb betrieb;
+    betrieb.EigenenSetzen(Gelesen("03.08.2027", "Inventur"));
+    betrieb.EigenenSetzen(Gelesen("03.08.2027-06.08.2027", "Betriebsferien"));
+    betrieb.EigenenSetzen(Gelesen("03.08.", "Jedes Jahr"));
+    ASSERT_EQ(betrieb.Eigene.size(), 2u);
+    EXPECT_EQ(betrieb.Eigene[0].DatumsText(), "03.08.–06.08.2027");
+    EXPECT_EQ(betrieb.EigenenEntfernen(*KennungLesen("03.08.2027"))->Name, "Betriebsferien");
+    EXPECT_EQ(betrieb.EigenenEntfernen(*KennungLesen("03.08.2027")), std::nullopt);
+    EXPECT_EQ(betrieb.Eigene, std::vector<TEigenerFeiertag> { Gelesen("03.08.", "Jedes Jahr") });
+
     // Removal names a start, never a stretch.
     ASSERT_TRUE(KennungLesen("03.08.2027").has_value());
     EXPECT_EQ(*KennungLesen("03.08.2027")->Jahr, 2027);

@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <tuple>
 
 namespace
 {
@@ -118,11 +120,12 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
     eigene->setObjectName(QStringLiteral("EigeneGruppe"));
     auto *liste = new QListWidget(eigene);
     liste->setObjectName(QStringLiteral("EigeneListe"));
-    auto tage = std::make_shared<std::vector<TEigenerFeiertag>>(betrieb.Eigene);
+    // Only its own days are edited here.
+    auto tage = std::make_shared<TBetrieb>(betrieb);
     auto listeZeigen = [liste, tage] {
-        std::stable_sort(tage->begin(), tage->end(), VorDem);
+        std::stable_sort(tage->Eigene.begin(), tage->Eigene.end(), VorDem);
         liste->clear();
-        for (const TEigenerFeiertag &tag : *tage)
+        for (const TEigenerFeiertag &tag : tage->Eigene)
             liste->addItem(EigenText(tag));
     };
     listeZeigen();
@@ -150,13 +153,7 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
             return false;
         }
         // The same start is the same entry: it takes the new end and name.
-        const TEigenerFeiertag &neu = *gelesen.Tag;
-        const auto gleich = std::find_if(tage->begin(), tage->end(),
-            [&](const TEigenerFeiertag &t) { return t.Kennung() == neu.Kennung(); });
-        if (gleich != tage->end())
-            *gleich = neu;
-        else
-            tage->push_back(neu);
+        tage->EigenenSetzen(*gelesen.Tag);
         listeZeigen();
         meldung->clear();
         datum->clear();
@@ -166,9 +163,9 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
     QObject::connect(hinzu, &QPushButton::clicked, &dialog, [uebernehmen] { uebernehmen(); });
     QObject::connect(entfernen, &QPushButton::clicked, &dialog, [=] {
         const int zeile = liste->currentRow();
-        if (zeile < 0 || zeile >= static_cast<int>(tage->size()))
+        if (zeile < 0 || zeile >= static_cast<int>(tage->Eigene.size()))
             return;
-        tage->erase(tage->begin() + zeile);
+        tage->Eigene.erase(tage->Eigene.begin() + zeile);
         listeZeigen();
     });
 
@@ -211,6 +208,6 @@ std::optional<TBetrieb> BetriebBearbeiten(QWidget *eltern, const TBetrieb &betri
     for (const TOertlicherFeiertag &f : OertlicheFeiertage(ergebnis.Land))
         if (gewaehlt->contains(std::string(f.Schluessel)))
             ergebnis.Oertliche.emplace_back(f.Schluessel);
-    ergebnis.Eigene = *tage;
+    ergebnis.Eigene = tage->Eigene;
     return ergebnis;
 }
