@@ -109,6 +109,14 @@ TBetrieb TBetriebskalender::Betrieb()
 
 void TBetriebskalender::EigeneSchreiben(TSqlDatenbank &db, const TEigenerFeiertag &tag)
 {
+    // Only what the reader of such dates gives back is kept: what Betrieb()
+    // would refuse as damaged is never written.
+    std::string text = tag.Kennung();
+    if (tag.Bis)
+        text += "-" + Datumstext(*tag.Bis);
+    const TEigenerTag gelesen = EigenenTagLesen(text, tag.Name);
+    if (!gelesen.Tag || !(*gelesen.Tag == tag))
+        throw EBereichsfehler();
     TSqlAnweisung anweisung(db,
         "INSERT INTO eigener_feiertag (jahr, monat, tag, bis, name) VALUES (?, ?, ?, ?, ?) "
         "ON CONFLICT (jahr, monat, tag) DO UPDATE SET bis = excluded.bis, name = excluded.name",

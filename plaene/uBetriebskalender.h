@@ -56,8 +56,8 @@ public:
     // and the own closed days, by date.
     TBetrieb Betrieb();
     // All of it at once, in one transaction: what the dialog "Betrieb"
-    // sets. Unknown local keys and a state not among the sixteen are range
-    // errors.
+    // sets. Unknown local keys, a state not among the sixteen and an own day
+    // EigenenTagLesen() would not give are range errors.
     void SetzeBetrieb(const TBetrieb &betrieb);
     // Adds an own closed day, or renames the one with the same start
     // (Kennung()).

@@ -472,6 +472,15 @@ TEST_F(PlaeneTest, EigeneTageWerdenEinzelnGesetztUndEntferntUndFremdeZeilenAbgel
         (std::vector<bool> { false, false, false, false, false, false }));
     EXPECT_EQ(kalender.Betrieb().Eigene.size(), 1u);
 
+    // Nor is one written that could not be read back.
+    TEigenerFeiertag eintaegig = *EigenenTagLesen("05.05.2027", "X").Tag;
+    eintaegig.Bis = Datum(2027, 5, 5);
+    EXPECT_THROW(kalender.EigenenTagSetzen(eintaegig), EBereichsfehler);
+    TEigenerFeiertag ohneName = *EigenenTagLesen("06.05.", "X").Tag;
+    ohneName.Name.clear();
+    EXPECT_THROW(kalender.SetzeBetrieb({ "", {}, { ohneName } }), EBereichsfehler);
+    EXPECT_EQ(kalender.Betrieb().Eigene.size(), 1u);
+
     // A row no save of this program writes is a damaged file.
     ablage.Datenbank().Ausfuehren(
         "INSERT INTO eigener_feiertag (jahr, monat, tag, name) VALUES (2027, 2, 30, 'X')");
