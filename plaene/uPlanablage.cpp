@@ -91,11 +91,28 @@ CREATE TABLE wochen_soll (
 ) WITHOUT ROWID;
 )";
 
-// Version 3: the contracts. Per personnel number one row per date from
+// Version 3: the operation's own closed days and the local holidays it
+// keeps. An own day is one date every year (jahr 0) or a dated day or
+// stretch (bis its last day); the local holidays by this program's keys.
+constexpr const char *SchemaV3 = R"(
+CREATE TABLE eigener_feiertag (
+  jahr INTEGER NOT NULL CHECK (jahr = 0 OR jahr BETWEEN 1990 AND 2100),
+  monat INTEGER NOT NULL CHECK (monat BETWEEN 1 AND 12),
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 31),
+  bis TEXT CHECK (bis IS NULL OR jahr <> 0),
+  name TEXT NOT NULL,
+  PRIMARY KEY (jahr, monat, tag)
+) WITHOUT ROWID;
+CREATE TABLE oertlicher_feiertag (
+  schluessel TEXT PRIMARY KEY
+) WITHOUT ROWID;
+)";
+
+// Version 4: the contracts. Per personnel number one row per date from
 // which a contract holds; the one in force on a date is the last that
 // began on or before it. Dates are ISO text, NULL where unknown; the kind
 // is TVertragsArt's number.
-constexpr const char *SchemaV3 = R"(
+constexpr const char *SchemaV4 = R"(
 CREATE TABLE vertrag (
   persnr INTEGER NOT NULL,
   gueltig_ab TEXT NOT NULL,
@@ -123,6 +140,11 @@ SELECT (SELECT count(*) FROM belegung
 )",
     "SELECT count(*) FROM tag_festlegung WHERE NOT (geschlossen IN (0, 1))",
     R"(
+SELECT count(*) FROM eigener_feiertag
+WHERE NOT (jahr = 0 OR jahr BETWEEN 1990 AND 2100) OR NOT (monat BETWEEN 1 AND 12)
+   OR NOT (tag BETWEEN 1 AND 31) OR NOT (bis IS NULL OR jahr <> 0)
+)",
+    R"(
 SELECT count(*) FROM vertrag
  WHERE NOT (wochenstunden BETWEEN 0 AND 168) OR NOT (art BETWEEN 0 AND 4)
     OR NOT (stundenlohn >= 0) OR NOT (urlaubstage BETWEEN 0 AND 366)
@@ -130,7 +152,7 @@ SELECT count(*) FROM vertrag
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

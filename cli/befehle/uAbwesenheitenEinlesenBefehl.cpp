@@ -1,6 +1,7 @@
 #include "uAbwesenheitenEinlesenBefehl.h"
 
 #include "uArgumente.h"
+#include "uCsv.h"
 #include "uFehler.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"

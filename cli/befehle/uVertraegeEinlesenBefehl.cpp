@@ -1,6 +1,7 @@
 #include "uVertraegeEinlesenBefehl.h"
 
 #include "uArgumente.h"
+#include "uCsv.h"
 #include "uFehler.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
@@ -12,7 +13,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -106,9 +106,8 @@ int TVertraegeEinlesenBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     const std::string name = auftrag.Werte("--vertraege-einlesen").back();
-    std::ifstream ein(name, std::ios::binary);
-    if (!ein)
-        throw EDateiFehler::NichtGeoeffnet(name);
+    // UTF-8 or, as spreadsheets save it, Windows-1252.
+    const std::vector<std::string> zeilen = CsvZeilen(CsvText(CsvDateiLesen(name)));
     // The staff file, when there is one, names the numbers that exist and
     // the working days the kept weeks credit with.
     std::vector<std::int32_t> nummern;
@@ -123,12 +122,9 @@ int TVertraegeEinlesenBefehl::Ausfuehren(
     std::vector<TVertrag> neue;
     std::set<std::pair<std::int32_t, TDatum>> gesehen;
     int fehlerhaft = 0;
-    std::string zeile;
-    for (int nr = 1; std::getline(ein, zeile); ++nr) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        if (nr == 1 && zeile.rfind("\xEF\xBB\xBF", 0) == 0)
-            zeile.erase(0, 3);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string &zeile = zeilen[i];
+        const std::size_t nr = i + 1;
         if (zeile.empty() || (nr == 1 && zeile == VertraegeKopf))
             continue;
         TVertrag vertrag;

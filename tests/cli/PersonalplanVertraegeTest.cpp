@@ -70,6 +70,19 @@ TEST(PersonalplanVertraege, EinlesenUndAlsCsvWiederAusgeben)
     EXPECT_NE(zeilen[3].find("31.12.2027"), std::string::npos) << zeilen[3];
 }
 
+// As a spreadsheet saves it: Windows-1252, its heading with the "ü".
+TEST(PersonalplanVertraege, EinlesenAusWindows1252)
+{
+    TempVerzeichnis verzeichnis;
+    Allrounder("mit.dat", 3);
+    Schreiben("ansi.csv",
+        "Personalnummer;g\xFCltig ab;Wochenstunden;Art;Stundenlohn;Urlaubstage;Geburtsdatum;"
+        "Eintritt;Austritt\r\n2;01.02.2027;20;Minijob;14,60;;;;\r\n");
+    const Lauf lauf = Starte({ "--vertraege-einlesen", "ansi.csv", "mit.dat" });
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(Starte({ "--vertraege", "--csv" }).aus, Kopf + "2;2027-02-01;20;Minijob;14,60;;;;\n");
+}
+
 // One bad row among good ones: nothing is written, each bad line named.
 TEST(PersonalplanVertraege, EineFalscheZeileLaesstAllesWieEsWar)
 {

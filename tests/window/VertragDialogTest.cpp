@@ -245,3 +245,20 @@ TEST_F(VertragDialogTest, OhneVertragAendertDieMaskeDenSatz)
     // Kept weeks keep the target they had.
     EXPECT_EQ(Gehalten(KW50, 8), 40.0);
 }
+
+TEST_F(VertragDialogTest, KnopfPasstOhneEtwasZuVerdecken)
+{
+    Oeffnen();
+    auto *knopf = Im<QPushButton>(seite, "VertragBtn");
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_LT(knopf->fontMetrics().horizontalAdvance(knopf->text()), knopf->width() - 4);
+    for (QWidget *anderes : seite.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // The message label stays empty until the mask has something to say.
+        if (anderes == knopf || !anderes->isVisible()
+            || anderes->objectName() == QStringLiteral("meldelbl"))
+            continue;
+        EXPECT_FALSE(anderes->geometry().intersects(knopf->geometry()))
+            << anderes->objectName().toStdString();
+    }
+    EXPECT_TRUE(seite.rect().contains(knopf->geometry()));
+}

@@ -81,6 +81,10 @@ private:
     void AendernBtnClick();
     void LoeschenBtnClick();
     void LadenBtnClick();
+    // "Mitarbeiter einlesen…": the employees of a spreadsheet's CSV file,
+    // all of them or, where any row is bad, none; appended as loading
+    // appends, saved with "Speichern".
+    void EinlesenBtnClick();
     void MitLBoxClick();
     void AbwesenheitenBtnClick();
     void VertragBtnClick();
@@ -128,6 +132,7 @@ private:
     QPushButton *LadenBtn = nullptr;
     QPushButton *SpeichernBtn = nullptr;
     QPushButton *AbwesenheitenBtn = nullptr;
+    QPushButton *EinlesenBtn = nullptr;
     QPushButton *VertragBtn = nullptr;
     QLabel *meldelbl = nullptr;
     TAnker Anker;
