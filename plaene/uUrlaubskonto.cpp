@@ -2,7 +2,6 @@
 
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
-#include "uFeiertage.h"
 #include "uMAListe.h"
 #include "uVertraege.h"
 #include "uWochenabbild.h"
@@ -71,7 +70,7 @@ TDatum UrlaubsFrist(int jahr)
 
 TUrlaubskonto::TUrlaubskonto(TPlanablage &ablage)
     : Ablage(ablage)
-    , Land(TBetriebskalender(ablage).Land())
+    , Betrieb(TBetriebskalender(ablage).Betrieb())
 {
 }
 
@@ -91,7 +90,7 @@ TUrlaubskonto::TTage TUrlaubskonto::Urlaubstage(const TMitarbeiter &m, int jahr)
         for (sys_days d { std::max(a.Von, anfang) }; d <= bis; d += days { 1 }) {
             const TDatum datum { d };
             const int tag = TagVon(datum);
-            if (tag > LetzterTag || m.GetTag(tag) != 1 || !Feiertag(datum, Land).empty())
+            if (tag > LetzterTag || m.GetTag(tag) != 1 || BetriebsFeiertag(datum, Betrieb))
                 continue;
             if (std::find(gezaehlt.begin(), gezaehlt.end(), datum) != gezaehlt.end())
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uBetriebsfeiertage.h"
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
 #include "uPlanablage.h"
@@ -29,8 +30,10 @@ struct TUrlaubsZeile {
     // and lapses then.
     double Uebertrag = 0.0;
     double Verfall = 0.0;
-    // Days of Urlaub on his working weekdays that are no public holiday:
-    // before today taken, from today on planned.
+    // Days of Urlaub on his working weekdays that are no holiday of the
+    // operation (its state's, the local ones it keeps, its own closed days,
+    // which are credited as holidays): before today taken, from today on
+    // planned.
     double Genommen = 0.0;
     double Geplant = 0.0;
     // Anspruch plus Uebertrag less Verfall, Genommen and Geplant.
@@ -44,7 +47,8 @@ struct TUrlaubsZeile {
 TDatum UrlaubsFrist(int jahr);
 
 // The vacation account from the contracts and the absences kept in the plan
-// file; the holidays are those of the operation's state. Reads only.
+// file; the holidays are the operation's (TBetriebskalender::Betrieb).
+// Reads only.
 class TUrlaubskonto
 {
 public:
@@ -66,5 +70,5 @@ private:
     TUrlaubsZeile Rechnen(const TMitarbeiter &m, int jahr, int tiefe);
 
     TPlanablage &Ablage;
-    std::string Land;
+    TBetrieb Betrieb;
 };

@@ -129,6 +129,14 @@ TEST_F(UrlaubskontoTest, FeiertageImUrlaubZaehlenNicht)
     EXPECT_DOUBLE_EQ(TUrlaubskonto(ablage).Konto(ute, 2027).Geplant, 5.0);
     TBetriebskalender(ablage).SetzeLand("BY");
     EXPECT_DOUBLE_EQ(TUrlaubskonto(ablage).Konto(ute, 2027).Geplant, 4.0);
+    // The operation's own closed day is credited as a holiday, not taken
+    // from her vacation: Heiligabend, Donnerstag 24.12.2026.
+    TEigenerFeiertag heiligabend;
+    heiligabend.Tag = 24;
+    heiligabend.Monat = 12;
+    heiligabend.Name = "Heiligabend";
+    TBetriebskalender(ablage).EigenenTagSetzen(heiligabend);
+    EXPECT_DOUBLE_EQ(TUrlaubskonto(ablage).Konto(ute, 2026).Genommen, 3.0);
 }
 
 // 24 days on six: 18 taken in November 2026 leave 6 for 2027. From
