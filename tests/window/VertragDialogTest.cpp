@@ -175,6 +175,21 @@ TEST_F(VertragDialogTest, AenderungAbDemMontagDerGezeigtenWoche)
     EXPECT_TRUE(dialoge.Texte().join('\n').contains(QStringLiteral("ist keine Zahl")))
         << dialoge.Texte().join('\n').toStdString();
     EXPECT_EQ(TVertraege(*dok.GetPlanablage()).Geschichte(7).size(), 1u);
+
+    // Removed, the record's 36 hold again from week 51 on.
+    dialoge.AntworteJa();
+    Bearbeiten(0, [](QDialog &dialog) {
+        auto *liste = Im<QTableWidget>(dialog, "VertragListe");
+        ASSERT_EQ(liste->rowCount(), 1);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+            liste->visualItemRect(liste->item(0, 0)).center());
+        Klicke(dialog, "EntfernenBtn");
+        EXPECT_EQ(liste->rowCount(), 0);
+    });
+    EXPECT_TRUE(TVertraege(*dok.GetPlanablage()).Geschichte(7).empty());
+    EXPECT_EQ(Gehalten(KW51, 7), 36.0);
+    EXPECT_EQ(Gehalten(KW52, 7), 36.0);
+    EXPECT_EQ(Soll(), QStringLiteral("36"));
 }
 
 TEST_F(VertragDialogTest, SollstundenInDerMaskeSindEineAenderungAbDemMontag)

@@ -384,7 +384,8 @@ bool TPersonaldatenSeite::MaskeUebertragen(TMitarbeiter &m)
     const double gespeichert = m.GetSollstunden();
     werte.SchreibeIn(m);
     m.SetSollstunden(gespeichert);
-    Dok->VertraegeNeuLesen();
+    if (werte.sollstunden != gezeigt)
+        Dok->VertraegeNeuLesen();
     return true;
 }
 
