@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -58,8 +59,12 @@ std::set<std::string> Inhalt(const fs::path &verzeichnis)
 struct Fall {
     const char *name;
     void (*machen)(const std::string &datei);
-    const char *grund;
+    std::string grund;
 };
+
+// The version this program writes, and one it does not know yet.
+const std::string Kennt = std::to_string(TPlanablage::SchemaVersion);
+const std::string Neuer = std::to_string(TPlanablage::SchemaVersion + 1);
 
 void PrintTo(const Fall &fall, std::ostream *os)
 {
@@ -134,23 +139,26 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
         Fall { "Neuere Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
-                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 3");
+                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = " + Neuer);
             },
-            "sie stammt von einer neueren Programmversion (Version 3, dieses Programm kennt 2)" },
+            "sie stammt von einer neueren Programmversion (Version " + Neuer
+                + ", dieses Programm kennt " + Kennt + ")" },
         Fall { "Negative Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -1");
             },
             "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses "
-            "Programm kennt 2)" },
+            "Programm kennt "
+                + Kennt + ")" },
         Fall { "Kleinste Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -2147483648");
             },
             "sie hat eine Version, die dieses Programm nicht kennt (Version -2147483648, dieses "
-            "Programm kennt 2)" },
+            "Programm kennt "
+                + Kennt + ")" },
         // A row that breaks a CHECK: the reading and the editing path agree.
         Fall { "Abwesenheit der Art 7",
             [](const std::string &datei) {
@@ -192,7 +200,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
 {
     {
         TPlanablage ablage(datei);
-        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Kennt);
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");
@@ -208,7 +216,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     EXPECT_EQ(DateiLesen(datei), "");
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(LeereWoche(KW52));
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Kennt);
     EXPECT_EQ(ablage.GehalteneWochen(2026).size(), 1u);
 }
 

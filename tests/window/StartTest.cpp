@@ -166,7 +166,9 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
         QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
                                      "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
                                      "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
-                                     "als PDF…|Als Kalender exportieren…|-|&Beenden"),
+                                     "als PDF…|Pläne je Mitarbeiter…|Als Kalender exportieren…|-|Plan "
+                                     "aushängen|Änderungen seit dem Aushang…|Aushang: Urlaub "
+                                     "zeigen|Aushang: Stunden zeigen|-|&Beenden"),
             QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
                            "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…"),
             QStringLiteral(

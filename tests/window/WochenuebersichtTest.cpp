@@ -324,7 +324,7 @@ TEST_F(WochenuebersichtAusgabeTest, DienstplanJeMitarbeiterFuerDenGewaehltenOder
     for (const char *text :
         { "Dienstplan für Anna Berger – KW 52/2026", "Montag, 21.12.2026", "7:30–16:00 Büffet 1",
             "16:00–18:00 Küche 1", "Freitag, 25.12.2026", "1. Weihnachtstag (geschlossen)",
-            "Stunden dieser Woche: 10 von 25,67", "Seite 1 von 1", "Gedruckt am 21.12.2026" })
+            "Stunden dieser Woche: 10 von 25,67", "Seite 1 von 1", "Stand: 21.12.2026, " })
         EXPECT_TRUE(seiten->at(0).contains(QString::fromUtf8(text))) << text << "\n"
                                                                      << seiten->at(0).toStdString();
 
@@ -406,7 +406,7 @@ TEST_F(FensterTest, AushangMitVierzigAufZweiSeiten)
         EXPECT_TRUE(text.contains(QStringLiteral("Dienstplan KW 52/2026 · 21.12.–26.12.2026")))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 2").arg(s + 1)));
-        EXPECT_TRUE(text.contains(QStringLiteral("Gedruckt am 21.12.2026")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Stand: 21.12.2026, ")));
         EXPECT_TRUE(text.contains(QStringLiteral("Mo 21.12.")));
     }
     // Rows 1..25 on the first page, the rest on the second; each with the
