@@ -3,6 +3,20 @@
 #include "uAnsiUtf8.h"
 #include "uPlanablage.h"
 
+namespace
+{
+
+// A file of an older version read without migrating it (read-only) lacks
+// the tables: nothing was exported or posted from it.
+bool HatTabelle(TSqlDatenbank &db, std::string_view name)
+{
+    TSqlAnweisung frage(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
+    frage.Binde(1, name);
+    return frage.Schritt() && frage.Zahl(0) > 0;
+}
+
+} // namespace
+
 TVeroeffentlichung::TVeroeffentlichung(TPlanablage &ablage)
     : Ablage(ablage)
 {
@@ -11,7 +25,7 @@ TVeroeffentlichung::TVeroeffentlichung(TPlanablage &ablage)
 std::vector<TKalenderEintrag> TVeroeffentlichung::KalenderStand(TKalenderwoche woche)
 {
     std::vector<TKalenderEintrag> eintraege;
-    if (Ablage.Leer())
+    if (Ablage.Leer() || !HatTabelle(Ablage.Datenbank(), "kalender_ereignis"))
         return eintraege;
     TSqlAnweisung lesen(Ablage.Datenbank(),
         "SELECT uid, datei, persnr, nachname, vorname, tag, nummer, beginn, ende, arbeitsplatz, "
@@ -75,7 +89,7 @@ void TVeroeffentlichung::KalenderStandHalten(
 
 std::optional<TAushang> TVeroeffentlichung::Aushang(TKalenderwoche woche)
 {
-    if (Ablage.Leer())
+    if (Ablage.Leer() || !HatTabelle(Ablage.Datenbank(), "aushang"))
         return std::nullopt;
     TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung zeit(db, "SELECT zeit FROM aushang WHERE jahr = ? AND kw = ?");

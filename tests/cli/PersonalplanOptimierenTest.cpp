@@ -14,7 +14,9 @@ const std::string Aufruf
       "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
-      "[MITARBEITERDATEI]\n";
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf] [--dienstplaene ORDNER] "
+      "[--aenderungen]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

@@ -24,7 +24,9 @@ const std::string Aufruf
       "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
-      "[MITARBEITERDATEI]\n";
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf] [--dienstplaene ORDNER] "
+      "[--aenderungen]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

@@ -7,6 +7,7 @@
 #include "uUebersichtDruck.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPdfWriter>
 
 #include <filesystem>
@@ -95,4 +96,26 @@ std::vector<std::string> PersonenPdfsSchreiben(
         }
     }
     return geschrieben;
+}
+
+class TDruckUmgebung::TAnwendung
+{
+public:
+    int argc = 3;
+    char name[16] = "personalplan";
+    char schalter[16] = "-platform";
+    char plattform[16] = "offscreen";
+    char *argv[4] = { name, schalter, plattform, nullptr };
+    QGuiApplication anwendung { argc, argv };
+};
+
+TDruckUmgebung::TDruckUmgebung()
+{
+    if (QCoreApplication::instance() == nullptr)
+        Eigene = new TAnwendung;
+}
+
+TDruckUmgebung::~TDruckUmgebung()
+{
+    delete Eigene;
 }

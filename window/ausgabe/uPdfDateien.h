@@ -35,3 +35,20 @@ void AushangSchreiben(const TUebersichtBlatt &blatt, const std::string &datei,
 // the week has nobody.
 std::vector<std::string> PersonenPdfsSchreiben(
     const TUebersichtBlatt &blatt, const std::string &ordner, const QDateTime &stand);
+
+// What the PDF writers need outside the window: a QGuiApplication on the
+// offscreen platform (no display is asked for), made only when there is
+// none and let go at the end of the scope.
+class TDruckUmgebung
+{
+public:
+    TDruckUmgebung();
+    ~TDruckUmgebung();
+
+    TDruckUmgebung(const TDruckUmgebung &) = delete;
+    TDruckUmgebung &operator=(const TDruckUmgebung &) = delete;
+
+private:
+    class TAnwendung;
+    TAnwendung *Eigene = nullptr;
+};
