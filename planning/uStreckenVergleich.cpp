@@ -6,6 +6,7 @@
 #include "uTagesplan.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 TGemerkteStrecke GemerkteStrecke(const TStrecke &strecke)
@@ -28,11 +29,6 @@ std::vector<TGemerkteStrecke> GemerkteStrecken(const TWochenuebersicht &uebersic
 namespace
 {
 
-bool GleicherTag(const TGemerkteStrecke &a, const TGemerkteStrecke &b)
-{
-    return a.Tag == b.Tag && a.GleichePerson(b);
-}
-
 int Ueberlappung(const TGemerkteStrecke &a, const TGemerkteStrecke &b)
 {
     return std::min(a.Ende, b.Ende) - std::max(a.Beginn, b.Beginn);
@@ -43,45 +39,61 @@ int Ueberlappung(const TGemerkteStrecke &a, const TGemerkteStrecke &b)
 std::vector<TStreckenPaar> StreckenZuordnen(
     const std::vector<TGemerkteStrecke> &alt, const std::vector<TGemerkteStrecke> &neu)
 {
+    // Only the same person's stretches of the same day pair: each such
+    // group apart, so that a week of many changes costs no more than its
+    // groups.
+    using TSchluessel = std::tuple<std::int32_t, std::string, std::string, int>;
+    auto schluessel = [](const TGemerkteStrecke &s) {
+        return TSchluessel { s.PersNr, s.Nachname, s.Vorname, s.Tag };
+    };
+    std::map<TSchluessel, std::pair<std::vector<std::size_t>, std::vector<std::size_t>>> gruppen;
+    for (std::size_t a = 0; a < alt.size(); ++a)
+        gruppen[schluessel(alt[a])].first.push_back(a);
+    for (std::size_t n = 0; n < neu.size(); ++n)
+        gruppen[schluessel(neu[n])].second.push_back(n);
+
     std::vector<std::optional<std::size_t>> partnerVonAlt(alt.size());
     std::vector<bool> neuVergeben(neu.size(), false);
-    // Equal ones first.
-    for (std::size_t a = 0; a < alt.size(); ++a)
-        for (std::size_t n = 0; n < neu.size(); ++n)
-            if (!neuVergeben[n] && alt[a] == neu[n]) {
-                partnerVonAlt[a] = n;
-                neuVergeben[n] = true;
-                break;
-            }
-    // Then the most overlap, then order of start: each round pairs the best
-    // of what is left, so that the result does not depend on the order of
-    // the lists beyond ties.
-    for (const bool mitUeberlappung : { true, false }) {
-        for (;;) {
-            std::optional<std::pair<std::size_t, std::size_t>> bestes;
-            std::tuple<int, int, int> bestWert {};
-            for (std::size_t a = 0; a < alt.size(); ++a) {
-                if (partnerVonAlt[a])
-                    continue;
-                for (std::size_t n = 0; n < neu.size(); ++n) {
-                    if (neuVergeben[n] || !GleicherTag(alt[a], neu[n]))
+    for (const auto &[wer, gruppe] : gruppen) {
+        const auto &[alte, neue] = gruppe;
+        // Equal ones first.
+        for (const std::size_t a : alte)
+            for (const std::size_t n : neue)
+                if (!neuVergeben[n] && alt[a] == neu[n]) {
+                    partnerVonAlt[a] = n;
+                    neuVergeben[n] = true;
+                    break;
+                }
+        // Then the most overlap, then order of start: each round pairs the
+        // best of what is left, so that the result does not depend on the
+        // order of the lists beyond ties.
+        for (const bool mitUeberlappung : { true, false }) {
+            for (;;) {
+                std::optional<std::pair<std::size_t, std::size_t>> bestes;
+                std::tuple<int, int, int> bestWert {};
+                for (const std::size_t a : alte) {
+                    if (partnerVonAlt[a])
                         continue;
-                    const int ueber = Ueberlappung(alt[a], neu[n]);
-                    if (mitUeberlappung && ueber <= 0)
-                        continue;
-                    // Larger is better: overlap, then the earlier starts.
-                    const std::tuple<int, int, int> wert { mitUeberlappung ? ueber : 0,
-                        -alt[a].Beginn, -neu[n].Beginn };
-                    if (!bestes || wert > bestWert) {
-                        bestes = std::pair { a, n };
-                        bestWert = wert;
+                    for (const std::size_t n : neue) {
+                        if (neuVergeben[n])
+                            continue;
+                        const int ueber = Ueberlappung(alt[a], neu[n]);
+                        if (mitUeberlappung && ueber <= 0)
+                            continue;
+                        // Larger is better: overlap, then the earlier starts.
+                        const std::tuple<int, int, int> wert { mitUeberlappung ? ueber : 0,
+                            -alt[a].Beginn, -neu[n].Beginn };
+                        if (!bestes || wert > bestWert) {
+                            bestes = std::pair { a, n };
+                            bestWert = wert;
+                        }
                     }
                 }
+                if (!bestes)
+                    break;
+                partnerVonAlt[bestes->first] = bestes->second;
+                neuVergeben[bestes->second] = true;
             }
-            if (!bestes)
-                break;
-            partnerVonAlt[bestes->first] = bestes->second;
-            neuVergeben[bestes->second] = true;
         }
     }
     std::vector<TStreckenPaar> paare;
