@@ -281,6 +281,9 @@ void TPlanDruck::HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const
     maler.setFont(titelSchrift);
     maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titel.height()),
         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hinweise zur Arbeitszeit"));
+    maler.setFont(DruckSchrift(FussPunkte, false));
+    maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titel.height()),
+        Qt::AlignRight | Qt::AlignVCenter, Stand);
 
     // The header and every breach on this one page: the lines shrink when
     // there are many.
