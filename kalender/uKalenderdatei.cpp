@@ -200,8 +200,8 @@ bool Betrifft(const TKalenderEintrag &e, const TMitarbeiter *nur)
 
 icalcomponent *Ereignis(const TWochenuebersicht &uebersicht, const TKalenderEintrag &e)
 {
-    const std::string iso = IsoAusDatum(uebersicht.daten.at(static_cast<std::size_t>(
-        std::clamp(e.Strecke.Tag, ErsterTag, LetzterTag) - ErsterTag)));
+    const std::string iso
+        = IsoAusDatum(uebersicht.daten.at(static_cast<std::size_t>(e.Strecke.Tag - ErsterTag)));
     const TKalendertag tag = KalenderTag(iso);
     icalcomponent *ereignis = icalcomponent_new_vevent();
     icalcomponent_add_property(ereignis, icalproperty_new_uid(e.Uid.c_str()));

@@ -3,20 +3,6 @@
 #include "uAnsiUtf8.h"
 #include "uPlanablage.h"
 
-namespace
-{
-
-// A file of an older version read without migrating it (read-only) lacks
-// the tables: nothing was exported or posted from it.
-bool HatTabelle(TSqlDatenbank &db, std::string_view name)
-{
-    TSqlAnweisung frage(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
-    frage.Binde(1, name);
-    return frage.Schritt() && frage.Zahl(0) > 0;
-}
-
-} // namespace
-
 TVeroeffentlichung::TVeroeffentlichung(TPlanablage &ablage)
     : Ablage(ablage)
 {
@@ -25,7 +11,7 @@ TVeroeffentlichung::TVeroeffentlichung(TPlanablage &ablage)
 std::vector<TKalenderEintrag> TVeroeffentlichung::KalenderStand(TKalenderwoche woche)
 {
     std::vector<TKalenderEintrag> eintraege;
-    if (Ablage.Leer() || !HatTabelle(Ablage.Datenbank(), "kalender_ereignis"))
+    if (Ablage.Leer())
         return eintraege;
     TSqlAnweisung lesen(Ablage.Datenbank(),
         "SELECT uid, datei, persnr, nachname, vorname, tag, nummer, beginn, ende, arbeitsplatz, "
@@ -89,7 +75,7 @@ void TVeroeffentlichung::KalenderStandHalten(
 
 std::optional<TAushang> TVeroeffentlichung::Aushang(TKalenderwoche woche)
 {
-    if (Ablage.Leer() || !HatTabelle(Ablage.Datenbank(), "aushang"))
+    if (Ablage.Leer())
         return std::nullopt;
     TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung zeit(db, "SELECT zeit FROM aushang WHERE jahr = ? AND kw = ?");

@@ -494,9 +494,10 @@ void TFensterFrm::AushangPruefen()
     try {
         TPlanablage *ablage = Dokument->GetPlanablage();
         if (ablage != nullptr && !ablage->Leer() && Dokument->HatKalenderwoche()) {
-            const TUebersichtBlatt blatt = Blatt();
+            // Most weeks were never posted: the overview only for those that were.
             if (const std::optional<TAushang> aushang
-                = TVeroeffentlichung(*ablage).Aushang(blatt.kalenderwoche)) {
+                = TVeroeffentlichung(*ablage).Aushang(Dokument->GetKalenderwoche())) {
+                const TUebersichtBlatt blatt = Blatt();
                 const QString wann = QString::fromStdString(ZeitpunktText(aushang->Zeit));
                 const std::size_t anzahl
                     = StreckenAenderungen(aushang->Strecken, GemerkteStrecken(blatt.uebersicht))
