@@ -121,11 +121,10 @@ QStringList DruckZellenText(const TUebersichtBlatt &blatt, const TUebersichtTag 
     QStringList zeilen;
     for (const TStrecke &s : tag.strecken)
         zeilen << QString::fromStdString(StreckenText(s));
-    if (!zeilen.isEmpty())
-        return zeilen;
-    if (const QString &zu = blatt.geschlossen[static_cast<std::size_t>(nr - 1)]; !zu.isEmpty())
+    const QString &zu = blatt.geschlossen[static_cast<std::size_t>(nr - 1)];
+    if (zeilen.isEmpty() && !zu.isEmpty())
         zeilen << zu;
-    else if (!tag.abwesenheit.empty())
+    else if (!tag.abwesenheit.empty() && zu.isEmpty())
         zeilen << abwesenheit(tag.abwesenheit);
     return zeilen;
 }
@@ -181,7 +180,7 @@ TUebersichtDruck::TUebersichtDruck(
             const std::size_t i = static_cast<std::size_t>(tag - 1);
             zeile.tage[i] = DruckZellenText(blatt, t, tag, abwesenheit);
             zeile.geschlossen[i] = t.strecken.empty() && !blatt.geschlossen[i].isEmpty();
-            zeile.abwesend[i] = !zeile.geschlossen[i] && !t.abwesenheit.empty();
+            zeile.abwesend[i] = blatt.geschlossen[i].isEmpty() && !t.abwesenheit.empty();
         }
         if (MitStunden)
             zeile.stunden = UebersichtStunden(z);

@@ -38,9 +38,9 @@ TUebersichtBlatt UebersichtBlatt(
 // The lines a day's cell shows: one per stretch ("7:30–14:00 Küche 1"),
 // then why he is away, or what the closed day says.
 QStringList UebersichtZellenText(const TUebersichtBlatt &blatt, const TUebersichtTag &tag, int nr);
-// What paper shows of a day: the stretches; on a closed day nobody works,
-// what the day says, over any absence; else the absence, as `abwesenheit`
-// gives it from the reason ("krank bis 07.01.").
+// What paper shows of a day: the stretches, then why he is away, as
+// `abwesenheit` gives it from the reason ("krank bis 07.01."); on a closed
+// day what the day says, over any absence, where he has no stretch.
 QStringList DruckZellenText(const TUebersichtBlatt &blatt, const TUebersichtTag &tag, int nr,
     const std::function<QString(const std::string &grund)> &abwesenheit);
 
