@@ -22,11 +22,16 @@ std::vector<TOption> TAushangBefehl::Optionen() const
 {
     return { { { "--aushang" }, true, "--aushang braucht eine PDF-Datei", {} },
         { { "--dienstplaene" }, true, "--dienstplaene braucht einen Ordner", {} },
-        { { "--aenderungen" }, false, {}, {} } };
+        { { "--aenderungen" }, false, {}, {} },
+        // What the notice board shows beyond the plan, as the user chooses.
+        { { "--aushang-urlaub" }, false, {}, {} }, { { "--aushang-stunden" }, false, {}, {} } };
 }
 
 std::string TAushangBefehl::Widerspruch(const TAuftrag &auftrag) const
 {
+    for (const char *wahl : { "--aushang-urlaub", "--aushang-stunden" })
+        if (auftrag.Hat(wahl) && !auftrag.Hat("--aushang"))
+            return std::string(wahl) + " gilt nur mit --aushang";
     for (const char *option : ::Optionen) {
         if (!auftrag.Hat(option))
             continue;
@@ -51,14 +56,16 @@ bool TAushangBefehl::Gewaehlt(const TAuftrag &auftrag) const
 
 std::string TAushangBefehl::Aufruf() const
 {
-    return "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf] [--dienstplaene ORDNER] "
-           "[--aenderungen]\n";
+    return "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+           "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
 }
 
 std::string TAushangBefehl::Hilfe() const
 {
     return "  --aushang DATEI   mit --woche: den Aushang (Wochenübersicht ohne Stunden, "
            "Abwesenheiten als \"abwesend\") als PDF\n"
+           "  --aushang-urlaub  mit --aushang: Urlaub als \"Urlaub\" zeigen (Krankheit nie)\n"
+           "  --aushang-stunden mit --aushang: die Stunden und das Soll zeigen\n"
            "  --dienstplaene ORDNER\n"
            "                    mit --woche: je Mitarbeiter ein PDF mit seinem Dienstplan in "
            "ORDNER\n"
@@ -114,7 +121,8 @@ int TAushangBefehl::Ausfuehren(
         const QDateTime stand = DruckZeit();
         if (auftrag.Hat("--aushang")) {
             const std::string ziel = auftrag.Werte("--aushang").back();
-            AushangSchreiben(blatt, ziel, stand, false, false);
+            AushangSchreiben(blatt, ziel, stand, auftrag.Hat("--aushang-urlaub"),
+                auftrag.Hat("--aushang-stunden"));
             aus << ziel << '\n';
         }
         if (auftrag.Hat("--dienstplaene"))

@@ -107,6 +107,27 @@ TEST_F(PersonalplanAushang, AushangHasNoSicknessAndNoHours)
         << *text;
 }
 
+TEST_F(PersonalplanAushang, AushangShowsVacationAndHoursOnlyWhenAsked)
+{
+    const Lauf lauf = Starte({ "--woche", "2026-W52", "--aushang", "aushang.pdf",
+        "--aushang-urlaub", "--aushang-stunden" });
+
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::optional<std::string> text = PdfText("aushang.pdf");
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    // Eva's vacation on Monday to Thursday; Jörg's sickness stays "abwesend".
+    std::size_t urlaub = 0;
+    for (std::size_t i = text->find("Urlaub"); i != std::string::npos;
+         i = text->find("Urlaub", i + 1))
+        ++urlaub;
+    EXPECT_EQ(urlaub, 4u) << *text;
+    EXPECT_EQ(text->find("krank"), std::string::npos) << *text;
+    EXPECT_NE(text->find("abwesend"), std::string::npos) << *text;
+    EXPECT_NE(text->find("Stunden / Soll"), std::string::npos) << *text;
+    EXPECT_NE(text->find("9,5 / 26,67"), std::string::npos) << *text;
+}
+
 TEST_F(PersonalplanAushang, DienstplaeneOnePdfPerEmployeeWithOnlyHisName)
 {
     const Lauf lauf = Starte({ "--woche", "2026-W52", "--dienstplaene", "plaene/neu" });
@@ -224,6 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PersonalplanAushangFehler,
     ::testing::Values(
         Fehlerfall { "AushangOhneWoche", { "--aushang", "aushang.pdf" },
             "--aushang gilt nur mit --woche" },
+        Fehlerfall { "UrlaubOhneAushang", { "--woche", "2026-W52", "--aushang-urlaub" },
+            "--aushang-urlaub gilt nur mit --aushang" },
         Fehlerfall { "AushangOhneDatei", { "--woche", "2026-W52", "--aushang" },
             "--aushang braucht eine PDF-Datei" },
         Fehlerfall { "DienstplaeneInEineDatei", { "--woche", "2026-W52", "--dienstplaene", "datei" },

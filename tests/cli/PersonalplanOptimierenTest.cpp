@@ -15,8 +15,8 @@ const std::string Aufruf
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n"
-      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf] [--dienstplaene ORDNER] "
-      "[--aenderungen]\n";
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

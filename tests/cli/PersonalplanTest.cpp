@@ -25,8 +25,8 @@ const std::string Aufruf
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n"
-      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf] [--dienstplaene ORDNER] "
-      "[--aenderungen]\n";
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage
