@@ -11,8 +11,8 @@
 #include "uKalenderdatei.h"
 #include "uKalenderwoche.h"
 #include "uPdfDateien.h"
-#include "uUebersichtDruck.h"
 #include "uStandardWoche.h"
+#include "uUebersichtDruck.h"
 #include "uWochenabbild.h"
 #include "uWochenuebersicht.h"
 
@@ -200,8 +200,7 @@ void GegenLetzten(benchmark::State &state)
     const std::filesystem::path ordner
         = shm / ("personalplaner-bench-neu-" + std::to_string(::getpid()));
     TWochenuebersicht u = KleineWoche().uebersicht;
-    const std::vector<TKalenderEintrag> vorher
-        = KalenderPlanen(u, {}, 1797336000).stand;
+    const std::vector<TKalenderEintrag> vorher = KalenderPlanen(u, {}, 1797336000).stand;
     std::size_t n = 0;
     for (TUebersichtZeile &z : u.zeilen)
         for (TUebersichtTag &t : z.tage)

@@ -194,8 +194,9 @@ TMitarbeiter Person(const TGemerkteStrecke &s)
 
 bool Betrifft(const TKalenderEintrag &e, const TMitarbeiter *nur)
 {
-    return nur == nullptr || (e.Strecke.PersNr == nur->GetPersNr()
-        && e.Strecke.Nachname == nur->GetNachname() && e.Strecke.Vorname == nur->GetVorname());
+    return nur == nullptr
+        || (e.Strecke.PersNr == nur->GetPersNr() && e.Strecke.Nachname == nur->GetNachname()
+            && e.Strecke.Vorname == nur->GetVorname());
 }
 
 icalcomponent *Ereignis(const TWochenuebersicht &uebersicht, const TKalenderEintrag &e)
@@ -220,7 +221,6 @@ icalcomponent *Ereignis(const TWochenuebersicht &uebersicht, const TKalenderEint
 
 struct TNeueStrecke {
     TGemerkteStrecke strecke;
-    const TMitarbeiter *mitarbeiter = nullptr;
     std::string titel;
     std::string datei;
 };
@@ -259,7 +259,7 @@ TKalenderPlan KalenderPlanen(const TWochenuebersicht &uebersicht,
             continue;
         for (const TUebersichtTag &tag : zeile.tage)
             for (const TStrecke &s : tag.strecken)
-                neu.push_back({ GemerkteStrecke(s), zeile.mitarbeiter, Titel(s), namen[z] });
+                neu.push_back({ GemerkteStrecke(s), Titel(s), namen[z] });
     }
 
     // What the last export wrote of the people exported now, live events
@@ -324,7 +324,8 @@ TKalenderPlan KalenderPlanen(const TWochenuebersicht &uebersicht,
     }
     // New numbers in order of start, after every number in use.
     std::stable_sort(neue.begin(), neue.end(), [](const auto &x, const auto &y) {
-        return std::tie(x.Strecke.Tag, x.Strecke.Beginn) < std::tie(y.Strecke.Tag, y.Strecke.Beginn);
+        return std::tie(x.Strecke.Tag, x.Strecke.Beginn)
+            < std::tie(y.Strecke.Tag, y.Strecke.Beginn);
     });
     for (TKalenderEintrag &e : neue) {
         e.Nummer = naechsteNummer(e.Strecke);
@@ -377,9 +378,8 @@ std::string KalenderText(
     return KalenderText(uebersicht, ereignisse);
 }
 
-TKalenderExport KalenderExportieren(const TWochenuebersicht &uebersicht,
-    const std::string &ordner, std::time_t stempel, const std::vector<TKalenderEintrag> &vorher,
-    const TMitarbeiter *nur)
+TKalenderExport KalenderExportieren(const TWochenuebersicht &uebersicht, const std::string &ordner,
+    std::time_t stempel, const std::vector<TKalenderEintrag> &vorher, const TMitarbeiter *nur)
 {
     for (const std::string &datum : uebersicht.daten)
         if (IsoAusDatum(datum).empty())

@@ -69,8 +69,8 @@ struct TKalenderExport {
     std::vector<std::string> dateien;
     std::vector<TKalenderEintrag> stand;
 };
-TKalenderExport KalenderExportieren(const TWochenuebersicht &uebersicht,
-    const std::string &ordner, std::time_t stempel, const std::vector<TKalenderEintrag> &vorher,
+TKalenderExport KalenderExportieren(const TWochenuebersicht &uebersicht, const std::string &ordner,
+    std::time_t stempel, const std::vector<TKalenderEintrag> &vorher,
     const TMitarbeiter *nur = nullptr);
 // An export that remembers nothing: every event is new.
 std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,

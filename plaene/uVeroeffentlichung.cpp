@@ -15,7 +15,8 @@ std::vector<TKalenderEintrag> TVeroeffentlichung::KalenderStand(TKalenderwoche w
         return eintraege;
     TSqlAnweisung lesen(Ablage.Datenbank(),
         "SELECT uid, datei, persnr, nachname, vorname, tag, nummer, beginn, ende, arbeitsplatz, "
-        "titel, sequenz, stempel, abgesagt FROM kalender_ereignis WHERE jahr = ? AND kw = ? ORDER BY uid");
+        "titel, sequenz, stempel, abgesagt FROM kalender_ereignis WHERE jahr = ? AND kw = ? ORDER "
+        "BY uid");
     lesen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (lesen.Schritt()) {
         TKalenderEintrag e;
@@ -90,9 +91,8 @@ std::optional<TAushang> TVeroeffentlichung::Aushang(TKalenderwoche woche)
     lesen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (lesen.Schritt())
         aushang.Strecken.push_back(TGemerkteStrecke { static_cast<std::int32_t>(lesen.Zahl(0)),
-            AnsiAusUtf8(lesen.Text(1)), AnsiAusUtf8(lesen.Text(2)),
-            static_cast<int>(lesen.Zahl(3)), static_cast<int>(lesen.Zahl(4)),
-            static_cast<int>(lesen.Zahl(5)), lesen.Text(6) });
+            AnsiAusUtf8(lesen.Text(1)), AnsiAusUtf8(lesen.Text(2)), static_cast<int>(lesen.Zahl(3)),
+            static_cast<int>(lesen.Zahl(4)), static_cast<int>(lesen.Zahl(5)), lesen.Text(6) });
     return aushang;
 }
 

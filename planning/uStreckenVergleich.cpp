@@ -1,7 +1,7 @@
 #include "uStreckenVergleich.h"
 
-#include "uMitarbeiter.h"
 #include "uAnsiUtf8.h"
+#include "uMitarbeiter.h"
 #include "uStrecken.h"
 #include "uTagesplan.h"
 

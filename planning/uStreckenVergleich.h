@@ -28,8 +28,7 @@ struct TGemerkteStrecke {
 
     bool GleichePerson(const TGemerkteStrecke &andere) const
     {
-        return PersNr == andere.PersNr && Nachname == andere.Nachname
-            && Vorname == andere.Vorname;
+        return PersNr == andere.PersNr && Nachname == andere.Nachname && Vorname == andere.Vorname;
     }
     bool operator==(const TGemerkteStrecke &) const = default;
 };

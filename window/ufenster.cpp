@@ -8,8 +8,8 @@
 #include "uFehler.h"
 #include "uPersonaldatenSeite.h"
 #include "uPlanDokument.h"
-#include "uPlanablage.h"
 #include "uPlanMenue.h"
+#include "uPlanablage.h"
 #include "uPruefungSeite.h"
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
@@ -156,8 +156,8 @@ void TFensterFrm::MenueAufbauen()
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     QAction *aushaengen = neueAktion(datei, "Aushaengen1", QStringLiteral("Plan aushängen"));
-    QAction *aenderungen = neueAktion(
-        datei, "Aenderungen1", QStringLiteral("Änderungen seit dem Aushang…"));
+    QAction *aenderungen
+        = neueAktion(datei, "Aenderungen1", QStringLiteral("Änderungen seit dem Aushang…"));
     // What the notice board shows beyond the plan: the user's choice.
     QAction *urlaubZeigen
         = neueAktion(datei, "AushangUrlaub1", QStringLiteral("Aushang: Urlaub zeigen"));
@@ -219,7 +219,8 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, aushaengen, &QAction::triggered, &TFensterFrm::Aushaengen1Click);
     Verbinde(this, aenderungen, &QAction::triggered, &TFensterFrm::Aenderungen1Click);
     auto wahlSichern = [urlaubZeigen, stundenZeigen] {
-        AushangWahlSpeichern(TAushangWahl { urlaubZeigen->isChecked(), stundenZeigen->isChecked() });
+        AushangWahlSpeichern(
+            TAushangWahl { urlaubZeigen->isChecked(), stundenZeigen->isChecked() });
     };
     connect(urlaubZeigen, &QAction::toggled, this, wahlSichern);
     connect(stundenZeigen, &QAction::toggled, this, wahlSichern);
@@ -465,23 +466,23 @@ void TFensterFrm::Aenderungen1Click()
     if (!aushang)
         throw EFehler("Der Plan dieser Woche ist noch nicht ausgehängt");
     QStringList zeilen;
-    for (const std::string &zeile : AenderungsZeilen(
-             StreckenAenderungen(aushang->Strecken, GemerkteStrecken(blatt.uebersicht)),
-             blatt.uebersicht.daten))
+    for (const std::string &zeile :
+        AenderungsZeilen(StreckenAenderungen(aushang->Strecken, GemerkteStrecken(blatt.uebersicht)),
+            blatt.uebersicht.daten))
         zeilen << QString::fromStdString(zeile);
     const TAenderungsDruck druck(
         blatt, QString::fromStdString(ZeitpunktText(aushang->Zeit)), zeilen, DruckZeit());
     bool fehler = false;
-    const bool gedruckt = Dialoge::Druckvorschau(this,
-        QStringLiteral("Änderungen seit dem Aushang"), DruckSeitenlayout(),
-        [this, &druck, &fehler](QPrinter &drucker) {
-            Ausfuehren(this, [&] {
-                if (!druck.Drucken(drucker)) {
-                    fehler = true;
-                    throw EFehler("Die Änderungen können nicht gedruckt werden");
-                }
+    const bool gedruckt
+        = Dialoge::Druckvorschau(this, QStringLiteral("Änderungen seit dem Aushang"),
+            DruckSeitenlayout(), [this, &druck, &fehler](QPrinter &drucker) {
+                Ausfuehren(this, [&] {
+                    if (!druck.Drucken(drucker)) {
+                        fehler = true;
+                        throw EFehler("Die Änderungen können nicht gedruckt werden");
+                    }
+                });
             });
-        });
     if (gedruckt && !fehler)
         SetStatus(QStringLiteral("Änderungen seit dem Aushang gedruckt"));
 }

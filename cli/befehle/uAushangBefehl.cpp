@@ -95,8 +95,7 @@ int TAushangBefehl::Ausfuehren(
     geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
         GutschriftFrage(abwesenheiten, *auftrag.woche));
     GeschlosseneTageSetzen(*geladen.Woche, TBetriebskalender(ablage).Woche(*auftrag.woche));
-    const TUebersichtBlatt blatt
-        = UebersichtBlatt(*geladen.Woche, liste, *auftrag.woche, &ablage);
+    const TUebersichtBlatt blatt = UebersichtBlatt(*geladen.Woche, liste, *auftrag.woche, &ablage);
 
     if (auftrag.Hat("--aenderungen")) {
         const std::optional<TAushang> aushang = TVeroeffentlichung(ablage).Aushang(*auftrag.woche);

@@ -103,7 +103,8 @@ TEST_F(PersonalplanAushang, AushangHasNoSicknessAndNoHours)
     EXPECT_NE(text->find("Dienstplan KW 52/2026"), std::string::npos) << *text;
     EXPECT_NE(text->find("7:30–14:00 Küche 1"), std::string::npos) << *text;
     EXPECT_NE(text->find("abwesend"), std::string::npos) << *text;
-    EXPECT_TRUE(std::regex_search(*text, std::regex("Stand: \\d\\d\\.\\d\\d\\.\\d{4}, \\d\\d:\\d\\d")))
+    EXPECT_TRUE(
+        std::regex_search(*text, std::regex("Stand: \\d\\d\\.\\d\\d\\.\\d{4}, \\d\\d:\\d\\d")))
         << *text;
 }
 
@@ -137,7 +138,8 @@ TEST_F(PersonalplanAushang, DienstplaeneOnePdfPerEmployeeWithOnlyHisName)
         = { "Berger_Anna_101.pdf", "Conrad_Eva_3.pdf", "Müller_Jörg_7.pdf" };
     EXPECT_EQ(DateienIn("plaene/neu"), dateien);
     EXPECT_EQ(lauf.aus,
-        "plaene/neu/Berger_Anna_101.pdf\nplaene/neu/Conrad_Eva_3.pdf\nplaene/neu/Müller_Jörg_7.pdf\n");
+        "plaene/neu/Berger_Anna_101.pdf\nplaene/neu/Conrad_Eva_3.pdf\nplaene/neu/"
+        "Müller_Jörg_7.pdf\n");
     const std::vector<std::string> namen = { "Anna", "Eva", "Jörg" };
     for (std::size_t i = 0; i < dateien.size(); ++i) {
         const std::optional<std::string> text = PdfText("plaene/neu/" + dateien[i]);
@@ -159,7 +161,8 @@ TEST_F(PersonalplanAushang, AenderungenListsExactlyTheChangedStretches)
     {
         Lauf vorher = Starte({ "--woche", "2026-W52", "--aenderungen" });
         EXPECT_EQ(vorher.status, 2);
-        EXPECT_EQ(vorher.fehler, "personalplan: Der Plan der Woche 2026-W52 ist noch nicht ausgehängt\n");
+        EXPECT_EQ(
+            vorher.fehler, "personalplan: Der Plan der Woche 2026-W52 ist noch nicht ausgehängt\n");
         EXPECT_EQ(vorher.aus, "");
     }
     {
@@ -211,8 +214,8 @@ TEST_F(PersonalplanAushang, IcsUpdatesTheLastExportInPlace)
     TPlanablage fenster("plaene.db");
     const Lauf gehalten = Starte({ "--woche", "2026-W52", "--ics", "kalender" });
     EXPECT_EQ(gehalten.status, 1);
-    EXPECT_EQ(gehalten.fehler.rfind(
-                  "personalplan: Der Stand der Kalenderdateien ist nicht gemerkt: ", 0),
+    EXPECT_EQ(
+        gehalten.fehler.rfind("personalplan: Der Stand der Kalenderdateien ist nicht gemerkt: ", 0),
         0u)
         << gehalten.fehler;
     EXPECT_NE(DateiLesen("kalender/Müller_Jörg_7.ics").find("20261223T123000"), std::string::npos);
@@ -242,14 +245,14 @@ TEST_P(PersonalplanAushangFehler, IsRefusedWithStatusTwoAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, PersonalplanAushangFehler,
-    ::testing::Values(
-        Fehlerfall { "AushangOhneWoche", { "--aushang", "aushang.pdf" },
-            "--aushang gilt nur mit --woche" },
+    ::testing::Values(Fehlerfall { "AushangOhneWoche", { "--aushang", "aushang.pdf" },
+                          "--aushang gilt nur mit --woche" },
         Fehlerfall { "UrlaubOhneAushang", { "--woche", "2026-W52", "--aushang-urlaub" },
             "--aushang-urlaub gilt nur mit --aushang" },
         Fehlerfall { "AushangOhneDatei", { "--woche", "2026-W52", "--aushang" },
             "--aushang braucht eine PDF-Datei" },
-        Fehlerfall { "DienstplaeneInEineDatei", { "--woche", "2026-W52", "--dienstplaene", "datei" },
+        Fehlerfall { "DienstplaeneInEineDatei",
+            { "--woche", "2026-W52", "--dienstplaene", "datei" },
             "Datei datei kann nicht erstellt werden" },
         Fehlerfall { "MitUebersicht",
             { "--woche", "2026-W52", "--aushang", "aushang.pdf", "--uebersicht" },

@@ -6,8 +6,8 @@
 
 #include "uKalenderdatei.h"
 #include "uKalenderwoche.h"
-#include "uStandardWoche.h"
 #include "uPlanablage.h"
+#include "uStandardWoche.h"
 #include "uVeroeffentlichung.h"
 #include "uWochenabbild.h"
 
@@ -326,9 +326,9 @@ TEST(KalenderUid, NamesPersonDayAndNumber)
     const std::string uid = KalenderUid(anna, "2026-12-21", 1);
 
     std::set<std::string> uids { uid };
-    for (const std::string &u : { KalenderUid(anna, "2026-12-21", 2),
-             KalenderUid(namensvetterin, "2026-12-21", 1), KalenderUid(ben, "2026-12-21", 1),
-             KalenderUid(anna, "2026-12-22", 1) })
+    for (const std::string &u :
+        { KalenderUid(anna, "2026-12-21", 2), KalenderUid(namensvetterin, "2026-12-21", 1),
+            KalenderUid(ben, "2026-12-21", 1), KalenderUid(anna, "2026-12-22", 1) })
         EXPECT_TRUE(uids.insert(u).second) << u;
     EXPECT_EQ(uid.substr(0, 15), "20261221-101-1-");
     EXPECT_EQ(KalenderUid(anna, "2026-12-21", 1), uid);
@@ -404,7 +404,7 @@ TEST_F(KalenderNeuexport, AMovedStretchKeepsItsUidARemovedOneIsCancelledTheRestS
     for (const auto &[uid, e] : annaVorher) {
         EXPECT_EQ(e.sequenz, 0) << uid;
         EXPECT_FALSE(e.abgesagt) << uid;
-        (e.beginn == "2026-12-21 07:30" ? kueche
+        (e.beginn == "2026-12-21 07:30"          ? kueche
                 : e.beginn == "2026-12-21 14:30" ? bueffet
                                                  : spuele)
             = uid;

@@ -58,15 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Zuordnung,
         // Without overlap the same day's only stretch is still the one moved.
         Fall { "Ganz verlegt", { S(1, 1, U(7, 30), U(10)) }, { S(1, 1, U(15), U(18)) }, { 0 } },
         Fall { "Anderer Tag", { S(1, 1, U(7, 30), U(14)) }, { S(1, 2, U(7, 30), U(14)) }, { -1 } },
-        Fall { "Andere Person", { S(1, 1, U(7, 30), U(14)) }, { S(2, 1, U(7, 30), U(14)) },
-            { -1 } },
+        Fall {
+            "Andere Person", { S(1, 1, U(7, 30), U(14)) }, { S(2, 1, U(7, 30), U(14)) }, { -1 } },
         // The equal one first, then the one that overlaps: not in list order.
         Fall { "Zwei am Tag, der spaete verschoben",
             { S(1, 1, U(7, 30), U(10)), S(1, 1, U(15), U(18)) },
             { S(1, 1, U(16), U(19)), S(1, 1, U(7, 30), U(10)) }, { 1, 0 } },
-        Fall { "Zwei am Tag, einer faellt weg",
-            { S(1, 1, U(7, 30), U(10)), S(1, 1, U(15), U(18)) }, { S(1, 1, U(15, 30), U(18)) },
-            { -1, 0 } },
+        Fall { "Zwei am Tag, einer faellt weg", { S(1, 1, U(7, 30), U(10)), S(1, 1, U(15), U(18)) },
+            { S(1, 1, U(15, 30), U(18)) }, { -1, 0 } },
         Fall { "Anderer Arbeitsplatz, gleiche Zeit", { S(1, 1, U(7, 30), U(14)) },
             { S(1, 1, U(7, 30), U(14), "Büffet 1") }, { 0 } }),
     [](const ::testing::TestParamInfo<Fall> &info) {
@@ -81,8 +80,8 @@ TEST(StreckenAenderungen, ListsOnlyWhatChangedPerPersonAndDay)
 {
     const std::vector<TGemerkteStrecke> alt = { S(1, 2, U(7, 30), U(14)), S(1, 1, U(15), U(18)),
         S(2, 1, U(7, 30), U(14)), S(1, 3, U(7, 30), U(14)) };
-    const std::vector<TGemerkteStrecke> neu = { S(2, 1, U(7, 30), U(14)),
-        S(1, 1, U(15, 30), U(18)), S(1, 2, U(7, 30), U(14)), S(1, 4, U(9), U(12)) };
+    const std::vector<TGemerkteStrecke> neu = { S(2, 1, U(7, 30), U(14)), S(1, 1, U(15, 30), U(18)),
+        S(1, 2, U(7, 30), U(14)), S(1, 4, U(9), U(12)) };
     const std::vector<std::string> zeilen = AenderungsZeilen(StreckenAenderungen(alt, neu),
         { "21.12.2026", "22.12.2026", "23.12.2026", "24.12.2026", "25.12.2026", "26.12.2026" });
     // Abel (2) is unchanged; Berger's Monday moved, Wednesday went,

@@ -537,8 +537,10 @@ TEST_F(AushangTest, PlaeneJeMitarbeiterEinePdfJePersonMitNurSeinemNamen)
     ASSERT_EQ(dateien,
         QStringList({ QStringLiteral("Adler_Tom_102.pdf"), QStringLiteral("Berger_Anna_101.pdf"),
             QStringLiteral("Zeller_Uwe_103.pdf") }));
-    EXPECT_EQ(Status(), QStringLiteral("3 Dienstpläne in ") + ordner + QStringLiteral(" gespeichert"));
-    const QStringList namen { QStringLiteral("Tom"), QStringLiteral("Anna"), QStringLiteral("Uwe") };
+    EXPECT_EQ(
+        Status(), QStringLiteral("3 Dienstpläne in ") + ordner + QStringLiteral(" gespeichert"));
+    const QStringList namen { QStringLiteral("Tom"), QStringLiteral("Anna"),
+        QStringLiteral("Uwe") };
     for (int i = 0; i < dateien.size(); ++i) {
         const QString pfad = ordner + u'/' + dateien[i];
         EXPECT_EQ(PdfSeitenzahl(DateiLesen(pfad.toStdString())), 1) << pfad.toStdString();
@@ -549,7 +551,8 @@ TEST_F(AushangTest, PlaeneJeMitarbeiterEinePdfJePersonMitNurSeinemNamen)
                 << dateien[i].toStdString() << " " << namen[j].toStdString();
     }
     // His own plan: his hours, his absence by its name, the holiday over it.
-    const QString anna = PdfSeitentexte(ordner + QStringLiteral("/Berger_Anna_101.pdf"))->join(u'\n');
+    const QString anna
+        = PdfSeitentexte(ordner + QStringLiteral("/Berger_Anna_101.pdf"))->join(u'\n');
     EXPECT_TRUE(anna.contains(QStringLiteral("Stunden dieser Woche: 10 von 25,67")));
     EXPECT_TRUE(anna.contains(QStringLiteral("1. Weihnachtstag (geschlossen)")));
     EXPECT_FALSE(anna.contains(QStringLiteral("Urlaub")));
@@ -576,8 +579,8 @@ TEST_F(AushangTest, AenderungenSeitDemAushangGenauUndNurDie)
         Freigeben(Dok().GetWoche(), TAuswahl { 1, Kueche1, 17, 20 });
         Freigeben(Dok().GetWoche(), TAuswahl { 1, Bueffet1, 1, 2 });
     });
-    EXPECT_TRUE(Hinweis().startsWith(QStringLiteral(
-        "Der ausgehängte Plan ist nicht mehr aktuell (Aushang vom 21.12.2026, ")))
+    EXPECT_TRUE(Hinweis().startsWith(
+        QStringLiteral("Der ausgehängte Plan ist nicht mehr aktuell (Aushang vom 21.12.2026, ")))
         << Hinweis().toStdString();
     EXPECT_TRUE(Hinweis().endsWith(QStringLiteral(", 3 Änderungen)"))) << Hinweis().toStdString();
 
@@ -588,8 +591,8 @@ TEST_F(AushangTest, AenderungenSeitDemAushangGenauUndNurDie)
         if (!zeile.trimmed().isEmpty())
             zeilen << zeile.simplified();
     ASSERT_GE(zeilen.size(), 2);
-    EXPECT_TRUE(zeilen.front().startsWith(
-        QStringLiteral("Änderungen seit dem Aushang vom 21.12.2026, ")))
+    EXPECT_TRUE(
+        zeilen.front().startsWith(QStringLiteral("Änderungen seit dem Aushang vom 21.12.2026, ")))
         << zeilen.front().toStdString();
     EXPECT_TRUE(zeilen.front().endsWith(QStringLiteral(" – KW 52/2026")));
     zeilen.removeFirst();
@@ -621,8 +624,9 @@ TEST_F(AushangTest, KalenderErinnertSichAnDenLetztenExport)
     const std::string vorher = DateiLesen(datei);
     EXPECT_NE(vorher.find("SEQUENCE:0"), std::string::npos);
     // Tom's Wednesday goes: his file says so once more, cancelled.
-    Dok().PlanAendern(QStringLiteral("Freigeben"),
-        [&] { Freigeben(Dok().GetWoche(), TAuswahl { 3, Kueche1, 14, 26 }); });
+    Dok().PlanAendern(QStringLiteral("Freigeben"), [&] {
+        Freigeben(Dok().GetWoche(), TAuswahl { 3, Kueche1, 14, 26 });
+    });
     dialoge.WaehleDatei(ordner);
     Menue("Kalender1");
     const std::string nachher = DateiLesen(datei);

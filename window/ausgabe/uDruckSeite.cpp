@@ -31,7 +31,8 @@ QString StandText(const QDateTime &zeit)
 QDateTime DruckZeit()
 {
     const TDatum heute = Heute();
-    return QDateTime(QDate(static_cast<int>(heute.year()), static_cast<int>(unsigned(heute.month())),
-                         static_cast<int>(unsigned(heute.day()))),
+    return QDateTime(
+        QDate(static_cast<int>(heute.year()), static_cast<int>(unsigned(heute.month())),
+            static_cast<int>(unsigned(heute.day()))),
         QTime::currentTime());
 }

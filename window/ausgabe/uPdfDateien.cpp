@@ -71,9 +71,9 @@ std::vector<std::string> PersonenPdfsSchreiben(
         std::optional<TErsatz> datei;
         try {
             const TPersonenDruck druck(blatt, zeile.mitarbeiter, stand);
-            const QByteArray inhalt = PdfInhalt(
-                [&druck](QPagedPaintDevice &geraet) { return druck.Drucken(geraet); },
-                QStringLiteral("Dienstplan"));
+            const QByteArray inhalt
+                = PdfInhalt([&druck](QPagedPaintDevice &geraet) { return druck.Drucken(geraet); },
+                    QStringLiteral("Dienstplan"));
             // Exports are written again at will: no sync per file.
             datei = ErsatzSchreiben(pfad,
                 std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),

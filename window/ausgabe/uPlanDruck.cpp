@@ -135,8 +135,7 @@ void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche
     if (seite == 0 && !Geschlossen.isEmpty()) {
         maler.setFont(DruckSchrift(FussPunkte, false));
         zuHoehe = fuss.lineSpacing() * (Geschlossen.size() + 0.5);
-        maler.drawText(
-            QRectF(flaeche.left(), flaeche.top() + kopfHoehe, flaeche.width(), zuHoehe),
+        maler.drawText(QRectF(flaeche.left(), flaeche.top() + kopfHoehe, flaeche.width(), zuHoehe),
             Qt::AlignLeft | Qt::AlignTop, Geschlossen.join(u'\n'));
     }
     maler.restore();

@@ -392,9 +392,8 @@ void TPersonenDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &fla
 
 TAenderungsDruck::TAenderungsDruck(const TUebersichtBlatt &blatt, const QString &ausgehaengt,
     const QStringList &zeilen, const QDateTime &stand)
-    : Kopf(QStringLiteral("Änderungen seit dem Aushang vom ") + ausgehaengt
-          + QStringLiteral(" – ")
-          + QString::fromStdString(KwText(blatt.kalenderwoche.Nr, blatt.kalenderwoche.Jahr)))
+    : Kopf(QStringLiteral("Änderungen seit dem Aushang vom ") + ausgehaengt + QStringLiteral(" – ")
+        + QString::fromStdString(KwText(blatt.kalenderwoche.Nr, blatt.kalenderwoche.Jahr)))
     , Zeilen(zeilen.isEmpty() ? QStringList { QStringLiteral("Keine Änderungen") } : zeilen)
     , Stand(StandText(stand))
 {

@@ -101,8 +101,7 @@ class TPersonenDruck
 {
 public:
     // Only the rows of these employees, or all when null.
-    TPersonenDruck(
-        const TUebersichtBlatt &blatt, const TMitarbeiter *nur, const QDateTime &stand);
+    TPersonenDruck(const TUebersichtBlatt &blatt, const TMitarbeiter *nur, const QDateTime &stand);
 
     int Seiten() const { return static_cast<int>(Personen.size()); }
     bool Drucken(QPagedPaintDevice &geraet) const;

@@ -4,16 +4,16 @@
 #include "uDialoge.h"
 #include "uFehler.h"
 #include "uKalenderdatei.h"
-#include "uPlanDruck.h"
 #include "uPdfDateien.h"
+#include "uPlanDruck.h"
 #include "uPlanablage.h"
 #include "uUebersichtDruck.h"
 #include "uVeroeffentlichung.h"
 
 #include <QDate>
 #include <QDir>
-#include <QPrinter>
 #include <QPagedPaintDevice>
+#include <QPrinter>
 #include <QSettings>
 
 #include <ctime>
@@ -109,8 +109,8 @@ std::optional<QString> PlaeneJeMitarbeiter(QWidget *eltern, const TUebersichtBla
     return QStringLiteral("%1 Dienstpläne in %2 gespeichert").arg(dateien.size()).arg(*ordner);
 }
 
-std::optional<QString> AlsKalender(QWidget *eltern, const TUebersichtBlatt &blatt,
-    const TMitarbeiter *nur, TPlanablage *ablage)
+std::optional<QString> AlsKalender(
+    QWidget *eltern, const TUebersichtBlatt &blatt, const TMitarbeiter *nur, TPlanablage *ablage)
 {
     const std::optional<QString> ordner = Dialoge::OrdnerWaehlen(
         eltern, QStringLiteral("Als Kalender exportieren"), QDir::currentPath());

@@ -26,8 +26,8 @@ std::optional<QString> PersonenAlsPdf(
 std::optional<QString> PlaeneJeMitarbeiter(QWidget *eltern, const TUebersichtBlatt &blatt);
 // Against what the last export of the week wrote, kept in the plan file
 // (when there is one; a read-only one is read, not written).
-std::optional<QString> AlsKalender(QWidget *eltern, const TUebersichtBlatt &blatt,
-    const TMitarbeiter *nur, TPlanablage *ablage);
+std::optional<QString> AlsKalender(
+    QWidget *eltern, const TUebersichtBlatt &blatt, const TMitarbeiter *nur, TPlanablage *ablage);
 
 // The notice board's choices, kept in the settings; both off until the
 // user turns them on.
