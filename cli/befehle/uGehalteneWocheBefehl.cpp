@@ -32,7 +32,7 @@ void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &
                 aus << datei << '\n';
         // Remembered in the plan file for the next export, once the files
         // are in place; while a window holds the file it cannot be, and the
-        // next export writes these events as if new.
+        // next export is measured against the one remembered before.
         try {
             if (export_.stand != TVeroeffentlichung(ablage).KalenderStand(*auftrag.woche)) {
                 const std::unique_ptr<TPlanablage> schreiben = SchreibendOeffnen(auftrag);

@@ -121,13 +121,17 @@ std::optional<QString> AlsKalender(
         vorher = TVeroeffentlichung(*ablage).KalenderStand(blatt.kalenderwoche);
     const TKalenderExport export_ = KalenderExportieren(blatt.uebersicht,
         QDir::toNativeSeparators(*ordner).toStdString(), std::time(nullptr), vorher, nur);
-    // Remembered only once the files are in place; a read-only plan file
-    // (another window holds it) exports without remembering.
-    if (ablage != nullptr && !ablage->NurLesend() && export_.stand != vorher)
+    // Remembered only once the files are in place. A read-only plan file
+    // (another window holds it) exports without remembering, and says so:
+    // the next export is measured against the one remembered before.
+    QString status = QStringLiteral("%1 Kalenderdateien in %2 geschrieben")
+                         .arg(export_.dateien.size())
+                         .arg(*ordner);
+    if (ablage != nullptr && ablage->NurLesend())
+        status += QStringLiteral(", ihr Stand nicht gemerkt (die Plandatei wird nur gelesen)");
+    else if (ablage != nullptr && export_.stand != vorher)
         TVeroeffentlichung(*ablage).KalenderStandHalten(blatt.kalenderwoche, export_.stand);
-    return QStringLiteral("%1 Kalenderdateien in %2 geschrieben")
-        .arg(export_.dateien.size())
-        .arg(*ordner);
+    return status;
 }
 
 TAushangWahl AushangWahlLaden()
