@@ -7,6 +7,7 @@
 #include "uFarben.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanDokument.h"
+#include "uPlanablage.h"
 #include "uWoche.h"
 
 #include <QAction>
@@ -637,4 +638,16 @@ TEST_F(AushangTest, KalenderErinnertSichAnDenLetztenExport)
         return text.substr(von, text.find('\r', von) - von);
     };
     EXPECT_EQ(uid(nachher), uid(vorher));
+
+    // A window that only reads the plan file exports and says it could not
+    // remember; the remembered export stays the last one.
+    Zerstoeren();
+    TPlanablage anderer("plaene.db");
+    Starten();
+    ASSERT_TRUE(Dok().GetPlanablage()->NurLesend());
+    dialoge.WaehleDatei(ordner);
+    Menue("Kalender1");
+    EXPECT_TRUE(Status().endsWith(
+        QStringLiteral(", ihr Stand nicht gemerkt (die Plandatei wird nur gelesen)")))
+        << Status().toStdString();
 }
