@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 
 namespace
 {
@@ -46,6 +45,39 @@ std::optional<std::string> PdfText(const std::string &datei)
         text.append(puffer, n);
     EXPECT_EQ(::pclose(rohr), 0) << datei;
     return text;
+}
+
+// Whether the text holds hours as the printouts write them: "9,5", "26,67",
+// "9,5 / 26,67", "10 / 40".
+bool HatStunden(const std::string &text)
+{
+    const auto ziffer = [&text](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == ',' && ziffer(i - 1) && ziffer(i + 1))
+            return true;
+        if (text.compare(i, 3, " / ") == 0 && ziffer(i - 1) && ziffer(i + 3))
+            return true;
+    }
+    return false;
+}
+
+// "Stand: 21.12.2026, 06:10": digits where the pattern has 9.
+bool HatStand(const std::string &text)
+{
+    const std::string muster = "Stand: 99.99.9999, 99:99";
+    for (std::size_t von = text.find("Stand: "); von != std::string::npos;
+         von = text.find("Stand: ", von + 1)) {
+        bool passt = von + muster.size() <= text.size();
+        for (std::size_t i = 0; passt && i < muster.size(); ++i) {
+            const char c = text[von + i];
+            passt = muster[i] == '9' ? c >= '0' && c <= '9' : c == muster[i];
+        }
+        if (passt)
+            return true;
+    }
+    return false;
 }
 
 // Anna Berger (101) works Monday in the kitchen and at the buffet, Jörg
@@ -99,13 +131,11 @@ TEST_F(PersonalplanAushang, AushangHasNoSicknessAndNoHours)
     EXPECT_EQ(text->find("Urlaub"), std::string::npos) << *text;
     EXPECT_EQ(text->find("Stunden"), std::string::npos) << *text;
     // No hours: neither "9,5" nor "26,67" nor "9,5 / 26,67".
-    EXPECT_FALSE(std::regex_search(*text, std::regex("\\d,\\d|\\d / \\d"))) << *text;
+    EXPECT_FALSE(HatStunden(*text)) << *text;
     EXPECT_NE(text->find("Dienstplan KW 52/2026"), std::string::npos) << *text;
     EXPECT_NE(text->find("7:30–14:00 Küche 1"), std::string::npos) << *text;
     EXPECT_NE(text->find("abwesend"), std::string::npos) << *text;
-    EXPECT_TRUE(
-        std::regex_search(*text, std::regex("Stand: \\d\\d\\.\\d\\d\\.\\d{4}, \\d\\d:\\d\\d")))
-        << *text;
+    EXPECT_TRUE(HatStand(*text)) << *text;
 }
 
 TEST_F(PersonalplanAushang, AushangShowsVacationAndHoursOnlyWhenAsked)
@@ -127,6 +157,7 @@ TEST_F(PersonalplanAushang, AushangShowsVacationAndHoursOnlyWhenAsked)
     EXPECT_NE(text->find("abwesend"), std::string::npos) << *text;
     EXPECT_NE(text->find("Stunden / Soll"), std::string::npos) << *text;
     EXPECT_NE(text->find("9,5 / 26,67"), std::string::npos) << *text;
+    EXPECT_TRUE(HatStunden(*text));
 }
 
 TEST_F(PersonalplanAushang, DienstplaeneOnePdfPerEmployeeWithOnlyHisName)
