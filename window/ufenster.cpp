@@ -447,7 +447,9 @@ void TFensterFrm::Aushaengen1Click()
 {
     TPlanablage *ablage = Dokument->PlanablageAnlegen();
     if (ablage == nullptr)
-        throw EFehler(Dokument->NichtGehalten().toStdString());
+        throw EFehler(Dokument->NichtGehalten().isEmpty()
+                ? std::string("Der Plan kann hier nicht gehalten werden")
+                : Dokument->NichtGehalten().toStdString());
     const TUebersichtBlatt blatt = Blatt();
     const TAushang aushang { AushangZeit(DruckZeit()), GemerkteStrecken(blatt.uebersicht) };
     TVeroeffentlichung(*ablage).Aushaengen(blatt.kalenderwoche, aushang);
