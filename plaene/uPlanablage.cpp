@@ -91,11 +91,28 @@ CREATE TABLE wochen_soll (
 ) WITHOUT ROWID;
 )";
 
-// Version 3: what left the house of a week. Per week the events the last
+// Version 3: the operation's own closed days and the local holidays it
+// keeps. An own day is one date every year (jahr 0) or a dated day or
+// stretch (bis its last day); the local holidays by this program's keys.
+constexpr const char *SchemaV3 = R"(
+CREATE TABLE eigener_feiertag (
+  jahr INTEGER NOT NULL CHECK (jahr = 0 OR jahr BETWEEN 1990 AND 2100),
+  monat INTEGER NOT NULL CHECK (monat BETWEEN 1 AND 12),
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 31),
+  bis TEXT CHECK (bis IS NULL OR jahr <> 0),
+  name TEXT NOT NULL,
+  PRIMARY KEY (jahr, monat, tag)
+) WITHOUT ROWID;
+CREATE TABLE oertlicher_feiertag (
+  schluessel TEXT PRIMARY KEY
+) WITHOUT ROWID;
+)";
+
+// Version 4: what left the house of a week. Per week the events the last
 // calendar export wrote (so that the next one updates them in place and
 // cancels those that are gone), and when the week's plan was posted with
 // the stretches it showed then (so that later changes can be listed).
-constexpr const char *SchemaV3 = R"(
+constexpr const char *SchemaV4 = R"(
 CREATE TABLE kalender_ereignis (
   jahr INTEGER NOT NULL,
   kw INTEGER NOT NULL,
@@ -148,6 +165,11 @@ SELECT (SELECT count(*) FROM belegung
 )",
     "SELECT count(*) FROM tag_festlegung WHERE NOT (geschlossen IN (0, 1))",
     R"(
+SELECT count(*) FROM eigener_feiertag
+WHERE NOT (jahr = 0 OR jahr BETWEEN 1990 AND 2100) OR NOT (monat BETWEEN 1 AND 12)
+   OR NOT (tag BETWEEN 1 AND 31) OR NOT (bis IS NULL OR jahr <> 0)
+)",
+    R"(
 SELECT (SELECT count(*) FROM kalender_ereignis WHERE NOT (tag BETWEEN 1 AND 6) OR NOT (sequenz >= 0)
                                              OR NOT (abgesagt IN (0, 1)))
      + (SELECT count(*) FROM aushang_strecke WHERE NOT (tag BETWEEN 1 AND 6))
@@ -155,7 +177,7 @@ SELECT (SELECT count(*) FROM kalender_ereignis WHERE NOT (tag BETWEEN 1 AND 6) O
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <ostream>
 #include <set>
-#include <string>
 
 namespace fs = std::filesystem;
 
@@ -59,12 +58,8 @@ std::set<std::string> Inhalt(const fs::path &verzeichnis)
 struct Fall {
     const char *name;
     void (*machen)(const std::string &datei);
-    std::string grund;
+    const char *grund;
 };
-
-// The version this program writes, and one it does not know yet.
-const std::string Kennt = std::to_string(TPlanablage::SchemaVersion);
-const std::string Neuer = std::to_string(TPlanablage::SchemaVersion + 1);
 
 void PrintTo(const Fall &fall, std::ostream *os)
 {
@@ -97,6 +92,17 @@ TEST_P(UnlesbarePlandatei, WirdAbgelehntUndBleibtUnberuehrt)
 }
 
 const char *const Beschaedigt = "die Datei ist beschädigt oder unvollständig";
+
+// The version this program writes, and the messages that name it.
+const std::string Version = std::to_string(TPlanablage::SchemaVersion);
+const std::string NeuereVersion = "sie stammt von einer neueren Programmversion (Version "
+    + std::to_string(TPlanablage::SchemaVersion + 1) + ", dieses Programm kennt " + Version + ")";
+const std::string MinusEins
+    = "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses Programm kennt "
+    + Version + ")";
+const std::string Kleinste = "sie hat eine Version, die dieses Programm nicht kennt (Version "
+                             "-2147483648, dieses Programm kennt "
+    + Version + ")";
 
 INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
     ::testing::Values(Fall { "Text",
@@ -139,26 +145,23 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
         Fall { "Neuere Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
-                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = " + Neuer);
+                TSqlDatenbank(datei, false, false)
+                    .Ausfuehren(
+                        "PRAGMA user_version = " + std::to_string(TPlanablage::SchemaVersion + 1));
             },
-            "sie stammt von einer neueren Programmversion (Version " + Neuer
-                + ", dieses Programm kennt " + Kennt + ")" },
+            NeuereVersion.c_str() },
         Fall { "Negative Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -1");
             },
-            "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses "
-            "Programm kennt "
-                + Kennt + ")" },
+            MinusEins.c_str() },
         Fall { "Kleinste Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -2147483648");
             },
-            "sie hat eine Version, die dieses Programm nicht kennt (Version -2147483648, dieses "
-            "Programm kennt "
-                + Kennt + ")" },
+            Kleinste.c_str() },
         // A row that breaks a CHECK: the reading and the editing path agree.
         Fall { "Abwesenheit der Art 7",
             [](const std::string &datei) {
@@ -200,7 +203,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
 {
     {
         TPlanablage ablage(datei);
-        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Kennt);
+        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Version);
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");
@@ -216,7 +219,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     EXPECT_EQ(DateiLesen(datei), "");
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(LeereWoche(KW52));
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Kennt);
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Version);
     EXPECT_EQ(ablage.GehalteneWochen(2026).size(), 1u);
 }
 

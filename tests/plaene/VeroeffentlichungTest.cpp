@@ -59,8 +59,11 @@ TEST_F(PlaeneTest, EineDateiDerVorigenVersionWirdZumBearbeitenUmgestellt)
 {
     {
         TPlanablage ablage(datei);
+        // The tables of the latest version gone: the file as the version
+        // before left it.
         ablage.Datenbank().Ausfuehren("DROP TABLE kalender_ereignis; DROP TABLE aushang; "
-                                      "DROP TABLE aushang_strecke; PRAGMA user_version = 2");
+                                      "DROP TABLE aushang_strecke; PRAGMA user_version = "
+            + std::to_string(TPlanablage::SchemaVersion - 1));
     }
     TPlanablage ablage(datei);
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
