@@ -62,14 +62,14 @@ std::string TAushangBefehl::Aufruf() const
 
 std::string TAushangBefehl::Hilfe() const
 {
-    return "  --aushang DATEI   mit --woche: den Aushang (Wochenübersicht ohne Stunden, "
-           "Abwesenheiten als \"abwesend\") als PDF\n"
+    return "  --aushang DATEI.pdf  mit --woche: den Aushang als PDF schreiben (Wochenübersicht "
+           "ohne Stunden, Abwesenheiten als \"abwesend\")\n"
            "  --aushang-urlaub  mit --aushang: Urlaub als \"Urlaub\" zeigen (Krankheit nie)\n"
-           "  --aushang-stunden mit --aushang: die Stunden und das Soll zeigen\n"
-           "  --dienstplaene ORDNER\n"
-           "                    mit --woche: je Mitarbeiter ein PDF mit seinem Dienstplan in "
-           "ORDNER\n"
-           "  --aenderungen     mit --woche: die geänderten Schichten seit dem Aushang\n";
+           "  --aushang-stunden  mit --aushang: die Stunden und das Soll zeigen\n"
+           "  --dienstplaene ORDNER  mit --woche: je Mitarbeiter ein PDF mit seinem Dienstplan "
+           "in ORDNER\n"
+           "  --aenderungen  mit --woche: die geänderten Einsätze seit \"Plan aushängen\" "
+           "ausgeben\n";
 }
 
 // Reads the kept week as the window shows it; the plan file is opened
