@@ -1,0 +1,238 @@
+#include "uAbwesenheitsImport.h"
+
+#include "uAnsiUtf8.h"
+#include "uFehler.h"
+#include "uKalenderwoche.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+EDateiFehler NichtGelesen(const std::string &name)
+{
+    return EDateiFehler("Datei " + name + " kann nicht gelesen werden");
+}
+
+// The fields of a CSV line separated by ';', a field in double quotes may
+// hold ';' and doubled quotes. Nothing when a quote is not closed.
+std::optional<std::vector<std::string>> CsvFelder(std::string_view zeile)
+{
+    std::vector<std::string> felder(1);
+    bool zitat = false;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const char c = zeile[i];
+        if (zitat) {
+            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
+                felder.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                zitat = false;
+            } else {
+                felder.back() += c;
+            }
+        } else if (c == '"' && felder.back().empty()) {
+            zitat = true;
+        } else if (c == ';') {
+            felder.emplace_back();
+        } else {
+            felder.back() += c;
+        }
+    }
+    if (zitat)
+        return std::nullopt;
+    return felder;
+}
+
+std::optional<TDatum> DatumAusEinemText(const std::string &text)
+{
+    if (auto iso = DatumAusIso(text))
+        return iso;
+    return DatumAusText(text);
+}
+
+// A field as a message shows it: a long one is cut after a few words, at
+// a character's boundary (the text is UTF-8 by now).
+std::string Gezeigt(const std::string &feld)
+{
+    constexpr std::size_t Hoechstens = 40;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        if ((static_cast<unsigned char>(feld[i]) & 0xC0) == 0x80)
+            continue;
+        if (zeichen++ == Hoechstens)
+            return feld.substr(0, i) + "…";
+    }
+    return feld;
+}
+
+// The first control character (C0, DEL or C1) of a UTF-8 text, as "0x07".
+std::optional<std::string> Steuerzeichen(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        unsigned zeichen = 0x100;
+        if (c < 0x20 || c == 0x7F)
+            zeichen = c;
+        else if (c == 0xC2 && i + 1 < text.size()) {
+            const auto folge = static_cast<unsigned char>(text[i + 1]);
+            if (folge >= 0x80 && folge <= 0x9F)
+                zeichen = folge;
+        }
+        if (zeichen < 0x100) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", zeichen);
+            return std::string(hex);
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr const char *Feldnamen[] = { "Personalnummer", "von", "bis", "Art", "Bemerkung" };
+
+// Empty when the line is good; else the fault, in German.
+std::string AbwesenheitLesen(
+    std::string_view zeile, const std::vector<std::int32_t> *nummern, TAbwesenheit &ergebnis)
+{
+    const auto felder = CsvFelder(zeile);
+    if (!felder)
+        return "Anführungszeichen nicht geschlossen";
+    if (felder->size() < 4 || felder->size() > 5)
+        return "erwartet 4 oder 5 Felder (Personalnummer;von;bis;Art;Bemerkung), gefunden "
+            + std::to_string(felder->size());
+    const std::vector<std::string> &f = *felder;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        if (const auto steuer = Steuerzeichen(f[i]))
+            return std::string("Feld ") + Feldnamen[i] + " enthält das Steuerzeichen " + *steuer;
+    std::int32_t nr = 0;
+    {
+        std::istringstream ein(f[0]);
+        if (!(ein >> nr) || !ein.eof() || nr < 0)
+            return "Personalnummer \"" + Gezeigt(f[0]) + "\" ist keine Zahl";
+    }
+    if (nummern && std::find(nummern->begin(), nummern->end(), nr) == nummern->end())
+        return "Personalnummer " + Gezeigt(f[0]) + " gibt es in der Mitarbeiterdatei nicht";
+    const auto von = DatumAusEinemText(f[1]);
+    if (!von)
+        return "Datum \"" + Gezeigt(f[1]) + "\" ist ungültig (JJJJ-MM-TT oder TT.MM.JJJJ)";
+    const auto bis = DatumAusEinemText(f[2]);
+    if (!bis)
+        return "Datum \"" + Gezeigt(f[2]) + "\" ist ungültig (JJJJ-MM-TT oder TT.MM.JJJJ)";
+    if (*bis < *von)
+        return "das Ende liegt vor dem Beginn";
+    std::optional<TAbwesenheitsArt> art;
+    std::string klein = f[3];
+    for (char &c : klein)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto a : { TAbwesenheitsArt::Urlaub, TAbwesenheitsArt::Krank, TAbwesenheitsArt::Frei,
+             TAbwesenheitsArt::Sonstiges }) {
+        std::string soll(ArtText(a));
+        for (char &c : soll)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (klein == soll)
+            art = a;
+    }
+    if (!art)
+        return "Art \"" + Gezeigt(f[3]) + "\" ist keine von Urlaub, krank, frei, sonstiges";
+    ergebnis = { 0, nr, *von, *bis, *art, f.size() == 5 ? f[4] : std::string() };
+    return {};
+}
+
+// An absence without its Id, to find it among the kept ones.
+auto Schluessel(const TAbwesenheit &a)
+{
+    return std::tuple(a.PersNr, a.Von, a.Bis, a.Art, a.Bemerkung);
+}
+
+} // namespace
+
+std::string AbwesenheitsDateiLesen(std::istream &ein, const std::string &name)
+{
+    std::ostringstream inhalt;
+    char puffer[65536];
+    while (ein.read(puffer, sizeof puffer) || ein.gcount() > 0)
+        inhalt.write(puffer, ein.gcount());
+    // The loop ends at the end of the file or at a failed read: only the
+    // first is the whole file.
+    if (ein.bad() || !ein.eof())
+        throw NichtGelesen(name);
+    return std::move(inhalt).str();
+}
+
+std::string AbwesenheitsDateiLesen(const std::string &name)
+{
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EDateiFehler::NichtGeoeffnet(name);
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw EDateiFehler("Datei " + name + " ist keine Datei, die gelesen werden kann");
+    }
+    std::string inhalt;
+    char puffer[65536];
+    for (;;) {
+        const ssize_t gelesen = ::read(fd, puffer, sizeof puffer);
+        if (gelesen < 0 && errno == EINTR)
+            continue;
+        if (gelesen < 0) {
+            ::close(fd);
+            throw NichtGelesen(name);
+        }
+        if (gelesen == 0)
+            break;
+        inhalt.append(puffer, static_cast<std::size_t>(gelesen));
+    }
+    ::close(fd);
+    return inhalt;
+}
+
+TAbwesenheitsImport AbwesenheitenAuswerten(std::string_view inhalt,
+    const std::vector<std::int32_t> *nummern, const std::vector<TAbwesenheit> &gehalten)
+{
+    if (inhalt.starts_with("\xEF\xBB\xBF"))
+        inhalt.remove_prefix(3);
+    // Not UTF-8: the file is Windows-1252, byte for byte a character.
+    std::string umgewandelt;
+    if (!IstUtf8(inhalt)) {
+        umgewandelt = Utf8AusAnsi(inhalt);
+        inhalt = umgewandelt;
+    }
+    using TSchluessel = decltype(Schluessel(TAbwesenheit {}));
+    std::set<TSchluessel> bekannt;
+    for (const TAbwesenheit &a : gehalten)
+        bekannt.insert(Schluessel(a));
+
+    TAbwesenheitsImport ergebnis;
+    std::size_t anfang = 0;
+    for (int nr = 1; anfang < inhalt.size(); ++nr) {
+        const std::size_t ende = std::min(inhalt.find('\n', anfang), inhalt.size());
+        std::string_view zeile = inhalt.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        if (zeile.ends_with('\r'))
+            zeile.remove_suffix(1);
+        if (zeile.empty() || (nr == 1 && zeile == AbwesenheitenKopf))
+            continue;
+        TAbwesenheit abwesenheit;
+        const std::string grund = AbwesenheitLesen(zeile, nummern, abwesenheit);
+        if (!grund.empty())
+            ergebnis.Fehler.push_back("Zeile " + std::to_string(nr) + ": " + grund);
+        else if (!bekannt.insert(Schluessel(abwesenheit)).second)
+            ++ergebnis.Vorhanden;
+        else
+            ergebnis.Neue.push_back(std::move(abwesenheit));
+    }
+    return ergebnis;
+}
