@@ -155,6 +155,8 @@ auto Schluessel(const TAbwesenheit &a)
     return std::tuple(a.PersNr, a.Von, a.Bis, a.Art, a.Bemerkung);
 }
 
+using TSchluessel = decltype(Schluessel(TAbwesenheit {}));
+
 } // namespace
 
 std::string AbwesenheitsDateiLesen(std::istream &ein, const std::string &name)
@@ -199,8 +201,8 @@ std::string AbwesenheitsDateiLesen(const std::string &name)
     return inhalt;
 }
 
-TAbwesenheitsImport AbwesenheitenAuswerten(std::string_view inhalt,
-    const std::vector<std::int32_t> *nummern, const std::vector<TAbwesenheit> &gehalten)
+TAbwesenheitsImport AbwesenheitenAuswerten(
+    std::string_view inhalt, const std::vector<std::int32_t> *nummern)
 {
     if (inhalt.starts_with("\xEF\xBB\xBF"))
         inhalt.remove_prefix(3);
@@ -210,11 +212,7 @@ TAbwesenheitsImport AbwesenheitenAuswerten(std::string_view inhalt,
         umgewandelt = Utf8AusAnsi(inhalt);
         inhalt = umgewandelt;
     }
-    using TSchluessel = decltype(Schluessel(TAbwesenheit {}));
     std::set<TSchluessel> bekannt;
-    for (const TAbwesenheit &a : gehalten)
-        bekannt.insert(Schluessel(a));
-
     TAbwesenheitsImport ergebnis;
     std::size_t anfang = 0;
     for (int nr = 1; anfang < inhalt.size(); ++nr) {
@@ -235,4 +233,15 @@ TAbwesenheitsImport AbwesenheitenAuswerten(std::string_view inhalt,
             ergebnis.Neue.push_back(std::move(abwesenheit));
     }
     return ergebnis;
+}
+
+void GehalteneAuslassen(TAbwesenheitsImport &import, const std::vector<TAbwesenheit> &gehalten)
+{
+    std::set<TSchluessel> bekannt;
+    for (const TAbwesenheit &a : gehalten)
+        bekannt.insert(Schluessel(a));
+    const auto weg = std::remove_if(import.Neue.begin(), import.Neue.end(),
+        [&](const TAbwesenheit &a) { return bekannt.contains(Schluessel(a)); });
+    import.Vorhanden += static_cast<int>(import.Neue.end() - weg);
+    import.Neue.erase(weg, import.Neue.end());
 }

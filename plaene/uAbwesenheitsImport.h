@@ -32,9 +32,13 @@ std::string AbwesenheitsDateiLesen(std::istream &ein, const std::string &name);
 // Reads the file's bytes: UTF-8, with or without a byte order mark; a file
 // that is not valid UTF-8 is read as Windows-1252, as spreadsheets save
 // it. `nummern` (when given) are the personnel numbers that exist;
-// `gehalten` the absences kept already.
-TAbwesenheitsImport AbwesenheitenAuswerten(std::string_view inhalt,
-    const std::vector<std::int32_t> *nummern, const std::vector<TAbwesenheit> &gehalten);
+// A line that repeats an earlier one is counted in Vorhanden.
+TAbwesenheitsImport AbwesenheitenAuswerten(
+    std::string_view inhalt, const std::vector<std::int32_t> *nummern);
+
+// Leaves out of `import.Neue` the absences kept already (the same number,
+// dates, reason and remark), counting them in Vorhanden.
+void GehalteneAuslassen(TAbwesenheitsImport &import, const std::vector<TAbwesenheit> &gehalten);
 
 // The line of the file's head.
 inline constexpr std::string_view AbwesenheitenKopf = "Personalnummer;von;bis;Art;Bemerkung";

@@ -40,7 +40,7 @@ TEST(AbwesenheitsImport, LiestUtf8MitUndOhneBom)
                 + "Personalnummer;von;bis;Art;Bemerkung\r\n"
                   "1;2026-12-21;23.12.2026;Urlaub;Kur in Bad Tölz\r\n"
                   "2;2026-12-21;2026-12-21;KRANK\n",
-            nullptr, {});
+            nullptr);
         EXPECT_TRUE(gelesen.Fehler.empty());
         EXPECT_EQ(gelesen.Neue,
             (std::vector { Ab(1, Mo21, Mi23, TAbwesenheitsArt::Urlaub, "Kur in Bad Tölz"),
@@ -52,7 +52,7 @@ TEST(AbwesenheitsImport, LiestUtf8MitUndOhneBom)
 TEST(AbwesenheitsImport, EineDateiDieKeinUtf8IstIstWindows1252)
 {
     const TAbwesenheitsImport gelesen = AbwesenheitenAuswerten(
-        "1;2026-12-21;2026-12-23;Urlaub;Kur in Bad T\xF6lz, 20 \x80\n", nullptr, {});
+        "1;2026-12-21;2026-12-23;Urlaub;Kur in Bad T\xF6lz, 20 \x80\n", nullptr);
     ASSERT_TRUE(gelesen.Fehler.empty()) << gelesen.Fehler.front();
     ASSERT_EQ(gelesen.Neue.size(), 1u);
     EXPECT_EQ(gelesen.Neue[0].Bemerkung, "Kur in Bad Tölz, 20 €");
@@ -87,7 +87,7 @@ TEST(AbwesenheitsImport, SteuerzeichenWerdenAbgelehnt)
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
         const TAbwesenheitsImport gelesen = AbwesenheitenAuswerten(
-            "2;2026-12-21;2026-12-23;frei\n" + fall.zeile + "\n", nullptr, {});
+            "2;2026-12-21;2026-12-23;frei\n" + fall.zeile + "\n", nullptr);
         // The good line is not taken on its own either: the caller keeps nothing.
         ASSERT_EQ(gelesen.Fehler.size(), 1u);
         EXPECT_EQ(gelesen.Fehler[0], "Zeile 2" + fall.fehler.substr(7));
@@ -98,14 +98,17 @@ TEST(AbwesenheitsImport, SchonGehalteneUndDoppelteZeilenWerdenGezaehltNichtEinge
 {
     const std::vector<TAbwesenheit> gehalten
         = { { 17, 1, Mo21, Mi23, TAbwesenheitsArt::Urlaub, "Ski" } };
-    const TAbwesenheitsImport gelesen
+    TAbwesenheitsImport gelesen
         = AbwesenheitenAuswerten("1;2026-12-21;2026-12-23;Urlaub;Ski\n"
                                  "1;21.12.2026;23.12.2026;urlaub;Ski\n"
                                  "1;2026-12-21;2026-12-23;Urlaub;\n"
                                  "2;2026-12-21;2026-12-23;krank\n"
                                  "2;2026-12-21;2026-12-23;krank\n",
-            nullptr, gehalten);
+            nullptr);
     EXPECT_TRUE(gelesen.Fehler.empty());
+    // Lines 2 and 5 repeat lines 1 and 4.
+    EXPECT_EQ(gelesen.Vorhanden, 2);
+    GehalteneAuslassen(gelesen, gehalten);
     // The same absence without a remark is another one; line 5 repeats line 4.
     EXPECT_EQ(gelesen.Neue,
         (std::vector { Ab(1, Mo21, Mi23, TAbwesenheitsArt::Urlaub),
@@ -133,7 +136,7 @@ TEST(AbwesenheitsImport, LangeFelderWerdenInMeldungenGekuerzt)
             "sonstiges" },
     };
     for (const auto &fall : faelle) {
-        const TAbwesenheitsImport gelesen = AbwesenheitenAuswerten(fall.zeile, nullptr, {});
+        const TAbwesenheitsImport gelesen = AbwesenheitenAuswerten(fall.zeile, nullptr);
         ASSERT_EQ(gelesen.Fehler.size(), 1u);
         EXPECT_EQ(gelesen.Fehler[0], fall.fehler);
     }
@@ -147,7 +150,7 @@ TEST(AbwesenheitsImport, NummernDerMitarbeiterdateiUndFehlerJeZeile)
                                                                "3;2026-12-21;2026-12-23;Urlaub\n"
                                                                "2;2026-12-23;2026-12-21;Urlaub\n"
                                                                "2;\"2026-12-21;2026-12-23;Urlaub\n",
-        &nummern, {});
+        &nummern);
     EXPECT_EQ(gelesen.Fehler,
         (std::vector<std::string> {
             "Zeile 3: Personalnummer 3 gibt es in der Mitarbeiterdatei nicht",
