@@ -174,7 +174,8 @@ std::string AbwesenheitsDateiLesen(std::istream &ein, const std::string &name)
 
 std::string AbwesenheitsDateiLesen(const std::string &name)
 {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting for a writer: a pipe is refused below, not read.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw EDateiFehler::NichtGeoeffnet(name);
     struct stat info {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace std::chrono;
 
 namespace
@@ -86,8 +88,8 @@ TEST(AbwesenheitsImport, SteuerzeichenWerdenAbgelehnt)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const TAbwesenheitsImport gelesen = AbwesenheitenAuswerten(
-            "2;2026-12-21;2026-12-23;frei\n" + fall.zeile + "\n", nullptr);
+        const TAbwesenheitsImport gelesen
+            = AbwesenheitenAuswerten("2;2026-12-21;2026-12-23;frei\n" + fall.zeile + "\n", nullptr);
         // The good line is not taken on its own either: the caller keeps nothing.
         ASSERT_EQ(gelesen.Fehler.size(), 1u);
         EXPECT_EQ(gelesen.Fehler[0], "Zeile 2" + fall.fehler.substr(7));
@@ -98,13 +100,12 @@ TEST(AbwesenheitsImport, SchonGehalteneUndDoppelteZeilenWerdenGezaehltNichtEinge
 {
     const std::vector<TAbwesenheit> gehalten
         = { { 17, 1, Mo21, Mi23, TAbwesenheitsArt::Urlaub, "Ski" } };
-    TAbwesenheitsImport gelesen
-        = AbwesenheitenAuswerten("1;2026-12-21;2026-12-23;Urlaub;Ski\n"
-                                 "1;21.12.2026;23.12.2026;urlaub;Ski\n"
-                                 "1;2026-12-21;2026-12-23;Urlaub;\n"
-                                 "2;2026-12-21;2026-12-23;krank\n"
-                                 "2;2026-12-21;2026-12-23;krank\n",
-            nullptr);
+    TAbwesenheitsImport gelesen = AbwesenheitenAuswerten("1;2026-12-21;2026-12-23;Urlaub;Ski\n"
+                                                         "1;21.12.2026;23.12.2026;urlaub;Ski\n"
+                                                         "1;2026-12-21;2026-12-23;Urlaub;\n"
+                                                         "2;2026-12-21;2026-12-23;krank\n"
+                                                         "2;2026-12-21;2026-12-23;krank\n",
+        nullptr);
     EXPECT_TRUE(gelesen.Fehler.empty());
     // Lines 2 and 5 repeat lines 1 and 4.
     EXPECT_EQ(gelesen.Vorhanden, 2);
@@ -215,6 +216,9 @@ TEST(AbwesenheitsImport, EinOrdnerOderNichtsIstKeineDatei)
     std::filesystem::create_directory("ordner.csv");
     EXPECT_THROW(AbwesenheitsDateiLesen("ordner.csv"), EDateiFehler);
     EXPECT_THROW(AbwesenheitsDateiLesen("fehlt.csv"), EDateiFehler);
+    // A pipe would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo("rohr.csv", 0600), 0);
+    EXPECT_THROW(AbwesenheitsDateiLesen("rohr.csv"), EDateiFehler);
     DateiSchreiben("da.csv", "1;2026-12-21;2026-12-23;Urlaub\n");
     EXPECT_EQ(AbwesenheitsDateiLesen("da.csv"), "1;2026-12-21;2026-12-23;Urlaub\n");
 }
