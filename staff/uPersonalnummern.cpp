@@ -53,10 +53,26 @@ std::string Text(const std::map<std::int32_t, std::vector<std::string>> &namen)
     return text + " sind doppelt vergeben";
 }
 
+// Asked at every change of a kept week: the names are looked up only when
+// a number does repeat.
+bool Wiederholt(const TMaListe &liste, const TMaListe *dazu)
+{
+    std::vector<std::int32_t> nummern;
+    nummern.reserve(static_cast<std::size_t>(liste.Count() + (dazu ? dazu->Count() : 0)));
+    for (const TMaListe *l : { &liste, dazu })
+        if (l != nullptr)
+            for (std::int32_t i = 1; i <= l->Count(); ++i)
+                nummern.push_back(l->GetMitarbeiter(i)->GetPersNr());
+    std::sort(nummern.begin(), nummern.end());
+    return std::adjacent_find(nummern.begin(), nummern.end()) != nummern.end();
+}
+
 } // namespace
 
 std::string DoppeltePersonalnummern(const TMaListe &liste)
 {
+    if (!Wiederholt(liste, nullptr))
+        return {};
     std::map<std::int32_t, std::vector<std::string>> namen;
     Sammeln(liste, namen);
     return Text(namen);
@@ -64,6 +80,8 @@ std::string DoppeltePersonalnummern(const TMaListe &liste)
 
 std::string DoppeltePersonalnummern(const TMaListe &liste, const TMaListe &dazu)
 {
+    if (!Wiederholt(liste, &dazu))
+        return {};
     std::map<std::int32_t, std::vector<std::string>> namen;
     Sammeln(liste, namen);
     Sammeln(dazu, namen);
