@@ -6,16 +6,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <tuple>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -174,32 +172,18 @@ std::string AbwesenheitsDateiLesen(std::istream &ein, const std::string &name)
 
 std::string AbwesenheitsDateiLesen(const std::string &name)
 {
-    // Without waiting for a writer: a pipe is refused below, not read.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    // A pipe would wait for a writer, a folder reads as nothing: only a
+    // regular file is asked for its content.
+    std::error_code fehler;
+    const auto status = std::filesystem::status(name, fehler);
+    if (fehler || !std::filesystem::exists(status))
         throw EDateiFehler::NichtGeoeffnet(name);
-    struct stat info {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (!std::filesystem::is_regular_file(status))
         throw EDateiFehler("Datei " + name + " ist keine Datei, die gelesen werden kann");
-    }
-    std::string inhalt;
-    char puffer[65536];
-    for (;;) {
-        const ssize_t gelesen = ::read(fd, puffer, sizeof puffer);
-        if (gelesen < 0 && errno == EINTR)
-            continue;
-        if (gelesen < 0) {
-            ::close(fd);
-            throw NichtGelesen(name);
-        }
-        if (gelesen == 0)
-            break;
-        inhalt.append(puffer, static_cast<std::size_t>(gelesen));
-    }
-    ::close(fd);
-    return inhalt;
+    std::ifstream ein(name, std::ios::binary);
+    if (!ein)
+        throw EDateiFehler::NichtGeoeffnet(name);
+    return AbwesenheitsDateiLesen(ein, name);
 }
 
 TAbwesenheitsImport AbwesenheitenAuswerten(
