@@ -1,57 +1,19 @@
 #include "uAbwesenheitsImport.h"
 
-#include "uAnsiUtf8.h"
+#include "uCsv.h"
 #include "uFehler.h"
 #include "uKalenderwoche.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <system_error>
 #include <tuple>
 
 namespace
 {
-
-EDateiFehler NichtGelesen(const std::string &name)
-{
-    return EDateiFehler("Datei " + name + " kann nicht gelesen werden");
-}
-
-// The fields of a CSV line separated by ';', a field in double quotes may
-// hold ';' and doubled quotes. Nothing when a quote is not closed.
-std::optional<std::vector<std::string>> CsvFelder(std::string_view zeile)
-{
-    std::vector<std::string> felder(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (zitat) {
-            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
-                felder.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                zitat = false;
-            } else {
-                felder.back() += c;
-            }
-        } else if (c == '"' && felder.back().empty()) {
-            zitat = true;
-        } else if (c == ';') {
-            felder.emplace_back();
-        } else {
-            felder.back() += c;
-        }
-    }
-    if (zitat)
-        return std::nullopt;
-    return felder;
-}
 
 std::optional<TDatum> DatumAusEinemText(const std::string &text)
 {
@@ -157,55 +119,16 @@ using TSchluessel = decltype(Schluessel(TAbwesenheit {}));
 
 } // namespace
 
-std::string AbwesenheitsDateiLesen(std::istream &ein, const std::string &name)
-{
-    std::ostringstream inhalt;
-    char puffer[65536];
-    while (ein.read(puffer, sizeof puffer) || ein.gcount() > 0)
-        inhalt.write(puffer, ein.gcount());
-    // The loop ends at the end of the file or at a failed read: only the
-    // first is the whole file.
-    if (ein.bad() || !ein.eof())
-        throw NichtGelesen(name);
-    return std::move(inhalt).str();
-}
-
-std::string AbwesenheitsDateiLesen(const std::string &name)
-{
-    // A pipe would wait for a writer, a folder reads as nothing: only a
-    // regular file is asked for its content.
-    std::error_code fehler;
-    const auto status = std::filesystem::status(name, fehler);
-    if (fehler || !std::filesystem::exists(status))
-        throw EDateiFehler::NichtGeoeffnet(name);
-    if (!std::filesystem::is_regular_file(status))
-        throw EDateiFehler("Datei " + name + " ist keine Datei, die gelesen werden kann");
-    std::ifstream ein(name, std::ios::binary);
-    if (!ein)
-        throw EDateiFehler::NichtGeoeffnet(name);
-    return AbwesenheitsDateiLesen(ein, name);
-}
-
 TAbwesenheitsImport AbwesenheitenAuswerten(
     std::string_view inhalt, const std::vector<std::int32_t> *nummern)
 {
-    if (inhalt.starts_with("\xEF\xBB\xBF"))
-        inhalt.remove_prefix(3);
     // Not UTF-8: the file is Windows-1252, byte for byte a character.
-    std::string umgewandelt;
-    if (!IstUtf8(inhalt)) {
-        umgewandelt = Utf8AusAnsi(inhalt);
-        inhalt = umgewandelt;
-    }
+    const std::vector<std::string> zeilen = CsvZeilen(CsvText(inhalt));
     std::set<TSchluessel> bekannt;
     TAbwesenheitsImport ergebnis;
-    std::size_t anfang = 0;
-    for (int nr = 1; anfang < inhalt.size(); ++nr) {
-        const std::size_t ende = std::min(inhalt.find('\n', anfang), inhalt.size());
-        std::string_view zeile = inhalt.substr(anfang, ende - anfang);
-        anfang = ende + 1;
-        if (zeile.ends_with('\r'))
-            zeile.remove_suffix(1);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string &zeile = zeilen[i];
+        const int nr = static_cast<int>(i + 1);
         if (zeile.empty() || (nr == 1 && zeile == AbwesenheitenKopf))
             continue;
         TAbwesenheit abwesenheit;

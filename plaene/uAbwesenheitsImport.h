@@ -3,7 +3,6 @@
 #include "uAbwesenheiten.h"
 
 #include <cstdint>
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,16 +22,10 @@ struct TAbwesenheitsImport {
     std::vector<std::string> Fehler;
 };
 
-// The whole file; EDateiFehler when it is no regular file or a read fails
-// on the way, so that a file read in part is never taken for the whole.
-std::string AbwesenheitsDateiLesen(const std::string &name);
-// The same from a stream (`name` for the message).
-std::string AbwesenheitsDateiLesen(std::istream &ein, const std::string &name);
-
-// Reads the file's bytes: UTF-8, with or without a byte order mark; a file
-// that is not valid UTF-8 is read as Windows-1252, as spreadsheets save
-// it. `nummern` (when given) are the personnel numbers that exist;
-// A line that repeats an earlier one is counted in Vorhanden.
+// Reads the file's bytes (CsvDateiLesen gives them whole): UTF-8, with or
+// without a byte order mark; a file that is not valid UTF-8 is read as
+// Windows-1252, as spreadsheets save it. `nummern` (when given) are the personnel numbers that
+// exist; A line that repeats an earlier one is counted in Vorhanden.
 TAbwesenheitsImport AbwesenheitenAuswerten(
     std::string_view inhalt, const std::vector<std::int32_t> *nummern);
 

@@ -2,6 +2,7 @@
 
 #include "uAbwesenheitsImport.h"
 #include "uArgumente.h"
+#include "uCsv.h"
 #include "uFehler.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
@@ -27,7 +28,7 @@ int TAbwesenheitenEinlesenBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     // Read whole before anything else: a file read in part is no file.
-    const std::string inhalt = AbwesenheitsDateiLesen(*auftrag.einlesen);
+    const std::string inhalt = CsvDateiLesen(*auftrag.einlesen);
     // The staff file, when there is one, names the numbers that exist.
     std::vector<std::int32_t> nummern;
     const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);

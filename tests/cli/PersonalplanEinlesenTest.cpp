@@ -25,7 +25,7 @@ TEST(PersonalplanEinlesen, EinOrdnerIstKeineDateiUndNichtsWirdEingelesen)
     const Lauf lauf = Starte({ "--abwesenheiten-einlesen", "ab.csv", "mit.dat" });
     EXPECT_EQ(lauf.status, 2);
     EXPECT_EQ(lauf.aus, "");
-    EXPECT_EQ(lauf.fehler, "personalplan: Datei ab.csv ist keine Datei, die gelesen werden kann\n");
+    EXPECT_EQ(lauf.fehler, "personalplan: Datei ab.csv kann nicht geöffnet werden\n");
     EXPECT_FALSE(std::filesystem::exists("plaene.db"));
 }
 
