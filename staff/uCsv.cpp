@@ -114,8 +114,7 @@ std::optional<std::string> NichtInAnsi(std::string_view utf8)
     while (i > 0 && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
         --i;
     std::size_t laenge = 1;
-    while (
-        i + laenge < utf8.size() && (static_cast<unsigned char>(utf8[i + laenge]) & 0xC0) == 0x80)
+    while (i + laenge < utf8.size() && (static_cast<unsigned char>(utf8[i + laenge]) & 0xC0) == 0x80)
         ++laenge;
     return std::string(utf8.substr(i, laenge));
 }

@@ -1,12 +1,11 @@
 #include "uPlanDokument.h"
 
-#include "uPersonalnummern.h"
-
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
 #include "uDeutsch.h"
 #include "uFehler.h"
 #include "uMAListe.h"
+#include "uPersonalnummern.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanStand.h"
 #include "uPlanablage.h"

@@ -270,12 +270,12 @@ void TPersonaldatenSeite::Angleichen()
 
 void TPersonaldatenSeite::Tabfolge()
 {
-    const QWidget *folge[]
-        = { PersnrEdt, VornEdt, NachnEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt, MitLBox, MANeuBtn,
-              SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox, UrlaubCbox, FruehCbox,
-              SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox, DienstagCbox,
-              MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt, SollstundenEdt,
-              AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, EinlesenBtn, AbwesenheitenBtn };
+    const QWidget *folge[] = { PersnrEdt, VornEdt, NachnEdt, StrasseEdt, PlzEdt, OrtEdt, TelEdt,
+        MitLBox, MANeuBtn, SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox,
+        UrlaubCbox, FruehCbox, SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox,
+        DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt,
+        SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, EinlesenBtn,
+        AbwesenheitenBtn };
     for (std::size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
 }
