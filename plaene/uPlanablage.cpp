@@ -108,11 +108,55 @@ CREATE TABLE oertlicher_feiertag (
 ) WITHOUT ROWID;
 )";
 
-// Version 4: the contracts. Per personnel number one row per date from
+// Version 4: what left the house of a week. Per week the events the last
+// calendar export wrote (so that the next one updates them in place and
+// cancels those that are gone), and when the week's plan was posted with
+// the stretches it showed then (so that later changes can be listed).
+constexpr const char *SchemaV4 = R"(
+CREATE TABLE kalender_ereignis (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  uid TEXT NOT NULL,
+  datei TEXT NOT NULL,
+  persnr INTEGER NOT NULL,
+  nachname TEXT NOT NULL,
+  vorname TEXT NOT NULL,
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 6),
+  nummer INTEGER NOT NULL,
+  beginn INTEGER NOT NULL,
+  ende INTEGER NOT NULL,
+  arbeitsplatz TEXT NOT NULL,
+  titel TEXT NOT NULL,
+  sequenz INTEGER NOT NULL CHECK (sequenz >= 0),
+  stempel INTEGER NOT NULL,
+  abgesagt INTEGER NOT NULL CHECK (abgesagt IN (0, 1)),
+  PRIMARY KEY (jahr, kw, uid)
+) WITHOUT ROWID;
+CREATE TABLE aushang (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  zeit TEXT NOT NULL,
+  PRIMARY KEY (jahr, kw)
+) WITHOUT ROWID;
+CREATE TABLE aushang_strecke (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  persnr INTEGER NOT NULL,
+  nachname TEXT NOT NULL,
+  vorname TEXT NOT NULL,
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 6),
+  beginn INTEGER NOT NULL,
+  ende INTEGER NOT NULL,
+  arbeitsplatz TEXT NOT NULL
+);
+CREATE INDEX aushang_strecke_woche ON aushang_strecke (jahr, kw);
+)";
+
+// Version 5: the contracts. Per personnel number one row per date from
 // which a contract holds; the one in force on a date is the last that
 // began on or before it. Dates are ISO text, NULL where unknown; the kind
 // is TVertragsArt's number.
-constexpr const char *SchemaV4 = R"(
+constexpr const char *SchemaV5 = R"(
 CREATE TABLE vertrag (
   persnr INTEGER NOT NULL,
   gueltig_ab TEXT NOT NULL,
@@ -145,6 +189,11 @@ WHERE NOT (jahr = 0 OR jahr BETWEEN 1990 AND 2100) OR NOT (monat BETWEEN 1 AND 1
    OR NOT (tag BETWEEN 1 AND 31) OR NOT (bis IS NULL OR jahr <> 0)
 )",
     R"(
+SELECT (SELECT count(*) FROM kalender_ereignis WHERE NOT (tag BETWEEN 1 AND 6) OR NOT (sequenz >= 0)
+                                             OR NOT (abgesagt IN (0, 1)))
+     + (SELECT count(*) FROM aushang_strecke WHERE NOT (tag BETWEEN 1 AND 6))
+)",
+    R"(
 SELECT count(*) FROM vertrag
  WHERE NOT (wochenstunden BETWEEN 0 AND 168) OR NOT (art BETWEEN 0 AND 4)
     OR NOT (stundenlohn >= 0) OR NOT (urlaubstage BETWEEN 0 AND 366)
@@ -152,7 +201,7 @@ SELECT count(*) FROM vertrag
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4, SchemaV5 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

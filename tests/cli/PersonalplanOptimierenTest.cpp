@@ -20,7 +20,9 @@ const std::string Aufruf
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
-      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n";
+      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

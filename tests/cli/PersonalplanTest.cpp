@@ -30,7 +30,9 @@ const std::string Aufruf
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
-      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n";
+      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

@@ -210,3 +210,23 @@ TEST_F(VertraegeTest, GeaenderteWochenBisZumNaechstenVertrag)
     vertraege.Setzen(Vertrag(1, DatumVon(KW4, 1), 40.0), belegschaft.Liste());
     EXPECT_EQ(vertraege.GeaenderteWochen(1, KW2, 30.0), (std::vector { KW3 }));
 }
+
+// A file of the version before the contracts takes them once opened for
+// editing, and keeps its weeks.
+TEST_F(PlaeneTest, DateiOhneVertraegeWirdUmgestellt)
+{
+    {
+        TPlanablage ablage(datei);
+        ablage.SpeichereWoche(LeereWoche(KW2));
+        ablage.Datenbank().Ausfuehren("DROP TABLE vertrag; PRAGMA user_version = "
+            + std::to_string(TPlanablage::SchemaVersion - 1));
+    }
+    EXPECT_THROW(TPlanablage(datei, TPlanablage::TModus::NurLesen), EPlandateiFehler);
+    TPlanablage ablage(datei);
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
+        std::to_string(TPlanablage::SchemaVersion));
+    EXPECT_EQ(ablage.LadeWoche(KW2), LeereWoche(KW2));
+    Belegschaft b;
+    TVertraege(ablage).Setzen(Vertrag(1, Datum(2027, 1, 4), 20.0), b.Liste());
+    EXPECT_EQ(TVertraege(ablage).Alle().size(), 1u);
+}

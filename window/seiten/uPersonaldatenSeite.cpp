@@ -5,9 +5,11 @@
 #include "uBefehle.h"
 #include "uCsv.h"
 #include "uDialoge.h"
+#include "uFehler.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
 #include "uMitarbeiterCsv.h"
+#include "uPersonalnummern.h"
 #include "uPlanDokument.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
@@ -30,7 +32,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 // Everything the mask holds, already converted: a transfer into an employee
 // happens only once every field has been read without error.
@@ -329,7 +333,17 @@ TPersonaldatenSeite::MaskenWerte TPersonaldatenSeite::MaskeAuslesen() const
 
 void TPersonaldatenSeite::MaskeLesen(TMitarbeiter &m)
 {
-    MaskeAuslesen().SchreibeIn(m);
+    const MaskenWerte werte = MaskeAuslesen();
+    NummerPruefen(werte.persNr, &m);
+    werte.SchreibeIn(m);
+}
+
+void TPersonaldatenSeite::NummerPruefen(std::int32_t persNr, const TMitarbeiter *ausser)
+{
+    // Kept weeks, absences and targets know an employee by his number alone.
+    if (const std::string vergeben = PersonalnummerVergeben(Liste(), persNr, ausser);
+        !vergeben.empty())
+        throw EFehler(vergeben);
 }
 
 double TPersonaldatenSeite::GezeigteSollstunden(const TMitarbeiter &m) const
@@ -340,6 +354,7 @@ double TPersonaldatenSeite::GezeigteSollstunden(const TMitarbeiter &m) const
 bool TPersonaldatenSeite::MaskeUebertragen(TMitarbeiter &m)
 {
     const MaskenWerte werte = MaskeAuslesen();
+    NummerPruefen(werte.persNr, &m);
     TPlanablage *ablage = Dok->GetPlanablage();
     std::vector<TVertrag> geschichte;
     if (ablage != nullptr && Dok->HatKalenderwoche())
@@ -494,7 +509,7 @@ bool TPersonaldatenSeite::MaskeWeichtAb()
     TMitarbeiter vorher = m;
     gezeigt.SchreibeIn(vorher);
     TMitarbeiter nachher = m;
-    MaskeLesen(nachher);
+    MaskeAuslesen().SchreibeIn(nachher);
     std::array<unsigned char, TMitarbeiter::RecordGroesse> a {};
     std::array<unsigned char, TMitarbeiter::RecordGroesse> b {};
     vorher.SchreibeIn(a.data());
@@ -533,6 +548,7 @@ bool TPersonaldatenSeite::MaskeKlaeren()
 TMitarbeiter &TPersonaldatenSeite::MaskeUebernehmen()
 {
     const MaskenWerte werte = MaskeAuslesen();
+    NummerPruefen(werte.persNr, nullptr);
     TMitarbeiter &neu = Liste().Lager().Neu();
     werte.SchreibeIn(neu);
     Liste().Append(&neu);
@@ -625,6 +641,19 @@ void TPersonaldatenSeite::LadenBtnClick()
     if (!befund.empty()
         && !Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
             QString::fromStdString(befund) + QStringLiteral(".\n\nTrotzdem laden?")))
+        return;
+    // Loading appends: a number of the file that the list holds already
+    // (or the file twice) is named before the list takes it.
+    TMaListe dazu;
+    std::error_code fehler;
+    if (std::filesystem::is_regular_file(DateiPfad(*gewaehlt), fehler))
+        dazu.LoadFromFile(DateiPfad(*gewaehlt));
+    const std::string doppelt = DoppeltePersonalnummern(Liste(), dazu);
+    if (!doppelt.empty()
+        && !Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
+            QString::fromStdString(doppelt)
+                + QStringLiteral(".\n\nBis jede Nummer nur einmal vergeben ist, werden keine "
+                                 "Pläne gespeichert. Trotzdem laden?")))
         return;
     Dok->MitarbeiterLaden(*gewaehlt);
     emit StatusMelden(

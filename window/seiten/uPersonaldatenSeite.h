@@ -60,6 +60,8 @@ private:
     void Tabfolge();
     MaskenWerte MaskeAuslesen() const;
     void MaskeLesen(TMitarbeiter &m);
+    // EFehler naming the employee other than `ausser` who holds `persNr`.
+    void NummerPruefen(std::int32_t persNr, const TMitarbeiter *ausser);
     // MaskeLesen for an employee of the list. For someone with contracts,
     // Sollstunden typed are a contract change from the shown week's Monday
     // (asked from when, where kept weeks after it would change) and his
