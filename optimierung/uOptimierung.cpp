@@ -89,6 +89,9 @@ struct Modell {
     std::vector<int> moeglich;
     // Per employee the hours he is planned against (PlanSoll).
     std::vector<double> sollStunden;
+    // Per employee his weekly target before any credit: the contract's
+    // hours of the week, else his Sollstunden.
+    std::vector<double> wochenStunden;
     // Blocks someone may take, pinned ones included: the trivial bound.
     int erreichbar = 0;
     // Per employee the half hours left besides his pinned ones, in all and
@@ -219,8 +222,10 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
             modell.alle.push_back(m);
     }
     const int anzahl = static_cast<int>(modell.alle.size());
-    for (const TMitarbeiter *m : modell.alle)
+    for (const TMitarbeiter *m : modell.alle) {
         modell.sollStunden.push_back(PlanSoll(woche, *m, einstellungen));
+        modell.wochenStunden.push_back(woche.Wochenstunden(*m));
+    }
 
     // Pinned blocks per employee: per day the half hours he is busy.
     std::vector<std::vector<std::set<int>>> festeZeiten(
@@ -1169,7 +1174,7 @@ double KleinsterWert(const Modell &modell)
         if (modell.proMitarbeiter[e].empty())
             continue;
         const int soll
-            = static_cast<int>(std::floor(modell.alle[e]->GetSollstunden() * 2.0 + 1e-9));
+            = static_cast<int>(std::floor(modell.wochenStunden[e] * 2.0 + 1e-9));
         const int rest = std::max(0, soll - modell.festeBloecke[e]);
         luecke = std::max(luecke, rest - std::max(0, modell.moeglich[e] - modell.festeBloecke[e]));
     }
