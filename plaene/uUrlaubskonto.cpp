@@ -83,8 +83,8 @@ TUrlaubskonto::TTage TUrlaubskonto::Urlaubstage(const TMitarbeiter &m, int jahr)
     const TDatum heute = Heute();
     // A day of two absences of Urlaub counts once.
     std::vector<TDatum> gezaehlt;
-    for (const TAbwesenheit &a : TAbwesenheiten(Ablage).ImZeitraum(anfang, ende)) {
-        if (a.PersNr != m.GetPersNr() || a.Art != TAbwesenheitsArt::Urlaub)
+    for (const TAbwesenheit &a : UrlaubImJahr(jahr)) {
+        if (a.PersNr != m.GetPersNr())
             continue;
         const sys_days bis { std::min(a.Bis, ende) };
         for (sys_days d { std::max(a.Von, anfang) }; d <= bis; d += days { 1 }) {
@@ -109,7 +109,7 @@ TUrlaubsZeile TUrlaubskonto::Rechnen(const TMitarbeiter &m, int jahr, int tiefe)
 {
     TUrlaubsZeile z;
     z.Person = PlanPersonVon(m);
-    const std::vector<TVertrag> geschichte = TVertraege(Ablage).Geschichte(m.GetPersNr());
+    const std::vector<TVertrag> &geschichte = Geschichte(m.GetPersNr());
     if (const std::optional<TVertrag> v = JahresVertrag(geschichte, jahr)) {
         z.MitVertrag = v->Urlaubstage.has_value();
         z.Anspruch = v->Urlaubstage
@@ -128,6 +128,28 @@ TUrlaubsZeile TUrlaubskonto::Rechnen(const TMitarbeiter &m, int jahr, int tiefe)
     z.Geplant = tage.gesamt - tage.genommen;
     z.Rest = z.Anspruch + z.Uebertrag - z.Verfall - tage.gesamt;
     return z;
+}
+
+const std::vector<TAbwesenheit> &TUrlaubskonto::UrlaubImJahr(int jahr)
+{
+    auto gefunden = Urlaube.find(jahr);
+    if (gefunden == Urlaube.end()) {
+        std::vector<TAbwesenheit> urlaub;
+        for (TAbwesenheit &a : TAbwesenheiten(Ablage).ImZeitraum(
+                 year { jahr } / January / 1, year { jahr } / December / 31))
+            if (a.Art == TAbwesenheitsArt::Urlaub)
+                urlaub.push_back(std::move(a));
+        gefunden = Urlaube.emplace(jahr, std::move(urlaub)).first;
+    }
+    return gefunden->second;
+}
+
+const std::vector<TVertrag> &TUrlaubskonto::Geschichte(std::int32_t persNr)
+{
+    auto gefunden = Geschichten.find(persNr);
+    if (gefunden == Geschichten.end())
+        gefunden = Geschichten.emplace(persNr, TVertraege(Ablage).Geschichte(persNr)).first;
+    return gefunden->second;
 }
 
 TUrlaubsZeile TUrlaubskonto::Konto(const TMitarbeiter &m, int jahr)

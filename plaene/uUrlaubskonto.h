@@ -1,10 +1,14 @@
 #pragma once
 
+#include "uAbwesenheiten.h"
 #include "uBetriebsfeiertage.h"
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
 #include "uPlanablage.h"
+#include "uVertraege.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +52,8 @@ TDatum UrlaubsFrist(int jahr);
 
 // The vacation account from the contracts and the absences kept in the plan
 // file; the holidays are the operation's (TBetriebskalender::Betrieb).
-// Reads only.
+// Reads only, and each thing once: a handle answers from what the file held
+// when it first asked.
 class TUrlaubskonto
 {
 public:
@@ -68,7 +73,13 @@ private:
     };
     TTage Urlaubstage(const TMitarbeiter &m, int jahr);
     TUrlaubsZeile Rechnen(const TMitarbeiter &m, int jahr, int tiefe);
+    // Read once per handle: a year's account of a whole staff asks for the
+    // same years and numbers again and again.
+    const std::vector<TAbwesenheit> &UrlaubImJahr(int jahr);
+    const std::vector<TVertrag> &Geschichte(std::int32_t persNr);
 
     TPlanablage &Ablage;
     TBetrieb Betrieb;
+    std::map<int, std::vector<TAbwesenheit>> Urlaube;
+    std::map<std::int32_t, std::vector<TVertrag>> Geschichten;
 };

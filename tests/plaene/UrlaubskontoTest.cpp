@@ -167,6 +167,7 @@ TEST_F(UrlaubskontoTest, UebertragVerfaelltAmEinunddreissigstenMaerz)
     // A week more by 31 March (22.03.-27.03., Karfreitag 26.03. not
     // counted: five days) takes all six: nothing lapses.
     Urlaub(1, Datum(2027, 3, 22), Datum(2027, 3, 27));
-    EXPECT_DOUBLE_EQ(konto.Konto(ute, 2027).Verfall, 0.0);
-    EXPECT_DOUBLE_EQ(konto.Konto(ute, 2027).Rest, 24.0 + 6.0 - 10.0);
+    TUrlaubskonto danach(ablage);
+    EXPECT_DOUBLE_EQ(danach.Konto(ute, 2027).Verfall, 0.0);
+    EXPECT_DOUBLE_EQ(danach.Konto(ute, 2027).Rest, 24.0 + 6.0 - 10.0);
 }
