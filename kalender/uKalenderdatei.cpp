@@ -162,8 +162,10 @@ std::string KalenderUid(const TStrecke &strecke, std::string_view isoDatum)
     for (const char c : isoDatum)
         if (c != '-')
             uid += c;
-    char zeit[16];
-    std::snprintf(zeit, sizeof zeit, "T%02d%02d-", strecke.Beginn() / 60, strecke.Beginn() % 60);
+    // "T0730-": the stretch's start, hours and minutes without the colon.
+    std::string zeit = UhrzeitZweistellig(strecke.Beginn());
+    zeit.erase(2, 1);
+    zeit = 'T' + zeit + '-';
     char streu[24];
     std::snprintf(streu, sizeof streu, "-%016llx", static_cast<unsigned long long>(Streuwert(wer)));
     return uid + zeit + std::to_string(m.GetPersNr()) + streu + "@personalplaner";

@@ -1,5 +1,6 @@
 #include "uOptimierung.h"
 
+#include "uArbeitszeit.h"
 #include "uEinsatzRegel.h"
 #include "uPlanStand.h"
 
@@ -24,11 +25,6 @@ namespace
 {
 
 constexpr int TageProWoche = LetzterTag - ErsterTag + 1;
-// Ten hours of half-hour blocks.
-constexpr int BloeckeProTag = 20;
-// Eleven hours of rest and a day of 24, both in half hours.
-constexpr int RuheHalbstunden = 22;
-constexpr int TagHalbstunden = 48;
 // Assignments the solver is given at most: this many, or more with a longer
 // time limit. The solver's first LP of a larger model does not stop when
 // asked and outlasts the limit (40 workplaces and 150 employees: 440,000
@@ -101,6 +97,9 @@ struct Modell {
     std::vector<double> meiste;
     // Whether the flow got to its end (else grenze is the trivial bound).
     bool meisteFertig = false;
+    // The flow is the whole first stage: no rows of the rest or the breaks
+    // beyond what it models.
+    bool flussGenau = true;
     bool unvollstaendig = false;
 
     int NeueSpalte(double kosten_, double unten, double oben, bool ganz)
@@ -156,9 +155,10 @@ public:
         const auto &fz = Zeiten(m);
         int kuerzeste = -1;
         auto pruefen = [&](int abend, int morgen) {
-            const int ruhe = Ruhe(abend, morgen);
-            if (ruhe < RuheHalbstunden && (kuerzeste < 0 || ruhe * 30 < kuerzeste))
-                kuerzeste = ruhe * 30;
+            const int ruhe = RuhezeitMinuten(abend, morgen);
+            if (!RuhezeitGenuegt(Einstellungen.regeln, abend, morgen)
+                && (kuerzeste < 0 || ruhe < kuerzeste))
+                kuerzeste = ruhe;
         };
         if (Tag > ErsterTag)
             for (int z : fz[static_cast<std::size_t>(Tag - 1)])
@@ -168,10 +168,6 @@ public:
                 pruefen(Zeit, z);
         return kuerzeste;
     }
-
-    // Rest in half hours from the end of block abend to the start of block
-    // morgen on the next day.
-    static int Ruhe(int abend, int morgen) { return TagHalbstunden - abend + (morgen - 1); }
 
 private:
     const std::vector<std::set<int>> &Zeiten(const TMitarbeiter &m) const
@@ -198,6 +194,60 @@ double PlanSoll(const TWoche &woche, const TMitarbeiter &m, const TOptimierEinst
 int Halbstunden(double stunden)
 {
     return static_cast<int>(std::floor(stunden * 2.0 + 1e-9));
+}
+
+// The half hours of the week he may be planned: his target, and no more
+// than the week's limit.
+int WochenHalbstunden(double soll, const TArbeitszeitRegeln &regeln)
+{
+    return std::min(Halbstunden(soll), Halbstunden(regeln.HoechstWochenzeit));
+}
+
+// Breaks as the check sees them: more than PauseNach hours of work in a row
+// need a free gap of at least MindestPause between them. Where one free half
+// hour is break enough, every run of blocks one longer than allowed, with no
+// gap of the clock (the half hour at 12:00) long enough between them, must
+// leave one of them free. A longer break is not cut out of the grid's half
+// hours here: such a day then stays within PauseNach, which is safe.
+// zeiten: one employee's columns by day and block, fest his pinned blocks by
+// day; they count as work that cannot move.
+void PausenZeilen(Modell &modell, const TArbeitszeitRegeln &regeln,
+    const std::map<std::pair<int, int>, std::vector<int>> &zeiten,
+    const std::vector<std::set<int>> &fest)
+{
+    const int lauf = StundenMinuten(regeln.PauseNach) / BlockMinuten + 1;
+    const int pause = StundenMinuten(regeln.MindestPause);
+    const bool halbeStunde = pause <= BlockMinuten;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const std::set<int> &feste = fest[static_cast<std::size_t>(tag)];
+        const auto zeile = [&](int von, int bis) {
+            Zeile z;
+            int festIn = 0;
+            for (int block = von; block <= bis; ++block) {
+                festIn += feste.count(block) != 0 ? 1 : 0;
+                if (const auto it = zeiten.find({ tag, block }); it != zeiten.end())
+                    for (int k : it->second)
+                        z.eintraege.emplace_back(k, 1.0);
+            }
+            const int erlaubt = std::max(0, lauf - 1 - festIn);
+            if (static_cast<int>(z.eintraege.size()) > erlaubt) {
+                z.oben = erlaubt;
+                modell.zeilen.push_back(std::move(z));
+            }
+        };
+        if (!halbeStunde) {
+            zeile(1, TagesBloecke);
+            continue;
+        }
+        for (int von = 1; von + lauf - 1 <= TagesBloecke; ++von) {
+            const int bis = von + lauf - 1;
+            bool getrennt = false;
+            for (int block = von + 1; block <= bis && !getrennt; ++block)
+                getrennt = LueckeVor(block) >= pause;
+            if (!getrennt)
+                zeile(von, bis);
+        }
+    }
 }
 
 // The model of the week. Pinned blocks are constants: their holder is busy
@@ -256,8 +306,10 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         }
     }
 
-    const auto ruheVerletzt = [](int spaeterAbend, int frueherMorgen) {
-        return TModellLage::Ruhe(spaeterAbend, frueherMorgen) < RuheHalbstunden;
+    const TArbeitszeitRegeln &regeln = einstellungen.regeln;
+    modell.flussGenau = !einstellungen.ruhezeit && !regeln.PausePruefen;
+    const auto ruheVerletzt = [&regeln](int spaeterAbend, int frueherMorgen) {
+        return !RuhezeitGenuegt(regeln, spaeterAbend, frueherMorgen);
     };
     TModellLage lage(woche, einstellungen, nummer, festeZeiten);
 
@@ -265,12 +317,12 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     std::vector<std::vector<int>> tagRest(static_cast<std::size_t>(anzahl));
     for (int e = 0; e < anzahl; ++e) {
         const auto ue = static_cast<std::size_t>(e);
-        const int soll = Halbstunden(modell.sollStunden[ue]);
+        const int soll = WochenHalbstunden(modell.sollStunden[ue], regeln);
         stundenRest[ue] = std::max(0, soll - festeBloecke[ue]);
         tagRest[ue].assign(TageProWoche + 1, 0);
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
             tagRest[ue][static_cast<std::size_t>(tag)] = std::max(0,
-                BloeckeProTag
+                Halbstunden(regeln.HoechstTageszeit)
                     - static_cast<int>(festeZeiten[ue][static_cast<std::size_t>(tag)].size()));
     }
 
@@ -387,6 +439,8 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
                 }
             }
         }
+        if (regeln.PausePruefen)
+            PausenZeilen(modell, regeln, zuZeit[ue], festeZeiten[ue]);
     }
 
     modell.zeilenErsteStufe = modell.zeilen.size();
@@ -497,7 +551,7 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         int frei = 0;
         for (const auto &[tag, zeiten] : zeitenAmTag)
             frei += std::min(zeiten, tagRest[ue][static_cast<std::size_t>(tag)]);
-        const int soll = Halbstunden(modell.sollStunden[ue]);
+        const int soll = WochenHalbstunden(modell.sollStunden[ue], regeln);
         modell.moeglich[ue] = std::max(0, std::min(soll, festeBloecke[ue] + frei));
     }
     modell.proMitarbeiter = std::move(proMitarbeiter);
@@ -509,11 +563,11 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     return modell;
 }
 
-// Without the rest rule the first stage is a flow: hours from each employee
+// Without the rest rule and the breaks the first stage is a flow: hours from each employee
 // through his days and his half hours (one place at a time) to the blocks
 // he may take, one each. Augmenting the given assignments keeps every block
 // they staff staffed, by whoever the paths leave it to, and ends at the
-// most. With the rest rule it is a relaxation, so its value still bounds.
+// most. With either it is a relaxation, so its value still bounds.
 // Returns the assignments without the pinned blocks; `fertig` says whether
 // it got to the end before `frist` (else they only staff more than the start).
 std::vector<double> MeisteBloecke(const Modell &modell, const std::vector<double> &start,
@@ -1253,7 +1307,7 @@ void Eintragen(TWoche &woche, TMaListe &staff, const Modell &modell, const doubl
 }
 
 // A plan to start from: the greedy planner's, as far as the model allows it
-// (absences, ten hours a day and rest may take blocks from it); the
+// (absences, the day's limit, rest and breaks may take blocks from it); the
 // assignment columns only.
 std::vector<double> Startloesung(TWoche &woche, const Modell &modell)
 {
@@ -1402,7 +1456,7 @@ TWochenOptimierung::TWochenOptimierung(
     if (fertig)
         Zustand->modell.grenze
             = Zustand->modell.festBesetzt + Zuordnungen(Zustand->modell, Zustand->modell.meiste);
-    else if (!einstellungen.ruhezeit)
+    else if (Zustand->modell.flussGenau)
         Zustand->start = Zustand->modell.meiste;
     Zustand->loesung = Ergaenzt(Zustand->modell, Zustand->start);
     Zustand->ergebnis.bloecke = static_cast<int>(Zustand->modell.bloecke.size());
@@ -1442,7 +1496,8 @@ void TWochenOptimierung::Suchen()
     suche.festBesetzt = modell.festBesetzt;
     suche.bloecke = ergebnis.bloecke;
 
-    // First as many blocks as possible: without the rest rule the flow has
+    // First as many blocks as possible: without the rest rule and the
+    // breaks the flow has
     // found them, and nothing is left to search when the start already
     // staffs as many as the flow allows.
     const std::vector<double> &start = Zustand->start;
@@ -1453,7 +1508,7 @@ void TWochenOptimierung::Suchen()
     if (modell.festBesetzt + startBesetzt >= modell.grenze) {
         erste.bewiesen = true;
         erste.schranke = erste.wert;
-    } else if (!einstellungen.ruhezeit && modell.meisteFertig
+    } else if (modell.flussGenau && modell.meisteFertig
         && (einstellungen.abbrechen == nullptr || !einstellungen.abbrechen->load())) {
         // Taken only by a search that was not cancelled before it began.
         const double meiste = -static_cast<double>(modell.grenze - modell.festBesetzt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uArbeitszeitRegeln.h"
 #include "uMAListe.h"
 #include "uWoche.h"
 
@@ -14,9 +15,11 @@
 // The rules are the planner's own: the workplace's kind, the weekday, early or
 // late, status 0, nobody in two places at the same time, no more than the
 // hours left of the week's target (TWoche::WochenSoll), pinned blocks as
-// they are, closed days empty; further at most 10 hours a day, and, when
-// asked for, 11 hours of rest between two days. Absent employees get nothing
-// that day. Among the plans with the most staffed blocks it looks for the
+// they are, closed days empty; further the working-time rules as the check
+// (Pruefen) reads them from TOptimierEinstellungen::regeln: the day's and
+// the week's limit, the breaks when they are checked, and, when asked for,
+// the rest between two days. Times are the grid's clock (uUhr), the free
+// half hour at 12:00 included. Absent employees get nothing that day. Among the plans with the most staffed blocks it looks for the
 // largest smallest share of his possible hours that any available employee
 // gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within
 // a shift, and among those for the smallest largest shortfall against the
@@ -39,8 +42,12 @@ std::string FortschrittText(const TOptimierStand &stand, double vergangen, doubl
 
 struct TOptimierEinstellungen {
     double zeitSekunden = 10.0;
-    // Rest of at least 11 hours between the last block of a day and the first
-    // of the next.
+    // The rules the plan is checked against, every value of them: the day's
+    // and the week's limit always hold, the breaks when PausePruefen is set,
+    // the rest (MindestRuhezeit) when ruhezeit is set.
+    TArbeitszeitRegeln regeln;
+    // "Ruhezeit beim Planen einhalten": the rest between the last block of a
+    // day and the first of the next.
     bool ruhezeit = false;
     TAbwesenheitenProTag abwesend;
     // "Stundenkonto ausgleichen": each employee's Saldo over the weeks of

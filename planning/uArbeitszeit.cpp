@@ -14,35 +14,6 @@
 namespace
 {
 
-constexpr int BlockMinuten = 30;
-constexpr int TagMinuten = 24 * 60;
-
-// The start of every block, read once from the grid's time labels.
-const std::array<int, TagesBloecke> &Beginne()
-{
-    static const std::array<int, TagesBloecke> beginne = [] {
-        std::array<int, TagesBloecke> minuten {};
-        for (int block = 1; block <= TagesBloecke; ++block) {
-            const std::string_view zeit = BlockZeit(block);
-            const std::size_t doppelpunkt = zeit.find(':');
-            int stunden = 0;
-            for (const char c : zeit.substr(0, doppelpunkt))
-                stunden = stunden * 10 + (c - '0');
-            int min = 0;
-            for (const char c : zeit.substr(doppelpunkt + 1))
-                min = min * 10 + (c - '0');
-            minuten[static_cast<std::size_t>(block - 1)] = stunden * 60 + min;
-        }
-        return minuten;
-    }();
-    return beginne;
-}
-
-int Minuten(double stunden)
-{
-    return static_cast<int>(std::lround(stunden * 60.0));
-}
-
 std::string MinutenText(int minuten)
 {
     return StundenText(minuten / 60.0);
@@ -117,26 +88,9 @@ TBloecke BlockBereich(int von, int bis)
     return bloecke;
 }
 
-int BlockBeginn(int block)
-{
-    if (block < 1 || block > TagesBloecke)
-        throw EBereichsfehler();
-    return Beginne()[static_cast<std::size_t>(block - 1)];
-}
-
-int BlockEnde(int block)
-{
-    return BlockBeginn(block) + BlockMinuten;
-}
-
-int RuhezeitMinuten(int letzterBlock, int ersterBlock)
-{
-    return TagMinuten - BlockEnde(letzterBlock) + BlockBeginn(ersterBlock);
-}
-
 bool RuhezeitGenuegt(const TArbeitszeitRegeln &regeln, int letzterBlock, int ersterBlock)
 {
-    return RuhezeitMinuten(letzterBlock, ersterBlock) >= Minuten(regeln.MindestRuhezeit);
+    return RuhezeitMinuten(letzterBlock, ersterBlock) >= StundenMinuten(regeln.MindestRuhezeit);
 }
 
 std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &tag)
@@ -348,10 +302,10 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
     }
 
     const TAbwesenheitsLage abwesenheit(Abwesend);
-    const int tageszeit = Minuten(Regeln.HoechstTageszeit);
-    const int pauseNach = Minuten(Regeln.PauseNach);
-    const int mindestPause = Minuten(Regeln.MindestPause);
-    const int ruhezeit = Minuten(Regeln.MindestRuhezeit);
+    const int tageszeit = StundenMinuten(Regeln.HoechstTageszeit);
+    const int pauseNach = StundenMinuten(Regeln.PauseNach);
+    const int mindestPause = StundenMinuten(Regeln.MindestPause);
+    const int ruhezeit = StundenMinuten(Regeln.MindestRuhezeit);
 
     for (std::size_t t = 0; t < tage.size(); ++t) {
         const TTagBereich &tag = tage[t];
@@ -481,7 +435,7 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
             v->zellen.push_back(zelle(e[i]));
         }
     };
-    jenseits(Minuten(Regeln.HoechstWochenzeit), TRegel::Wochenzeit,
+    jenseits(StundenMinuten(Regeln.HoechstWochenzeit), TRegel::Wochenzeit,
         MinutenText(woche) + " Std. in der Woche");
     // The target may be any real number; a thousandth of a minute absorbs
     // the rounding of its sum.
@@ -541,7 +495,7 @@ std::optional<TVerstoss> TArbeitszeitPruefung::Ruhezeit(
         return std::nullopt;
     const int erster = std::countr_zero(bloecke.to_ulong()) + 1;
     const int ruhe = RuhezeitMinuten(letzter, erster);
-    if (ruhe >= Minuten(Regeln.MindestRuhezeit))
+    if (ruhe >= StundenMinuten(Regeln.MindestRuhezeit))
         return std::nullopt;
     TVerstoss v { tag, &m, TRegel::Ruhezeit,
         "Ruhezeit " + MinutenText(ruhe) + " Std. (" + std::string(Kurzname(tag - 1)) + "→"

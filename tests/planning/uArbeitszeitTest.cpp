@@ -102,6 +102,12 @@ TEST(Arbeitszeit, BlockzeitenFolgenDenZeilenDesRasters)
     EXPECT_EQ(BlockEnde(26), 21 * 60);
     EXPECT_THROW(BlockBeginn(0), EBereichsfehler);
     EXPECT_THROW(BlockBeginn(27), EBereichsfehler);
+    // The free half hour at 12:00 is the only gap between blocks.
+    for (int block = 2; block <= TagesBloecke; ++block)
+        EXPECT_EQ(LueckeVor(block), block == 10 ? 30 : 0) << block;
+    EXPECT_THROW(LueckeVor(1), EBereichsfehler);
+    EXPECT_EQ(UhrzeitZweistellig(BlockBeginn(1)), "07:30");
+    EXPECT_EQ(UhrzeitZweistellig(BlockEnde(26)), "21:00");
 
     EXPECT_EQ(RuhezeitMinuten(26, 1), 10 * 60 + 30);
     EXPECT_EQ(RuhezeitMinuten(25, 1), 11 * 60);

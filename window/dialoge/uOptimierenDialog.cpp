@@ -14,7 +14,8 @@
 #include <memory>
 
 TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
-    double sekunden, std::function<double(const TMitarbeiter &)> saldo)
+    double sekunden, const TArbeitszeitRegeln &regeln,
+    std::function<double(const TMitarbeiter &)> saldo)
 {
     std::atomic<bool> abbrechen { false };
     QProgressDialog dialog(eltern);
@@ -37,6 +38,7 @@ TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaLi
     einstellungen.zeitSekunden = sekunden;
     // The planner's option "Ruhezeit beim Planen einhalten" is the solver's hard rule too.
     einstellungen.ruhezeit = woche.GetRuhezeitEinhalten();
+    einstellungen.regeln = regeln;
     einstellungen.abbrechen = &abbrechen;
     einstellungen.saldo = std::move(saldo);
     // The last stand the search reported, shown with the time gone and left,
