@@ -19,11 +19,10 @@
 // (Pruefen) reads them from TOptimierEinstellungen::regeln: the day's and
 // the week's limit, the breaks when they are checked, and, when asked for,
 // the rest between two days. Times are the grid's clock (uUhr), the free
-// half hour at 12:00 included. Absent employees get nothing that day. Among the plans with the most staffed blocks it looks for the
-// largest smallest share of his possible hours that any available employee
-// gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within
-// a shift, and among those for the smallest largest shortfall against the
-// target.
+// half hour at 12:00 included. Absent employees get nothing that day. Among the plans with the most
+// staffed blocks it looks for the largest smallest share of his possible hours that any available
+// employee gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within a shift, and
+// among those for the smallest largest shortfall against the target.
 
 // An employee on a day (1..6) on which he is away.
 using TAbwesenheitenProTag = std::set<std::pair<const TMitarbeiter *, int>>;
