@@ -235,9 +235,29 @@ void BloeckeLesen(TAufbau &a, TWoche &woche)
     }
 }
 
+// The half hours of a day he may work. With the breaks on, the rows of
+// PausenZeilen give a day of more than PauseNach a free gap; where that is
+// not the whole day's break, or the long break is asked, the day stays
+// below where it would be needed: the model does not cut longer breaks out
+// of the grid's half hours.
+int TagesHalbstunden(const TArbeitszeitRegeln &regeln)
+{
+    int tag = Halbstunden(regeln.HoechstTageszeit);
+    if (!regeln.PausePruefen)
+        return tag;
+    tag = std::min(tag, Halbstunden(regeln.PauseLangAb));
+    const bool kurzeGesichert = StundenMinuten(regeln.MindestPause) <= BlockMinuten
+        && StundenMinuten(regeln.PauseKurz) <= BlockMinuten
+        && StundenMinuten(regeln.PauseNach) <= StundenMinuten(regeln.PauseKurzAb);
+    if (!kurzeGesichert)
+        tag = std::min(tag, Halbstunden(regeln.PauseKurzAb));
+    return tag;
+}
+
 // The week's limit and target, and the day's limit, less the pinned blocks.
 void RestBerechnen(TAufbau &a)
 {
+    const int tagesGrenze = TagesHalbstunden(a.regeln);
     a.stundenRest.assign(static_cast<std::size_t>(a.Anzahl()), 0);
     a.tagRest.assign(static_cast<std::size_t>(a.Anzahl()), {});
     for (int e = 0; e < a.Anzahl(); ++e) {
@@ -247,7 +267,7 @@ void RestBerechnen(TAufbau &a)
         a.tagRest[ue].assign(TageProWoche + 1, 0);
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
             a.tagRest[ue][static_cast<std::size_t>(tag)] = std::max(0,
-                Halbstunden(a.regeln.HoechstTageszeit)
+                tagesGrenze
                     - static_cast<int>(a.festeZeiten[ue][static_cast<std::size_t>(tag)].size()));
     }
 }

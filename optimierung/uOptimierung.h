@@ -17,8 +17,10 @@
 // hours left of the week's target (TWoche::WochenSoll), pinned blocks as
 // they are, closed days empty; further the working-time rules as the check
 // (Pruefen) reads them from TOptimierEinstellungen::regeln: the day's and
-// the week's limit, the breaks when they are checked, and, when asked for,
-// the rest between two days. Times are the grid's clock (uUhr), the free
+// the week's limit, the breaks when they are checked (a day too long for
+// the break it would need stays shorter), and the rest between two days
+// unless switched off. The stretches a day and the shortest stretch are
+// not yet kept: the model plans half hours. Times are the grid's clock (uUhr), the free
 // half hour at 12:00 included. Absent employees get nothing that day. Among the plans with the most
 // staffed blocks it looks for the largest smallest share of his possible hours that any available
 // employee gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within a shift, and
@@ -45,9 +47,9 @@ struct TOptimierEinstellungen {
     // and the week's limit always hold, the breaks when PausePruefen is set,
     // the rest (MindestRuhezeit) when ruhezeit is set.
     TArbeitszeitRegeln regeln;
-    // "Ruhezeit beim Planen einhalten": the rest between the last block of a
-    // day and the first of the next.
-    bool ruhezeit = false;
+    // The rest between the last block of a day and the first of the next;
+    // on unless asked otherwise.
+    bool ruhezeit = true;
     TAbwesenheitenProTag abwesend;
     // "Stundenkonto ausgleichen": each employee's Saldo over the weeks of
     // the year before this one. Given, he is planned against his week's

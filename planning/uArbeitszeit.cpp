@@ -49,27 +49,6 @@ bool Gleich(const TVerstoss &a, const TVerstoss &b)
 
 } // namespace
 
-std::string_view RegelText(TRegel regel)
-{
-    switch (regel) {
-    case TRegel::Ruhezeit:
-        return "Ruhezeit";
-    case TRegel::Tageszeit:
-        return "Arbeitszeit am Tag";
-    case TRegel::Pause:
-        return "Pause";
-    case TRegel::Wochenzeit:
-        return "Arbeitszeit in der Woche";
-    case TRegel::UeberSoll:
-        return "Über Soll";
-    case TRegel::Doppelbelegung:
-        return "Doppelt eingeplant";
-    case TRegel::NichtVerfuegbar:
-        return "Nicht verfügbar";
-    }
-    throw EBereichsfehler();
-}
-
 std::string Kurztext(const TVerstoss &verstoss)
 {
     if (verstoss.regel != TRegel::Ruhezeit)
@@ -307,6 +286,11 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
     const int mindestPause = StundenMinuten(Regeln.MindestPause);
     const int ruhezeit = StundenMinuten(Regeln.MindestRuhezeit);
 
+    int woche = 0;
+    for (const TTagBereich &tag : tage)
+        woche += std::popcount(tag.bloecke) * BlockMinuten;
+    const double soll = Soll ? Soll(m) : m.GetSollstunden();
+
     for (std::size_t t = 0; t < tage.size(); ++t) {
         const TTagBereich &tag = tage[t];
         auto zellenVon = [&](TVerstoss &v, auto passt) {
@@ -376,11 +360,14 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
             int von = 0;
             int bis = 0;
             int inFolge = 0;
+            bool ohnePause = false;
             auto abschliessen = [&] {
-                if (inFolge > pauseNach)
+                if (inFolge > pauseNach) {
+                    ohnePause = true;
                     zellenVon(
                         neu(tag.tag, TRegel::Pause, MinutenText(inFolge) + " Std. ohne Pause"),
                         [&](const TEinsatz &x) { return x.block >= von && x.block <= bis; });
+                }
             };
             for (int block = 1; block <= TagesBloecke; ++block) {
                 if ((tag.bloecke & (1u << (block - 1))) == 0)
@@ -395,6 +382,54 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
                 inFolge += BlockMinuten;
             }
             abschliessen();
+            // The breaks of the whole day: the free time between its first
+            // and last block, the half hour at 12:00 included. A day already
+            // listed for work in a row is not listed twice.
+            const int erster = std::countr_zero(tag.bloecke) + 1;
+            const int letzter = std::bit_width(tag.bloecke);
+            const int frei = BlockEnde(letzter) - BlockBeginn(erster) - arbeit;
+            const int noetig = arbeit > StundenMinuten(Regeln.PauseLangAb)
+                ? StundenMinuten(Regeln.PauseLang)
+                : arbeit > StundenMinuten(Regeln.PauseKurzAb) ? StundenMinuten(Regeln.PauseKurz)
+                                                              : 0;
+            if (!ohnePause && frei < noetig)
+                zellenVon(
+                    neu(tag.tag, TRegel::Pause,
+                        MinutenText(arbeit) + " Std. Arbeit, " + MinutenText(frei) + " Std. Pause"),
+                    alleZellen);
+        }
+
+        // The day's stretches: runs of work whose gaps are breaks.
+        const int trennung = StundenMinuten(Regeln.PauseLang);
+        std::vector<std::pair<int, int>> einsaetze;
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            if ((tag.bloecke & (1u << (block - 1))) == 0)
+                continue;
+            if (einsaetze.empty()
+                || BlockBeginn(block) - BlockEnde(einsaetze.back().second) > trennung)
+                einsaetze.emplace_back(block, block);
+            else
+                einsaetze.back().second = block;
+        }
+        if (Regeln.EinsaetzeAmTag > 0 && static_cast<int>(einsaetze.size()) > Regeln.EinsaetzeAmTag)
+            zellenVon(neu(tag.tag, TRegel::Einsaetze,
+                          std::to_string(einsaetze.size()) + " Einsätze am "
+                              + std::string(TagName(tag.tag))),
+                alleZellen);
+        const int mindesteinsatz = StundenMinuten(Regeln.Mindesteinsatz);
+        for (const auto &[von, bis] : einsaetze) {
+            int dauer = 0;
+            for (int block = von; block <= bis; ++block)
+                dauer += (tag.bloecke & (1u << (block - 1))) != 0 ? BlockMinuten : 0;
+            // Shorter is allowed where he had less than that left of his
+            // target besides his other work of the week.
+            const double uebrig = soll * 60.0 - (woche - dauer);
+            if (dauer >= mindesteinsatz || uebrig < mindesteinsatz - 1e-3)
+                continue;
+            zellenVon(neu(tag.tag, TRegel::Mindesteinsatz,
+                          MinutenText(dauer) + " Std. Einsatz (" + UhrzeitText(BlockBeginn(von))
+                              + "–" + UhrzeitText(BlockEnde(bis)) + ")"),
+                [&](const TEinsatz &x) { return x.block >= von && x.block <= bis; });
         }
 
         if (t > 0 && tage[t - 1].tag + 1 == tag.tag) {
@@ -416,9 +451,6 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
 
     // Limits of the week: the breach shows on the day the limit is passed,
     // with the blocks beyond it.
-    int woche = 0;
-    for (const TTagBereich &tag : tage)
-        woche += std::popcount(tag.bloecke) * BlockMinuten;
     auto jenseits = [&](double grenze, TRegel regel, std::string detail) {
         if (woche <= grenze)
             return;
@@ -439,7 +471,6 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
         MinutenText(woche) + " Std. in der Woche");
     // The target may be any real number; a thousandth of a minute absorbs
     // the rounding of its sum.
-    const double soll = Soll ? Soll(m) : m.GetSollstunden();
     jenseits((soll + Regeln.ErlaubtUeberSoll) * 60.0 + 1e-3, TRegel::UeberSoll,
         StundenText(woche / 60.0 - soll) + " Std. über Soll");
 
@@ -471,6 +502,9 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Kandidat(
     std::sort(einsaetze.begin(), einsaetze.end());
 
     std::vector<TVerstoss> nachher = Bewerten(m, einsaetze);
+    // A stretch given by hand grows block by block: how short it is, is the
+    // finished plan's to say, not every step's.
+    std::erase_if(nachher, [](const TVerstoss &v) { return v.regel == TRegel::Mindesteinsatz; });
     if (person == nullptr)
         return nachher;
     std::erase_if(nachher, [&](const TVerstoss &v) {

@@ -107,7 +107,8 @@ public:
     // What giving employee m these blocks of the workplace spalte on that
     // day would break: the breaches he would have afterwards that he does
     // not have now (a limit already passed and passed further shows with its
-    // new figure), in the order of Pruefen. spalte must be a column of that
+    // new figure), in the order of Pruefen; the shortest stretch is left
+    // to the finished plan. spalte must be a column of that
     // day in the plan, else it is a range error.
     std::vector<TVerstoss> Kandidat(
         const TMitarbeiter &m, int tag, int spalte, const TBloecke &bloecke) const;

@@ -23,6 +23,10 @@ TOptimierEinstellungen Einstellungen(bool ruhezeit = false)
     TOptimierEinstellungen e;
     e.zeitSekunden = 20.0;
     e.ruhezeit = ruhezeit;
+    // The weeks here were worked out by hand without breaks (a whole shift
+    // in one hand is 6.5 h in a row); the breaks, on by default, have tests
+    // of their own (KeepsEveryValueOfTheRules).
+    e.regeln.PausePruefen = false;
     return e;
 }
 
@@ -374,8 +378,10 @@ TEST(WocheOptimieren, KeepsEveryValueOfTheRules)
             [](TArbeitszeitRegeln &r) { r.HoechstTageszeit = 6.0; } },
         { "a 20 h week", TRegel::Wochenzeit, false,
             [](TArbeitszeitRegeln &r) { r.HoechstWochenzeit = 20.0; } },
-        { "half an hour after 6 h", TRegel::Pause, false,
-            [](TArbeitszeitRegeln &r) { r.PausePruefen = true; } },
+        { "the law's breaks, as by default", TRegel::Pause, false,
+            [](TArbeitszeitRegeln &r) { r.PausePruefen = TArbeitszeitRegeln {}.PausePruefen; } },
+        { "the law's breaks with the rest", TRegel::Pause, true,
+            [](TArbeitszeitRegeln &r) { r.PausePruefen = TArbeitszeitRegeln {}.PausePruefen; } },
         { "an hour after 4 h", TRegel::Pause, false,
             [](TArbeitszeitRegeln &r) {
                 r.PausePruefen = true;
@@ -395,7 +401,8 @@ TEST(WocheOptimieren, KeepsEveryValueOfTheRules)
                 auto woche = AlltagsWoche();
                 auto einstellungen = Einstellungen(fall.ruhezeit);
                 einstellungen.zeitSekunden = 1.0;
-                TArbeitszeitRegeln regeln;
+                // Against the rules without breaks, the value alone changed.
+                TArbeitszeitRegeln regeln = einstellungen.regeln;
                 fall.setzen(regeln);
                 if (mitRegeln)
                     einstellungen.regeln = regeln;

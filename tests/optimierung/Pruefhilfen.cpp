@@ -29,6 +29,10 @@ std::vector<std::string> NeueVerstoesse(
     for (const TVerstoss &v : Gepruefte(woche, regeln, false)) {
         if (v.regel == TRegel::Ruhezeit && !ruhezeit)
             continue;
+        // The block model plans half hours, not stretches: how many a day
+        // and how short are not yet its rules.
+        if (v.regel == TRegel::Einsaetze || v.regel == TRegel::Mindesteinsatz)
+            continue;
         const bool wochenGrenze = v.regel == TRegel::Wochenzeit || v.regel == TRegel::UeberSoll;
         const bool vonFesten = std::any_of(feste.begin(), feste.end(), [&](const TVerstoss &f) {
             return f.mitarbeiter == v.mitarbeiter && f.regel == v.regel

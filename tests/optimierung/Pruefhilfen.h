@@ -14,7 +14,8 @@
 // blocks alone do not already break, one line each ("Dienstag, Abel:
 // Ruhezeit Ruhezeit 10,5 Std. (Mo→Di)"). The week's limits count as the pins'
 // wherever the pins alone pass them, as they show on the day they are
-// passed. Without ruhezeit the rest is left out.
+// passed. Without ruhezeit the rest is left out, and the stretches a day
+// and the shortest stretch always, which the optimiser does not yet plan.
 std::vector<std::string> NeueVerstoesse(
     TWoche &woche, const TArbeitszeitRegeln &regeln, bool ruhezeit);
 

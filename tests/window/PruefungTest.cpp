@@ -24,6 +24,12 @@ namespace
 // hour on Saturday.
 void SpaetUndFrueh()
 {
+    // These weeks are about the rest and the targets. Frank's late shift is
+    // 6.5 h without a break, which the checks list by default (their own
+    // tests show it); here the breaks are off in the settings.
+    TPlanEinstellungen e = PlanEinstellungenLaden();
+    e.regeln.PausePruefen = false;
+    PlanEinstellungenSichern(e);
     Belegschaft b;
     TMitarbeiter &ebert = b.Neu("Ebert", "Eva", 1);
     ebert.SetSpaet(0);
@@ -166,11 +172,14 @@ TEST_F(FensterTest, ListePruefungFolgtDemPlanUndZeigtDieZellen)
     EXPECT_EQ(gewaehlt[0]->column(), bueffet);
 
     // A change of the staff shows at once: Graf's target raised, his
-    // breach goes.
+    // breach goes; with 9 of his 10 hours left, his hour on Saturday is now
+    // shorter than the shortest stretch (3 h by default).
     WaehleZeile(2);
     Tippe("SollstundenEdt", QStringLiteral("10"));
     Klicke("AendernBtn");
-    EXPECT_EQ(zeilen(), QStringList { erwartet[0] });
+    EXPECT_EQ(zeilen(),
+        (QStringList { erwartet[0],
+            QStringLiteral("Samstag|Graf, Eva (3)|Mindesteinsatz|1 Std. Einsatz (7:30–8:30)") }));
 }
 
 namespace

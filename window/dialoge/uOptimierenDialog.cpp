@@ -36,8 +36,9 @@ TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaLi
 
     TOptimierEinstellungen einstellungen;
     einstellungen.zeitSekunden = sekunden;
-    // The planner's option "Ruhezeit beim Planen einhalten" is the solver's hard rule too.
-    einstellungen.ruhezeit = woche.GetRuhezeitEinhalten();
+    // The rest is a rule in force: "Woche optimieren" keeps it always; the
+    // planner's option "Ruhezeit beim Planen einhalten" is for "Woche
+    // besetzen", which stays the planner it is.
     einstellungen.regeln = regeln;
     einstellungen.abbrechen = &abbrechen;
     einstellungen.saldo = std::move(saldo);
