@@ -1,6 +1,7 @@
 #include "uOptimierModell.h"
 
 #include "uPlanStand.h"
+#include "uStrecken.h"
 
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
@@ -603,6 +604,10 @@ TOptimierErgebnis TWochenOptimierung::Eintragen()
     else
         Wiederherstellen(Zustand->woche, Zustand->vorher);
     ergebnis.uebergaben = Uebergaben(Zustand->woche);
+    ergebnis.strecken = 0;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        ergebnis.strecken
+            += static_cast<int>(Strecken(Tagesplan(Zustand->woche.GetTag(tag))).size());
     double luecke = 0.0;
     const Modell &modell = Zustand->modell;
     for (std::size_t e = 0; e < modell.alle.size(); ++e)

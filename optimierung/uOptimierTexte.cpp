@@ -1,5 +1,6 @@
 #include "uOptimierung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -44,4 +45,41 @@ std::string FortschrittText(const TOptimierStand &stand, double vergangen, doubl
         + " s vergangen, h\xC3\xB6"
           "chstens noch "
         + sekunden(uebrig) + " s";
+}
+
+std::string_view SchlussText(TOptimierSchluss schluss)
+{
+    switch (schluss) {
+    case TOptimierSchluss::Bewiesen:
+        return "bewiesen";
+    case TOptimierSchluss::Stillstand:
+        return "Stillstand";
+    case TOptimierSchluss::Zeit:
+        return "Zeit";
+    case TOptimierSchluss::Abgebrochen:
+        return "abgebrochen";
+    }
+    return "";
+}
+
+std::string ErreichtText(const TOptimierErgebnis &ergebnis)
+{
+    // A share is shown in whole percent, never more than it is.
+    const auto prozent = [](double anteil) {
+        return std::to_string(static_cast<int>(std::floor(anteil * 100.0 + 1e-9))) + " %";
+    };
+    return "Erreicht: " + std::to_string(ergebnis.besetzt)
+        + " von h\xC3\xB6"
+          "chstens "
+        + std::to_string(ergebnis.obergrenze)
+        + " Bl\xC3\xB6"
+          "cken, kleinster Anteil "
+        + prozent(ergebnis.anteil)
+        + " von h\xC3\xB6"
+          "chstens "
+        + prozent(std::max(ergebnis.anteil, ergebnis.anteilSchranke)) + ", "
+        + std::to_string(ergebnis.strecken) + " Strecken, " + std::to_string(ergebnis.uebergaben)
+        + " \xC3\x9C"
+          "bergaben \xE2\x80\x93 "
+        + std::string(SchlussText(ergebnis.schluss));
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Plans the whole week at once as an integer programme instead of day by day.
@@ -95,6 +96,9 @@ struct TOptimierErgebnis {
     bool abgebrochen = false;
     bool uebernommen = true;
     TOptimierSchluss schluss = TOptimierSchluss::Bewiesen;
+    // The plan's stretches as the overview shows them (one person's blocks
+    // in a row at one workplace), counted once the plan is in the week.
+    int strecken = 0;
 };
 
 // Starts from the greedy planner's plan, so it never staffs fewer blocks
@@ -132,6 +136,14 @@ private:
 // abgebrochen, bester Plan übernommen" or "Optimierung abgebrochen, Plan
 // unverändert" (UTF-8).
 std::string OptimiertText(const TOptimierErgebnis &ergebnis);
+
+// What the search reached, for the end of a run: "Erreicht: 612 von
+// höchstens 616 Blöcken, kleinster Anteil 83 % von höchstens 90 %, 141
+// Strecken, 14 Übergaben – Zeit"; the last word says why it stopped:
+// "bewiesen", "Stillstand", "Zeit" or "abgebrochen" (UTF-8).
+std::string ErreichtText(const TOptimierErgebnis &ergebnis);
+// "bewiesen", "Stillstand", "Zeit", "abgebrochen".
+std::string_view SchlussText(TOptimierSchluss schluss);
 
 // Writes the first stage's model of the week (the most blocks) as an MPS
 // file (name + ".mps.gz"), so that solvers can be compared on the very same

@@ -808,3 +808,35 @@ TEST(WocheOptimieren, StatusText)
 }
 
 } // namespace
+
+// What a run reached, in whole percent never above the share, and why it
+// stopped, in the words the dialog and the command line use.
+TEST(WocheOptimieren, ReachedTextSaysHowFarAndWhyItStopped)
+{
+    TOptimierErgebnis e;
+    e.besetzt = 612;
+    e.obergrenze = 616;
+    e.anteil = 0.8299;
+    e.anteilSchranke = 0.9;
+    e.strecken = 141;
+    e.uebergaben = 14;
+    const struct {
+        TOptimierSchluss schluss;
+        const char *wort;
+    } faelle[] = {
+        { TOptimierSchluss::Bewiesen, "bewiesen" },
+        { TOptimierSchluss::Stillstand, "Stillstand" },
+        { TOptimierSchluss::Zeit, "Zeit" },
+        { TOptimierSchluss::Abgebrochen, "abgebrochen" },
+    };
+    for (const auto &fall : faelle) {
+        e.schluss = fall.schluss;
+        EXPECT_EQ(ErreichtText(e),
+            std::string("Erreicht: 612 von höchstens 616 Blöcken, kleinster Anteil 82 % von "
+                        "höchstens 90 %, 141 Strecken, 14 Übergaben – ")
+                + fall.wort);
+    }
+    // A bound below the share found is no bound: the share stands for both.
+    e.anteilSchranke = 0.5;
+    EXPECT_NE(ErreichtText(e).find("82 % von höchstens 82 %"), std::string::npos);
+}
