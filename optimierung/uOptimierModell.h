@@ -106,6 +106,21 @@ std::unique_ptr<OsiClpSolverInterface> AlsAnteilLp(const Modell &modell, int min
 // Flow and fairness (uOptimierFluss.cpp).
 std::vector<double> MeisteBloecke(const Modell &modell, const std::vector<double> &start,
     std::chrono::steady_clock::time_point frist, bool &fertig);
+// The fairest share the flow allows (no rest, no breaks) with `meiste`
+// blocks staffed besides the pinned ones, exactly: bisection over
+// max-flows in which each available employee must get at least that share
+// of what he could work. From vonAnteil, a share some plan has. `werte` is
+// a flow's plan with `anteil` (empty when even vonAnteil failed); `fertig`
+// when the bisection ended before frist, then `schranke` is `anteil`, else
+// the least share not yet ruled out.
+struct TFairsterFluss {
+    double anteil = 0.0;
+    double schranke = 1.0;
+    std::vector<double> werte;
+    bool fertig = false;
+};
+TFairsterFluss FairsterFluss(const Modell &modell, int meiste, double vonAnteil,
+    std::chrono::steady_clock::time_point frist);
 double Anteil(const Modell &modell, const std::vector<double> &werte);
 double NaechsterAnteil(const Modell &modell, double anteil);
 double KleinsterWert(const Modell &modell);

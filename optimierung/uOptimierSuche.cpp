@@ -456,6 +456,11 @@ void TWochenOptimierung::Suchen()
             ? 0.0
             : std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
     };
+    // The flows are cheap at any size: they get the time a model too large
+    // for the solver does not.
+    const auto uebrigFuerFluesse = [&] {
+        return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+    };
     if (modell.unvollstaendig) {
         ergebnis.abgebrochen
             = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
@@ -519,7 +524,28 @@ void TWochenOptimierung::Suchen()
     const bool jemand
         = std::any_of(modell.moeglich.begin(), modell.moeglich.end(), [](int m) { return m > 0; });
     bool anteilBewiesen = !jemand;
-    if (jemand && uebrig() > 0.0 && !suche.Schluss()) {
+    // The fairest share the flow allows, exactly, by bisection over
+    // max-flows, within a third of the time left: where the flow is the
+    // whole first stage, that plan is the fairest; else its share bounds
+    // what the rules allow with as many blocks.
+    double flussSchranke = 1.0;
+    if (jemand && uebrigFuerFluesse() > 0.0 && !suche.Schluss()) {
+        const auto frist = std::chrono::steady_clock::now()
+            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(uebrigFuerFluesse() / (zuGross ? 1.0 : 3.0)));
+        const TFairsterFluss fair = FairsterFluss(modell, besetzt, anteil, frist);
+        flussSchranke = std::max(anteil, fair.schranke);
+        // A plan as fair as the one there is not taken: that one came from
+        // the greedy start and keeps its shifts in fewer hands.
+        if (modell.flussGenau && !fair.werte.empty()
+            && Anteil(modell, fair.werte) > anteil + 1e-12) {
+            verteilt = fair.werte;
+            anteil = Anteil(modell, verteilt);
+        }
+        anteilBewiesen = modell.flussGenau && fair.fertig && anteil >= fair.schranke - 1e-12;
+        schranke = std::max(anteil, flussSchranke);
+    }
+    if (jemand && !anteilBewiesen && uebrig() > 0.0 && !suche.Schluss()) {
         auto lpA = AlsAnteilLp(modell, besetzt);
         // The relaxation's bound first, stopped with the rest when time is up.
         // Its root is what finds fairer plans: no stretch counts before it.
@@ -530,8 +556,8 @@ void TWochenOptimierung::Suchen()
         lpA->initialSolve();
         suche.strecke = strecke;
         schranke = lpA->isProvenOptimal() && !suche.abgebrochen
-            ? std::clamp(-lpA->getObjValue(), anteil, 1.0)
-            : 1.0;
+            ? std::clamp(-lpA->getObjValue(), anteil, flussSchranke)
+            : flussSchranke;
         std::vector<double> startA = verteilt;
         startA.push_back(anteil);
         suche.naechster = [&modell](double a) { return NaechsterAnteil(modell, a); };

@@ -84,9 +84,12 @@ struct TOptimierErgebnis {
     // the time went into hand-overs and fairness.
     double sekundenBloecke = 0.0;
     // The smallest share any available employee gets of the hours he could
-    // work: his target, limited by his days, shifts, workplaces, pins and ten
-    // hours a day; 1 when nobody is available. The bound is what the linear
-    // relaxation of the same week allows with as many blocks staffed.
+    // work: his target, limited by his days, shifts, workplaces, pins and the
+    // day's limit; 1 when nobody is available. The bound is the fairest
+    // share the flow of hours to blocks allows with as many blocks staffed,
+    // found exactly by bisection over max-flows (with the rest or the breaks
+    // on, which the flow leaves out, an upper bound), or the linear
+    // relaxation's where that is lower.
     double anteil = 1.0;
     double anteilSchranke = 1.0;
     // The search was cancelled (not merely out of time). The plan found

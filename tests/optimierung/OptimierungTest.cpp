@@ -518,6 +518,10 @@ TEST(WocheOptimieren, ALargeWeekGetsTheMostBlocksWithoutTheSolver)
     EXPECT_EQ(e.besetzt, e.obergrenze);
     EXPECT_EQ(e.besetzt, Bloecke(*optimiert));
     EXPECT_EQ(optimiert->GetTag(2).GetSchicht(7).GetBlock(3), staff.GetMitarbeiter(5));
+    // The share too: the flows find the fairest plan with that many blocks
+    // and prove it, where the solver is not even asked.
+    EXPECT_GT(e.anteil, 0.0);
+    EXPECT_NEAR(e.anteil, e.anteilSchranke, 1e-12);
     PruefeRegeln(*optimiert, staff, einstellungen);
 }
 
@@ -598,8 +602,9 @@ TEST(WocheOptimieren, SharesTheHoursWhenTheStaffCouldCoverMore)
     EXPECT_EQ(e.besetzt, 156);
     EXPECT_EQ(Bloecke(*woche), 156);
     // The relaxation shares 156 of 208 evenly, 0.75 each; in whole half
-    // hours the best is 58 of 78 for both full-timers (then 40 of 52 for C).
-    EXPECT_NEAR(e.anteilSchranke, 0.75, 1e-9);
+    // hours the best is 58 of 78 for both full-timers (then 40 of 52 for C),
+    // and the bisection over max-flows proves it: that is the bound.
+    EXPECT_NEAR(e.anteilSchranke, 58.0 / 78.0, 1e-9);
     EXPECT_NEAR(e.anteil, 58.0 / 78.0, 1e-9);
     EXPECT_GE(a.GetIststunden(), 29.0);
     EXPECT_GE(b.GetIststunden(), 29.0);
