@@ -72,6 +72,22 @@ bool RuhezeitGenuegt(const TArbeitszeitRegeln &regeln, int letzterBlock, int ers
     return RuhezeitMinuten(letzterBlock, ersterBlock) >= StundenMinuten(regeln.MindestRuhezeit);
 }
 
+std::vector<std::pair<int, int>> Einsaetze(
+    const TBloecke &bloecke, const TArbeitszeitRegeln &regeln)
+{
+    const int trennung = StundenMinuten(regeln.PauseLang);
+    std::vector<std::pair<int, int>> einsaetze;
+    for (int block = 1; block <= TagesBloecke; ++block) {
+        if (!bloecke.test(static_cast<std::size_t>(block - 1)))
+            continue;
+        if (einsaetze.empty() || BlockBeginn(block) - BlockEnde(einsaetze.back().second) > trennung)
+            einsaetze.emplace_back(block, block);
+        else
+            einsaetze.back().second = block;
+    }
+    return einsaetze;
+}
+
 std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &tag)
 {
     std::unordered_map<const TMitarbeiter *, int> letzte;
@@ -399,18 +415,7 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
                     alleZellen);
         }
 
-        // The day's stretches: runs of work whose gaps are breaks.
-        const int trennung = StundenMinuten(Regeln.PauseLang);
-        std::vector<std::pair<int, int>> einsaetze;
-        for (int block = 1; block <= TagesBloecke; ++block) {
-            if ((tag.bloecke & (1u << (block - 1))) == 0)
-                continue;
-            if (einsaetze.empty()
-                || BlockBeginn(block) - BlockEnde(einsaetze.back().second) > trennung)
-                einsaetze.emplace_back(block, block);
-            else
-                einsaetze.back().second = block;
-        }
+        const std::vector<std::pair<int, int>> einsaetze = Einsaetze(TBloecke(tag.bloecke), Regeln);
         if (Regeln.EinsaetzeAmTag > 0 && static_cast<int>(einsaetze.size()) > Regeln.EinsaetzeAmTag)
             zellenVon(neu(tag.tag, TRegel::Einsaetze,
                           std::to_string(einsaetze.size()) + " Einsätze am "

@@ -62,6 +62,11 @@ using TBloecke = std::bitset<TagesBloecke>;
 TBloecke BlockBereich(int von, int bis);
 
 bool RuhezeitGenuegt(const TArbeitszeitRegeln &regeln, int letzterBlock, int ersterBlock);
+// A person's stretches (Einsätze) of a day from the blocks he holds, first
+// and last block each: runs of work whose gaps are breaks, free time of at
+// most PauseLang; a longer gap starts another.
+std::vector<std::pair<int, int>> Einsaetze(
+    const TBloecke &bloecke, const TArbeitszeitRegeln &regeln);
 // The last block each employee holds on that day, for a planner that plans
 // the days in order and asks before it gives blocks of the next.
 std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &tag);
