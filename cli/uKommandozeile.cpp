@@ -385,7 +385,8 @@ int GehalteneWocheAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostr
 // another handle) holds it.
 std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag)
 {
-    auto ablage = std::make_unique<TPlanablage>(Plandatei(auftrag));
+    auto ablage = std::make_unique<TPlanablage>(
+        Plandatei(auftrag), TPlanablage::TModus::Bearbeiten, TPlanablage::THalter::Kommandozeile);
     ablage->PruefeSchreibbar();
     return ablage;
 }

@@ -73,7 +73,7 @@ std::optional<bool> TBetriebskalender::Festlegung(TDatum datum)
     anweisung.Binde(1, IsoDatum(datum));
     if (!anweisung.Schritt())
         return std::nullopt;
-    return anweisung.Zahl(0) != 0;
+    return anweisung.Zahl(0, 0, 1) != 0;
 }
 
 void TBetriebskalender::SetzeFestlegung(TDatum datum, std::optional<bool> geschlossen)

@@ -44,10 +44,22 @@ public:
         NurLesen
     };
 
+    // Who holds the file for editing, so that a refused second handle can
+    // say where it is open.
+    enum class THalter { Fenster, Kommandozeile };
+
     // Throws EPlandateiFehler: NichtLesbar for a file that is missing (only
-    // NurLesen), damaged, foreign or newer; NichtGeschrieben when it cannot
-    // be created.
-    explicit TPlanablage(const std::string &datei, TModus modus = TModus::Bearbeiten);
+    // NurLesen), damaged, foreign or newer, or holding schema objects this
+    // program did not make; NichtGeschrieben when it cannot be created.
+    //
+    // The full integrity check reads every page, which costs more than all
+    // else at opening a file of years of plans. It runs unless the file is
+    // byte for byte as an editing handle of this program left it at a clean
+    // end (kept in the lock file) and was fully checked within the last
+    // week; an unclean end, another program's change or a copied file is
+    // always checked.
+    explicit TPlanablage(const std::string &datei, TModus modus = TModus::Bearbeiten,
+        THalter halter = THalter::Fenster);
     ~TPlanablage();
 
     TPlanablage(const TPlanablage &) = delete;
@@ -57,8 +69,14 @@ public:
     // Writes are refused: opened NurLesen, held by another handle, or the
     // file or its folder cannot be written. The reason is the message the
     // refused write would throw.
-    bool NurLesend() const { return Schreibsperre.has_value(); }
+    bool NurLesend() const { return Schreibsperre.has_value() || Beschaedigt(); }
     std::optional<std::string> NurLesendGrund() const;
+    // A read met damage the opening could not see (a row no program of
+    // this kind writes): from then on every write is refused, so nothing is
+    // written into a file this program called damaged.
+    bool Beschaedigt() const { return Db && Db->Beschaedigt(); }
+    // Whether the last opening ran the full integrity check.
+    bool VollGeprueft() const { return Geprueft; }
 
     // std::nullopt: the week was never planned.
     std::optional<TGehalteneWoche> LadeWoche(TKalenderwoche woche);
@@ -125,6 +143,9 @@ private:
     void PruefeDatei(bool mitZaehler) const;
     std::uint32_t Aenderungszaehler() const;
     std::int64_t PersonId(const TPlanPerson &person);
+    // The lock file's note, see the constructor.
+    void VermerkSchreiben(bool sauber);
+    EPlandateiFehler Gesperrt() const;
 
     std::string DateiName;
     TModus Modus;
@@ -137,4 +158,9 @@ private:
     std::optional<EPlandateiFehler> Schreibsperre;
     std::unique_ptr<TSqlDatenbank> Db;
     bool OhneSchema = false;
+    THalter Halter;
+    bool VollPruefen = true;
+    bool Geprueft = false;
+    // Seconds since the epoch of the last full check, as the note says.
+    std::int64_t GeprueftUm = 0;
 };

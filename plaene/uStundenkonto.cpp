@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,12 @@ namespace
 {
 
 constexpr double StundenJeBlock = 0.5;
+
+// A week's target and credit are hours of one week: the staff file holds
+// no target above 168, and a credit is never more than the target. A kept
+// value outside is damage, not a number to compute with (a huge one would
+// overflow the hours shown).
+constexpr double HoechstStunden = 168.0;
 
 bool PersonVor(const TPlanPerson &a, const TPlanPerson &b)
 {
@@ -183,9 +190,10 @@ std::vector<TSollEintrag> TStundenkonto::GehaltenesSoll(TKalenderwoche woche)
         "WHERE w.jahr = ? AND w.kw = ?");
     anweisung.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (anweisung.Schritt())
-        eintraege.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0)),
+        eintraege.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0, INT32_MIN, INT32_MAX)),
                                   AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) },
-            anweisung.Kommazahl(3), anweisung.Kommazahl(4) });
+            anweisung.Kommazahl(3, 0.0, HoechstStunden),
+            anweisung.Kommazahl(4, 0.0, HoechstStunden) });
     std::sort(eintraege.begin(), eintraege.end(),
         [](const TSollEintrag &a, const TSollEintrag &b) { return PersonVor(a.Person, b.Person); });
     return eintraege;
@@ -219,12 +227,12 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         TSqlAnweisung bloecke(db,
             "SELECT b.woche, b.person, b.bis - b.von + 1, b.tag, w.kw FROM woche w "
             "JOIN belegung b ON b.woche = w.id "
-            "WHERE w.jahr = ? AND w.kw <= ? AND b.person IS NOT NULL");
+            "WHERE w.jahr = ? AND w.kw BETWEEN 1 AND ? AND b.person IS NOT NULL");
         bloecke.Binde(1, woche.Jahr).Binde(2, woche.Nr);
         while (bloecke.Schritt()) {
-            const std::int64_t anzahl = bloecke.Zahl(2);
+            const std::int64_t anzahl = bloecke.Zahl(2, 1, PlanBloecke);
             geplant[schluessel(bloecke.Zahl(0), bloecke.Zahl(1))] += anzahl;
-            const std::int64_t tag = bloecke.Zahl(3);
+            const std::int64_t tag = bloecke.Zahl(3, 1, PlanTage);
             if (bloecke.Zahl(4) == woche.Nr && tag >= 1 && tag <= 6
                 && feiertag[static_cast<std::size_t>(tag)])
                 feiertagsBloecke[bloecke.Zahl(1)] += anzahl;
@@ -236,12 +244,12 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     std::unordered_map<std::int64_t, double> saldo;
     TSqlAnweisung verlauf(db,
         "SELECT s.woche, s.person, w.kw, s.soll, s.gutschrift FROM woche w "
-        "JOIN wochen_soll s ON s.woche = w.id WHERE w.jahr = ? AND w.kw <= ?");
+        "JOIN wochen_soll s ON s.woche = w.id WHERE w.jahr = ? AND w.kw BETWEEN 1 AND ?");
     verlauf.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (verlauf.Schritt()) {
         const std::int64_t person = verlauf.Zahl(1);
-        const double soll = verlauf.Kommazahl(3);
-        const double gutschrift = verlauf.Kommazahl(4);
+        const double soll = verlauf.Kommazahl(3, 0.0, HoechstStunden);
+        const double gutschrift = verlauf.Kommazahl(4, 0.0, HoechstStunden);
         const auto bloecke = geplant.find(schluessel(verlauf.Zahl(0), person));
         const double stunden = bloecke == geplant.end()
             ? 0.0
@@ -267,7 +275,7 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     while (namen.Schritt()) {
         const auto gefunden = konto.find(namen.Zahl(0));
         if (gefunden != konto.end())
-            gefunden->second.Person = { static_cast<std::int32_t>(namen.Zahl(1)),
+            gefunden->second.Person = { static_cast<std::int32_t>(namen.Zahl(1, INT32_MIN, INT32_MAX)),
                 AnsiAusUtf8(namen.Text(2)), AnsiAusUtf8(namen.Text(3)) };
     }
     for (auto &[person, zeile] : konto) {
@@ -313,17 +321,25 @@ std::vector<TPlanArbeitsplatz> ArbeitsplaetzeFuerNeueWoche(
 {
     if (ablage.Leer())
         return {};
-    TKalenderwoche frueher;
+    std::optional<TKalenderwoche> frueher;
     {
+        // A row that names no week of its year is none to start from.
         TSqlAnweisung anweisung(ablage.Datenbank(),
-            "SELECT jahr, kw FROM woche WHERE jahr < ? OR (jahr = ? AND kw < ?) "
-            "ORDER BY jahr DESC, kw DESC LIMIT 1");
+            "SELECT jahr, kw FROM woche WHERE (jahr < ? OR (jahr = ? AND kw < ?)) "
+            "AND typeof(jahr) = 'integer' AND typeof(kw) = 'integer' "
+            "AND jahr BETWEEN 1 AND 9999 AND kw BETWEEN 1 AND 53 "
+            "ORDER BY jahr DESC, kw DESC");
         anweisung.Binde(1, woche.Jahr).Binde(2, woche.Jahr).Binde(3, woche.Nr);
-        if (!anweisung.Schritt())
+        while (!frueher && anweisung.Schritt()) {
+            const TKalenderwoche kw { static_cast<int>(anweisung.Zahl(0)),
+                static_cast<int>(anweisung.Zahl(1)) };
+            if (kw.Nr <= WochenImJahr(kw.Jahr))
+                frueher = kw;
+        }
+        if (!frueher)
             return {};
-        frueher = { static_cast<int>(anweisung.Zahl(0)), static_cast<int>(anweisung.Zahl(1)) };
     }
-    std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(frueher);
+    std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(*frueher);
     if (!gehalten)
         return {};
     std::vector<TPlanArbeitsplatz> plaetze = std::move(gehalten->Arbeitsplaetze);

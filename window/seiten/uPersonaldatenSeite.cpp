@@ -6,7 +6,9 @@
 #include "uDialoge.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
+#include "uPersonalnummer.h"
 #include "uPlanDokument.h"
+#include "uWochenabbild.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
@@ -442,6 +444,8 @@ bool TPersonaldatenSeite::MaskeKlaeren()
     if (antwort == QMessageBox::Cancel)
         return false;
     if (antwort == QMessageBox::Yes) {
+        if (!NummerMitnehmen(m))
+            return false;
         // As "Eintrag ändern" takes them. Only his line is rewritten: this
         // may run inside the list box's own click, which a refill would
         // pull the items from under.
@@ -453,6 +457,25 @@ bool TPersonaldatenSeite::MaskeKlaeren()
                     eintrag->setText(ListenZeile(m));
         Dok->MitarbeiterGeaendertMelden();
         MaskeFuellen(m);
+    }
+    return true;
+}
+
+bool TPersonaldatenSeite::NummerMitnehmen(const TMitarbeiter &m)
+{
+    const MaskenWerte werte = MaskeAuslesen();
+    TPlanablage *ablage = Dok->GetPlanablage();
+    if (werte.persNr == m.GetPersNr() || ablage == nullptr)
+        return true;
+    try {
+        PersonalnummerAendern(
+            *ablage, PlanPersonVon(m), { werte.persNr, werte.nachname, werte.vorname });
+    } catch (const EFehler &fehler) {
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+            QStringLiteral("Die Personalnummer von ") + AusRecord(m.GetNachname())
+                + QStringLiteral(", ") + AusRecord(m.GetVorname())
+                + QStringLiteral(" ist nicht geändert. ") + QString::fromUtf8(fehler.what()));
+        return false;
     }
     return true;
 }
@@ -498,6 +521,8 @@ void TPersonaldatenSeite::AendernBtnClick()
         emit StatusMelden(ErstAuswaehlen);
         return;
     }
+    if (!NummerMitnehmen(*m))
+        return;
     MaskeLesen(*m);
     Liste().SetElement(m);
     MaListeAnzeigen();
