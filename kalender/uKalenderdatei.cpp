@@ -7,14 +7,19 @@
 
 #include <libical/ical.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -205,6 +210,43 @@ std::string KalenderText(
     return AlsText(kalender.get());
 }
 
+namespace
+{
+
+// What the system said, in German words, for the message of a file that
+// could not be written: a full disk is the common case.
+std::string SystemGrund(int nummer)
+{
+    switch (nummer) {
+    case ENOSPC:
+    case EDQUOT:
+        return "kein Speicherplatz auf dem Datenträger";
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case EROFS:
+        return "der Datenträger ist schreibgeschützt";
+    case EFBIG:
+        return "die Datei darf nicht so groß werden";
+    case ENAMETOOLONG:
+        return "der Name ist zu lang";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case 0:
+        return "unbekannter Fehler";
+    default:
+        return std::strerror(nummer);
+    }
+}
+
+EDateiFehler NichtErstellt(const std::string &pfad, int nummer)
+{
+    return EDateiFehler(
+        std::string(EDateiFehler::NichtErstellt(pfad).what()) + ": " + SystemGrund(nummer));
+}
+
+} // namespace
+
 std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
     const std::string &ordner, std::time_t stempel, const TMitarbeiter *nur)
 {
@@ -240,17 +282,30 @@ std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
             throw;
         }
         if (!datei) {
+            const int nummer = errno;
             verwerfen(0);
-            throw EDateiFehler::NichtErstellt(pfad);
+            throw NichtErstellt(pfad, nummer);
         }
         ersatz.push_back(std::move(*datei));
         geschrieben.push_back(pfad);
     }
     for (std::size_t i = 0; i < ersatz.size(); ++i) {
         if (!ErsatzEinsetzen(ersatz[i])) {
+            const int nummer = errno;
             verwerfen(i + 1);
-            throw EDateiFehler::NichtErstellt(geschrieben[i]);
+            throw NichtErstellt(geschrieben[i], nummer);
         }
+    }
+    // One flush for the whole export: the folder, with the names of all
+    // its new files, reaches the disk once and not once per file.
+    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordnerFd >= 0) {
+        // A file system that cannot sync a folder (EINVAL) has nothing to flush.
+        const bool ok = ::fsync(ordnerFd) == 0 || errno == EINVAL;
+        const int nummer = errno;
+        ::close(ordnerFd);
+        if (!ok)
+            throw NichtErstellt(ordner, nummer);
     }
     return geschrieben;
 }

@@ -32,10 +32,12 @@ std::string KalenderText(
 
 // Writes KalenderText into the folder (made when missing) for every row
 // with a stretch, or only for the employee nur; a reader sees each file
-// whole, old or new (it is not synced to the disk one by one). Two rows
+// whole, old or new (it is not synced to the disk one by one; the folder
+// is flushed once when all are in place). Two rows
 // that would share a file name get "_2", "_3" behind the number. Returns
 // the paths written, in the overview's order; a file that cannot be
-// written is an error (EDateiFehler) that leaves every file as it was;
+// written is an error (EDateiFehler, naming the system's reason, such as
+// a full disk) that leaves every file as it was;
 // one that cannot be put in place at the end stops the export there.
 std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
     const std::string &ordner, std::time_t stempel, const TMitarbeiter *nur = nullptr);
