@@ -405,6 +405,8 @@ void TPlanablage::Schliessen()
     Sperre = -1;
     Schreibsperre.reset();
     OhneSchema = false;
+    Summen.clear();
+    SummenStand.clear();
 }
 
 void TPlanablage::Neuoeffnen()
@@ -803,6 +805,7 @@ void TPlanablage::SpeichereWoche(const TGehalteneWoche &woche)
         db.Werfen(SQLITE_INTERNAL, true);
     const std::int64_t id = wocheId.Zahl(0);
     wocheId.Zuruecksetzen();
+    Summen.erase(id);
 
     TSqlAnweisung(db, "DELETE FROM belegung WHERE woche = ?", true).Binde(1, id).Ausfuehren();
     TSqlAnweisung(db, "DELETE FROM arbeitsplatz WHERE woche = ?", true).Binde(1, id).Ausfuehren();
@@ -865,6 +868,7 @@ void TPlanablage::SchreibeAenderung(
     const std::int64_t id = wocheId.Zahl(0);
     const std::int64_t plaetze = wocheId.Zahl(1);
     wocheId.Zuruecksetzen();
+    Summen.erase(id);
 
     TSqlAnweisung lesen(db,
         "SELECT von, bis, person, fest FROM belegung WHERE woche = ? AND tag = ? AND platz = ?");
@@ -933,4 +937,24 @@ std::vector<TPlanablage::TGeplant> TPlanablage::GeplanteBloecke(int jahr, int bi
                                  AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) },
             anweisung.Zahl(3, 0, INT64_MAX) });
     return ergebnis;
+}
+
+const TPlanablage::TWochenSummen &TPlanablage::BloeckeDerWoche(std::int64_t wocheId)
+{
+    const std::string stand = Db->Ausfuehren("PRAGMA data_version").value_or("");
+    if (stand != SummenStand) {
+        Summen.clear();
+        SummenStand = stand;
+    }
+    auto gefunden = Summen.find(wocheId);
+    if (gefunden == Summen.end()) {
+        TSqlAnweisung anweisung(*Db,
+            "SELECT person, bis - von + 1 FROM belegung WHERE woche = ? AND person IS NOT NULL");
+        anweisung.Binde(1, wocheId);
+        TWochenSummen summen;
+        while (anweisung.Schritt())
+            summen[anweisung.Zahl(0)] += anweisung.Zahl(1, 1, PlanBloecke);
+        gefunden = Summen.emplace(wocheId, std::move(summen)).first;
+    }
+    return gefunden->second;
 }

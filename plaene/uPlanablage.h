@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The kept plans and absences: one SQLite file, plaene.db beside the staff
@@ -99,6 +100,14 @@ public:
     // year (the hours page's "Saldo"), sorted by number and name.
     std::vector<TGeplant> GeplanteBloecke(int jahr, int bisNr);
 
+    // The staffed blocks per person row id of one kept week (by its row id),
+    // for the hours account. Kept from one call to the next: a week this
+    // handle writes is read anew, and so is every week once another
+    // connection committed (PRAGMA data_version), so that the hours of a
+    // year are not summed from every block of it each time they are shown.
+    using TWochenSummen = std::unordered_map<std::int64_t, std::int64_t>;
+    const TWochenSummen &BloeckeDerWoche(std::int64_t wocheId);
+
     // Opens the file at the same path anew in the same mode, after a write
     // was refused as Ersetzt or Geloescht: the file that is there now, or a
     // new one where it was deleted. The old file and its locks are let go
@@ -163,4 +172,6 @@ private:
     bool Geprueft = false;
     // Seconds since the epoch of the last full check, as the note says.
     std::int64_t GeprueftUm = 0;
+    std::unordered_map<std::int64_t, TWochenSummen> Summen;
+    std::string SummenStand;
 };

@@ -215,27 +215,32 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         feiertag[static_cast<std::size_t>(tag)]
             = !lage[static_cast<std::size_t>(tag - 1)].Feiertag.empty();
 
-    // The staffed blocks of the year up to the week, per week and person
-    // (and per person on the week's holidays), read in one pass without
-    // grouping in SQL: summing here spares SQLite a sort of every row.
-    auto schluessel = [](std::int64_t wocheId, std::int64_t person) {
-        return (static_cast<std::uint64_t>(wocheId) << 32) ^ static_cast<std::uint64_t>(person);
-    };
-    std::unordered_map<std::uint64_t, std::int64_t> geplant;
-    std::unordered_map<std::int64_t, std::int64_t> feiertagsBloecke;
+    // The staffed blocks of the year's kept weeks up to this one, per week
+    // and person, as the plan file keeps them between calls; and per
+    // person on this week's holidays.
+    std::unordered_map<std::int64_t, const TPlanablage::TWochenSummen *> geplant;
+    std::optional<std::int64_t> dieseWoche;
     {
+        TSqlAnweisung wochen(
+            db, "SELECT id, kw FROM woche WHERE jahr = ? AND kw BETWEEN 1 AND ?");
+        wochen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+        while (wochen.Schritt()) {
+            geplant.emplace(wochen.Zahl(0), nullptr);
+            if (wochen.Zahl(1) == woche.Nr)
+                dieseWoche = wochen.Zahl(0);
+        }
+    }
+    for (auto &[id, summen] : geplant)
+        summen = &Ablage.BloeckeDerWoche(id);
+    std::unordered_map<std::int64_t, std::int64_t> feiertagsBloecke;
+    if (dieseWoche) {
         TSqlAnweisung bloecke(db,
-            "SELECT b.woche, b.person, b.bis - b.von + 1, b.tag, w.kw FROM woche w "
-            "JOIN belegung b ON b.woche = w.id "
-            "WHERE w.jahr = ? AND w.kw BETWEEN 1 AND ? AND b.person IS NOT NULL");
-        bloecke.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+            "SELECT person, bis - von + 1, tag FROM belegung WHERE woche = ? AND person IS NOT NULL");
+        bloecke.Binde(1, *dieseWoche);
         while (bloecke.Schritt()) {
-            const std::int64_t anzahl = bloecke.Zahl(2, 1, PlanBloecke);
-            geplant[schluessel(bloecke.Zahl(0), bloecke.Zahl(1))] += anzahl;
-            const std::int64_t tag = bloecke.Zahl(3, 1, PlanTage);
-            if (bloecke.Zahl(4) == woche.Nr && tag >= 1 && tag <= 6
-                && feiertag[static_cast<std::size_t>(tag)])
-                feiertagsBloecke[bloecke.Zahl(1)] += anzahl;
+            const std::int64_t tag = bloecke.Zahl(2, 1, PlanTage);
+            if (feiertag[static_cast<std::size_t>(tag)])
+                feiertagsBloecke[bloecke.Zahl(0)] += bloecke.Zahl(1, 1, PlanBloecke);
         }
     }
 
@@ -250,10 +255,12 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         const std::int64_t person = verlauf.Zahl(1);
         const double soll = verlauf.Kommazahl(3, 0.0, HoechstStunden);
         const double gutschrift = verlauf.Kommazahl(4, 0.0, HoechstStunden);
-        const auto bloecke = geplant.find(schluessel(verlauf.Zahl(0), person));
-        const double stunden = bloecke == geplant.end()
-            ? 0.0
-            : static_cast<double>(bloecke->second) * StundenJeBlock;
+        double stunden = 0.0;
+        if (const auto summen = geplant.find(verlauf.Zahl(0)); summen != geplant.end()) {
+            const auto bloecke = summen->second->find(person);
+            if (bloecke != summen->second->end())
+                stunden = static_cast<double>(bloecke->second) * StundenJeBlock;
+        }
         saldo[person] += stunden + gutschrift - soll;
         if (verlauf.Zahl(2) != woche.Nr)
             continue;

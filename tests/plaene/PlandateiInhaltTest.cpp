@@ -277,6 +277,32 @@ TEST_F(PlaeneTest, WocheNullSperrtKeineSpaetereWoche)
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("SELECT count(*) FROM woche WHERE kw = 0"), "1");
 }
 
+// The hours of the year are kept between calls: a change of a week, by
+// this handle or by another program's, is counted all the same.
+TEST_F(PlaeneTest, StundenFolgenJederAenderung)
+{
+    Gefuellt(datei);
+    TPlanablage schreiber(datei);
+    TPlanablage leser(datei);
+    ASSERT_TRUE(leser.NurLesend());
+    auto geplant = [](TPlanablage &ablage) {
+        std::vector<double> stunden;
+        for (const TStundenZeile &z : TStundenkonto(ablage).Woche(KW10))
+            stunden.push_back(z.Geplant);
+        return stunden;
+    };
+    // Bernd (4) has 4 blocks, Anna (17) 6.
+    EXPECT_EQ(geplant(schreiber), (std::vector<double> { 2.0, 3.0 }));
+    EXPECT_EQ(geplant(leser), (std::vector<double> { 2.0, 3.0 }));
+    // Block 20 of Monday goes from nobody to Bernd.
+    schreiber.SchreibeAenderung(KW10, { { 1, 0, 20, Bernd, false } });
+    EXPECT_EQ(geplant(schreiber), (std::vector<double> { 2.5, 3.0 }));
+    EXPECT_EQ(geplant(leser), (std::vector<double> { 2.5, 3.0 }));
+    schreiber.SpeichereWoche(EineKuecheGehalten(KW10, { { Anna, 1 } }));
+    EXPECT_EQ(geplant(schreiber), (std::vector<double> { 0.0, 0.5 }));
+    EXPECT_EQ(geplant(leser), (std::vector<double> { 0.0, 0.5 }));
+}
+
 // Whoever holds the file for editing is named to the handle refused.
 TEST_F(PlaeneTest, SperreNenntDenHalter)
 {
