@@ -21,11 +21,16 @@ namespace
 
 constexpr double StundenJeBlock = 0.5;
 
-// A week's target and credit are hours of one week: the staff file holds
-// no target above 168, and a credit is never more than the target. A kept
-// value outside is damage, not a number to compute with (a huge one would
-// overflow the hours shown).
-constexpr double HoechstStunden = 168.0;
+// A week's target and credit as kept: far beyond any week's 168 hours
+// (the mask takes any target, and what was kept must read back), yet far
+// from where the sums of a year in hundredths would overflow. A kept value
+// outside is damage, not a number to compute with; none is written.
+constexpr double HoechstStunden = 1e6;
+
+bool Stundenzahl(double stunden)
+{
+    return stunden >= -HoechstStunden && stunden <= HoechstStunden;
+}
 
 bool PersonVor(const TPlanPerson &a, const TPlanPerson &b)
 {
@@ -72,6 +77,9 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
 
 void TStundenkonto::Schreiben(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
 {
+    for (const TSollEintrag &e : eintraege)
+        if (!Stundenzahl(e.Soll) || !Stundenzahl(e.Gutschrift))
+            throw EBereichsfehler();
     TSqlDatenbank &db = Ablage.Datenbank();
     const std::optional<std::int64_t> id = WocheId(db, woche);
     if (!id)
@@ -192,8 +200,8 @@ std::vector<TSollEintrag> TStundenkonto::GehaltenesSoll(TKalenderwoche woche)
     while (anweisung.Schritt())
         eintraege.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0, INT32_MIN, INT32_MAX)),
                                   AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) },
-            anweisung.Kommazahl(3, 0.0, HoechstStunden),
-            anweisung.Kommazahl(4, 0.0, HoechstStunden) });
+            anweisung.Kommazahl(3, -HoechstStunden, HoechstStunden),
+            anweisung.Kommazahl(4, -HoechstStunden, HoechstStunden) });
     std::sort(eintraege.begin(), eintraege.end(),
         [](const TSollEintrag &a, const TSollEintrag &b) { return PersonVor(a.Person, b.Person); });
     return eintraege;
@@ -253,8 +261,8 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     verlauf.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (verlauf.Schritt()) {
         const std::int64_t person = verlauf.Zahl(1);
-        const double soll = verlauf.Kommazahl(3, 0.0, HoechstStunden);
-        const double gutschrift = verlauf.Kommazahl(4, 0.0, HoechstStunden);
+        const double soll = verlauf.Kommazahl(3, -HoechstStunden, HoechstStunden);
+        const double gutschrift = verlauf.Kommazahl(4, -HoechstStunden, HoechstStunden);
         double stunden = 0.0;
         if (const auto summen = geplant.find(verlauf.Zahl(0)); summen != geplant.end()) {
             const auto bloecke = summen->second->find(person);

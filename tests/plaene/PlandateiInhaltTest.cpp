@@ -210,8 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, SchadenBeimLesen,
         Schaden { "Soll minus 1e308", "UPDATE wochen_soll SET soll = -1e308", StundenLesen },
         Schaden { "Soll plus 1e308", "UPDATE wochen_soll SET soll = 1e308", SollLesen },
         Schaden { "Soll unendlich", "UPDATE wochen_soll SET soll = 1e999", StundenLesen },
-        Schaden { "Soll ueber einer Woche", "UPDATE wochen_soll SET soll = 168.5", StundenLesen },
-        Schaden { "Gutschrift negativ", "UPDATE wochen_soll SET gutschrift = -1", SollLesen },
+        Schaden { "Soll ueber einer Million", "UPDATE wochen_soll SET soll = 1000000.5",
+            StundenLesen },
+        Schaden { "Gutschrift unter minus einer Million",
+            "UPDATE wochen_soll SET gutschrift = -2e6", SollLesen },
         Schaden { "Soll als Text", "UPDATE wochen_soll SET soll = 'viel'", StundenLesen },
         Schaden { "Abwesenheit mit riesiger Nummer",
             "UPDATE abwesenheit SET persnr = -9000000000",
@@ -235,12 +237,19 @@ TEST_F(PlaeneTest, GrenzwerteWerdenGelesen)
     {
         TPlanablage ablage(datei);
         ablage.SpeichereWoche(EineKuecheGehalten(KW10, { { gross, 1 }, { klein, 1 } }));
-        TStundenkonto(ablage).SollHalten(KW10, { { gross, 168.0, 168.0 }, { klein, 0.0, 0.0 } });
+        // The mask takes any target; what it takes is kept and read back.
+        TStundenkonto(ablage).SollHalten(KW10, { { gross, 1e6, 1e6 }, { klein, -1e6, -1e6 } });
+        // Beyond that nothing is written: it would read as damage.
+        EXPECT_THROW(TStundenkonto(ablage).SollHalten(KW10, { { gross, 1e7, 0.0 } }),
+            EBereichsfehler);
+        EXPECT_THROW(TStundenkonto(ablage).SollHalten(KW10, { { gross, 0.0, -1e300 } }),
+            EBereichsfehler);
     }
     TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
     EXPECT_EQ(ablage.LadeWoche(KW10), EineKuecheGehalten(KW10, { { gross, 1 }, { klein, 1 } }));
     EXPECT_EQ(TStundenkonto(ablage).GehaltenesSoll(KW10),
-        (std::vector<TSollEintrag> { { klein, 0.0, 0.0 }, { gross, 168.0, 168.0 } }));
+        (std::vector<TSollEintrag> { { klein, -1e6, -1e6 }, { gross, 1e6, 1e6 } }));
+    EXPECT_EQ(TStundenkonto(ablage).Woche(KW10).size(), 2u);
     EXPECT_FALSE(ablage.Beschaedigt());
 }
 
