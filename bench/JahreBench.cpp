@@ -48,6 +48,8 @@ constexpr const char *WocheGross = "Jahre/Gehaltene Woche oeffnen, 1 Jahr, 400 A
 constexpr const char *StundenFuenfJahre = "Jahre/Stundenseite eines Jahres, 200 Mitarbeiter";
 constexpr const char *StundenGross = "Jahre/Stundenseite eines Jahres, 2000 Mitarbeiter";
 constexpr const char *BesetzenGross = "Jahre/Woche besetzen, neue Woche, 400 Arbeitsplaetze";
+constexpr const char *KontoFrisch
+    = "Jahre/Stundenkonto eines Jahres frisch gelesen, 2000 Mitarbeiter";
 
 // The shown week is the last kept one.
 const TDatum Heute2026 = std::chrono::year(2026) / 12 / 21;
@@ -239,6 +241,25 @@ void NeueWocheBesetzen(benchmark::State &state)
         state.SkipWithError("the new week is not planned at 400 workplaces");
 }
 
+// The hours page keeps each week's sums; this is what the first showing
+// after the start reads, with a handle of its own that has none yet.
+void KontoFrischLesen(benchmark::State &state)
+{
+    Plaene &plaene = EinGrossesJahr();
+    std::size_t zeilen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ablage = std::make_unique<TPlanablage>(plaene.datei, TPlanablage::TModus::NurLesen);
+        state.ResumeTiming();
+        zeilen = TStundenkonto(*ablage).Salden({ 2026, 52 }).size();
+        state.PauseTiming();
+        ablage.reset();
+        state.ResumeTiming();
+    }
+    if (zeilen != 2000)
+        state.SkipWithError("not every employee's Saldo");
+}
+
 void Registrieren(const char *name, std::function<void(benchmark::State &)> funktion)
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(name, std::move(funktion)));
@@ -259,6 +280,7 @@ void JahreRegistrieren()
     Registrieren(StundenGross,
         [](benchmark::State &s) { StundenZeigen(s, offenGross, EinGrossesJahr(), 2000); });
     Registrieren(BesetzenGross, NeueWocheBesetzen);
+    Registrieren(KontoFrisch, KontoFrischLesen);
 }
 
 void JahreAufraeumen()
@@ -287,6 +309,10 @@ void JahreDrucken(const Auswertung &auswertung)
     zeile("the hours page of a year, 200 staff", StundenFuenfJahre, 50);
     zeile("the hours page of a year, 2000 staff", StundenGross, 50);
     zeile("Woche besetzen, a new week of 400 workplaces", BesetzenGross, 50);
+    if (const auto median = auswertung.MedianVon(KontoFrisch))
+        std::printf("  %-52s real %8.2f ms, CPU %8.2f ms; no target (the first showing)\n",
+            "the hours of a year read afresh, 2000 staff", median->real * 1e3,
+            median->cpu * 1e3);
     for (const auto &[was, plaene] :
         { std::pair { "size of 5 years of 40 workplaces", &FuenfJahre },
             std::pair { "size of a year of 400 workplaces", &EinGrossesJahr } }) {

@@ -323,11 +323,8 @@ TVermerk VermerkLesen(const std::string &sperrdatei)
 // The file's identity, size and a hash of every byte: a file that matches
 // what the last clean end noted is the one that was checked then. Empty
 // when the file cannot be read.
-std::string Fingerabdruck(const std::string &datei)
+std::string Fingerabdruck(int fd)
 {
-    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
     struct stat info {
     };
     std::string ergebnis;
@@ -342,6 +339,15 @@ std::string Fingerabdruck(const std::string &datei)
                 + std::to_string(groesse) + " " + std::to_string(hash);
         }
     }
+    return ergebnis;
+}
+
+std::string Fingerabdruck(const std::string &datei)
+{
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string ergebnis = Fingerabdruck(fd);
     ::close(fd);
     return ergebnis;
 }
@@ -688,8 +694,10 @@ void TPlanablage::VermerkSchreiben(bool sauber)
 {
     std::string text = std::string("halter=") + HalterName(Halter) + "\nzustand="
         + (sauber ? "sauber" : "offen") + "\ngeprueft=" + std::to_string(GeprueftUm) + "\n";
+    // The file this handle has open, which need not be the one at the path
+    // any more (replaced): that one is checked when it is opened.
     if (sauber)
-        text += "datei=" + Fingerabdruck(DateiName) + "\n";
+        text += "datei=" + Fingerabdruck(DateiFd) + "\n";
     // Only a hint for the next opening: a note that is not written just
     // costs that opening the full check.
     if (::pwrite(Sperre, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))

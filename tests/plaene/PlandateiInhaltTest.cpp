@@ -362,6 +362,19 @@ TEST_F(PlaeneTest, IntegritaetNachUnsauberemEndeUndFremderAenderung)
         TPlanablage ablage(datei);
         EXPECT_TRUE(ablage.VollGeprueft());
     }
+    // A file moved over the open one is not the one this handle leaves
+    // cleanly: it is checked when it is opened.
+    const std::string andere = verzeichnis.Datei("andere.db");
+    Gefuellt(andere);
+    {
+        TPlanablage ablage(datei);
+        EXPECT_FALSE(ablage.VollGeprueft());
+        fs::rename(andere, datei);
+    }
+    {
+        TPlanablage ablage(datei);
+        EXPECT_TRUE(ablage.VollGeprueft());
+    }
     // Without the lock file nothing is known.
     fs::remove(datei + "-sperre");
     TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
