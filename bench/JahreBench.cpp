@@ -1,6 +1,6 @@
 // The window on plan files of years of use: five years of a kitchen of 40
 // workplaces and 200 employees, and one year of 400 workplaces and 2,000
-// employees, every week kept with its targets. Timed in the real window:
+// employees, every week planned and kept with its targets. Timed in the real window:
 // the first frame after the start (the plan file opened, the shown week
 // read and drawn), a kept week opened, the hours page of the year, and
 // "Woche besetzen" on a week never planned that starts with the 400
@@ -9,13 +9,14 @@
 #include "Arbeitsverzeichnis.h"
 #include "Auswertung.h"
 #include "Benchmarks.h"
-#include "uAnsiUtf8.h"
+#include "uArbeitsplatzArten.h"
 #include "uDialoge.h"
 #include "uKalenderwoche.h"
 #include "uMAListe.h"
 #include "uPlanablage.h"
 #include "uStundenSeite.h"
 #include "uStundenkonto.h"
+#include "uWoche.h"
 #include "uWochenabbild.h"
 #include "ufenster.h"
 
@@ -28,14 +29,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -55,9 +59,11 @@ constexpr const char *KontoFrisch
 const TDatum Heute2026 = std::chrono::year(2026) / 12 / 21;
 
 // A folder with a staff file and a plan file of so many kept weeks up to
-// 2026-W52, each staffed as the planner would (a shift by one employee or
-// split between two, a tenth of the stretches pinned) by the employees of
-// the staff file, and each with the targets of all of them.
+// 2026-W52, each with the targets of every employee. The weeks are the
+// planner's own plan of the workplaces (Büffet, Büffet, Küche, Spüle over
+// and over), its employees rotated from week to week, so that each week
+// names other people in the same pattern, as kept weeks do; and edited by
+// hand here and there.
 struct Plaene {
     Arbeitsverzeichnis verzeichnis;
     std::string datei = verzeichnis.Datei("plaene.db");
@@ -68,48 +74,57 @@ struct Plaene {
         TMaListe staff;
         staff.LoadFromFile(verzeichnis.Datei("mit.dat"));
         std::vector<TPlanPerson> personen;
+        std::map<TPlanPerson, std::size_t> nummer;
         std::vector<TSollEintrag> soll;
         for (std::int32_t i = 1; i <= staff.Count(); ++i) {
             const TMitarbeiter *m = staff.GetMitarbeiter(i);
+            nummer.emplace(PlanPersonVon(*m), personen.size());
             personen.push_back(PlanPersonVon(*m));
             soll.push_back({ personen.back(), m->GetSollstunden(), 0.0 });
         }
+        static constexpr std::array<std::string_view, 4> muster
+            = { ArtBueffet, ArtBueffet, ArtKueche, ArtSpuele };
+        TWoche woche(1, muster[0], 13, 26);
+        for (int i = 1; i < plaetze; ++i)
+            woche.AddArbeitsplatz(muster[static_cast<std::size_t>(i % 4)], 13, 26);
+        woche.Besetzen(staff);
+
         TKalenderwoche kw { 2026, 52 };
         for (int i = 1; i < wochen; ++i)
             kw = Vorwoche(kw);
+        const TGehalteneWoche vorlage = GehalteneAusWoche(woche, kw);
         TPlanablage ablage(datei);
         std::mt19937 zufall(7u);
         for (int i = 0; i < wochen; ++i, kw = Folgewoche(kw)) {
-            ablage.SpeichereWoche(Woche(kw, plaetze, personen, zufall));
+            TGehalteneWoche gehalten = vorlage;
+            gehalten.Woche = kw;
+            for (TPlanPerson &person : gehalten.Personen)
+                person = personen[(nummer.at(person) + static_cast<std::size_t>(i) * 7)
+                    % personen.size()];
+            // What a week gets by hand: a third of the shifts handed over to
+            // someone else part of the way, a tenth of them pinned.
+            for (int p = 0; p < plaetze; ++p)
+                for (int tag = 1; tag <= PlanTage; ++tag)
+                    for (const int von : { 1, 14 }) {
+                        if (zufall() % 3 == 0) {
+                            const TPlanPerson &anderer = personen[zufall() % personen.size()];
+                            for (int b = von + 1 + static_cast<int>(zufall() % 12); b < von + 13;
+                                 ++b)
+                                gehalten.Setze(tag, p, b, anderer, false);
+                        }
+                        if (zufall() % 10 == 0)
+                            for (int b = von; b < von + 13; ++b)
+                                gehalten.Arbeitsplaetze[static_cast<std::size_t>(p)]
+                                    .Bloecke[static_cast<std::size_t>(tag - 1)]
+                                           [static_cast<std::size_t>(b - 1)]
+                                    .Festgehalten
+                                    = true;
+                    }
+            ablage.SpeichereWoche(gehalten);
             for (TSollEintrag &e : soll)
                 e.Gutschrift = zufall() % 9 == 0 ? e.Soll / 5.0 : 0.0;
             TStundenkonto(ablage).SollHalten(kw, soll);
         }
-    }
-
-    static TGehalteneWoche Woche(TKalenderwoche kw, int plaetze,
-        const std::vector<TPlanPerson> &personen, std::mt19937 &zufall)
-    {
-        static constexpr const char *arten[] = { "Küche", "Büffet", "Spüle" };
-        TGehalteneWoche woche;
-        woche.Woche = kw;
-        for (int p = 0; p < plaetze; ++p) {
-            TPlanArbeitsplatz platz;
-            platz.Art = AnsiAusUtf8(arten[p % 3]);
-            platz.Name = platz.Art + " " + std::to_string(p / 3 + 1);
-            woche.Arbeitsplaetze.push_back(platz);
-            for (int tag = 1; tag <= PlanTage; ++tag)
-                for (const auto &[von, bis] : { std::pair { 1, 13 }, std::pair { 14, 26 } }) {
-                    const TPlanPerson &erster = personen[zufall() % personen.size()];
-                    const TPlanPerson &zweiter = personen[zufall() % personen.size()];
-                    const int wechsel
-                        = zufall() % 2 ? bis + 1 : von + static_cast<int>(zufall() % 13);
-                    const bool fest = zufall() % 10 == 0;
-                    for (int b = von; b <= bis; ++b)
-                        woche.Setze(tag, p, b, b < wechsel ? erster : zweiter, fest);
-                }
-        }
-        return woche;
     }
 };
 
