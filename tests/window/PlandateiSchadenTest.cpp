@@ -62,6 +62,12 @@ TEST_P(PlandateiSchaden, SaysDamagedAndKeepsNothing)
     EXPECT_TRUE(ablage.GehalteneWochen(1970).empty());
 }
 
+class KeineWocheNull : public FensterTest
+{
+protected:
+    std::string Plandatei() const { return verzeichnis.Datei("plaene.db"); }
+};
+
 INSTANTIATE_TEST_SUITE_P(Faelle, PlandateiSchaden,
     ::testing::Values(
         // A gap in the workplace numbers of the shown week.
@@ -71,6 +77,31 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PlandateiSchaden,
     [](const auto &info) {
         return std::string(info.index == 0 ? "Luecke" : info.index == 1 ? "Land" : "Fest");
     });
+
+// A row of week 0 is no week: the shown week, never planned, is planned
+// and kept with the workplaces of the last real week before it, a week of
+// the year before.
+TEST_F(KeineWocheNull, BlocksNoLaterWeek)
+{
+    Vielseitige(10);
+    {
+        TPlanablage ablage(Plandatei());
+        TGehalteneWoche vorjahr = LeereWoche({ 2025, 50 });
+        vorjahr.Arbeitsplaetze.pop_back();
+        ablage.SpeichereWoche(vorjahr);
+    }
+    TSqlDatenbank(Plandatei(), false, false)
+        .Ausfuehren("INSERT INTO woche (jahr, kw) VALUES (2026, 0)");
+    Starten();
+    Klicke("BerechnenBtn");
+    EXPECT_EQ(Status(), QStringLiteral("Alle Schichten erfolgreich besetzt"));
+    Zerstoeren();
+    TPlanablage ablage(Plandatei(), TPlanablage::TModus::NurLesen);
+    const std::optional<TGehalteneWoche> woche = ablage.LadeWoche(KW52);
+    ASSERT_TRUE(woche);
+    EXPECT_EQ(woche->Arbeitsplaetze.size(), 3u);
+    EXPECT_EQ(ablage.GehalteneWochen(2026), (std::vector<TKalenderwoche> { KW52 }));
+}
 
 class Personalnummer : public FensterTest
 {
