@@ -34,6 +34,8 @@ std::string SqliteGrund(int code)
         return "nicht genug Speicher";
     // A statement of this program that does not fit the file: a table or
     // column renamed or dropped by another program.
+    case SQLITE_CONSTRAINT:
+        return "ein Wert verletzt eine Regel der Plandatei";
     case SQLITE_ERROR:
         return "ihr Aufbau wurde verändert (eine Tabelle oder Spalte fehlt oder heißt anders)";
     default:
