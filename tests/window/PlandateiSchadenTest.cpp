@@ -221,4 +221,29 @@ TEST(StundenseiteSchaden, AnImpossibleTargetIsNamedNotComputed)
     EXPECT_EQ(gitter->rowCount(), 1);
 }
 
+// Two employees share number 1 (a file from before numbers were checked):
+// the absences under it are not one person's to take along.
+TEST_F(Personalnummer, ASharedNumberIsNotTakenAlong)
+{
+    Belegschaft b;
+    b.Neu("Abel", "Eva", 1);
+    b.Neu("Abel", "Ida", 1);
+    b.Speichern("mit.dat");
+    {
+        TPlanablage ablage(Plandatei());
+        TAbwesenheiten(ablage).Hinzufuegen(
+            { 0, 1, 2026y / December / 21, 2026y / December / 21, TAbwesenheitsArt::Frei, "" });
+    }
+    Starten();
+    dialoge.Vergessen();
+    NummerAendern(0, QStringLiteral("50"));
+    ASSERT_FALSE(dialoge.Texte().isEmpty());
+    EXPECT_TRUE(dialoge.Texte().back().contains(QStringLiteral("Die Nummer 1 hat auch Abel, ")))
+        << dialoge.Texte().back().toStdString();
+    Zerstoeren();
+    TPlanablage ablage(Plandatei(), TPlanablage::TModus::NurLesen);
+    EXPECT_EQ(TAbwesenheiten(ablage).Liste(1).size(), 1u);
+    EXPECT_TRUE(TAbwesenheiten(ablage).Liste(50).empty());
+}
+
 } // namespace

@@ -476,14 +476,29 @@ bool TPersonaldatenSeite::NummerMitnehmen(const TMitarbeiter &m)
     TPlanablage *ablage = Dok->GetPlanablage();
     if (werte.persNr == m.GetPersNr() || ablage == nullptr)
         return true;
+    const auto melden = [&](const QString &grund) {
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+            QStringLiteral("Die Personalnummer von ") + AusRecord(m.GetNachname())
+                + QStringLiteral(", ") + AusRecord(m.GetVorname())
+                + QStringLiteral(" ist nicht geändert. ") + grund);
+    };
+    // The absences are kept by number alone: of two with the same number,
+    // whose they are cannot be told apart.
+    for (std::int32_t i = 1; i <= Liste().Count(); ++i) {
+        const TMitarbeiter *anderer = Liste().GetMitarbeiter(i);
+        if (anderer != nullptr && anderer != &m && anderer->GetPersNr() == m.GetPersNr()) {
+            melden(QStringLiteral("Die Nummer %1 hat auch %2, %3; die Abwesenheiten unter ihr "
+                                  "lassen sich keinem der beiden allein zuordnen.")
+                       .arg(m.GetPersNr())
+                       .arg(AusRecord(anderer->GetNachname()), AusRecord(anderer->GetVorname())));
+            return false;
+        }
+    }
     try {
         PersonalnummerAendern(
             *ablage, PlanPersonVon(m), { werte.persNr, werte.nachname, werte.vorname });
     } catch (const EFehler &fehler) {
-        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
-            QStringLiteral("Die Personalnummer von ") + AusRecord(m.GetNachname())
-                + QStringLiteral(", ") + AusRecord(m.GetVorname())
-                + QStringLiteral(" ist nicht geändert. ") + QString::fromUtf8(fehler.what()));
+        melden(QString::fromUtf8(fehler.what()));
         return false;
     }
     return true;
