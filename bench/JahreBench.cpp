@@ -52,6 +52,8 @@ constexpr const char *WocheGross = "Jahre/Gehaltene Woche oeffnen, 1 Jahr, 400 A
 constexpr const char *StundenFuenfJahre = "Jahre/Stundenseite eines Jahres, 200 Mitarbeiter";
 constexpr const char *StundenGross = "Jahre/Stundenseite eines Jahres, 2000 Mitarbeiter";
 constexpr const char *BesetzenGross = "Jahre/Woche besetzen, neue Woche, 400 Arbeitsplaetze";
+constexpr const char *StundenErstes
+    = "Jahre/Stundenseite eines Jahres zum ersten Mal, 2000 Mitarbeiter";
 constexpr const char *KontoFrisch
     = "Jahre/Stundenkonto eines Jahres frisch gelesen, 2000 Mitarbeiter";
 
@@ -256,6 +258,36 @@ void NeueWocheBesetzen(benchmark::State &state)
         state.SkipWithError("the new week is not planned at 400 workplaces");
 }
 
+// The hours page brought to the front for the first time after the start:
+// nothing of the year is read yet.
+void StundenZuerst(benchmark::State &state)
+{
+    Plaene &plaene = EinGrossesJahr();
+    // The window kept for the other benchmarks would hold the file.
+    offenGross.reset();
+    const HeuteGesetzt heute;
+    plaene.verzeichnis.Betreten();
+    int zeilen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fenster = std::make_unique<TFensterFrm>();
+        fenster->show();
+        QApplication::processEvents();
+        auto *seiten = Element<QTabWidget>(*fenster, "Datenblaetter");
+        auto *stunden = Element<TStundenSeite>(*fenster, "Stunden");
+        state.ResumeTiming();
+        seiten->setCurrentWidget(stunden);
+        QApplication::processEvents();
+        state.PauseTiming();
+        zeilen = Element<QTableWidget>(*fenster, "StundenGrid")->rowCount();
+        fenster.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (zeilen != 2000)
+        state.SkipWithError("the hours page does not show every employee");
+}
+
 // The hours page keeps each week's sums; this is what the first showing
 // after the start reads, with a handle of its own that has none yet.
 void KontoFrischLesen(benchmark::State &state)
@@ -296,6 +328,7 @@ void JahreRegistrieren()
         [](benchmark::State &s) { StundenZeigen(s, offenGross, EinGrossesJahr(), 2000); });
     Registrieren(BesetzenGross, NeueWocheBesetzen);
     Registrieren(KontoFrisch, KontoFrischLesen);
+    Registrieren(StundenErstes, StundenZuerst);
 }
 
 void JahreAufraeumen()
@@ -324,6 +357,7 @@ void JahreDrucken(const Auswertung &auswertung)
     zeile("the hours page of a year, 200 staff", StundenFuenfJahre, 50);
     zeile("the hours page of a year, 2000 staff", StundenGross, 50);
     zeile("Woche besetzen, a new week of 400 workplaces", BesetzenGross, 50);
+    zeile("the hours page shown first after the start, 2000 staff", StundenErstes, 50);
     if (const auto median = auswertung.MedianVon(KontoFrisch))
         std::printf("  %-52s real %8.2f ms, CPU %8.2f ms; no target (the first showing)\n",
             "the hours of a year read afresh, 2000 staff", median->real * 1e3,
