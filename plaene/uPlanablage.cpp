@@ -969,6 +969,35 @@ std::vector<TPlanablage::TGeplant> TPlanablage::GeplanteBloecke(int jahr, int bi
     return ergebnis;
 }
 
+namespace
+{
+
+constexpr std::int64_t DichteIds = 1 << 20;
+
+} // namespace
+
+void TPlanablage::TWochenSummen::Dazu(std::int64_t person, std::int64_t bloecke)
+{
+    if (person < 0 || person >= DichteIds) {
+        Sonst[person] += bloecke;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(person);
+    if (index >= Dicht.size())
+        Dicht.resize(index + 1, 0);
+    Dicht[index] += bloecke;
+}
+
+std::int64_t TPlanablage::TWochenSummen::Von(std::int64_t person) const
+{
+    if (person < 0 || person >= DichteIds) {
+        const auto gefunden = Sonst.find(person);
+        return gefunden != Sonst.end() ? gefunden->second : 0;
+    }
+    const auto index = static_cast<std::size_t>(person);
+    return index < Dicht.size() ? Dicht[index] : 0;
+}
+
 const TPlanablage::TWochenSummen &TPlanablage::BloeckeDerWoche(std::int64_t wocheId)
 {
     const std::string stand = Db->Ausfuehren("PRAGMA data_version").value_or("");
@@ -983,7 +1012,7 @@ const TPlanablage::TWochenSummen &TPlanablage::BloeckeDerWoche(std::int64_t woch
         anweisung.Binde(1, wocheId);
         TWochenSummen summen;
         while (anweisung.Schritt())
-            summen[anweisung.Zahl(0)] += anweisung.Zahl(1, 1, PlanBloecke);
+            summen.Dazu(anweisung.Zahl(0), anweisung.Zahl(1, 1, PlanBloecke));
         gefunden = Summen.emplace(wocheId, std::move(summen)).first;
     }
     return gefunden->second;

@@ -105,7 +105,18 @@ public:
     // handle writes is read anew, and so is every week once another
     // connection committed (PRAGMA data_version), so that the hours of a
     // year are not summed from every block of it each time they are shown.
-    using TWochenSummen = std::unordered_map<std::int64_t, std::int64_t>;
+    class TWochenSummen
+    {
+    public:
+        void Dazu(std::int64_t person, std::int64_t bloecke);
+        std::int64_t Von(std::int64_t person) const;
+
+    private:
+        // Row ids are small and dense as this program makes them: by index;
+        // any other id, as a foreign row may have, by key.
+        std::vector<std::int64_t> Dicht;
+        std::unordered_map<std::int64_t, std::int64_t> Sonst;
+    };
     const TWochenSummen &BloeckeDerWoche(std::int64_t wocheId);
 
     // Opens the file at the same path anew in the same mode, after a write

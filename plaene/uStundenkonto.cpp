@@ -266,11 +266,8 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         const double soll = verlauf.Kommazahl(3, -HoechstStunden, HoechstStunden);
         const double gutschrift = verlauf.Kommazahl(4, -HoechstStunden, HoechstStunden);
         double stunden = 0.0;
-        if (const auto summen = geplant.find(verlauf.Zahl(0)); summen != geplant.end()) {
-            const auto bloecke = summen->second->find(person);
-            if (bloecke != summen->second->end())
-                stunden = static_cast<double>(bloecke->second) * StundenJeBlock;
-        }
+        if (const auto summen = geplant.find(verlauf.Zahl(0)); summen != geplant.end())
+            stunden = static_cast<double>(summen->second->Von(person)) * StundenJeBlock;
         saldo[person] += stunden + gutschrift - soll;
         if (verlauf.Zahl(2) != woche.Nr)
             continue;

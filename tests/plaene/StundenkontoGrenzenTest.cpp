@@ -8,6 +8,7 @@
 #include "Belegschaft.h"
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
+#include "uSqlite.h"
 #include "uStundenkonto.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,39 @@ TEST_F(PlaeneTest, FeiertagsstundenSindDieDerGezeigtenWoche)
     const std::vector<TStundenZeile> davor = konto.Woche(kw51);
     ASSERT_EQ(davor.size(), 1u);
     EXPECT_DOUBLE_EQ(davor[0].Feiertag, 0.0);
+}
+
+// Person rows are numbered by SQLite; one far beyond the usual (or below
+// zero) counts his blocks all the same.
+TEST_F(PlaeneTest, StundenZaehlenAuchBeiFernenZeilennummern)
+{
+    const TKalenderwoche kw { 2026, 10 };
+    {
+        TPlanablage ablage(datei);
+        ablage.SpeichereWoche(EineKuecheGehalten(kw, { { Anna, 6 }, { Bernd, 4 } }));
+        TStundenkonto(ablage).SollHalten(kw, { { Anna, 40.0, 0.0 }, { Bernd, 20.0, 0.0 } });
+    }
+    {
+        TSqlDatenbank db(datei, false, false);
+        db.Ausfuehren("PRAGMA foreign_keys = OFF");
+        db.Ausfuehren("UPDATE person SET id = 1099511627776 WHERE persnr = 17");
+        db.Ausfuehren("UPDATE belegung SET person = 1099511627776 WHERE person IS NOT NULL "
+                      "AND person NOT IN (SELECT id FROM person)");
+        db.Ausfuehren("UPDATE wochen_soll SET person = 1099511627776 "
+                      "WHERE person NOT IN (SELECT id FROM person)");
+        db.Ausfuehren("UPDATE person SET id = -5 WHERE persnr = 4");
+        db.Ausfuehren("UPDATE belegung SET person = -5 WHERE person IS NOT NULL "
+                      "AND person NOT IN (SELECT id FROM person)");
+        db.Ausfuehren("UPDATE wochen_soll SET person = -5 "
+                      "WHERE person NOT IN (SELECT id FROM person)");
+    }
+    TPlanablage ablage(datei);
+    const std::vector<TStundenZeile> zeilen = TStundenkonto(ablage).Woche(kw);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0].Person, Bernd);
+    EXPECT_DOUBLE_EQ(zeilen[0].Geplant, 2.0);
+    EXPECT_EQ(zeilen[1].Person, Anna);
+    EXPECT_DOUBLE_EQ(zeilen[1].Geplant, 3.0);
 }
 
 struct Jahreswechsel {
