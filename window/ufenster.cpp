@@ -4,13 +4,16 @@
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uEinsatzplanSeite.h"
+#include "uMAListe.h"
 #include "uPersonaldatenSeite.h"
+#include "uPersonalnummern.h"
 #include "uPlanDokument.h"
 #include "uPlanMenue.h"
 #include "uPruefungSeite.h"
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
 #include "uStundenSeite.h"
+#include "uTextKodierung.h"
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
 #include "uWochenuebersichtSeite.h"
@@ -241,8 +244,19 @@ void TFensterFrm::SeitenVerbinden()
 void TFensterFrm::FormCreate()
 {
     // If the staff file cannot be read, the rest of the start-up is skipped
-    // and the window opens with its controls as built.
-    Dokument->Starten();
+    // and the window opens with its controls as built. A damaged or foreign
+    // file is named as "Laden" names it, and loaded only if the user wants.
+    const std::string befund = TMaListe::DateiPruefen(DateiPfad(Dokument->GetDateiName()));
+    const bool laden = befund.empty()
+        || Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
+            QString::fromStdString(befund) + QStringLiteral(".\n\nTrotzdem laden?"));
+    Dokument->Starten(laden);
+    if (const std::string doppelt = DoppeltePersonalnummern(Dokument->GetMaListe());
+        !doppelt.empty())
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+            QString::fromStdString(doppelt)
+                + QStringLiteral(".\n\nBis jede Nummer nur einmal vergeben ist, werden keine "
+                                 "Pläne gespeichert."));
     Personaldaten->MaListeAnzeigen();
     Einsatzplan->GitterVorbereiten();
     Personaldaten->MaskeLeeren();
