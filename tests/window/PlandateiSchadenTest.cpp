@@ -221,6 +221,28 @@ TEST(StundenseiteSchaden, AnImpossibleTargetIsNamedNotComputed)
     EXPECT_EQ(gitter->rowCount(), 1);
 }
 
+// 2 is another's in the staff list, though the plan file, without a kept
+// week, keeps nothing under it: the list refuses it, and the plan file has
+// moved nothing when it does.
+TEST_F(Personalnummer, ANumberTheStaffListRefusesMovesNothing)
+{
+    Vielseitige(3);
+    {
+        TPlanablage ablage(Plandatei());
+        TAbwesenheiten(ablage).Hinzufuegen(
+            { 0, 1, 2026y / December / 21, 2026y / December / 21, TAbwesenheitsArt::Frei, "" });
+    }
+    Starten();
+    const std::string vorher = DateiLesen(Plandatei());
+    dialoge.Vergessen();
+    NummerAendern(0, QStringLiteral("2"));
+    EXPECT_FALSE(dialoge.Texte().isEmpty());
+    Zerstoeren();
+    EXPECT_EQ(DateiLesen(Plandatei()), vorher);
+    TPlanablage ablage(Plandatei(), TPlanablage::TModus::NurLesen);
+    EXPECT_EQ(TAbwesenheiten(ablage).Liste(1).size(), 1u);
+}
+
 // Two employees share number 1 (a file from before numbers were checked):
 // the absences under it are not one person's to take along.
 TEST_F(Personalnummer, ASharedNumberIsNotTakenAlong)
