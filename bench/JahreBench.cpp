@@ -46,7 +46,8 @@ namespace
 {
 
 constexpr const char *StartFuenfJahre = "Jahre/Erstes Bild, 5 Jahre, 40 Arbeitsplaetze";
-constexpr const char *StartGross = "Jahre/Erstes Bild, 1 Jahr, 400 Arbeitsplaetze, 2000 Mitarbeiter";
+constexpr const char *StartGross
+    = "Jahre/Erstes Bild, 1 Jahr, 400 Arbeitsplaetze, 2000 Mitarbeiter";
 constexpr const char *WocheFuenfJahre = "Jahre/Gehaltene Woche oeffnen, 5 Jahre, 40 Arbeitsplaetze";
 constexpr const char *WocheGross = "Jahre/Gehaltene Woche oeffnen, 1 Jahr, 400 Arbeitsplaetze";
 constexpr const char *StundenFuenfJahre = "Jahre/Stundenseite eines Jahres, 200 Mitarbeiter";
@@ -118,7 +119,7 @@ struct Plaene {
                             for (int b = von; b < von + 13; ++b)
                                 gehalten.Arbeitsplaetze[static_cast<std::size_t>(p)]
                                     .Bloecke[static_cast<std::size_t>(tag - 1)]
-                                           [static_cast<std::size_t>(b - 1)]
+                                            [static_cast<std::size_t>(b - 1)]
                                     .Festgehalten
                                     = true;
                     }
@@ -220,8 +221,8 @@ void WocheOeffnen(benchmark::State &state, std::unique_ptr<Offen> &offen, Plaene
 
 // The hours page brought to the front: the account of the year up to the
 // shown week, a row per employee.
-void StundenZeigen(benchmark::State &state, std::unique_ptr<Offen> &offen, Plaene &plaene,
-    int mitarbeiter)
+void StundenZeigen(
+    benchmark::State &state, std::unique_ptr<Offen> &offen, Plaene &plaene, int mitarbeiter)
 {
     TFensterFrm &fenster = Fenster(offen, plaene);
     const HeuteGesetzt heute;
@@ -360,8 +361,7 @@ void JahreDrucken(const Auswertung &auswertung)
     zeile("the hours page shown first after the start, 2000 staff", StundenErstes, 50);
     if (const auto median = auswertung.MedianVon(KontoFrisch))
         std::printf("  %-52s real %8.2f ms, CPU %8.2f ms; no target (the first showing)\n",
-            "the hours of a year read afresh, 2000 staff", median->real * 1e3,
-            median->cpu * 1e3);
+            "the hours of a year read afresh, 2000 staff", median->real * 1e3, median->cpu * 1e3);
     for (const auto &[was, plaene] :
         { std::pair { "size of 5 years of 40 workplaces", &FuenfJahre },
             std::pair { "size of a year of 400 workplaces", &EinGrossesJahr } }) {

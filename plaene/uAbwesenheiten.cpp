@@ -17,7 +17,11 @@ std::optional<TAbwesenheit> Lesen(const TSqlAnweisung &zeile)
 {
     TAbwesenheit abwesenheit;
     abwesenheit.Id = zeile.Zahl(0);
-    abwesenheit.PersNr = static_cast<std::int32_t>(zeile.Zahl(1, INT32_MIN, INT32_MAX));
+    // A number no employee can have is left out like a date that does not
+    // read: it belongs to nobody and blocks no week.
+    if (!zeile.IstGanzzahl(1) || zeile.Zahl(1) < INT32_MIN || zeile.Zahl(1) > INT32_MAX)
+        return std::nullopt;
+    abwesenheit.PersNr = static_cast<std::int32_t>(zeile.Zahl(1));
     const auto von = DatumAusIso(zeile.Text(2));
     const auto bis = DatumAusIso(zeile.Text(3));
     // The CHECK keeps the kind in range; the integrity check at opening

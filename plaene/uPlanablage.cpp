@@ -210,8 +210,8 @@ TSchema SchemaLesen(TSqlDatenbank &db)
     TSchema schema;
     TSqlAnweisung anweisung(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
     while (anweisung.Schritt())
-        schema[anweisung.Text(1)]
-            = { anweisung.Text(0), anweisung.Text(2), anweisung.IstNull(3) ? "" : anweisung.Text(3) };
+        schema[anweisung.Text(1)] = { anweisung.Text(0), anweisung.Text(2),
+            anweisung.IstNull(3) ? "" : anweisung.Text(3) };
     return schema;
 }
 
@@ -354,8 +354,8 @@ std::string Fingerabdruck(int fd)
         const auto groesse = static_cast<std::size_t>(info.st_size);
         void *inhalt = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE, fd, 0);
         if (inhalt != MAP_FAILED) {
-            const std::size_t hash
-                = std::hash<std::string_view> {}(std::string_view(static_cast<const char *>(inhalt), groesse));
+            const std::size_t hash = std::hash<std::string_view> {}(
+                std::string_view(static_cast<const char *>(inhalt), groesse));
             ::munmap(inhalt, groesse);
             ergebnis = std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " "
                 + std::to_string(groesse) + " " + std::to_string(hash);
@@ -418,8 +418,8 @@ void TPlanablage::Schliessen()
 {
     // A clean end notes the file as left, unless someone else committed to
     // it meanwhile or a read found it damaged: then the next opening checks.
-    const bool sauber = Db && DateiFd >= 0 && Sperre >= 0 && !Db->Beschaedigt()
-        && Aenderungszaehler() == Zaehler;
+    const bool sauber
+        = Db && DateiFd >= 0 && Sperre >= 0 && !Db->Beschaedigt() && Aenderungszaehler() == Zaehler;
     // SQLite's own locks are POSIX locks of the process: the descriptor of
     // the plan file is closed only after SQLite let go of the file.
     Db.reset();
@@ -502,8 +502,8 @@ void TPlanablage::Oeffnen()
                 Knoten = info.st_ino;
             }
         }
-        const TVermerk vermerk = Sperre >= 0 ? VermerkAus(VermerkLesen(Sperre))
-                                             : VermerkLesen(DateiName + "-sperre");
+        const TVermerk vermerk
+            = Sperre >= 0 ? VermerkAus(VermerkLesen(Sperre)) : VermerkLesen(DateiName + "-sperre");
         VollPruefen = !OhnePruefung(vermerk, DateiName);
         GeprueftUm = vermerk.geprueft;
         // Held from here on: a crash leaves the note open.

@@ -258,6 +258,11 @@ double TSqlAnweisung::Kommazahl(int spalte, double min, double max) const
     return wert;
 }
 
+bool TSqlAnweisung::IstGanzzahl(int spalte) const
+{
+    return sqlite3_column_type(Anweisung, spalte) == SQLITE_INTEGER;
+}
+
 bool TSqlAnweisung::IstNull(int spalte) const
 {
     return sqlite3_column_type(Anweisung, spalte) == SQLITE_NULL;

@@ -143,6 +143,8 @@ public:
     std::string Text(int spalte) const;
     double Kommazahl(int spalte) const;
     bool IstNull(int spalte) const;
+    // The value is an integer (not NULL, text or a real number).
+    bool IstGanzzahl(int spalte) const;
     // A kept number as this program writes it: an integer (or, for
     // Kommazahl, any finite number) within [min, max]; anything else (NULL,
     // text, out of range) is damage and throws NichtLesbar.

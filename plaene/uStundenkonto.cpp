@@ -25,7 +25,7 @@ constexpr double StundenJeBlock = 0.5;
 // (the mask takes any target, and what was kept must read back), yet far
 // from where the sums of a year in hundredths would overflow. A kept value
 // outside is damage, not a number to compute with; none is written.
-constexpr double HoechstStunden = 1e6;
+constexpr double HoechstStunden = 1e12;
 
 bool Stundenzahl(double stunden)
 {
@@ -231,8 +231,7 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     std::unordered_map<std::int64_t, const TPlanablage::TWochenSummen *> geplant;
     std::optional<std::int64_t> dieseWoche;
     {
-        TSqlAnweisung wochen(
-            db, "SELECT id, kw FROM woche WHERE jahr = ? AND kw BETWEEN 1 AND ?");
+        TSqlAnweisung wochen(db, "SELECT id, kw FROM woche WHERE jahr = ? AND kw BETWEEN 1 AND ?");
         wochen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
         while (wochen.Schritt()) {
             geplant.emplace(wochen.Zahl(0), nullptr);
@@ -245,7 +244,8 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     std::unordered_map<std::int64_t, std::int64_t> feiertagsBloecke;
     if (dieseWoche) {
         TSqlAnweisung bloecke(db,
-            "SELECT person, bis - von + 1, tag FROM belegung WHERE woche = ? AND person IS NOT NULL");
+            "SELECT person, bis - von + 1, tag FROM belegung WHERE woche = ? AND person IS NOT "
+            "NULL");
         bloecke.Binde(1, *dieseWoche);
         while (bloecke.Schritt()) {
             const std::int64_t tag = bloecke.Zahl(2, 1, PlanTage);
@@ -289,8 +289,9 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     while (namen.Schritt()) {
         const auto gefunden = konto.find(namen.Zahl(0));
         if (gefunden != konto.end())
-            gefunden->second.Person = { static_cast<std::int32_t>(namen.Zahl(1, INT32_MIN, INT32_MAX)),
-                AnsiAusUtf8(namen.Text(2)), AnsiAusUtf8(namen.Text(3)) };
+            gefunden->second.Person
+                = { static_cast<std::int32_t>(namen.Zahl(1, INT32_MIN, INT32_MAX)),
+                      AnsiAusUtf8(namen.Text(2)), AnsiAusUtf8(namen.Text(3)) };
     }
     for (auto &[person, zeile] : konto) {
         zeile.Saldo = saldo[person];

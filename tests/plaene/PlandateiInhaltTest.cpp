@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, FremdesSchema,
             "sie enthält die Sicht „alle“, die dieses Programm nicht angelegt hat" },
         Fremd { "Index", "CREATE INDEX person_name ON person (nachname)",
             "sie enthält den Index „person_name“, den dieses Programm nicht angelegt hat" },
-        Fremd { "Fehlender Index", "DROP INDEX abwesenheit_bis",
-            "der Index „abwesenheit_bis“ fehlt" },
+        Fremd {
+            "Fehlender Index", "DROP INDEX abwesenheit_bis", "der Index „abwesenheit_bis“ fehlt" },
         // SQLite would say "SQL logic error" at the first statement.
         Fremd { "Umbenannte Spalte", "ALTER TABLE woche RENAME COLUMN kw TO nummer",
             "die Tabelle „woche“ ist verändert (nicht so aufgebaut, wie dieses Programm sie "
@@ -156,8 +156,8 @@ TEST_P(SchadenBeimLesen, DanachWirdNichtsGeschrieben)
         ADD_FAILURE() << "read";
     } catch (const EPlandateiFehler &fehler) {
         EXPECT_EQ(fehler.Art(), EPlandateiFehler::TArt::NichtLesbar);
-        EXPECT_EQ(fehler.what(),
-            "Die Plandatei " + datei + " kann nicht gelesen werden: " + Beschaedigt);
+        EXPECT_EQ(
+            fehler.what(), "Die Plandatei " + datei + " kann nicht gelesen werden: " + Beschaedigt);
     }
     EXPECT_TRUE(ablage.Beschaedigt());
     EXPECT_TRUE(ablage.NurLesend());
@@ -199,10 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, SchadenBeimLesen,
         Schaden { "Fruehschicht endet nach der Spaetschicht",
             "UPDATE arbeitsplatz SET frueh_ende = 20, spaet_ende = 12", WocheLesen },
         Schaden { "Festgehalten 7", "UPDATE belegung SET fest = 7", WocheLesen },
-        Schaden { "Block einer fehlenden Person", "UPDATE belegung SET person = 999",
-            WocheLesen },
-        Schaden { "Personalnummer ausserhalb", "UPDATE person SET persnr = 4294967296",
-            WocheLesen },
+        Schaden { "Block einer fehlenden Person", "UPDATE belegung SET person = 999", WocheLesen },
+        Schaden {
+            "Personalnummer ausserhalb", "UPDATE person SET persnr = 4294967296", WocheLesen },
         Schaden { "Text als Tag", "UPDATE arbeitsplatz SET frueh_ende = 'zehn'", WocheLesen },
         Schaden { "Unbekanntes Land", "INSERT INTO einstellung VALUES ('land', 'XX')",
             [](TPlanablage &ablage) { TBetriebskalender(ablage).Land(); } },
@@ -210,16 +209,13 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, SchadenBeimLesen,
         Schaden { "Soll minus 1e308", "UPDATE wochen_soll SET soll = -1e308", StundenLesen },
         Schaden { "Soll plus 1e308", "UPDATE wochen_soll SET soll = 1e308", SollLesen },
         Schaden { "Soll unendlich", "UPDATE wochen_soll SET soll = 1e999", StundenLesen },
-        Schaden { "Soll ueber einer Million", "UPDATE wochen_soll SET soll = 1000000.5",
+        Schaden { "Soll ueber einer Billion", "UPDATE wochen_soll SET soll = 1000000000000.5",
             StundenLesen },
-        Schaden { "Gutschrift unter minus einer Million",
-            "UPDATE wochen_soll SET gutschrift = -2e6", SollLesen },
+        Schaden { "Gutschrift unter minus einer Billion",
+            "UPDATE wochen_soll SET gutschrift = -2e12", SollLesen },
         Schaden { "Soll als Text", "UPDATE wochen_soll SET soll = 'viel'", StundenLesen },
-        Schaden { "Abwesenheit mit riesiger Nummer",
-            "UPDATE abwesenheit SET persnr = -9000000000",
-            [](TPlanablage &ablage) {
-                TAbwesenheiten(ablage).ImZeitraum(2026y / March / 1, 2026y / March / 31);
-            } }),
+        Schaden {
+            "Gutschrift als Blob", "UPDATE wochen_soll SET gutschrift = x'00'", StundenLesen }),
     [](const auto &info) {
         std::string name;
         for (const char c : std::string(info.param.name))
@@ -227,6 +223,23 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, SchadenBeimLesen,
                 name += c;
         return name;
     });
+
+// An absence under a number no employee can have belongs to nobody: it is
+// left out like one whose dates do not read, and blocks no week.
+TEST_F(PlaeneTest, AbwesenheitOhneMoeglicheNummerBleibtAussenVor)
+{
+    Gefuellt(datei);
+    Aendern(datei,
+        "INSERT INTO abwesenheit (persnr, von, bis, art) VALUES "
+        "(9000000000, '2026-03-03', '2026-03-03', 1), (2.5, '2026-03-04', '2026-03-04', 1)");
+    TPlanablage ablage(datei);
+    const std::vector<TAbwesenheit> alle
+        = TAbwesenheiten(ablage).ImZeitraum(2026y / March / 1, 2026y / March / 31);
+    ASSERT_EQ(alle.size(), 1u);
+    EXPECT_EQ(alle[0].PersNr, Anna.PersNr);
+    EXPECT_FALSE(ablage.Beschaedigt());
+    EXPECT_NO_THROW(ablage.SpeichereWoche(LeereWoche(KW12)));
+}
 
 // The most any week keeps is still read: the range checks do not cut off
 // what the program writes.
@@ -238,17 +251,17 @@ TEST_F(PlaeneTest, GrenzwerteWerdenGelesen)
         TPlanablage ablage(datei);
         ablage.SpeichereWoche(EineKuecheGehalten(KW10, { { gross, 1 }, { klein, 1 } }));
         // The mask takes any target; what it takes is kept and read back.
-        TStundenkonto(ablage).SollHalten(KW10, { { gross, 1e6, 1e6 }, { klein, -1e6, -1e6 } });
+        TStundenkonto(ablage).SollHalten(KW10, { { gross, 1e12, 1e12 }, { klein, -1e12, -1e12 } });
         // Beyond that nothing is written: it would read as damage.
-        EXPECT_THROW(TStundenkonto(ablage).SollHalten(KW10, { { gross, 1e7, 0.0 } }),
-            EBereichsfehler);
-        EXPECT_THROW(TStundenkonto(ablage).SollHalten(KW10, { { gross, 0.0, -1e300 } }),
-            EBereichsfehler);
+        EXPECT_THROW(
+            TStundenkonto(ablage).SollHalten(KW10, { { gross, 1e13, 0.0 } }), EBereichsfehler);
+        EXPECT_THROW(
+            TStundenkonto(ablage).SollHalten(KW10, { { gross, 0.0, -1e300 } }), EBereichsfehler);
     }
     TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
     EXPECT_EQ(ablage.LadeWoche(KW10), EineKuecheGehalten(KW10, { { gross, 1 }, { klein, 1 } }));
     EXPECT_EQ(TStundenkonto(ablage).GehaltenesSoll(KW10),
-        (std::vector<TSollEintrag> { { klein, -1e6, -1e6 }, { gross, 1e6, 1e6 } }));
+        (std::vector<TSollEintrag> { { klein, -1e12, -1e12 }, { gross, 1e12, 1e12 } }));
     EXPECT_EQ(TStundenkonto(ablage).Woche(KW10).size(), 2u);
     EXPECT_FALSE(ablage.Beschaedigt());
 }

@@ -109,8 +109,8 @@ TEST_F(PlaeneTest, AbwesenheitUeberDenJahreswechselBewegtDieGutschriftDerAnderen
         { "December in next year's week 1", { 2026, 1 }, 2025y / December / 29,
             2025y / December / 31, 4 },
         // 1.-2.1.2027 lie in week 53 of 2026; the 1st is closed anyway.
-        { "January in last year's week 53", { 2026, 53 }, 2027y / January / 1,
-            2027y / January / 2, 2 },
+        { "January in last year's week 53", { 2026, 53 }, 2027y / January / 1, 2027y / January / 2,
+            2 },
     };
     for (const Jahreswechsel &fall : faelle) {
         SCOPED_TRACE(fall.was);

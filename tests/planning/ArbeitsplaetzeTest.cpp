@@ -87,7 +87,8 @@ TEST(Arbeitsplaetze, RemovingOneInTheMiddleKeepsTheOthersWithTheirBlocks)
 TEST(Arbeitsplaetze, ARenameNamesTheEarlyAndTheLateShiftOfEveryDay)
 {
     auto woche = StandardWoche();
-    const std::string grill = "K\xFC" "che Grill";
+    const std::string grill = "K\xFC"
+                              "che Grill";
     ArbeitsplatzUmbenennen(*woche, 2, grill);
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
         EXPECT_EQ(woche->GetTag(tag).GetSchicht(4).GetName(), grill) << tag;
@@ -108,7 +109,8 @@ struct Umbenennung {
 // workplace may keep the name it has.
 TEST(Arbeitsplaetze, RenamesAtTheBoundsAreTakenOrRefusedWithTheReason)
 {
-    const std::string kueche = "K\xFC" "che ";
+    const std::string kueche = "K\xFC"
+                               "che ";
     const Umbenennung faelle[] = {
         { "20 bytes", kueche + "12345678901234", "" },
         { "21 bytes", kueche + "123456789012345",

@@ -11,8 +11,8 @@
 #include "TempVerzeichnis.h"
 
 #include "uAbwesenheiten.h"
-#include "uPlanablage.h"
 #include "uPlanDokument.h"
+#include "uPlanablage.h"
 #include "uSqlite.h"
 #include "uStundenSeite.h"
 #include "uStundenkonto.h"
@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PlandateiSchaden,
     ::testing::Values(
         // A gap in the workplace numbers of the shown week.
         "UPDATE arbeitsplatz SET nr = 9 WHERE nr = 3 AND woche = (SELECT max(id) FROM woche)",
-        "INSERT INTO einstellung VALUES ('land', 'XX')",
-        "UPDATE belegung SET fest = 5"),
+        "INSERT INTO einstellung VALUES ('land', 'XX')", "UPDATE belegung SET fest = 5"),
     [](const auto &info) {
         return std::string(info.index == 0 ? "Luecke" : info.index == 1 ? "Land" : "Fest");
     });
@@ -215,7 +214,8 @@ TEST(StundenseiteSchaden, AnImpossibleTargetIsNamedNotComputed)
     seite.SetDokument(dok);
     seite.StundenAnzeigen();
     ASSERT_FALSE(meldungen.isEmpty());
-    EXPECT_TRUE(meldungen.back().contains(QStringLiteral("beschädigt"))) << meldungen.back().toStdString();
+    EXPECT_TRUE(meldungen.back().contains(QStringLiteral("beschädigt")))
+        << meldungen.back().toStdString();
     auto *gitter = seite.findChild<QTableWidget *>(QStringLiteral("StundenGrid"));
     ASSERT_NE(gitter, nullptr);
     EXPECT_EQ(gitter->rowCount(), 1);
