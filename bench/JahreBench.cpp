@@ -70,6 +70,8 @@ const TDatum Heute2026 = std::chrono::year(2026) / 12 / 21;
 struct Plaene {
     Arbeitsverzeichnis verzeichnis;
     std::string datei = verzeichnis.Datei("plaene.db");
+    // As built, before "Woche besetzen" adds weeks to it.
+    std::uintmax_t groesse = 0;
 
     Plaene(int plaetze, int mitarbeiter, int wochen)
     {
@@ -128,6 +130,7 @@ struct Plaene {
                 e.Gutschrift = zufall() % 9 == 0 ? e.Soll / 5.0 : 0.0;
             TStundenkonto(ablage).SollHalten(kw, soll);
         }
+        groesse = std::filesystem::file_size(datei);
     }
 };
 
@@ -367,7 +370,7 @@ void JahreDrucken(const Auswertung &auswertung)
             std::pair { "size of a year of 400 workplaces", &EinGrossesJahr } }) {
         if (!auswertung.MedianVon(plaene == &FuenfJahre ? StartFuenfJahre : StartGross))
             continue;
-        const auto bytes = std::filesystem::file_size(plaene().datei);
+        const auto bytes = plaene().groesse;
         std::printf("  %-52s %.1f MB (%ju bytes)\n", was, static_cast<double>(bytes) / 1e6,
             static_cast<std::uintmax_t>(bytes));
     }
