@@ -3,6 +3,7 @@
 #include "Belegschaft.h"
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
+#include "uPersonalnummer.h"
 #include "uStandardWoche.h"
 #include "uStundenkonto.h"
 #include "uVertraege.h"
@@ -229,4 +230,20 @@ TEST_F(PlaeneTest, DateiOhneVertraegeWirdUmgestellt)
     Belegschaft b;
     TVertraege(ablage).Setzen(Vertrag(1, Datum(2027, 1, 4), 20.0), b.Liste());
     EXPECT_EQ(TVertraege(ablage).Alle().size(), 1u);
+}
+
+// A changed personnel number takes his contracts along; a number under
+// which someone else's contracts are kept is refused, and nothing moves.
+TEST_F(VertraegeTest, NeuePersonalnummerNimmtDieVertraegeMit)
+{
+    TVertraege(ablage).Setzen(Vertrag(1, Datum(2027, 1, 4), 30.0), belegschaft.Liste());
+    TVertraege(ablage).Setzen(Vertrag(5, Datum(2026, 1, 1), 10.0), belegschaft.Liste());
+    const TPlanPerson ute { 1, "Urlaub", "Ute" };
+    EXPECT_THROW(PersonalnummerAendern(ablage, ute, { 5, "Urlaub", "Ute" }), EFehler);
+    EXPECT_EQ(TVertraege(ablage).Geschichte(1).size(), 1u);
+    EXPECT_EQ(TVertraege(ablage).Geschichte(5).size(), 1u);
+    PersonalnummerAendern(ablage, ute, { 2, "Urlaub", "Ute" });
+    EXPECT_TRUE(TVertraege(ablage).Geschichte(1).empty());
+    EXPECT_EQ(TVertraege(ablage).Geschichte(2),
+        std::vector<TVertrag> { Vertrag(2, Datum(2027, 1, 4), 30.0) });
 }

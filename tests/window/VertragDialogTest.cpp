@@ -277,3 +277,31 @@ TEST_F(VertragDialogTest, KnopfPasstOhneEtwasZuVerdecken)
     }
     EXPECT_TRUE(seite.rect().contains(knopf->geometry()));
 }
+
+// A new number in the mask takes the contracts along, and the mask still
+// shows the week's contract hours under it.
+TEST_F(VertragDialogTest, NeueNummerBehaeltDenVertrag)
+{
+    {
+        TPlanablage ablage(verzeichnis.Datei("plaene.db"));
+        TVertrag v;
+        v.PersNr = 7;
+        v.GueltigAb = Tag(2026, 12, 7);
+        v.Wochenstunden = 25;
+        TVertraege(ablage).Setzen(v, b.Liste());
+    }
+    Oeffnen();
+    Waehle(0);
+    ASSERT_EQ(Soll(), QStringLiteral("25"));
+    auto *nummer = Im<QLineEdit>(seite, "PersnrEdt");
+    nummer->selectAll();
+    QTest::keyClicks(nummer, QStringLiteral("17"));
+    Klicke(seite, "AendernBtn");
+    EXPECT_TRUE(TVertraege(*dok.GetPlanablage()).Geschichte(7).empty());
+    ASSERT_EQ(TVertraege(*dok.GetPlanablage()).Geschichte(17).size(), 1u);
+    EXPECT_EQ(Satz(0).GetPersNr(), 17);
+    EXPECT_EQ(Satz(0).GetSollstunden(), 36.0);
+    Waehle(0);
+    EXPECT_EQ(Soll(), QStringLiteral("25"));
+    EXPECT_EQ(dok.GetWoche().WochenSoll(Satz(0)).Soll, 25.0);
+}

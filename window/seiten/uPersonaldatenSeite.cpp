@@ -9,6 +9,7 @@
 #include "uKonvertierung.h"
 #include "uMAListe.h"
 #include "uMitarbeiterCsv.h"
+#include "uPersonalnummer.h"
 #include "uPersonalnummern.h"
 #include "uPlanDokument.h"
 #include "uSteuerelemente.h"
@@ -17,6 +18,7 @@
 #include "uVertraege.h"
 #include "uVertragDialog.h"
 #include "uWoche.h"
+#include "uWochenabbild.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -355,10 +357,12 @@ bool TPersonaldatenSeite::MaskeUebertragen(TMitarbeiter &m)
 {
     const MaskenWerte werte = MaskeAuslesen();
     NummerPruefen(werte.persNr, &m);
+    // The contracts under the number he has after the edit: a changed one
+    // took his (NummerMitnehmen) before.
     TPlanablage *ablage = Dok->GetPlanablage();
     std::vector<TVertrag> geschichte;
     if (ablage != nullptr && Dok->HatKalenderwoche())
-        geschichte = TVertraege(*ablage).Geschichte(m.GetPersNr());
+        geschichte = TVertraege(*ablage).Geschichte(werte.persNr);
     // Without contracts the record holds the target, as it always has.
     if (geschichte.empty()) {
         werte.SchreibeIn(m);
@@ -370,7 +374,7 @@ bool TPersonaldatenSeite::MaskeUebertragen(TMitarbeiter &m)
         const TKalenderwoche kw = Dok->GetKalenderwoche();
         TKalenderwoche ab = kw;
         const std::vector<TKalenderwoche> geaendert
-            = vertraege.GeaenderteWochen(m.GetPersNr(), kw, werte.sollstunden);
+            = vertraege.GeaenderteWochen(werte.persNr, kw, werte.sollstunden);
         if (!geaendert.empty()) {
             QStringList wochen;
             for (const TKalenderwoche &w : geaendert)
@@ -397,9 +401,11 @@ bool TPersonaldatenSeite::MaskeUebertragen(TMitarbeiter &m)
         vertraege.Setzen(neu, Liste());
     }
     const double gespeichert = m.GetSollstunden();
+    const std::int32_t alteNummer = m.GetPersNr();
     werte.SchreibeIn(m);
     m.SetSollstunden(gespeichert);
-    if (werte.sollstunden != gezeigt)
+    // The shown week knows the contracts by number.
+    if (werte.sollstunden != gezeigt || werte.persNr != alteNummer)
         Dok->VertraegeNeuLesen();
     return true;
 }
@@ -529,6 +535,8 @@ bool TPersonaldatenSeite::MaskeKlaeren()
     if (antwort == QMessageBox::Cancel)
         return false;
     if (antwort == QMessageBox::Yes) {
+        if (!NummerMitnehmen(m))
+            return false;
         // As "Eintrag ändern" takes them. Only his line is rewritten: this
         // may run inside the list box's own click, which a refill would
         // pull the items from under.
@@ -541,6 +549,43 @@ bool TPersonaldatenSeite::MaskeKlaeren()
                     eintrag->setText(ListenZeile(m));
         Dok->MitarbeiterGeaendertMelden();
         MaskeFuellen(m);
+    }
+    return true;
+}
+
+bool TPersonaldatenSeite::NummerMitnehmen(const TMitarbeiter &m)
+{
+    const MaskenWerte werte = MaskeAuslesen();
+    TPlanablage *ablage = Dok->GetPlanablage();
+    if (werte.persNr == m.GetPersNr() || ablage == nullptr)
+        return true;
+    // What the staff list refuses is refused before the plan file moves
+    // anything.
+    NummerPruefen(werte.persNr, &m);
+    const auto melden = [&](const QString &grund) {
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+            QStringLiteral("Die Personalnummer von ") + AusRecord(m.GetNachname())
+                + QStringLiteral(", ") + AusRecord(m.GetVorname())
+                + QStringLiteral(" ist nicht geändert. ") + grund);
+    };
+    // The absences are kept by number alone: of two with the same number,
+    // whose they are cannot be told apart.
+    for (std::int32_t i = 1; i <= Liste().Count(); ++i) {
+        const TMitarbeiter *anderer = Liste().GetMitarbeiter(i);
+        if (anderer != nullptr && anderer != &m && anderer->GetPersNr() == m.GetPersNr()) {
+            melden(QStringLiteral("Die Nummer %1 hat auch %2, %3; die Abwesenheiten unter ihr "
+                                  "lassen sich keinem der beiden allein zuordnen.")
+                       .arg(m.GetPersNr())
+                       .arg(AusRecord(anderer->GetNachname()), AusRecord(anderer->GetVorname())));
+            return false;
+        }
+    }
+    try {
+        PersonalnummerAendern(
+            *ablage, PlanPersonVon(m), { werte.persNr, werte.nachname, werte.vorname });
+    } catch (const EFehler &fehler) {
+        melden(QString::fromUtf8(fehler.what()));
+        return false;
     }
     return true;
 }
@@ -587,6 +632,8 @@ void TPersonaldatenSeite::AendernBtnClick()
         emit StatusMelden(ErstAuswaehlen);
         return;
     }
+    if (!NummerMitnehmen(*m))
+        return;
     if (!MaskeUebertragen(*m))
         return;
     Liste().SetElement(m);
