@@ -24,6 +24,7 @@ void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &
     TAbwesenheiten abwesenheiten(ablage);
     woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
         GutschriftFrage(abwesenheiten, *auftrag.woche));
+    woche.SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
     const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
     if (auftrag.ics) {
         const TKalenderExport export_ = KalenderExportieren(uebersicht, *auftrag.ics,
