@@ -413,33 +413,10 @@ TKalenderExport KalenderExportieren(const TWochenuebersicht &uebersicht, const s
     // only then, so that a file that cannot be written leaves the export
     // as it was. An export is written again at will; a sync per file would
     // cost ten times the rest.
-    std::vector<TErsatz> ersatz;
-    auto verwerfen = [&ersatz](std::size_t ab) {
-        for (std::size_t i = ab; i < ersatz.size(); ++i)
-            ErsatzVerwerfen(ersatz[i]);
-    };
-    for (const std::string &name : reihenfolge) {
-        const std::string pfad = (std::filesystem::path(ordner) / name).string();
-        std::optional<TErsatz> datei;
-        try {
-            datei = ErsatzSchreiben(pfad, KalenderText(uebersicht, jeDatei[name]), false);
-        } catch (...) {
-            verwerfen(0);
-            throw;
-        }
-        if (!datei) {
-            verwerfen(0);
-            throw EDateiFehler::NichtErstellt(pfad);
-        }
-        ersatz.push_back(std::move(*datei));
-        ergebnis.dateien.push_back(pfad);
-    }
-    for (std::size_t i = 0; i < ersatz.size(); ++i) {
-        if (!ErsatzEinsetzen(ersatz[i])) {
-            verwerfen(i + 1);
-            throw EDateiFehler::NichtErstellt(ergebnis.dateien[i]);
-        }
-    }
+    for (const std::string &name : reihenfolge)
+        ergebnis.dateien.push_back((std::filesystem::path(ordner) / name).string());
+    DateienErsetzen(ergebnis.dateien,
+        [&](std::size_t i) { return KalenderText(uebersicht, jeDatei[reihenfolge[i]]); });
     ergebnis.stand = std::move(plan.stand);
     return ergebnis;
 }

@@ -99,4 +99,3 @@ std::string CsvDateiLesen(const std::string &name)
         throw EDateiFehler::NichtGeoeffnet(name);
     return CsvDateiLesen(ein, name);
 }
-

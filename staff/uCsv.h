@@ -27,4 +27,3 @@ std::vector<std::string> CsvZeilen(std::string_view text);
 std::string CsvDateiLesen(const std::string &name);
 // The same from a stream (`name` for the message).
 std::string CsvDateiLesen(std::istream &ein, const std::string &name);
-

@@ -21,7 +21,7 @@ const std::string Aufruf
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
       "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
-           "[--plaene DATEI] [MITARBEITERDATEI]\n";
+      "[--plaene DATEI] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

@@ -31,7 +31,7 @@ const std::string Aufruf
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
       "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
-           "[--plaene DATEI] [MITARBEITERDATEI]\n";
+      "[--plaene DATEI] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

@@ -533,8 +533,9 @@ TEST_F(AushangTest, AushangZeigtAbwesendStattKrankUndKeineStunden)
 TEST_F(AushangTest, HinweisLaesstDemStatusDenPfadEinerGespeichertenDatei)
 {
     Menue("Aushaengen1");
-    Dok().PlanAendern(QStringLiteral("Freigeben"),
-        [&] { Freigeben(Dok().GetWoche(), TAuswahl { 1, Bueffet1, 1, 2 }); });
+    Dok().PlanAendern(QStringLiteral("Freigeben"), [&] {
+        Freigeben(Dok().GetWoche(), TAuswahl { 1, Bueffet1, 1, 2 });
+    });
     ASSERT_TRUE(Element<QLabel>("AushangHinweis")->isVisibleTo(&Fenster()));
     const QString datei = QString::fromStdString(verzeichnis.Datei("einsatzplan-2026-W52.pdf"));
     dialoge.WaehleDatei(datei);
