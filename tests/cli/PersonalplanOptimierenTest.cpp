@@ -22,7 +22,8 @@ const std::string Aufruf
       "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
+      "[--plaene DATEI] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {
