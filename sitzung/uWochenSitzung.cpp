@@ -1,0 +1,235 @@
+#include "uWochenSitzung.h"
+
+#include "uAbwesenheiten.h"
+#include "uMAListe.h"
+#include "uRegelablage.h"
+#include "uStandardWoche.h"
+#include "uStundenkonto.h"
+#include "uWoche.h"
+#include "uWochenSpeicher.h"
+#include "uWochenabbild.h"
+
+#include <algorithm>
+
+TWochenSitzung::TWochenSitzung(TMaListe &staff)
+    : Staff(staff)
+    // Until a calendar week is opened: a plain week without dates.
+    , Woche(ErzeugeStandardWoche())
+    , Ehemalige(std::make_unique<TMaListe>())
+{
+}
+
+TWochenSitzung::~TWochenSitzung() = default;
+
+void TWochenSitzung::SetAblage(TPlanablage *ablage)
+{
+    Speicher.reset();
+    Ablage = ablage;
+    if (Ablage != nullptr && RegelnGehalten(*Ablage)) {
+        // The file's rules win; what was set without it is dropped.
+        Regeln = RegelnLesen(*Ablage);
+        RegelnOffen.clear();
+    } else if (Ablage != nullptr && RegelnOffen.empty()) {
+        Regeln = TPlanEinstellungen {};
+    }
+    if (Woche)
+        Woche->SetRuhezeitEinhalten(Regeln.ruhezeitEinhalten, Regeln.regeln.MindestRuhezeit);
+}
+
+TWochenSitzung::TEntwurf TWochenSitzung::Laden(TKalenderwoche woche, bool gutschreiben) const
+{
+    TEntwurf entwurf;
+    entwurf.Kalenderwoche = woche;
+    if (Ablage != nullptr)
+        entwurf.Gehalten = Ablage->LadeWoche(woche);
+    TGeladeneWoche geladen;
+    if (entwurf.Gehalten) {
+        geladen = WocheAusGehaltener(*entwurf.Gehalten, Staff);
+    } else if (Ablage != nullptr) {
+        // A week never planned starts with the workplaces of the last kept.
+        TGehalteneWoche neu;
+        neu.Woche = woche;
+        neu.Arbeitsplaetze = ArbeitsplaetzeFuerNeueWoche(*Ablage, woche);
+        geladen = WocheAusGehaltener(neu, Staff);
+    } else {
+        geladen.Woche = ErzeugeStandardWoche();
+        geladen.Ehemalige = std::make_unique<TMaListe>();
+    }
+    if (Ablage != nullptr) {
+        KalenderwocheEinrichten(*geladen.Woche, *Ablage, woche);
+        entwurf.Lage = TBetriebskalender(*Ablage).Woche(woche);
+    } else {
+        DatenSetzen(*geladen.Woche, woche);
+        entwurf.Lage = BundesweiteWoche(woche);
+        GeschlosseneTageSetzen(*geladen.Woche, entwurf.Lage);
+    }
+    geladen.Woche->SetRuhezeitEinhalten(Regeln.ruhezeitEinhalten, Regeln.regeln.MindestRuhezeit);
+    if (gutschreiben)
+        geladen.Woche->StundenGutschreiben(Staff);
+    entwurf.Woche = std::move(geladen.Woche);
+    entwurf.Ehemalige = std::move(geladen.Ehemalige);
+    return entwurf;
+}
+
+void TWochenSitzung::Zeigen(TEntwurf entwurf)
+{
+    Speicher.reset();
+    Woche = std::move(entwurf.Woche);
+    Ehemalige = std::move(entwurf.Ehemalige);
+    Kalenderwoche = entwurf.Kalenderwoche;
+    Lage = entwurf.Lage;
+    GeoeffnetStand = entwurf.Gehalten;
+    if (Schreibbar())
+        Speicher = std::make_unique<TWochenSpeicher>(
+            *Ablage, Kalenderwoche, std::move(entwurf.Gehalten));
+}
+
+bool TWochenSitzung::Oeffnen(TKalenderwoche woche, bool gutschreiben)
+{
+    Zeigen(Laden(woche, gutschreiben));
+    return GeoeffnetStand.has_value();
+}
+
+bool TWochenSitzung::IstEhemalig(const TMitarbeiter *m) const
+{
+    if (!Ehemalige)
+        return false;
+    for (std::int32_t i = 1; i <= Ehemalige->Count(); ++i)
+        if (Ehemalige->GetMitarbeiter(i) == m)
+            return true;
+    return false;
+}
+
+void TWochenSitzung::SpeicherLoesen()
+{
+    Speicher.reset();
+}
+
+void TWochenSitzung::KalenderLesen()
+{
+    Lage = Ablage != nullptr ? TBetriebskalender(*Ablage).Woche(Kalenderwoche)
+                             : BundesweiteWoche(Kalenderwoche);
+    GeschlosseneTageSetzen(*Woche, Lage);
+}
+
+void TWochenSitzung::AbwesenheitenLesen()
+{
+    if (Ablage == nullptr)
+        return;
+    TAbwesenheiten abwesenheiten(*Ablage);
+    Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, Kalenderwoche),
+        GutschriftFrage(abwesenheiten, Kalenderwoche));
+}
+
+void TWochenSitzung::SetRegeln(
+    const TPlanEinstellungen &regeln, const std::vector<std::string> &auchGleiche)
+{
+    std::vector<std::string> namen = GeaenderteRegeln(Regeln, regeln);
+    for (const std::string &name : auchGleiche)
+        if (std::find(namen.begin(), namen.end(), name) == namen.end())
+            namen.push_back(name);
+    for (const std::string &name : RegelnOffen)
+        if (std::find(namen.begin(), namen.end(), name) == namen.end())
+            namen.push_back(name);
+    if (Schreibbar()) {
+        RegelnSchreiben(*Ablage, regeln, namen);
+        RegelnOffen.clear();
+    } else {
+        RegelnOffen = std::move(namen);
+    }
+    Regeln = regeln;
+    if (Woche)
+        Woche->SetRuhezeitEinhalten(Regeln.ruhezeitEinhalten, Regeln.regeln.MindestRuhezeit);
+}
+
+bool TWochenSitzung::Besetzen()
+{
+    return Woche->Besetzen(Staff);
+}
+
+TOptimierEinstellungen TWochenSitzung::OptimierEinstellungen(
+    bool ausgleichen, std::optional<double> sekunden) const
+{
+    TOptimierEinstellungen einstellungen;
+    einstellungen.zeitSekunden = sekunden.value_or(Regeln.optimierSekunden);
+    // The planner's option "Ruhezeit beim Planen einhalten" is the solver's
+    // hard rule too.
+    einstellungen.ruhezeit = Regeln.ruhezeitEinhalten;
+    if (ausgleichen && Ablage != nullptr)
+        einstellungen.saldo = SaldoVorDerWoche(*Ablage, Kalenderwoche);
+    return einstellungen;
+}
+
+TOptimierErgebnis TWochenSitzung::Optimieren(bool ausgleichen, std::optional<double> sekunden)
+{
+    return WocheOptimieren(*Woche, Staff, OptimierEinstellungen(ausgleichen, sekunden));
+}
+
+std::vector<TVerstoss> TWochenSitzung::Pruefen()
+{
+    return ::Pruefen(*Woche, Regeln.regeln);
+}
+
+std::vector<TTagesplan> TWochenSitzung::Tagesplaene()
+{
+    std::vector<TTagesplan> tage = Wochenplan(*Woche);
+    for (TTagesplan &tag : tage) {
+        const TTagesLage &l = Lage[static_cast<std::size_t>(tag.nr - ErsterTag)];
+        if (l.Geschlossen || !l.Feiertag.empty())
+            tag.titel = TagesLageText(l);
+    }
+    return tage;
+}
+
+bool TWochenSitzung::Besetzt()
+{
+    return Vollstaendig(Tagesplaene());
+}
+
+TWochenSitzung::THalten TWochenSitzung::Halten(
+    const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu)
+{
+    if (!Schreibbar())
+        return THalten::NichtGehalten;
+    if (!Speicher) {
+        // The file came after the week was opened: what it holds of the
+        // week now is the reference. A week kept meanwhile is not replaced.
+        std::optional<TGehalteneWoche> jetzt = Ablage->LadeWoche(Kalenderwoche);
+        if (jetzt != GeoeffnetStand)
+            return THalten::Anderswo;
+        Speicher = std::make_unique<TWochenSpeicher>(*Ablage, Kalenderwoche, std::move(jetzt));
+    }
+    // What the keeper knows of the file, for a transaction that does not
+    // land: then the file holds what it held before.
+    const TWochenSpeicher vorher = *Speicher;
+    try {
+        TPlanablage::TSchreibvorgang vorgang(*Ablage);
+        if (dazu)
+            dazu(vorgang);
+        Speicher->Sichern(*Woche);
+        if (Speicher->Gehalten())
+            Speicher->SollHalten(SollEintraege(*Woche, Staff));
+        RegelnSchreiben(*Ablage, Regeln, RegelnOffen);
+        vorgang.Festschreiben();
+    } catch (...) {
+        Speicher = std::make_unique<TWochenSpeicher>(vorher);
+        throw;
+    }
+    RegelnOffen.clear();
+    return THalten::Gehalten;
+}
+
+void TWochenSitzung::SollHalten()
+{
+    // Only a kept week keeps its targets; a week never planned gets them
+    // with its first change.
+    if (!Schreibbar() || !Speicher || !Speicher->Gehalten())
+        return;
+    const TWochenSpeicher vorher = *Speicher;
+    try {
+        Speicher->SollHalten(SollEintraege(*Woche, Staff));
+    } catch (...) {
+        Speicher = std::make_unique<TWochenSpeicher>(vorher);
+        throw;
+    }
+}
