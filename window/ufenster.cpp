@@ -331,14 +331,16 @@ void TFensterFrm::FormClose()
 void TFensterFrm::PlanDrucken1Click()
 {
     if (const std::optional<QString> status
-        = PlanDrucken(this, Dokument->GetWoche(), Dokument->TagesTexte()))
+        = PlanDrucken(this, Dokument->GetWoche(), Dokument->GetEinstellungen().regeln,
+              Dokument->TagesTexte()))
         SetStatus(*status);
 }
 
 void TFensterFrm::PlanPdf1Click()
 {
     if (const std::optional<QString> status
-        = PlanAlsPdf(this, Dokument->GetWoche(), Dokument->TagesTexte()))
+        = PlanAlsPdf(this, Dokument->GetWoche(), Dokument->GetEinstellungen().regeln,
+              Dokument->TagesTexte()))
         SetStatus(*status);
 }
 

@@ -13,8 +13,8 @@
 #include <exception>
 #include <memory>
 
-TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
-    double sekunden, std::function<double(const TMitarbeiter &)> saldo)
+TOptimierErgebnis OptimierenMitFortschritt(
+    QWidget *eltern, TWoche &woche, TMaListe &staff, TOptimierEinstellungen einstellungen)
 {
     std::atomic<bool> abbrechen { false };
     QProgressDialog dialog(eltern);
@@ -33,12 +33,8 @@ TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaLi
     dialog.setWindowModality(Qt::WindowModal);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { abbrechen = true; });
 
-    TOptimierEinstellungen einstellungen;
-    einstellungen.zeitSekunden = sekunden;
-    // The planner's option "Ruhezeit beim Planen einhalten" is the solver's hard rule too.
-    einstellungen.ruhezeit = woche.GetRuhezeitEinhalten();
+    const double sekunden = einstellungen.zeitSekunden;
     einstellungen.abbrechen = &abbrechen;
-    einstellungen.saldo = std::move(saldo);
     // The last stand the search reported, shown with the time gone and left,
     // which moves on between reports too.
     QElapsedTimer uhr;

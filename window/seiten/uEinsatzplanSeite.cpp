@@ -460,15 +460,14 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     // The menu offers it even when the start-up failed before the week came.
     if (!Bereit())
         return;
-    // The Saldo of the weeks before this one; without a plan file there is
-    // none to even out.
-    std::function<double(const TMitarbeiter &)> saldo;
-    if (Ausgleichen1->isChecked() && Dok->GetPlanablage() != nullptr)
-        saldo = SaldoVorDerWoche(*Dok->GetPlanablage(), Dok->GetKalenderwoche());
+    // The rules' time limit and rest time; the Saldo of the weeks before
+    // this one (without a plan file there is none to even out).
+    TOptimierEinstellungen einstellungen
+        = Dok->GetSitzung().OptimierEinstellungen(Ausgleichen1->isChecked());
     TOptimierErgebnis ergebnis;
     Dok->PlanAendern(QStringLiteral("Woche optimieren"), [&] {
-        ergebnis = OptimierenMitFortschritt(this, Dok->GetWoche(), Dok->GetMaListe(),
-            Dok->GetEinstellungen().optimierSekunden, std::move(saldo));
+        ergebnis = OptimierenMitFortschritt(
+            this, Dok->GetWoche(), Dok->GetMaListe(), std::move(einstellungen));
     });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
 }
