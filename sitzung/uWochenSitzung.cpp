@@ -187,7 +187,7 @@ bool TWochenSitzung::Besetzt()
 }
 
 TWochenSitzung::THalten TWochenSitzung::Halten(
-    const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu)
+    const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu, bool auchLeer)
 {
     if (!Schreibbar())
         return THalten::NichtGehalten;
@@ -206,7 +206,13 @@ TWochenSitzung::THalten TWochenSitzung::Halten(
         TPlanablage::TSchreibvorgang vorgang(*Ablage);
         if (dazu)
             dazu(vorgang);
-        Speicher->Sichern(*Woche);
+        if (auchLeer && !Speicher->Gehalten()) {
+            TGehalteneWoche neu = GehalteneAusWoche(*Woche, Kalenderwoche);
+            Ablage->SpeichereWoche(neu);
+            Speicher = std::make_unique<TWochenSpeicher>(*Ablage, Kalenderwoche, std::move(neu));
+        } else {
+            Speicher->Sichern(*Woche);
+        }
         if (Speicher->Gehalten())
             Speicher->SollHalten(SollEintraege(*Woche, Staff));
         RegelnSchreiben(*Ablage, Regeln, RegelnOffen);

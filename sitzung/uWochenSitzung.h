@@ -115,8 +115,10 @@ public:
     // changed, or the week), the week's targets and credits, the rules not
     // kept yet, and whatever `dazu` writes, in ONE transaction: a crash
     // anywhere leaves the old state or the whole new one. A week never
-    // planned that is still empty is not written, nor are its targets.
-    THalten Halten(const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu = {});
+    // planned that is still empty is not written, nor are its targets,
+    // unless `auchLeer` (the command line's --halten keeps what it planned).
+    THalten Halten(const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu = {},
+        bool auchLeer = false);
     // The targets and credits of a kept week anew (staff list changed), in
     // one transaction; nothing for a week not kept.
     void SollHalten();
