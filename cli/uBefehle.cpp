@@ -6,12 +6,14 @@
 #include "uGehalteneWocheBefehl.h"
 #include "uLandSetzenBefehl.h"
 #include "uPlanenBefehl.h"
+#include "uRegelnBefehl.h"
 #include "uStundenBefehl.h"
 #include "uWocheHaltenBefehl.h"
 
 TBefehlsliste NeueBefehlsliste()
 {
     TBefehlsliste befehle;
+    befehle.push_back(std::make_unique<TRegelnBefehl>());
     befehle.push_back(std::make_unique<TFeiertageBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenBefehl>());
