@@ -438,7 +438,7 @@ void TEinsatzplanSeite::WocheBesetzen()
 {
     bool alle = false;
     Dok->PlanAendern(QStringLiteral("Woche besetzen"),
-        [&] { alle = Dok->GetWoche().Besetzen(Dok->GetMaListe()); });
+        [&] { alle = Dok->GetSitzung().Besetzen(); });
     emit StatusMelden(QString::fromUtf8(ErgebnisText(alle)));
 }
 
