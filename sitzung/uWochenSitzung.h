@@ -81,6 +81,8 @@ public:
     void AbwesenheitenLesen();
 
     const TPlanEinstellungen &GetRegeln() const { return Regeln; }
+    // Rules set that no plan file took yet.
+    bool RegelnUngehalten() const { return !RegelnOffen.empty(); }
     // Sets the rules; those that changed (and `auchGleiche`, set
     // explicitly) are kept in the plan file in one transaction, or with the
     // next action that writes while no file takes them.

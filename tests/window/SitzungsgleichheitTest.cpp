@@ -151,11 +151,6 @@ void PrintTo(const TLage &lage, std::ostream *os)
     *os << lage.name;
 }
 
-void MitPlandatei(const std::string &ordner)
-{
-    TPlanablage ablage(Plandatei(ordner));
-}
-
 const TLage Lagen[] = {
     // Christmas Friday and Saturday are closed and credited: Dietz's target
     // of the week is 20 less two sixths, 13,33 hours, and the 15 pinned for
@@ -273,9 +268,10 @@ TEST_P(Sitzungsgleichheit, WindowAndCommandLineGiveTheSamePlanBreachesAndRows)
     const TLauf lauf = Kommandozeile(zeile, argumente);
 
     EXPECT_EQ(lauf.aus, imFenster);
-    if (lage.woche == KW52)
+    if (lage.woche == KW52) {
         EXPECT_NE(imFenster.find("Dietz, Eva (4);Über Soll;1,67 Std. über Soll"), std::string::npos)
             << imFenster;
+    }
     EXPECT_EQ(Zeilen(zeile), Zeilen(fenster));
     // Something was planned and kept at all, so the comparison says something.
     EXPECT_NE(imFenster.find(";Eva;"), std::string::npos);

@@ -107,6 +107,7 @@ TPlanDokument::TPlanDokument(QObject *eltern)
     // plan file) are in force until a plan file says otherwise, and move
     // into the first that takes them.
     Sitzung->SetRegeln(PlanEinstellungenLaden());
+    AlteRegeln = Sitzung->RegelnUngehalten();
 }
 
 TPlanDokument::~TPlanDokument()
@@ -224,15 +225,22 @@ TPlanablage *TPlanDokument::PlanablageAnlegen()
 void TPlanDokument::AblageUebergeben()
 {
     const TPlanEinstellungen vorher = Sitzung->GetRegeln();
+    // Rules of the old settings that this file does not override move into
+    // it with the first action that writes, in that action's transaction.
     Sitzung->SetAblage(Ablage.get());
-    if (!Sitzung->Schreibbar())
-        return;
-    // The rules of the old settings reach this file once, and then live
-    // here; a file that keeps rules of its own has taken them already.
-    Sitzung->SetRegeln(Sitzung->GetRegeln());
-    PlanEinstellungenVergessen();
+    AlteRegelnVergessen();
     if (!(Sitzung->GetRegeln() == vorher))
         emit RegelnGeaendert();
+}
+
+void TPlanDokument::AlteRegelnVergessen()
+{
+    // Once in a plan file (or overridden by its own), the old settings'
+    // rules are not moved again into another.
+    if (AlteRegeln && Sitzung->Schreibbar() && !Sitzung->RegelnUngehalten()) {
+        PlanEinstellungenVergessen();
+        AlteRegeln = false;
+    }
 }
 
 void TPlanDokument::WocheOeffnen(TKalenderwoche woche)
@@ -365,6 +373,7 @@ void TPlanDokument::SetEinstellungen(const TPlanEinstellungen &einstellungen)
     if (!Ablage && !PlanDatei.isEmpty())
         PlanablageAnlegen();
     Sitzung->SetRegeln(einstellungen);
+    AlteRegelnVergessen();
     Geprueft.reset();
     emit RegelnGeaendert();
 }
@@ -492,6 +501,7 @@ void TPlanDokument::Sichern(const std::function<void(TPlanablage::TSchreibvorgan
         emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
         throw;
     }
+    AlteRegelnVergessen();
 }
 
 void TPlanDokument::SollHalten()

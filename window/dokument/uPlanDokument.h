@@ -186,6 +186,7 @@ private:
     // The plan file became the session's: its rules, or those of the
     // window's old settings moved into it once.
     void AblageUebergeben();
+    void AlteRegelnVergessen();
     // Closes or opens the date, with the week's targets, in one transaction.
     void FestlegungHalten(TDatum datum, std::optional<bool> festlegung);
     // The plan file was deleted or replaced while the window had it open:
@@ -217,6 +218,8 @@ private:
     QString NichtGehaltenGrund;
 
     std::unique_ptr<TWochenSitzung> Sitzung;
+    // The old settings hold rules not yet moved into a plan file.
+    bool AlteRegeln = false;
     bool KalenderwocheOffen = false;
     bool Gezeigt = false;
     int Tag = 1;

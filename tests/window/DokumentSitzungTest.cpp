@@ -1,0 +1,152 @@
+// The window's document on the week session: its first save is one
+// transaction, whoever hears of a change reads it kept, and blocks an
+// absence frees are found in every kept week it covers.
+
+#include "Belegschaft.h"
+#include "Einstellungsordner.h"
+#include "GehalteneWochen.h"
+#include "TempVerzeichnis.h"
+#include "uPlanDokument.h"
+#include "uPlanablage.h"
+#include "uRegelablage.h"
+#include "uRegelnDialog.h"
+#include "uSqlite.h"
+#include "uStundenkonto.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr TKalenderwoche KW51 { 2026, 51 };
+constexpr TKalenderwoche KW52 { 2026, 52 };
+
+int Bis = 0;
+void Toeten()
+{
+    if (--Bis == 0)
+        ::raise(SIGKILL);
+}
+
+class DokumentSitzung : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Belegschaft b;
+        const char *namen[] = { "Albers", "Brandt", "Conrad", "Dietz", "Ebert", "Frank" };
+        for (int i = 0; i < 6; ++i)
+            b.Neu(namen[i], "Eva", i + 1);
+        b.Speichern("mit.dat");
+    }
+
+    TempVerzeichnis verzeichnis;
+    Einstellungsordner einstellungen;
+    struct HeuteFest {
+        HeuteFest() { SetzeHeute(std::chrono::year(2026) / 12 / 14); }
+        ~HeuteFest() { SetzeHeute(std::nullopt); }
+    } heute;
+};
+
+// The folder has no plaene.db; the old settings hold 13 hours' rest. The
+// first "Woche besetzen" makes the file and keeps the week, its targets and
+// the rule: killed at any write, the file has none of them or all.
+TEST_F(DokumentSitzung, TheFirstSaveKilledAtAnyWriteKeepsNothingOrAll)
+{
+    TPlanEinstellungen alt;
+    alt.regeln.MindestRuhezeit = 13.0;
+    PlanEinstellungenSichern(alt);
+    int getoetet = 0;
+    for (int n = 1; n < 10000; ++n) {
+        std::filesystem::remove("plaene.db");
+        std::filesystem::remove("plaene.db-journal");
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            TPlanDokument dok;
+            dok.Starten();
+            dok.PlaeneOeffnen();
+            Bis = n;
+            SqlSchreibNaht = &Toeten;
+            dok.PlanAendern(QStringLiteral("Woche besetzen"), [&] { dok.GetSitzung().Besetzen(); });
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        const bool tot = WIFSIGNALED(status);
+        ASSERT_TRUE(std::filesystem::exists("plaene.db")) << "after write " << n;
+        TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
+        const bool woche = ablage.LadeWoche(KW51).has_value();
+        EXPECT_EQ(TStundenkonto(ablage).GehaltenesSoll(KW51).size(), woche ? 6U : 0U)
+            << "after write " << n;
+        EXPECT_EQ(RegelnLesen(ablage).regeln.MindestRuhezeit, woche ? 13.0 : 11.0)
+            << "after write " << n;
+        if (!tot) {
+            EXPECT_TRUE(woche);
+            // Moved: the old settings no longer hold them.
+            EXPECT_EQ(PlanEinstellungenLaden(), TPlanEinstellungen {});
+            break;
+        }
+        getoetet += woche ? 0 : 1;
+    }
+    EXPECT_GT(getoetet, 10);
+}
+
+// Whoever hears of a change and reads the plan file (the hours page) reads
+// the change: after "Woche besetzen", undo and redo alike.
+TEST_F(DokumentSitzung, WhoHearsOfAChangeReadsItKept)
+{
+    TPlanDokument dok;
+    dok.Starten();
+    dok.PlaeneOeffnen();
+    ASSERT_NE(dok.PlanablageAnlegen(), nullptr);
+    auto geplant = [&] {
+        double stunden = 0.0;
+        for (const TStundenZeile &z : TStundenkonto(*dok.GetPlanablage()).Woche(KW51))
+            stunden += z.Geplant;
+        return stunden;
+    };
+    std::vector<double> gehoert;
+    QObject::connect(&dok, &TPlanDokument::PlanGeaendert, [&] { gehoert.push_back(geplant()); });
+    std::vector<double> danach;
+    dok.PlanAendern(QStringLiteral("Woche besetzen"), [&] { dok.GetSitzung().Besetzen(); });
+    danach.push_back(geplant());
+    dok.Rueckgaengig();
+    danach.push_back(geplant());
+    dok.Wiederholen();
+    danach.push_back(geplant());
+    EXPECT_EQ(gehoert, danach);
+    // Planned, undone to nothing, planned again.
+    EXPECT_GT(danach[0], 0.0);
+    EXPECT_EQ(danach[1], 0.0);
+    EXPECT_EQ(danach[2], danach[0]);
+}
+
+// An absence over the last days of December reaches the kept week 1 of the
+// next ISO year: 2025-12-29 is the Monday of 2026-W01.
+TEST_F(DokumentSitzung, AbsencesInDecemberFindTheBlocksOfNextYearsWeekOne)
+{
+    {
+        TPlanablage ablage("plaene.db");
+        TGehalteneWoche woche = LeereWoche({ 2026, 1 });
+        for (int block = 1; block <= 4; ++block)
+            woche.Setze(1, 0, block, { 2, "Brandt", "Eva" }, false);
+        ablage.SpeichereWoche(woche);
+    }
+    TPlanDokument dok;
+    dok.Starten();
+    dok.PlaeneOeffnen();
+    dok.WocheOeffnen({ 2025, 50 });
+    const TDatum von = std::chrono::year { 2025 } / 12 / 29;
+    const TDatum bis = std::chrono::year { 2025 } / 12 / 31;
+    EXPECT_EQ(dok.AbwesendeBloecke(2, von, bis), 4);
+    dok.AbwesendeFreigeben(2, von, bis);
+    TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
+    EXPECT_EQ(ablage.LadeWoche({ 2026, 1 }), LeereWoche({ 2026, 1 }));
+}
+
+} // namespace
