@@ -10,6 +10,7 @@
 #include "uWochenabbild.h"
 
 #include <algorithm>
+#include <set>
 
 TWochenSitzung::TWochenSitzung(TMaListe &staff)
     : Staff(staff)
@@ -214,7 +215,7 @@ TWochenSitzung::THalten TWochenSitzung::Halten(
             Speicher->Sichern(*Woche);
         }
         if (Speicher->Gehalten())
-            Speicher->SollHalten(SollEintraege(*Woche, Staff));
+            Speicher->SollHalten(WochenSoll());
         RegelnSchreiben(*Ablage, Regeln, RegelnOffen);
         vorgang.Festschreiben();
     } catch (...) {
@@ -233,9 +234,43 @@ void TWochenSitzung::SollHalten()
         return;
     const TWochenSpeicher vorher = *Speicher;
     try {
-        Speicher->SollHalten(SollEintraege(*Woche, Staff));
+        Speicher->SollHalten(WochenSoll());
     } catch (...) {
         Speicher = std::make_unique<TWochenSpeicher>(vorher);
         throw;
     }
+}
+
+std::vector<TSollEintrag> TWochenSitzung::WochenSoll()
+{
+    std::vector<TSollEintrag> eintraege = SollEintraege(*Woche, Staff);
+    std::set<TPlanPerson> drin;
+    for (const TSollEintrag &e : eintraege)
+        drin.insert(e.Person);
+    std::vector<const TMitarbeiter *> ausserhalb;
+    std::set<const TMitarbeiter *> gesehen;
+    for (const TTagesplan &tag : Wochenplan(*Woche))
+        for (const TPlanSpalte &spalte : tag.spalten)
+            for (const TMitarbeiter *m : spalte.bloecke)
+                if (m != nullptr && gesehen.insert(m).second && !drin.count(PlanPersonVon(*m)))
+                    ausserhalb.push_back(m);
+    if (ausserhalb.empty())
+        return eintraege;
+    std::vector<TSollEintrag> gehalten;
+    if (Ablage != nullptr)
+        gehalten = TStundenkonto(*Ablage).GehaltenesSoll(Kalenderwoche);
+    for (const TMitarbeiter *m : ausserhalb) {
+        const TPlanPerson person = PlanPersonVon(*m);
+        if (!drin.insert(person).second)
+            continue;
+        const auto alt = std::find_if(gehalten.begin(), gehalten.end(),
+            [&](const TSollEintrag &e) { return e.Person == person; });
+        if (alt != gehalten.end()) {
+            eintraege.push_back(*alt);
+        } else {
+            const TWochenSoll soll = Woche->WochenSoll(*m);
+            eintraege.push_back({ person, soll.Soll, soll.Gutschrift });
+        }
+    }
+    return eintraege;
 }

@@ -7,6 +7,7 @@
 #include "uOptimierung.h"
 #include "uPlanEinstellungen.h"
 #include "uPlanablage.h"
+#include "uStundenkonto.h"
 #include "uTagesplan.h"
 
 #include <functional>
@@ -124,6 +125,11 @@ public:
     // The targets and credits of a kept week anew (staff list changed), in
     // one transaction; nothing for a week not kept.
     void SollHalten();
+    // What the week keeps for the hours account: every employee of the staff
+    // list, and whoever holds blocks in the week without being in it (deleted
+    // after he was planned, or a stand-in), with what the file kept for him or
+    // else his own target: his hours stay in the week's account.
+    std::vector<TSollEintrag> WochenSoll();
 
 private:
     TMaListe &Staff;

@@ -6,6 +6,8 @@
 #include "Einstellungsordner.h"
 #include "GehalteneWochen.h"
 #include "TempVerzeichnis.h"
+#include "uKommandozeile.h"
+#include "uMAListe.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uRegelablage.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +151,70 @@ TEST_F(DokumentSitzung, AbsencesInDecemberFindTheBlocksOfNextYearsWeekOne)
     dok.AbwesendeFreigeben(2, von, bis);
     TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
     EXPECT_EQ(ablage.LadeWoche({ 2026, 1 }), LeereWoche({ 2026, 1 }));
+}
+
+int BloeckeVon(const std::optional<TGehalteneWoche> &woche, std::int32_t persNr)
+{
+    int anzahl = 0;
+    if (!woche)
+        return anzahl;
+    for (int tag = 1; tag <= PlanTage; ++tag)
+        for (std::size_t platz = 0; platz < woche->Arbeitsplaetze.size(); ++platz)
+            for (int block = 1; block <= PlanBloecke; ++block) {
+                const TPlanBlock &b = woche->Block(tag, static_cast<int>(platz), block);
+                if (!b.Offen() && woche->Personen[static_cast<std::size_t>(b.Person)].PersNr == persNr)
+                    ++anzahl;
+            }
+    return anzahl;
+}
+
+// The window opened a folder without plaene.db; meanwhile the command line
+// imports Brandt's vacation for the whole week, which makes the file.
+// "Woche besetzen" plans without him, and so does the kept week.
+TEST_F(DokumentSitzung, AnAbsenceImportedWhileTheWindowHadNoPlanFileKeepsHimAway)
+{
+    TPlanDokument dok;
+    dok.Starten();
+    dok.PlaeneOeffnen();
+    ASSERT_EQ(dok.GetPlanablage(), nullptr);
+    std::ofstream("urlaub.csv") << "2;2026-12-14;2026-12-19;Urlaub;\n";
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    ASSERT_EQ(Personalplan({ "--abwesenheiten-einlesen", "urlaub.csv", "mit.dat" }, aus, fehler), 0)
+        << fehler.str();
+
+    dok.PlanAendern(QStringLiteral("Woche besetzen"), [&] { dok.GetSitzung().Besetzen(); });
+    TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
+    const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(KW51);
+    ASSERT_TRUE(gehalten.has_value());
+    EXPECT_EQ(BloeckeVon(gehalten, 2), 0);
+    EXPECT_GT(BloeckeVon(gehalten, 1), 0);
+}
+
+// Brandt holds kept blocks of the shown week and is deleted from the list:
+// the week's account keeps his target and his hours.
+TEST_F(DokumentSitzung, ADeletedEmployeesKeptHoursStayInTheWeeksAccount)
+{
+    TPlanDokument dok;
+    dok.Starten();
+    dok.PlaeneOeffnen();
+    ASSERT_NE(dok.PlanablageAnlegen(), nullptr);
+    dok.PlanAendern(QStringLiteral("Woche besetzen"), [&] { dok.GetSitzung().Besetzen(); });
+    auto brandt = [&]() -> std::optional<TStundenZeile> {
+        for (const TStundenZeile &z : TStundenkonto(*dok.GetPlanablage()).Woche(KW51))
+            if (z.Person.PersNr == 2)
+                return z;
+        return std::nullopt;
+    };
+    const std::optional<TStundenZeile> vorher = brandt();
+    ASSERT_TRUE(vorher.has_value());
+    ASSERT_GT(vorher->Geplant, 0.0);
+
+    ASSERT_NE(dok.GetMaListe().GeheZuZeile(1), nullptr);
+    ASSERT_EQ(dok.GetMaListe().GeheZuZeile(1)->GetPersNr(), 2);
+    dok.GetMaListe().Delete();
+    dok.MitarbeiterGeaendertMelden();
+    EXPECT_EQ(brandt(), vorher);
 }
 
 } // namespace

@@ -399,6 +399,18 @@ void TPlanDokument::PlanAendern(const QString &name, const std::function<void()>
 void TPlanDokument::PlanAendern(const QString &name, const std::function<void()> &aenderung,
     const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu)
 {
+    // Absences another program changed reach the week before it is planned:
+    // an import that made the plan file since the window opened its folder,
+    // or one into a file another window holds.
+    if (!Ablage && !PlanDatei.isEmpty() && QFileInfo::exists(PlanDatei)) {
+        if (PlanablageAnlegen() != nullptr) {
+            Sitzung->AbwesenheitenLesen();
+            KalenderLesen();
+        }
+    } else if (Ablage && Ablage->NurLesend()) {
+        Sitzung->AbwesenheitenLesen();
+        Geprueft.reset();
+    }
     TWoche &woche = GetWoche();
     TPlanStand vorher = PlanStand(woche, *MaListe);
     auto merken = [&] {
