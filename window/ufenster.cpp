@@ -292,6 +292,17 @@ void TFensterFrm::closeEvent(QCloseEvent *ereignis)
 
 bool TFensterFrm::AenderungenGeklaert()
 {
+    if (Dokument->PlanUngesichert()) {
+        // Kept now where the file has become free; else the user decides.
+        bool gehalten = false;
+        Ausfuehren(this, [this, &gehalten] { gehalten = Dokument->PlanNachtragen(); });
+        if (!gehalten
+            && !Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(),
+                Dokument->NichtGehalten()
+                    + QStringLiteral(": der Plan dieses Fensters ist nicht gespeichert. "
+                                     "Trotzdem schließen?")))
+            return false;
+    }
     if (!Dokument->MitarbeiterUngespeichert())
         return true;
     switch (Dialoge::FrageMitAbbruch(this, QMessageBox::Question, AnwendungsTitel(),

@@ -21,6 +21,10 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 // One change of the plan: the plan as it stood before and after, which undo
@@ -205,6 +209,7 @@ void TPlanDokument::PlaeneOeffnen()
         }
     }
     WocheLaden(KalenderwocheVon(Heute()), nachDemStart);
+    NurLesendSeitStart = Ablage && Ablage->NurLesend();
     if (!NichtGehaltenGrund.isEmpty())
         emit StatusMelden(NichtGehaltenGrund);
 }
@@ -489,8 +494,10 @@ void TPlanDokument::Sichern(const std::function<void(TPlanablage::TSchreibvorgan
         if (PlanDatei.isEmpty() || PlanablageAnlegen() == nullptr)
             return;
     }
-    if (Ablage->NurLesend())
+    if (Ablage->NurLesend() && !SchreibrechtHolen()) {
+        NichtGehaltenMelden();
         return;
+    }
     try {
         if (Sitzung->Halten(dazu) == TWochenSitzung::THalten::Anderswo) {
             const TKalenderwoche kw = GetKalenderwoche();
@@ -514,6 +521,55 @@ void TPlanDokument::Sichern(const std::function<void(TPlanablage::TSchreibvorgan
         throw;
     }
     AlteRegelnVergessen();
+    PlanOffen = false;
+}
+
+bool TPlanDokument::SchreibrechtHolen()
+{
+    // Only a file another handle holds becomes free by itself; whether it
+    // is, its lock says without opening it.
+    const std::optional<std::string> grund = Ablage->NurLesendGrund();
+    if (!grund || *grund != EPlandateiFehler::NurLesend(Ablage->Datei()).what())
+        return false;
+    const int fd = ::open(Ablage->Datei().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    if (!frei)
+        return false;
+    Ablage->Neuoeffnen();
+    if (Ablage->NurLesend())
+        return false;
+    NichtGehaltenGrund.clear();
+    AblageUebergeben();
+    emit StatusMelden(QStringLiteral("Die Plandatei ist wieder frei: der Plan wird gespeichert"));
+    return true;
+}
+
+void TPlanDokument::NichtGehaltenMelden()
+{
+    // A window that could not keep from its start said so then and keeps
+    // its changes its own; one whose file came read-only later says so now,
+    // once, and asks on closing.
+    if (NurLesendSeitStart)
+        return;
+    PlanOffen = true;
+    if (NichtGehaltenGemeldet)
+        return;
+    NichtGehaltenGemeldet = true;
+    const QString text = NichtGehaltenGrund
+        + QStringLiteral(": der Plan dieses Fensters wird nicht gespeichert");
+    emit StatusMelden(text);
+    throw EFehler(text.toStdString());
+}
+
+bool TPlanDokument::PlanNachtragen()
+{
+    if (!PlanOffen || !Ablage || (Ablage->NurLesend() && !SchreibrechtHolen()))
+        return false;
+    Sichern();
+    return !PlanOffen;
 }
 
 void TPlanDokument::SollHalten()

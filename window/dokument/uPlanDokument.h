@@ -67,6 +67,11 @@ public:
     // The staff list differs from its file in what the user keeps there:
     // the hours planning credits are the kept weeks', not the user's edits.
     bool MitarbeiterUngespeichert() const;
+    // The plan has changes no plan file took since the window's file came
+    // read-only (another window made it or holds it).
+    bool PlanUngesichert() const { return PlanOffen; }
+    // Keeps them now where the file has become free; whether they are kept.
+    bool PlanNachtragen();
 
     // The plan file; null where plans are not kept (yet).
     TPlanablage *GetPlanablage() const { return Ablage.get(); }
@@ -187,6 +192,10 @@ private:
     // window's old settings moved into it once.
     void AblageUebergeben();
     void AlteRegelnVergessen();
+    // The file another window held is free: writes again, as the session's.
+    bool SchreibrechtHolen();
+    // A change the read-only file did not take.
+    void NichtGehaltenMelden();
     // Closes or opens the date, with the week's targets, in one transaction.
     void FestlegungHalten(TDatum datum, std::optional<bool> festlegung);
     // The plan file was deleted or replaced while the window had it open:
@@ -220,6 +229,9 @@ private:
     std::unique_ptr<TWochenSitzung> Sitzung;
     // The old settings hold rules not yet moved into a plan file.
     bool AlteRegeln = false;
+    bool NurLesendSeitStart = false;
+    bool NichtGehaltenGemeldet = false;
+    bool PlanOffen = false;
     bool KalenderwocheOffen = false;
     bool Gezeigt = false;
     int Tag = 1;
