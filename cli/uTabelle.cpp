@@ -39,19 +39,6 @@ std::string Tabelle(const std::vector<TZeile> &zeilen, const std::vector<bool> &
     return ausgabe;
 }
 
-std::string CsvFeld(const std::string &text)
-{
-    if (text.find_first_of(";\"\n") == std::string::npos)
-        return text;
-    std::string feld = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            feld += '"';
-        feld += c;
-    }
-    return feld + '"';
-}
-
 std::string CsvZeile(const TZeile &felder)
 {
     std::string zeile;

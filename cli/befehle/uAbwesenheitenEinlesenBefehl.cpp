@@ -1,6 +1,7 @@
 #include "uAbwesenheitenEinlesenBefehl.h"
 
 #include "uArgumente.h"
+#include "uCsv.h"
 #include "uFehler.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
@@ -13,36 +14,6 @@
 
 namespace
 {
-
-// The fields of a CSV line separated by ';', a field in double quotes may
-// hold ';' and doubled quotes. Nothing when a quote is not closed.
-std::optional<std::vector<std::string>> CsvFelder(const std::string &zeile)
-{
-    std::vector<std::string> felder(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (zitat) {
-            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
-                felder.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                zitat = false;
-            } else {
-                felder.back() += c;
-            }
-        } else if (c == '"' && felder.back().empty()) {
-            zitat = true;
-        } else if (c == ';') {
-            felder.emplace_back();
-        } else {
-            felder.back() += c;
-        }
-    }
-    if (zitat)
-        return std::nullopt;
-    return felder;
-}
 
 std::optional<TDatum> DatumAusEinemText(const std::string &text)
 {

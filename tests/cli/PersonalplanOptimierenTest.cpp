@@ -18,7 +18,11 @@ const std::string Aufruf
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n"
       "       personalplan --regeln | --regel NAME=WERT [--regel NAME=WERT ...] [--plaene DATEI] "
-      "[MITARBEITERDATEI]\n";
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --feiertag-hinzu TT.MM.[JJJJ[-TT.MM.JJJJ]] NAME | "
+      "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
+      "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
+      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

@@ -28,7 +28,11 @@ const std::string Aufruf
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
       "[MITARBEITERDATEI]\n"
       "       personalplan --regeln | --regel NAME=WERT [--regel NAME=WERT ...] [--plaene DATEI] "
-      "[MITARBEITERDATEI]\n";
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --feiertag-hinzu TT.MM.[JJJJ[-TT.MM.JJJJ]] NAME | "
+      "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
+      "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
+      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

@@ -93,6 +93,17 @@ TEST_P(UnlesbarePlandatei, WirdAbgelehntUndBleibtUnberuehrt)
 
 const char *const Beschaedigt = "die Datei ist beschädigt oder unvollständig";
 
+// The version this program writes, and the messages that name it.
+const std::string Version = std::to_string(TPlanablage::SchemaVersion);
+const std::string NeuereVersion = "sie stammt von einer neueren Programmversion (Version "
+    + std::to_string(TPlanablage::SchemaVersion + 1) + ", dieses Programm kennt " + Version + ")";
+const std::string MinusEins
+    = "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses Programm kennt "
+    + Version + ")";
+const std::string Kleinste = "sie hat eine Version, die dieses Programm nicht kennt (Version "
+                             "-2147483648, dieses Programm kennt "
+    + Version + ")";
+
 INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
     ::testing::Values(Fall { "Text",
                           [](const std::string &datei) {
@@ -134,23 +145,23 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
         Fall { "Neuere Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
-                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 3");
+                TSqlDatenbank(datei, false, false)
+                    .Ausfuehren(
+                        "PRAGMA user_version = " + std::to_string(TPlanablage::SchemaVersion + 1));
             },
-            "sie stammt von einer neueren Programmversion (Version 3, dieses Programm kennt 2)" },
+            NeuereVersion.c_str() },
         Fall { "Negative Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -1");
             },
-            "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses "
-            "Programm kennt 2)" },
+            MinusEins.c_str() },
         Fall { "Kleinste Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -2147483648");
             },
-            "sie hat eine Version, die dieses Programm nicht kennt (Version -2147483648, dieses "
-            "Programm kennt 2)" },
+            Kleinste.c_str() },
         // A row that breaks a CHECK: the reading and the editing path agree.
         Fall { "Abwesenheit der Art 7",
             [](const std::string &datei) {
@@ -192,7 +203,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
 {
     {
         TPlanablage ablage(datei);
-        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Version);
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");
@@ -208,7 +219,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     EXPECT_EQ(DateiLesen(datei), "");
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(LeereWoche(KW52));
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Version);
     EXPECT_EQ(ablage.GehalteneWochen(2026).size(), 1u);
 }
 

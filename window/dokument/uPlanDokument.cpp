@@ -358,6 +358,34 @@ void TPlanDokument::SetLand(const std::string &land)
     emit PlanGeaendert();
 }
 
+TBetrieb TPlanDokument::GetBetrieb() const
+{
+    return Ablage ? TBetriebskalender(*Ablage).Betrieb() : TBetrieb {};
+}
+
+void TPlanDokument::SetBetrieb(const TBetrieb &betrieb)
+{
+    if (betrieb == GetBetrieb())
+        return;
+    TPlanablage *ablage = PlanablageAnlegen();
+    if (ablage == nullptr)
+        throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
+                                                   : NichtGehaltenGrund.toStdString());
+    // With the week's targets in one transaction, kept before announced.
+    ablage->PruefeSchreibbar();
+    try {
+        Sichern([&](TPlanablage::TSchreibvorgang &) {
+            TBetriebskalender(*ablage).SetzeBetrieb(betrieb);
+            KalenderLesen();
+        });
+    } catch (...) {
+        KalenderLesen();
+        emit PlanGeaendert();
+        throw;
+    }
+    emit PlanGeaendert();
+}
+
 bool TPlanDokument::IstEhemalig(const TMitarbeiter *m) const
 {
     return Sitzung->IstEhemalig(m);
