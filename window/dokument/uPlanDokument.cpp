@@ -172,8 +172,14 @@ void TPlanDokument::MitarbeiterSpeichern()
 void TPlanDokument::MitarbeiterGeaendertMelden()
 {
     Geprueft.reset();
+    // The week's targets first: the hours page reads them when it hears.
+    try {
+        SollHalten();
+    } catch (...) {
+        emit MitarbeiterGeaendert();
+        throw;
+    }
     emit MitarbeiterGeaendert();
-    SollHalten();
 }
 
 bool TPlanDokument::MitarbeiterUngespeichert() const
