@@ -30,7 +30,8 @@ void TWochenSitzung::SetAblage(TPlanablage *ablage)
         // The file's rules win; what was set without it is dropped.
         Regeln = RegelnLesen(*Ablage);
         RegelnOffen.clear();
-    } else if (Ablage != nullptr && RegelnOffen.empty()) {
+    } else if (RegelnOffen.empty()) {
+        // Another folder's file, or none: its own rules, the defaults.
         Regeln = TPlanEinstellungen {};
     }
     if (Woche)
