@@ -4,6 +4,7 @@
 #include "uMAListe.h"
 #include "uRegelablage.h"
 #include "uStandardWoche.h"
+#include "uTagesplan.h"
 #include "uStundenkonto.h"
 #include "uWoche.h"
 #include "uWochenSpeicher.h"
@@ -275,3 +276,73 @@ std::vector<TSollEintrag> TWochenSitzung::WochenSoll()
     }
     return eintraege;
 }
+
+namespace
+{
+
+bool InZeitraum(TDatum datum, TDatum von, TDatum bis)
+{
+    return von <= datum && datum <= bis;
+}
+
+} // namespace
+
+TWochenSitzung::TAbwesende TWochenSitzung::AbwesendeSuchen(
+    std::int32_t persNr, TDatum von, TDatum bis)
+{
+    TAbwesende ergebnis;
+    const TKalenderwoche gezeigteWoche = Kalenderwoche;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        if (!InZeitraum(DatumVon(gezeigteWoche, tag), von, bis))
+            continue;
+        const TTagesplan plan = Tagesplan(Woche->GetTag(tag));
+        for (std::size_t spalte = 0; spalte < plan.spalten.size(); ++spalte) {
+            for (int block = 1; block <= TagesBloecke; ++block) {
+                const TMitarbeiter *m
+                    = plan.spalten[spalte].bloecke[static_cast<std::size_t>(block - 1)];
+                if (m != nullptr && m->GetPersNr() == persNr) {
+                    ergebnis.Gezeigt.push_back({ tag, static_cast<int>(spalte), block, block });
+                    ++ergebnis.Bloecke;
+                }
+            }
+        }
+    }
+    if (Ablage == nullptr)
+        return ergebnis;
+    // Kept weeks lie between the years the program plans; an absence over
+    // centuries asks about those alone. The last days of December may be
+    // week 1 of the next ISO year, the first of January the last week of
+    // the year before.
+    const int ersterJahr = std::max(static_cast<int>(von.year()) - 1, 1990);
+    const int letzterJahr = std::min(static_cast<int>(bis.year()) + 1, 2100);
+    for (int jahr = ersterJahr; jahr <= letzterJahr; ++jahr) {
+        for (const TKalenderwoche &kw : Ablage->GehalteneWochen(jahr)) {
+            if (kw == gezeigteWoche || DatumVon(kw, LetzterTag) < von || bis < DatumVon(kw, 1))
+                continue;
+            std::optional<TGehalteneWoche> woche = Ablage->LadeWoche(kw);
+            if (!woche)
+                continue;
+            std::vector<TZelle> zellen;
+            for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+                if (!InZeitraum(DatumVon(kw, tag), von, bis))
+                    continue;
+                for (std::size_t platz = 0; platz < woche->Arbeitsplaetze.size(); ++platz) {
+                    for (int block = 1; block <= PlanBloecke; ++block) {
+                        const TPlanBlock &b = woche->Block(tag, static_cast<int>(platz), block);
+                        if (!b.Offen()
+                            && woche->Personen[static_cast<std::size_t>(b.Person)].PersNr == persNr)
+                            zellen.push_back({ tag, static_cast<int>(platz), block });
+                    }
+                }
+            }
+            if (zellen.empty())
+                continue;
+            ergebnis.Bloecke += static_cast<int>(zellen.size());
+            for (const TZelle &z : zellen)
+                woche->Block(z.tag, z.spalte, z.block) = TPlanBlock {};
+            ergebnis.Andere.push_back(std::move(*woche));
+        }
+    }
+    return ergebnis;
+}
+

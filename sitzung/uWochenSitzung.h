@@ -5,6 +5,7 @@
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
 #include "uOptimierung.h"
+#include "uPlanBearbeiten.h"
 #include "uPlanEinstellungen.h"
 #include "uPlanablage.h"
 #include "uStundenkonto.h"
@@ -105,6 +106,16 @@ public:
     std::vector<TTagesplan> Tagesplaene();
     // Every block of the open days staffed.
     bool Besetzt();
+
+    // What an absence of persNr from von to bis meets: the blocks he holds
+    // in the open week, and the other kept weeks with his blocks there
+    // already freed (to be written with the open week's change).
+    struct TAbwesende {
+        std::vector<TAuswahl> Gezeigt;
+        std::vector<TGehalteneWoche> Andere;
+        int Bloecke = 0;
+    };
+    TAbwesende AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis);
 
     enum class THalten {
         Gehalten,

@@ -681,97 +681,19 @@ void TPlanDokument::AbwesenheitenNeuLesen(const std::vector<TAbwesenheit> &geaen
     emit AbwesenheitenGeaendert();
 }
 
-namespace
-{
-
-bool InZeitraum(TDatum datum, TDatum von, TDatum bis)
-{
-    return von <= datum && datum <= bis;
-}
-
-} // namespace
-
-void TPlanDokument::AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
-    const std::function<void(int tag, int spalte, int block)> &gezeigt,
-    const std::function<bool(TGehalteneWoche &, std::vector<TZelle> &)> &gehalten)
-{
-    const TKalenderwoche gezeigteWoche = GetKalenderwoche();
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-        if (!InZeitraum(DatumVon(gezeigteWoche, tag), von, bis))
-            continue;
-        const TTagesplan plan = Tagesplan(GetWoche().GetTag(tag));
-        for (std::size_t spalte = 0; spalte < plan.spalten.size(); ++spalte) {
-            for (int block = 1; block <= TagesBloecke; ++block) {
-                const TMitarbeiter *m
-                    = plan.spalten[spalte].bloecke[static_cast<std::size_t>(block - 1)];
-                if (m != nullptr && m->GetPersNr() == persNr)
-                    gezeigt(tag, static_cast<int>(spalte), block);
-            }
-        }
-    }
-    if (!Ablage)
-        return;
-    // Kept weeks lie between the years the program plans; an absence over
-    // centuries asks about those alone. The last days of December may be
-    // week 1 of the next ISO year, the first of January the last week of
-    // the year before.
-    const int ersterJahr = std::max(static_cast<int>(von.year()) - 1, 1990);
-    const int letzterJahr = std::min(static_cast<int>(bis.year()) + 1, 2100);
-    for (int jahr = ersterJahr; jahr <= letzterJahr; ++jahr) {
-        for (const TKalenderwoche &kw : Ablage->GehalteneWochen(jahr)) {
-            if (kw == gezeigteWoche || DatumVon(kw, LetzterTag) < von || bis < DatumVon(kw, 1))
-                continue;
-            std::optional<TGehalteneWoche> woche = Ablage->LadeWoche(kw);
-            if (!woche)
-                continue;
-            std::vector<TZelle> zellen;
-            for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-                if (!InZeitraum(DatumVon(kw, tag), von, bis))
-                    continue;
-                for (std::size_t platz = 0; platz < woche->Arbeitsplaetze.size(); ++platz) {
-                    for (int block = 1; block <= PlanBloecke; ++block) {
-                        const TPlanBlock &b = woche->Block(tag, static_cast<int>(platz), block);
-                        if (!b.Offen()
-                            && woche->Personen[static_cast<std::size_t>(b.Person)].PersNr == persNr)
-                            zellen.push_back({ tag, static_cast<int>(platz), block });
-                    }
-                }
-            }
-            if (!zellen.empty() && gehalten(*woche, zellen))
-                Ablage->SpeichereWoche(*woche);
-        }
-    }
-}
-
 int TPlanDokument::AbwesendeBloecke(std::int32_t persNr, TDatum von, TDatum bis)
 {
-    int anzahl = 0;
-    AbwesendeSuchen(
-        persNr, von, bis, [&](int, int, int) { ++anzahl; },
-        [&](TGehalteneWoche &, std::vector<TZelle> &zellen) {
-            anzahl += static_cast<int>(zellen.size());
-            return false;
-        });
-    return anzahl;
+    const TWochenSitzung::TAbwesende abwesende = Sitzung->AbwesendeSuchen(persNr, von, bis);
+    return abwesende.Bloecke;
 }
 
 void TPlanDokument::AbwesendeFreigeben(std::int32_t persNr, TDatum von, TDatum bis)
 {
-    std::vector<TAuswahl> frei;
     // The other kept weeks, freed in memory first and written with the
     // shown week's step, in one transaction.
-    std::vector<TGehalteneWoche> andere;
-    AbwesendeSuchen(
-        persNr, von, bis,
-        [&](int tag, int spalte, int block) {
-            frei.push_back({ tag, spalte, block, block });
-        },
-        [&](TGehalteneWoche &woche, std::vector<TZelle> &zellen) {
-            for (const TZelle &z : zellen)
-                woche.Block(z.tag, z.spalte, z.block) = TPlanBlock {};
-            andere.push_back(woche);
-            return false;
-        });
+    const TWochenSitzung::TAbwesende abwesende = Sitzung->AbwesendeSuchen(persNr, von, bis);
+    const std::vector<TAuswahl> &frei = abwesende.Gezeigt;
+    const std::vector<TGehalteneWoche> &andere = abwesende.Andere;
     const auto schreiben = [&](TPlanablage::TSchreibvorgang &) {
         for (const TGehalteneWoche &woche : andere)
             Ablage->SpeichereWoche(woche);

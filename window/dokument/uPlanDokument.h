@@ -211,12 +211,6 @@ private:
     // Keeps the shown week's targets and credits for the hours account.
     void SollHalten();
     std::string StaffStand() const;
-    // Visits the blocks AbwesendeBloecke counts: those of the shown week,
-    // and for every other kept week its kept plan, which `gefunden` may
-    // change and then returns true to have it written.
-    void AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
-        const std::function<void(int tag, int spalte, int block)> &gezeigt,
-        const std::function<bool(TGehalteneWoche &, std::vector<TZelle> &)> &gehalten);
 
     std::unique_ptr<TMaListe> MaListe;
     QString DateiName = QStringLiteral("mit.dat");
