@@ -41,8 +41,8 @@ bool RegelnGehalten(TPlanablage &ablage)
     return anweisung.Schritt() && anweisung.Zahl(0) > 0;
 }
 
-void RegelnSchreiben(
-    TPlanablage &ablage, const TPlanEinstellungen &einstellungen, const std::vector<std::string> &namen)
+void RegelnSchreiben(TPlanablage &ablage, const TPlanEinstellungen &einstellungen,
+    const std::vector<std::string> &namen)
 {
     if (namen.empty())
         return;
@@ -63,7 +63,8 @@ void RegelnSchreiben(
     vorgang.Festschreiben();
 }
 
-std::vector<std::string> GeaenderteRegeln(const TPlanEinstellungen &alt, const TPlanEinstellungen &neu)
+std::vector<std::string> GeaenderteRegeln(
+    const TPlanEinstellungen &alt, const TPlanEinstellungen &neu)
 {
     std::vector<std::string> namen;
     for (const TPlanRegel &regel : Regeltabelle())

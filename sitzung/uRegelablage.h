@@ -18,7 +18,8 @@ TPlanEinstellungen RegelnLesen(TPlanablage &ablage);
 bool RegelnGehalten(TPlanablage &ablage);
 // Keeps the named rules with their value in `einstellungen`, in one
 // transaction (or in the caller's).
-void RegelnSchreiben(
-    TPlanablage &ablage, const TPlanEinstellungen &einstellungen, const std::vector<std::string> &namen);
+void RegelnSchreiben(TPlanablage &ablage, const TPlanEinstellungen &einstellungen,
+    const std::vector<std::string> &namen);
 // The names of the rules whose value differs between the two.
-std::vector<std::string> GeaenderteRegeln(const TPlanEinstellungen &alt, const TPlanEinstellungen &neu);
+std::vector<std::string> GeaenderteRegeln(
+    const TPlanEinstellungen &alt, const TPlanEinstellungen &neu);

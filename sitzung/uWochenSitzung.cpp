@@ -4,8 +4,8 @@
 #include "uMAListe.h"
 #include "uRegelablage.h"
 #include "uStandardWoche.h"
-#include "uTagesplan.h"
 #include "uStundenkonto.h"
+#include "uTagesplan.h"
 #include "uWoche.h"
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
@@ -345,4 +345,3 @@ TWochenSitzung::TAbwesende TWochenSitzung::AbwesendeSuchen(
     }
     return ergebnis;
 }
-

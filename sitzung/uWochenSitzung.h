@@ -88,7 +88,8 @@ public:
     // Sets the rules; those that changed (and `auchGleiche`, set
     // explicitly) are kept in the plan file in one transaction, or with the
     // next action that writes while no file takes them.
-    void SetRegeln(const TPlanEinstellungen &regeln, const std::vector<std::string> &auchGleiche = {});
+    void SetRegeln(
+        const TPlanEinstellungen &regeln, const std::vector<std::string> &auchGleiche = {});
 
     // "Woche besetzen": whether every block of the open days is staffed.
     bool Besetzen();

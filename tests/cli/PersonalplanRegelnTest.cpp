@@ -27,8 +27,8 @@ TEST(PersonalplanRegeln, WithoutAPlanFileTheDefaultsAndNoFileIsMade)
 TEST(PersonalplanRegeln, WhatRegelSetsRegelnPrintsAndTheRestStays)
 {
     TempVerzeichnis verzeichnis;
-    const Lauf gesetzt
-        = Starte({ "--regel", "ruhezeit=12,5", "--regel", "pausen=an", "--regel", "zeitgrenze=30" });
+    const Lauf gesetzt = Starte(
+        { "--regel", "ruhezeit=12,5", "--regel", "pausen=an", "--regel", "zeitgrenze=30" });
     EXPECT_EQ(gesetzt.status, 0) << gesetzt.fehler;
     const std::string erwartet = "ruhezeit=12,5\ntageszeit=10\npausen=an\npause_nach=6\n"
                                  "pause_mindestens=0,5\nwochenzeit=48\nueber_soll=0\n"

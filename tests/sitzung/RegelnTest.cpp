@@ -40,9 +40,10 @@ const TZuweisung Zuweisungen[] = {
     { "pausen=ja", {}, "pausen braucht an oder aus" },
     { "zeitgrenze=0", {}, "zeitgrenze braucht ganze Sekunden von 1 bis 3600" },
     { "zeitgrenze=1,5", {}, "zeitgrenze braucht ganze Sekunden" },
-    { "Ruhezeit=11", {}, "Unbekannte Regel \"Ruhezeit\"; erlaubt sind ruhezeit, tageszeit, pausen, "
-                         "pause_nach, pause_mindestens, wochenzeit, ueber_soll, "
-                         "ruhezeit_beim_planen, zeitgrenze" },
+    { "Ruhezeit=11", {},
+        "Unbekannte Regel \"Ruhezeit\"; erlaubt sind ruhezeit, tageszeit, pausen, "
+        "pause_nach, pause_mindestens, wochenzeit, ueber_soll, "
+        "ruhezeit_beim_planen, zeitgrenze" },
     { "ruhezeit", {}, "name=wert" },
 };
 

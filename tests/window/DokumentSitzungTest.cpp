@@ -162,7 +162,8 @@ int BloeckeVon(const std::optional<TGehalteneWoche> &woche, std::int32_t persNr)
         for (std::size_t platz = 0; platz < woche->Arbeitsplaetze.size(); ++platz)
             for (int block = 1; block <= PlanBloecke; ++block) {
                 const TPlanBlock &b = woche->Block(tag, static_cast<int>(platz), block);
-                if (!b.Offen() && woche->Personen[static_cast<std::size_t>(b.Person)].PersNr == persNr)
+                if (!b.Offen()
+                    && woche->Personen[static_cast<std::size_t>(b.Person)].PersNr == persNr)
                     ++anzahl;
             }
     return anzahl;

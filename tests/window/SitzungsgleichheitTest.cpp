@@ -47,7 +47,8 @@ const TPlanPerson Dietz { 4, "Dietz", "Eva" };
 void Staff(const std::string &ordner)
 {
     Belegschaft b;
-    const char *namen[] = { "Albers", "Brandt", "Conrad", "Dietz", "Ebert", "Frank", "Graf", "Haas" };
+    const char *namen[]
+        = { "Albers", "Brandt", "Conrad", "Dietz", "Ebert", "Frank", "Graf", "Haas" };
     for (int i = 0; i < 8; ++i) {
         TMitarbeiter &m = b.Neu(namen[i], "Eva", i + 1);
         if (i == 3)
@@ -249,8 +250,8 @@ TEST_P(Sitzungsgleichheit, WindowAndCommandLineGiveTheSamePlanBreachesAndRows)
             dok.PlanAendern(QStringLiteral("Woche besetzen"), [&] { dok.GetSitzung().Besetzen(); });
         if (lage.aktion == TAktion::Optimieren)
             dok.PlanAendern(QStringLiteral("Woche optimieren"), [&] {
-                WocheOptimieren(dok.GetWoche(), dok.GetMaListe(),
-                    dok.GetSitzung().OptimierEinstellungen(true));
+                WocheOptimieren(
+                    dok.GetWoche(), dok.GetMaListe(), dok.GetSitzung().OptimierEinstellungen(true));
             });
         imFenster
             = PlanCsv(dok.GetSitzung().Tagesplaene()) + '\n' + VerstoesseCsv(dok.Verstoesse());
@@ -281,9 +282,7 @@ TEST_P(Sitzungsgleichheit, WindowAndCommandLineGiveTheSamePlanBreachesAndRows)
     EXPECT_TRUE(sollGehalten);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wochen, Sitzungsgleichheit, ::testing::ValuesIn(Lagen), [](const auto &info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Wochen, Sitzungsgleichheit, ::testing::ValuesIn(Lagen),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
