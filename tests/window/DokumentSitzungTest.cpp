@@ -6,6 +6,8 @@
 #include "Einstellungsordner.h"
 #include "GehalteneWochen.h"
 #include "TempVerzeichnis.h"
+#include "uAbwesenheiten.h"
+#include "uAbwesenheitenDialog.h"
 #include "uKommandozeile.h"
 #include "uMAListe.h"
 #include "uPlanDokument.h"
@@ -14,6 +16,13 @@
 #include "uRegelnDialog.h"
 #include "uSqlite.h"
 #include "uStundenkonto.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +225,68 @@ TEST_F(DokumentSitzung, ADeletedEmployeesKeptHoursStayInTheWeeksAccount)
     dok.GetMaListe().Delete();
     dok.MitarbeiterGeaendertMelden();
     EXPECT_EQ(brandt(), vorher);
+}
+
+// An absence added in the dialog and the credit of the kept week it falls
+// into are one write: killed at any step of it, the file has both or
+// neither.
+TEST_F(DokumentSitzung, AnAbsenceAndTheCreditOfTheKeptWeekAreKeptTogether)
+{
+    constexpr TKalenderwoche KW50 { 2026, 50 };
+    Belegschaft b;
+    const char *namen[] = { "Albers", "Brandt", "Conrad", "Dietz", "Ebert", "Frank" };
+    for (int i = 0; i < 6; ++i)
+        b.Neu(namen[i], "Eva", i + 1);
+    {
+        TPlanablage ablage("plaene.db");
+        TWochenSitzung sitzung(b.Liste());
+        sitzung.SetAblage(&ablage);
+        sitzung.Oeffnen(KW50);
+        sitzung.Besetzen();
+        ASSERT_EQ(sitzung.Halten(), TWochenSitzung::THalten::Gehalten);
+    }
+    auto gutschrift = [](TPlanablage &ablage) {
+        for (const TSollEintrag &e : TStundenkonto(ablage).GehaltenesSoll(KW50))
+            if (e.Person.PersNr == 2)
+                return e.Gutschrift;
+        return -1.0;
+    };
+    int getoetet = 0;
+    for (int n = 1; n < 1000; ++n) {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            TPlanablage ablage("plaene.db");
+            QTimer::singleShot(0, [n] {
+                auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (dialog == nullptr)
+                    ::_exit(3);
+                const QDate montag(2026, 12, 7);
+                dialog->findChild<QDateEdit *>(QStringLiteral("VonDatum"))->setDate(montag);
+                dialog->findChild<QDateEdit *>(QStringLiteral("BisDatum"))->setDate(montag);
+                Bis = n;
+                SqlSchreibNaht = &Toeten;
+                QTest::mouseClick(
+                    dialog->findChild<QPushButton *>(QStringLiteral("HinzufuegenBtn")),
+                    Qt::LeftButton);
+                ::_exit(0);
+            });
+            AbwesenheitenBearbeiten(nullptr, ablage, b.Liste(), *b.Liste().GetMitarbeiter(2));
+            ::_exit(4);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+        TPlanablage ablage("plaene.db", TPlanablage::TModus::NurLesen);
+        const bool da = !TAbwesenheiten(ablage).Liste(2).empty();
+        // 40 hours over six working days: a Monday is 6,67 of them.
+        EXPECT_NEAR(gutschrift(ablage), da ? 40.0 / 6.0 : 0.0, 0.01) << "after write " << n;
+        if (!WIFSIGNALED(status) || da) {
+            EXPECT_TRUE(da);
+            break;
+        }
+        ++getoetet;
+    }
+    EXPECT_GT(getoetet, 2);
 }
 
 } // namespace
