@@ -282,6 +282,37 @@ TEST_P(Sitzungsgleichheit, WindowAndCommandLineGiveTheSamePlanBreachesAndRows)
     EXPECT_TRUE(sollGehalten);
 }
 
+// Plain personalplan plans the current week as the window opens it: here
+// KW 52 without a plan file, Christmas Friday and Saturday closed and
+// credited.
+TEST_F(Sitzungsgleichheit, PlainCommandLinePlansTheCurrentWeekAsTheWindowOpensIt)
+{
+    const std::string fenster = verzeichnis.Datei("fenster");
+    const std::string zeile = verzeichnis.Datei("zeile");
+    for (const std::string &ordner : { fenster, zeile }) {
+        fs::create_directory(ordner);
+        Staff(ordner);
+    }
+    std::string imFenster;
+    {
+        fs::current_path(fenster);
+        TPlanDokument dok;
+        dok.Starten();
+        dok.PlaeneOeffnen();
+        ASSERT_EQ(dok.GetKalenderwoche(), KW52);
+        dok.PlanAendern(QStringLiteral("Woche besetzen"), [&] { dok.GetSitzung().Besetzen(); });
+        imFenster
+            = PlanCsv(dok.GetSitzung().Tagesplaene()) + '\n' + VerstoesseCsv(dok.Verstoesse());
+        fs::current_path(verzeichnis.Pfad());
+    }
+    const TLauf lauf = Kommandozeile(zeile, { "--csv", "--pruefen" });
+    EXPECT_EQ(lauf.aus, imFenster);
+    EXPECT_NE(imFenster.find("2026-12-25;Freitag;Büffet 1;früh;1;7:30;;;;"), std::string::npos)
+        << imFenster;
+    // Planned, not kept.
+    EXPECT_FALSE(fs::exists(Plandatei(zeile)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Wochen, Sitzungsgleichheit, ::testing::ValuesIn(Lagen),
     [](const auto &info) { return std::string(info.param.name); });
 
