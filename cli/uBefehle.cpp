@@ -2,6 +2,7 @@
 
 #include "uAbwesenheitenBefehl.h"
 #include "uAbwesenheitenEinlesenBefehl.h"
+#include "uAushangBefehl.h"
 #include "uFeiertagBearbeitenBefehl.h"
 #include "uFeiertageBefehl.h"
 #include "uGehalteneWocheBefehl.h"
@@ -24,6 +25,7 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TStundenBefehl>());
     befehle.push_back(std::make_unique<TWocheHaltenBefehl>());
     befehle.push_back(std::make_unique<TLandSetzenBefehl>());
+    befehle.push_back(std::make_unique<TAushangBefehl>());
     befehle.push_back(std::make_unique<TGehalteneWocheBefehl>());
     // Plans the current week when no other is chosen: it stays last.
     befehle.push_back(std::make_unique<TPlanenBefehl>());

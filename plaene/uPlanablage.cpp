@@ -108,6 +108,50 @@ CREATE TABLE oertlicher_feiertag (
 ) WITHOUT ROWID;
 )";
 
+// Version 4: what left the house of a week. Per week the events the last
+// calendar export wrote (so that the next one updates them in place and
+// cancels those that are gone), and when the week's plan was posted with
+// the stretches it showed then (so that later changes can be listed).
+constexpr const char *SchemaV4 = R"(
+CREATE TABLE kalender_ereignis (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  uid TEXT NOT NULL,
+  datei TEXT NOT NULL,
+  persnr INTEGER NOT NULL,
+  nachname TEXT NOT NULL,
+  vorname TEXT NOT NULL,
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 6),
+  nummer INTEGER NOT NULL,
+  beginn INTEGER NOT NULL,
+  ende INTEGER NOT NULL,
+  arbeitsplatz TEXT NOT NULL,
+  titel TEXT NOT NULL,
+  sequenz INTEGER NOT NULL CHECK (sequenz >= 0),
+  stempel INTEGER NOT NULL,
+  abgesagt INTEGER NOT NULL CHECK (abgesagt IN (0, 1)),
+  PRIMARY KEY (jahr, kw, uid)
+) WITHOUT ROWID;
+CREATE TABLE aushang (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  zeit TEXT NOT NULL,
+  PRIMARY KEY (jahr, kw)
+) WITHOUT ROWID;
+CREATE TABLE aushang_strecke (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  persnr INTEGER NOT NULL,
+  nachname TEXT NOT NULL,
+  vorname TEXT NOT NULL,
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 6),
+  beginn INTEGER NOT NULL,
+  ende INTEGER NOT NULL,
+  arbeitsplatz TEXT NOT NULL
+);
+CREATE INDEX aushang_strecke_woche ON aushang_strecke (jahr, kw);
+)";
+
 // The schema's CHECK constraints as a query: SQLite's integrity check skips
 // them on a read-only connection, and the reading and the editing path must
 // agree. A row counts where the CHECK is false (NULL passes, as in SQLite).
@@ -125,10 +169,15 @@ SELECT count(*) FROM eigener_feiertag
 WHERE NOT (jahr = 0 OR jahr BETWEEN 1990 AND 2100) OR NOT (monat BETWEEN 1 AND 12)
    OR NOT (tag BETWEEN 1 AND 31) OR NOT (bis IS NULL OR jahr <> 0)
 )",
+    R"(
+SELECT (SELECT count(*) FROM kalender_ereignis WHERE NOT (tag BETWEEN 1 AND 6) OR NOT (sequenz >= 0)
+                                             OR NOT (abgesagt IN (0, 1)))
+     + (SELECT count(*) FROM aushang_strecke WHERE NOT (tag BETWEEN 1 AND 6))
+)",
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

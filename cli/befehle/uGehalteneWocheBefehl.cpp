@@ -6,6 +6,7 @@
 #include "uMAListe.h"
 #include "uPlanAusgabe.h"
 #include "uTagesplan.h"
+#include "uVeroeffentlichung.h"
 #include "uWochenSitzung.h"
 #include "uWochenuebersicht.h"
 
@@ -16,16 +17,28 @@ namespace
 
 // The week as the staff read it: the calendar files, whose paths are
 // printed unless the overview is, and the overview.
-void WocheFuerMitarbeiter(
-    const TAuftrag &auftrag, TWoche &woche, const TMaListe &liste, std::ostream &aus)
+void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &woche,
+    const TMaListe &liste, std::ostream &aus, std::ostream &fehler)
 {
     const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
     if (auftrag.ics) {
-        const std::vector<std::string> dateien
-            = KalenderSchreiben(uebersicht, *auftrag.ics, std::time(nullptr));
+        const TKalenderExport export_ = KalenderExportieren(uebersicht, *auftrag.ics,
+            std::time(nullptr), TVeroeffentlichung(ablage).KalenderStand(*auftrag.woche));
         if (!auftrag.uebersicht)
-            for (const std::string &datei : dateien)
+            for (const std::string &datei : export_.dateien)
                 aus << datei << '\n';
+        // Remembered in the plan file for the next export, once the files
+        // are in place; while a window holds the file it cannot be, and the
+        // next export is measured against the one remembered before.
+        try {
+            if (export_.stand != TVeroeffentlichung(ablage).KalenderStand(*auftrag.woche)) {
+                const std::unique_ptr<TPlanablage> schreiben = SchreibendOeffnen(auftrag);
+                TVeroeffentlichung(*schreiben).KalenderStandHalten(*auftrag.woche, export_.stand);
+            }
+        } catch (const EPlandateiFehler &f) {
+            fehler << "personalplan: Der Stand der Kalenderdateien ist nicht gemerkt: " << f.what()
+                   << '\n';
+        }
     }
     if (auftrag.uebersicht) {
         if (auftrag.csv)
@@ -93,7 +106,7 @@ int TGehalteneWocheBefehl::Ausfuehren(
     // its open days is all staffed.
     const bool besetzt = sitzung.Besetzt();
     if (auftrag.uebersicht || auftrag.ics)
-        WocheFuerMitarbeiter(auftrag, sitzung.GetWoche(), liste, aus);
+        WocheFuerMitarbeiter(auftrag, *ablage, sitzung.GetWoche(), liste, aus, fehler);
     else
         Ausgeben(auftrag, sitzung, besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;

@@ -22,7 +22,9 @@ const std::string Aufruf
       "       personalplan --feiertag-hinzu TT.MM.[JJJJ[-TT.MM.JJJJ]] NAME | "
       "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
-      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n";
+      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

@@ -32,7 +32,9 @@ const std::string Aufruf
       "       personalplan --feiertag-hinzu TT.MM.[JJJJ[-TT.MM.JJJJ]] NAME | "
       "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
-      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n";
+      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

@@ -123,7 +123,9 @@ TEST_F(PlaeneTest, AlteDateiWirdUmgestelltUndBehaeltIhreWochen)
         // Back to the first version's schema.
         ablage.Datenbank().Ausfuehren("DROP TABLE einstellung; DROP TABLE tag_festlegung; "
                                       "DROP TABLE wochen_soll; DROP TABLE eigener_feiertag; "
-                                      "DROP TABLE oertlicher_feiertag; PRAGMA user_version = 1");
+                                      "DROP TABLE oertlicher_feiertag; DROP TABLE kalender_ereignis; "
+                                      "DROP TABLE aushang; DROP TABLE aushang_strecke; "
+                                      "PRAGMA user_version = 1");
     }
     TPlanablage ablage(datei);
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),

@@ -328,7 +328,7 @@ TEST_F(FensterTest, PdfEndetMitDenHinweisenZurArbeitszeit)
     const QString &hinweise = seiten->at(6);
     for (const char *text : { "Hinweise zur Arbeitszeit", "Tag", "Mitarbeiter", "Regel", "Detail",
              "Dienstag", "Frank, Eva (2)", "Ruhezeit 10,5 Std. (Mo→Di)", "Samstag", "Graf, Eva (3)",
-             "Über Soll", "0,25 Std. über Soll" })
+             "Über Soll", "0,25 Std. über Soll", "Stand: 14.12.2026, " })
         EXPECT_TRUE(hinweise.contains(QString::fromUtf8(text))) << text;
     for (int seite = 0; seite < 6; ++seite)
         EXPECT_FALSE(seiten->at(seite).contains(QStringLiteral("Hinweise zur Arbeitszeit")));

@@ -5,6 +5,7 @@
 #include "uDeutsch.h"
 #include "uFehler.h"
 #include "uMAListe.h"
+#include "uPersonalnummern.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanStand.h"
 #include "uPlanablage.h"
@@ -123,9 +124,10 @@ TPlanDokument::~TPlanDokument()
     Sitzung.reset();
 }
 
-void TPlanDokument::Starten()
+void TPlanDokument::Starten(bool laden)
 {
-    MaListe->LoadFromFile(DateiPfad(DateiName));
+    if (laden)
+        MaListe->LoadFromFile(DateiPfad(DateiName));
     Stand = StaffStand();
 }
 
@@ -531,6 +533,12 @@ void TPlanDokument::Sichern(const std::function<void(TPlanablage::TSchreibvorgan
     if (Ablage->NurLesend() && !SchreibrechtHolen()) {
         NichtGehaltenMelden();
         return;
+    }
+    // Kept weeks and targets name employees by number: with one number
+    // twice in the list the file would not say whose they are.
+    if (const std::string doppelt = DoppeltePersonalnummern(*MaListe); !doppelt.empty()) {
+        emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
+        throw EFehler("Der Plan wird nicht gespeichert. " + doppelt + ".");
     }
     try {
         if (Sitzung->Halten(dazu) == TWochenSitzung::THalten::Anderswo) {
