@@ -20,35 +20,20 @@ struct TPlanEinstellungen {
     bool operator==(const TPlanEinstellungen &) const = default;
 };
 
-// One rule by the name the command line and the plan file know it by,
-// lowercase German as the dialog's field reads. Adding a rule is one entry
-// in Regeltabelle().
-struct TPlanRegel {
-    enum class TArt {
-        // Hours with at most two decimals, 0 up to `bis`.
-        Stunden,
-        // "an" or "aus".
-        Schalter,
-        // Whole seconds from 1 up to `bis`.
-        Sekunden
-    };
-    const char *Name;
-    TArt Art;
-    double Bis;
-    double (*Lesen)(const TPlanEinstellungen &);
-    void (*Setzen)(TPlanEinstellungen &, double);
-};
-
-const std::vector<TPlanRegel> &Regeltabelle();
-
-// "11", "10,5", "an": the value as the command line prints it and the plan
-// file keeps it.
-std::string RegelWertText(const TPlanRegel &regel, const TPlanEinstellungen &einstellungen);
-// Every rule as name and value, in the table's order.
+// Every rule by the name the command line and the plan file know it by:
+// those of the working-time rules' one table (RegelWerte, where a new rule
+// is one entry), then "ruhezeit_beim_planen" and "zeitgrenze".
+std::vector<std::string> RegelNamen();
+// "11", "10,5", "2", "an": the value as the command line prints it and the
+// plan file keeps it; nothing for a name that is none.
+std::optional<std::string> RegelWert(
+    const TPlanEinstellungen &einstellungen, std::string_view name);
+// Every rule as name and value, in the order of RegelNamen.
 std::vector<std::pair<std::string, std::string>> RegelnAlsText(
     const TPlanEinstellungen &einstellungen);
 // Sets the rule from "name=value" or (name, value); the message why not, in
 // German and naming what is allowed, when the name or the value is not one.
+// Hours take at most two decimals, as the dialog's fields show them.
 std::optional<std::string> RegelSetzen(
     TPlanEinstellungen &einstellungen, std::string_view name, std::string_view wert);
 std::optional<std::string> RegelSetzen(

@@ -6,9 +6,9 @@
 namespace
 {
 
-std::string Schluessel(const char *name)
+std::string Schluessel(const std::string &name)
 {
-    return std::string("regel.") + name;
+    return "regel." + name;
 }
 
 } // namespace
@@ -20,11 +20,11 @@ TPlanEinstellungen RegelnLesen(TPlanablage &ablage)
         return einstellungen;
     TSqlAnweisung anweisung(
         ablage.Datenbank(), "SELECT wert FROM einstellung WHERE schluessel = ?");
-    for (const TPlanRegel &regel : Regeltabelle()) {
-        anweisung.Binde(1, Schluessel(regel.Name));
+    for (const std::string &name : RegelNamen()) {
+        anweisung.Binde(1, Schluessel(name));
         if (anweisung.Schritt()) {
             TPlanEinstellungen gelesen = einstellungen;
-            if (!RegelSetzen(gelesen, regel.Name, anweisung.Text(0)))
+            if (!RegelSetzen(gelesen, name, anweisung.Text(0)))
                 einstellungen = gelesen;
         }
         anweisung.Zuruecksetzen();
@@ -51,13 +51,13 @@ void RegelnSchreiben(TPlanablage &ablage, const TPlanEinstellungen &einstellunge
         "INSERT INTO einstellung (schluessel, wert) VALUES (?, ?) "
         "ON CONFLICT (schluessel) DO UPDATE SET wert = excluded.wert",
         true);
-    for (const TPlanRegel &regel : Regeltabelle()) {
+    for (const std::string &name : RegelNamen()) {
         bool genannt = false;
-        for (const std::string &name : namen)
-            genannt = genannt || name == regel.Name;
+        for (const std::string &n : namen)
+            genannt = genannt || n == name;
         if (!genannt)
             continue;
-        schreiben.Binde(1, Schluessel(regel.Name)).Binde(2, RegelWertText(regel, einstellungen));
+        schreiben.Binde(1, Schluessel(name)).Binde(2, *RegelWert(einstellungen, name));
         schreiben.Ausfuehren();
     }
     vorgang.Festschreiben();
@@ -67,8 +67,8 @@ std::vector<std::string> GeaenderteRegeln(
     const TPlanEinstellungen &alt, const TPlanEinstellungen &neu)
 {
     std::vector<std::string> namen;
-    for (const TPlanRegel &regel : Regeltabelle())
-        if (RegelWertText(regel, alt) != RegelWertText(regel, neu))
-            namen.emplace_back(regel.Name);
+    for (const std::string &name : RegelNamen())
+        if (RegelWert(alt, name) != RegelWert(neu, name))
+            namen.push_back(name);
     return namen;
 }

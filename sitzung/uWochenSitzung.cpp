@@ -155,9 +155,10 @@ TOptimierEinstellungen TWochenSitzung::OptimierEinstellungen(
 {
     TOptimierEinstellungen einstellungen;
     einstellungen.zeitSekunden = sekunden.value_or(Regeln.optimierSekunden);
-    // The planner's option "Ruhezeit beim Planen einhalten" is the solver's
-    // hard rule too.
-    einstellungen.ruhezeit = Regeln.ruhezeitEinhalten;
+    // Every value of the rules; the optimiser keeps the rest always, the
+    // planner's option "Ruhezeit beim Planen einhalten" is for "Woche
+    // besetzen".
+    einstellungen.regeln = Regeln.regeln;
     if (ausgleichen && Ablage != nullptr)
         einstellungen.saldo = SaldoVorDerWoche(*Ablage, Kalenderwoche);
     return einstellungen;

@@ -93,9 +93,9 @@ public:
 
     // "Woche besetzen": whether every block of the open days is staffed.
     bool Besetzen();
-    // The optimiser's options as the rules give them: the time limit,
-    // "Ruhezeit beim Planen einhalten" and, `ausgleichen`, each one's Saldo
-    // over the weeks before (none without a plan file).
+    // The optimiser's options as the rules give them: the time limit, every
+    // value of the rules and, `ausgleichen`, each one's Saldo over the weeks
+    // before (none without a plan file).
     TOptimierEinstellungen OptimierEinstellungen(
         bool ausgleichen, std::optional<double> sekunden = std::nullopt) const;
     // "Woche optimieren".

@@ -45,10 +45,14 @@ int TPlanenBefehl::Ausfuehren(
     if (!ablage)
         sitzung.Oeffnen(KalenderwocheVon(Heute()));
     std::string optimiert;
-    if (auftrag.optimieren)
-        optimiert = OptimiertText(sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit)) + '\n';
-    else
+    if (auftrag.optimieren) {
+        const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
+        optimiert = OptimiertText(ergebnis) + '\n';
+        // What the search reached goes beside the plan, not into it.
+        fehler << ErreichtText(ergebnis) << '\n';
+    } else {
         sitzung.Besetzen();
+    }
     const bool besetzt = sitzung.Besetzt();
     Ausgeben(auftrag, sitzung, besetzt, optimiert, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;

@@ -12,8 +12,8 @@ namespace
 std::string Namen()
 {
     std::string namen;
-    for (const TPlanRegel &regel : Regeltabelle())
-        namen += (namen.empty() ? "" : ", ") + std::string(regel.Name);
+    for (const std::string &name : RegelNamen())
+        namen += (namen.empty() ? "" : ", ") + name;
     return namen;
 }
 

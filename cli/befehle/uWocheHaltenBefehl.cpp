@@ -28,7 +28,8 @@ bool TWocheHaltenBefehl::Gewaehlt(const TAuftrag &auftrag) const
 // optimieren" does, and keeps it with the hours account's targets and the
 // state of --land, in one transaction. A week never planned starts with the
 // workplaces of the last kept one.
-int TWocheHaltenBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::ostream &) const
+int TWocheHaltenBefehl::Ausfuehren(
+    const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     TMaListe liste;
     Laden(liste, auftrag.datei);
@@ -41,10 +42,14 @@ int TWocheHaltenBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, s
     LandEinstellen(auftrag, *ablage);
     sitzung.Oeffnen(*auftrag.woche);
     std::string optimiert;
-    if (auftrag.optimieren)
-        optimiert = OptimiertText(sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit)) + '\n';
-    else
+    if (auftrag.optimieren) {
+        const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
+        optimiert = OptimiertText(ergebnis) + '\n';
+        // What the search reached goes beside the plan, not into it.
+        fehler << ErreichtText(ergebnis) << '\n';
+    } else {
         sitzung.Besetzen();
+    }
     sitzung.Halten({}, true);
     vorgang.Festschreiben();
     const bool besetzt = sitzung.Besetzt();

@@ -11,9 +11,11 @@
 namespace
 {
 
-const std::string Vorgaben = "ruhezeit=11\ntageszeit=10\npausen=aus\npause_nach=6\n"
-                             "pause_mindestens=0,5\nwochenzeit=48\nueber_soll=0\n"
-                             "ruhezeit_beim_planen=aus\nzeitgrenze=10\n";
+const std::string Vorgaben
+    = "ruhezeit=11\ntageszeit=10\npausen=an\npause_nach=6\npause_mindestens=0,5\n"
+      "pause_kurz_ab=6\npause_kurz=0,5\npause_lang_ab=9\npause_lang=1\nwochenzeit=48\n"
+      "ueber_soll=0\neinsaetze_am_tag=2\nmindesteinsatz=3\nruhezeit_beim_planen=aus\n"
+      "zeitgrenze=10\n";
 
 TEST(PersonalplanRegeln, WithoutAPlanFileTheDefaultsAndNoFileIsMade)
 {
@@ -28,18 +30,18 @@ TEST(PersonalplanRegeln, WhatRegelSetsRegelnPrintsAndTheRestStays)
 {
     TempVerzeichnis verzeichnis;
     const Lauf gesetzt = Starte(
-        { "--regel", "ruhezeit=12,5", "--regel", "pausen=an", "--regel", "zeitgrenze=30" });
+        { "--regel", "ruhezeit=12,5", "--regel", "pausen=aus", "--regel", "zeitgrenze=30" });
     EXPECT_EQ(gesetzt.status, 0) << gesetzt.fehler;
-    const std::string erwartet = "ruhezeit=12,5\ntageszeit=10\npausen=an\npause_nach=6\n"
-                                 "pause_mindestens=0,5\nwochenzeit=48\nueber_soll=0\n"
-                                 "ruhezeit_beim_planen=aus\nzeitgrenze=30\n";
+    std::string erwartet = Vorgaben;
+    erwartet.replace(erwartet.find("ruhezeit=11"), 11, "ruhezeit=12,5");
+    erwartet.replace(erwartet.find("pausen=an"), 9, "pausen=aus");
+    erwartet.replace(erwartet.find("zeitgrenze=10"), 13, "zeitgrenze=30");
     EXPECT_EQ(gesetzt.aus, erwartet);
     EXPECT_EQ(Starte({ "--regeln" }).aus, erwartet);
     // A later one changes only what it names.
     EXPECT_EQ(Starte({ "--regel", "tageszeit=8.5" }).status, 0);
-    EXPECT_EQ(Starte({ "--regeln" }).aus,
-        "ruhezeit=12,5\ntageszeit=8,5\npausen=an\npause_nach=6\npause_mindestens=0,5\n"
-        "wochenzeit=48\nueber_soll=0\nruhezeit_beim_planen=aus\nzeitgrenze=30\n");
+    erwartet.replace(erwartet.find("tageszeit=10"), 12, "tageszeit=8,5");
+    EXPECT_EQ(Starte({ "--regeln" }).aus, erwartet);
 }
 
 struct TFalsch {
@@ -54,9 +56,12 @@ TEST(PersonalplanRegeln, ABadNameOrValueIsStatus2NamingWhatIsAllowedAndChangesNo
     const TFalsch faelle[] = {
         { { "--regel", "ruhe=12" },
             "personalplan: Unbekannte Regel \"ruhe\"; erlaubt sind ruhezeit, tageszeit, pausen, "
-            "pause_nach, pause_mindestens, wochenzeit, ueber_soll, ruhezeit_beim_planen, "
+            "pause_nach, pause_mindestens, pause_kurz_ab, pause_kurz, pause_lang_ab, pause_lang, "
+            "wochenzeit, ueber_soll, einsaetze_am_tag, mindesteinsatz, ruhezeit_beim_planen, "
             "zeitgrenze\n" },
-        { { "--regel", "ruhezeit=30" }, "personalplan: ruhezeit braucht Stunden von 0 bis 24" },
+        { { "--regel", "ruhezeit=200" }, "personalplan: ruhezeit braucht Stunden von 0 bis 168" },
+        { { "--regel", "einsaetze_am_tag=x" },
+            "personalplan: einsaetze_am_tag braucht eine ganze Zahl von 0 bis 26\n" },
         { { "--regel", "pausen=1" }, "personalplan: pausen braucht an oder aus\n" },
         // All or nothing: the good one before the bad one is not kept either.
         { { "--regel", "tageszeit=9", "--regel", "wochenzeit=x" },

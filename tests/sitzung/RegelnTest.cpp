@@ -25,14 +25,18 @@ const TZuweisung Zuweisungen[] = {
     { "tageszeit=8.25", [](TPlanEinstellungen &e) { e.regeln.HoechstTageszeit = 8.25; }, "" },
     { "wochenzeit=168", [](TPlanEinstellungen &e) { e.regeln.HoechstWochenzeit = 168.0; }, "" },
     { "ueber_soll=0", [](TPlanEinstellungen &) {}, "" },
-    { "pausen=an", [](TPlanEinstellungen &e) { e.regeln.PausePruefen = true; }, "" },
+    { "pausen=aus", [](TPlanEinstellungen &e) { e.regeln.PausePruefen = false; }, "" },
+    { "einsaetze_am_tag=3", [](TPlanEinstellungen &e) { e.regeln.EinsaetzeAmTag = 3; }, "" },
+    { "mindesteinsatz=2,5", [](TPlanEinstellungen &e) { e.regeln.Mindesteinsatz = 2.5; }, "" },
     { "pause_nach=4,5", [](TPlanEinstellungen &e) { e.regeln.PauseNach = 4.5; }, "" },
     { "pause_mindestens=0,75", [](TPlanEinstellungen &e) { e.regeln.MindestPause = 0.75; }, "" },
     { "ruhezeit_beim_planen=an", [](TPlanEinstellungen &e) { e.ruhezeitEinhalten = true; }, "" },
     { "zeitgrenze=60", [](TPlanEinstellungen &e) { e.optimierSekunden = 60.0; }, "" },
-    { "ruhezeit=24,01", {}, "ruhezeit braucht Stunden von 0 bis 24" },
+    { "ruhezeit=168,5", {}, "ruhezeit braucht Stunden von 0 bis 168" },
     { "wochenzeit=168,5", {}, "wochenzeit braucht Stunden von 0 bis 168" },
-    { "ruhezeit=-1", {}, "ruhezeit braucht Stunden von 0 bis 24" },
+    { "ruhezeit=-1", {}, "ruhezeit braucht Stunden von 0 bis 168" },
+    { "einsaetze_am_tag=1,5", {}, "einsaetze_am_tag braucht eine ganze Zahl von 0 bis 26" },
+    { "einsaetze_am_tag=27", {}, "einsaetze_am_tag braucht eine ganze Zahl von 0 bis 26" },
     { "ruhezeit=10,125", {}, "höchstens zwei Nachkommastellen" },
     { "ruhezeit=elf", {}, "ruhezeit braucht Stunden" },
     { "ruhezeit=", {}, "ruhezeit braucht Stunden" },
@@ -41,9 +45,9 @@ const TZuweisung Zuweisungen[] = {
     { "zeitgrenze=0", {}, "zeitgrenze braucht ganze Sekunden von 1 bis 3600" },
     { "zeitgrenze=1,5", {}, "zeitgrenze braucht ganze Sekunden" },
     { "Ruhezeit=11", {},
-        "Unbekannte Regel \"Ruhezeit\"; erlaubt sind ruhezeit, tageszeit, pausen, "
-        "pause_nach, pause_mindestens, wochenzeit, ueber_soll, "
-        "ruhezeit_beim_planen, zeitgrenze" },
+        "Unbekannte Regel \"Ruhezeit\"; erlaubt sind ruhezeit, tageszeit, pausen, pause_nach, "
+        "pause_mindestens, pause_kurz_ab, pause_kurz, pause_lang_ab, pause_lang, wochenzeit, "
+        "ueber_soll, einsaetze_am_tag, mindesteinsatz, ruhezeit_beim_planen, zeitgrenze" },
     { "ruhezeit", {}, "name=wert" },
 };
 
@@ -70,16 +74,18 @@ TEST_P(RegelZuweisung, SetsTheFieldOrNamesWhatIsAllowed)
 
 INSTANTIATE_TEST_SUITE_P(Regeln, RegelZuweisung, ::testing::ValuesIn(Zuweisungen));
 
-// What --regeln prints: every rule once, in the dialog's order, the values
-// as the program writes hours.
+// What --regeln prints: every rule once, those of the checks' table first,
+// the values as the program writes hours.
 TEST(Regeln, TextOfTheDefaultsNamesEveryFieldOfTheDialog)
 {
     std::string text;
     for (const auto &[name, wert] : RegelnAlsText({}))
         text += name + "=" + wert + "\n";
     EXPECT_EQ(text,
-        "ruhezeit=11\ntageszeit=10\npausen=aus\npause_nach=6\npause_mindestens=0,5\n"
-        "wochenzeit=48\nueber_soll=0\nruhezeit_beim_planen=aus\nzeitgrenze=10\n");
+        "ruhezeit=11\ntageszeit=10\npausen=an\npause_nach=6\npause_mindestens=0,5\n"
+        "pause_kurz_ab=6\npause_kurz=0,5\npause_lang_ab=9\npause_lang=1\nwochenzeit=48\n"
+        "ueber_soll=0\neinsaetze_am_tag=2\nmindesteinsatz=3\nruhezeit_beim_planen=aus\n"
+        "zeitgrenze=10\n");
 }
 
 class Regelablage : public ::testing::Test
@@ -116,7 +122,7 @@ TEST_F(Regelablage, AValueNoLongerAllowedKeepsTheDefault)
     {
         TPlanablage::TSchreibvorgang vorgang(ablage);
         TSqlAnweisung(ablage.Datenbank(),
-            "INSERT INTO einstellung (schluessel, wert) VALUES ('regel.ruhezeit', '99'), "
+            "INSERT INTO einstellung (schluessel, wert) VALUES ('regel.ruhezeit', '200'), "
             "('regel.tageszeit', '9')",
             true)
             .Ausfuehren();

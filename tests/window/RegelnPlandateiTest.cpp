@@ -58,7 +58,7 @@ template <typename W> W *Im(QDialog &dialog, const char *name)
 
 TEST_F(FensterTest, RulesSetOnTheCommandLineAreWhatRegelnShows)
 {
-    Personalplan("--regel ruhezeit=12,5 --regel pausen=an --regel wochenzeit=40 "
+    Personalplan("--regel ruhezeit=12,5 --regel pausen=aus --regel wochenzeit=40 "
                  "--regel ruhezeit_beim_planen=an --regel zeitgrenze=30 --regel ueber_soll=1,5");
     Starten();
     Regeln(
@@ -66,7 +66,7 @@ TEST_F(FensterTest, RulesSetOnTheCommandLineAreWhatRegelnShows)
         [](QDialog &dialog) {
             EXPECT_EQ(Im<QDoubleSpinBox>(dialog, "MindestRuhezeitEdt")->value(), 12.5);
             EXPECT_EQ(Im<QDoubleSpinBox>(dialog, "HoechstTageszeitEdt")->value(), 10.0);
-            EXPECT_TRUE(Im<QCheckBox>(dialog, "PausePruefenBox")->isChecked());
+            EXPECT_FALSE(Im<QCheckBox>(dialog, "PausePruefenBox")->isChecked());
             EXPECT_EQ(Im<QDoubleSpinBox>(dialog, "HoechstWochenzeitEdt")->value(), 40.0);
             EXPECT_EQ(Im<QDoubleSpinBox>(dialog, "ErlaubtUeberSollEdt")->value(), 1.5);
             EXPECT_TRUE(Im<QCheckBox>(dialog, "RuhezeitEinhaltenBox")->isChecked());
@@ -86,8 +86,10 @@ TEST_F(FensterTest, RulesSetInRegelnAreWhatTheCommandLinePrints)
         },
         true);
     EXPECT_EQ(Personalplan("--regeln"),
-        "ruhezeit=11\ntageszeit=9,5\npausen=aus\npause_nach=6\npause_mindestens=0,75\n"
-        "wochenzeit=48\nueber_soll=0\nruhezeit_beim_planen=aus\nzeitgrenze=10\n");
+        "ruhezeit=11\ntageszeit=9,5\npausen=an\npause_nach=6\npause_mindestens=0,75\n"
+        "pause_kurz_ab=6\npause_kurz=0,5\npause_lang_ab=9\npause_lang=1\nwochenzeit=48\n"
+        "ueber_soll=0\neinsaetze_am_tag=2\nmindesteinsatz=3\nruhezeit_beim_planen=aus\n"
+        "zeitgrenze=10\n");
 }
 
 } // namespace

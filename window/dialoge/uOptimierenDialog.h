@@ -10,7 +10,7 @@ class QWidget;
 // it is better than the plan before (TOptimierErgebnis::uebernommen). The week and the
 // employees are changed only here on the window's thread: by the greedy plan
 // the search starts from, and by the plan it found. `einstellungen` as the
-// week's session gives them from the rules (time limit, rest time, Saldo);
-// the dialog adds its cancel and progress.
+// week's session gives them from the rules (the time limit, every value of
+// "Regeln…", the Saldo); the dialog adds its cancel and progress.
 TOptimierErgebnis OptimierenMitFortschritt(
     QWidget *eltern, TWoche &woche, TMaListe &staff, TOptimierEinstellungen einstellungen);

@@ -460,8 +460,8 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     // The menu offers it even when the start-up failed before the week came.
     if (!Bereit())
         return;
-    // The rules' time limit and rest time; the Saldo of the weeks before
-    // this one (without a plan file there is none to even out).
+    // The rules with their time limit; the Saldo of the weeks before this
+    // one (without a plan file there is none to even out).
     TOptimierEinstellungen einstellungen
         = Dok->GetSitzung().OptimierEinstellungen(Ausgleichen1->isChecked());
     TOptimierErgebnis ergebnis;
