@@ -20,6 +20,7 @@ void FensterRegistrieren();
 void PlaeneRegistrieren();
 void ArbeitszeitRegistrieren();
 void KalenderRegistrieren();
+void JahreRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
 void PlaeneDrucken(const Auswertung &auswertung);
@@ -29,3 +30,6 @@ void ArbeitszeitDrucken(const Auswertung &auswertung);
 void KalenderDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();
+void JahreAufraeumen();
+// The window's times on plan files of years, with their targets.
+void JahreDrucken(const Auswertung &auswertung);

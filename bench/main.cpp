@@ -47,14 +47,17 @@ int main(int argc, char *argv[])
     PlaeneRegistrieren();
     ArbeitszeitRegistrieren();
     KalenderRegistrieren();
+    JahreRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
     FensterAufraeumen();
+    JahreAufraeumen();
     VerhaeltnisseDrucken(auswertung);
     PlaeneDrucken(auswertung);
     ArbeitszeitDrucken(auswertung);
     KalenderDrucken(auswertung);
+    JahreDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

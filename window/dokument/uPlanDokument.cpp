@@ -530,6 +530,11 @@ void TPlanDokument::Sichern(const std::function<void(TPlanablage::TSchreibvorgan
         if (PlanDatei.isEmpty() || PlanablageAnlegen() == nullptr)
             return;
     }
+    // A file found damaged takes nothing more, and the command says so.
+    if (Ablage->Beschaedigt()) {
+        emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
+        Ablage->PruefeSchreibbar();
+    }
     if (Ablage->NurLesend() && !SchreibrechtHolen()) {
         NichtGehaltenMelden();
         return;
