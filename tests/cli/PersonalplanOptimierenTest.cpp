@@ -24,7 +24,8 @@ const std::string Aufruf
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
+      "[--plaene DATEI] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

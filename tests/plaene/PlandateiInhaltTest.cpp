@@ -11,6 +11,7 @@
 #include "uBetriebskalender.h"
 #include "uPersonalnummer.h"
 #include "uStundenkonto.h"
+#include "uVeroeffentlichung.h"
 
 #include <chrono>
 #include <filesystem>
@@ -187,6 +188,18 @@ TEST_P(SchadenBeimLesen, DanachWirdNichtsGeschrieben)
 const auto WocheLesen = [](TPlanablage &ablage) { ablage.LadeWoche(KW10); };
 const auto StundenLesen = [](TPlanablage &ablage) { TStundenkonto(ablage).Woche(KW10); };
 const auto SollLesen = [](TPlanablage &ablage) { TStundenkonto(ablage).GehaltenesSoll(KW10); };
+const auto KalenderLesen
+    = [](TPlanablage &ablage) { TVeroeffentlichung(ablage).KalenderStand(KW10); };
+const auto AushangLesen = [](TPlanablage &ablage) { TVeroeffentlichung(ablage).Aushang(KW10); };
+// A calendar event as the export keeps it, and a posted stretch; their
+// times are minutes from midnight.
+#define EREIGNIS(beginn, ende, stempel)                                                            \
+    "INSERT INTO kalender_ereignis VALUES (2026, 10, 'u', 'd.ics', 4, 'A', 'B', 1, 1, " beginn     \
+    ", " ende ", 'Küche 1', 'Küche 1', 0, " stempel ", 0)"
+#define AUSHANG(beginn, ende)                                                                      \
+    "INSERT INTO aushang VALUES (2026, 10, '2026-03-01T10:00'); "                                  \
+    "INSERT INTO aushang_strecke VALUES (2026, 10, 4, 'A', 'B', 1, " beginn ", " ende              \
+    ", 'Küche 1')"
 
 INSTANTIATE_TEST_SUITE_P(Plandatei, SchadenBeimLesen,
     ::testing::Values(
@@ -215,7 +228,13 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, SchadenBeimLesen,
             "UPDATE wochen_soll SET gutschrift = -2e12", SollLesen },
         Schaden { "Soll als Text", "UPDATE wochen_soll SET soll = 'viel'", StundenLesen },
         Schaden {
-            "Gutschrift als Blob", "UPDATE wochen_soll SET gutschrift = x'00'", StundenLesen }),
+            "Gutschrift als Blob", "UPDATE wochen_soll SET gutschrift = x'00'", StundenLesen },
+        // Times of a stretch are minutes of one day, the stamp a time iCalendar can write.
+        Schaden { "Kalenderbeginn vor Mitternacht", EREIGNIS("-30", "480", "0"), KalenderLesen },
+        Schaden { "Kalenderende nach dem Tag", EREIGNIS("450", "1441", "0"), KalenderLesen },
+        Schaden { "Kalenderstempel negativ", EREIGNIS("450", "480", "-1"), KalenderLesen },
+        Schaden { "Aushangende nach dem Tag", AUSHANG("450", "99999"), AushangLesen },
+        Schaden { "Aushangbeginn als Text", AUSHANG("'frueh'", "480"), AushangLesen }),
     [](const auto &info) {
         std::string name;
         for (const char c : std::string(info.param.name))
