@@ -1,0 +1,307 @@
+#include "uMonatskonto.h"
+
+#include "uAnsiUtf8.h"
+#include "uBetriebskalender.h"
+#include "uMAListe.h"
+#include "uStundenkonto.h"
+#include "uWochenabbild.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <set>
+
+namespace
+{
+
+using namespace std::chrono;
+
+constexpr double StundenJeBlock = 0.5;
+
+TDatum ErsterDes(int jahr, unsigned monat)
+{
+    return year { jahr } / month { monat } / day { 1 };
+}
+
+TDatum LetzterDes(int jahr, unsigned monat)
+{
+    return year_month_day { year { jahr } / month { monat } / last };
+}
+
+// Month index over the years, to bucket days by month.
+int MonatsIndex(TDatum datum)
+{
+    return static_cast<int>(datum.year()) * 12 + static_cast<int>(unsigned(datum.month())) - 1;
+}
+
+// The kept weeks whose Monday lies on or before `bis`, in order. A row that
+// names no week of its year is none.
+std::vector<TKalenderwoche> GehalteneBis(TPlanablage &ablage, TDatum bis)
+{
+    std::vector<TKalenderwoche> wochen;
+    if (ablage.Leer())
+        return wochen;
+    const TKalenderwoche letzte = KalenderwocheVon(bis);
+    TSqlAnweisung anweisung(ablage.Datenbank(),
+        "SELECT jahr, kw FROM woche WHERE typeof(jahr) = 'integer' AND typeof(kw) = 'integer' "
+        "AND jahr BETWEEN 1 AND 9999 AND kw BETWEEN 1 AND 53 AND (jahr < ? OR (jahr = ? AND kw "
+        "<= ?)) ORDER BY jahr, kw");
+    anweisung.Binde(1, letzte.Jahr).Binde(2, letzte.Jahr).Binde(3, letzte.Nr);
+    while (anweisung.Schritt()) {
+        const TKalenderwoche kw { static_cast<int>(anweisung.Zahl(0)),
+            static_cast<int>(anweisung.Zahl(1)) };
+        if (kw.Nr <= WochenImJahr(kw.Jahr))
+            wochen.push_back(kw);
+    }
+    return wochen;
+}
+
+struct TArbeitstage {
+    std::array<bool, 6> Tag {};
+    int Anzahl = 0;
+};
+
+// Adjoining or overlapping krank absences of a number as one spell.
+std::vector<TKrankheit> Krankheiten(const std::vector<TAbwesenheit> &abwesenheiten)
+{
+    std::vector<TAbwesenheit> krank;
+    for (const TAbwesenheit &a : abwesenheiten)
+        if (a.Art == TAbwesenheitsArt::Krank)
+            krank.push_back(a);
+    std::sort(krank.begin(), krank.end(), [](const TAbwesenheit &a, const TAbwesenheit &b) {
+        return std::pair(a.PersNr, sys_days(a.Von)) < std::pair(b.PersNr, sys_days(b.Von));
+    });
+    std::vector<TKrankheit> spells;
+    for (const TAbwesenheit &a : krank) {
+        if (!spells.empty() && spells.back().PersNr == a.PersNr
+            && sys_days(a.Von) <= sys_days(spells.back().Bis) + days { 1 }) {
+            if (sys_days(spells.back().Bis) < sys_days(a.Bis))
+                spells.back().Bis = a.Bis;
+            continue;
+        }
+        spells.push_back({ a.PersNr, a.Von, a.Bis, 0, a.Von });
+    }
+    for (TKrankheit &k : spells) {
+        k.Tage = static_cast<int>((sys_days(k.Bis) - sys_days(k.Von)).count()) + 1;
+        k.SechsWochenBis = sys_days(k.Von) + days { 41 };
+    }
+    return spells;
+}
+
+} // namespace
+
+std::string MonatsName(unsigned monat)
+{
+    static const char *const namen[] = { "Januar", "Februar", "März", "April", "Mai", "Juni",
+        "Juli", "August", "September", "Oktober", "November", "Dezember" };
+    return monat >= 1 && monat <= 12 ? namen[monat - 1] : std::string();
+}
+
+TGeleisteteStunden::TGeleisteteStunden(TPlanablage &ablage)
+    : Ablage(ablage)
+{
+}
+
+double TGeleisteteStunden::Am(const TPlanPerson &person, TDatum datum)
+{
+    const int tag = TagVon(datum);
+    if (tag > 6)
+        return 0.0;
+    const TWochenStunden &woche = Woche(KalenderwocheVon(datum));
+    const auto gefunden = woche.find(person);
+    return gefunden == woche.end() ? 0.0 : gefunden->second[static_cast<std::size_t>(tag - 1)];
+}
+
+const TGeleisteteStunden::TWochenStunden &TGeleisteteStunden::Woche(TKalenderwoche kw)
+{
+    const auto gefunden = Wochen.find(kw);
+    if (gefunden != Wochen.end())
+        return gefunden->second;
+    TWochenStunden &stunden = Wochen[kw];
+    if (Ablage.Leer())
+        return stunden;
+    TSqlAnweisung anweisung(Ablage.Datenbank(),
+        "SELECT p.persnr, p.nachname, p.vorname, b.tag, SUM(b.bis - b.von + 1) FROM belegung b "
+        "JOIN woche w ON w.id = b.woche JOIN person p ON p.id = b.person "
+        "WHERE w.jahr = ? AND w.kw = ? GROUP BY b.person, b.tag");
+    anweisung.Binde(1, kw.Jahr).Binde(2, kw.Nr);
+    while (anweisung.Schritt()) {
+        const TPlanPerson person { static_cast<std::int32_t>(anweisung.Zahl(0, INT32_MIN, INT32_MAX)),
+            AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) };
+        const auto tag = static_cast<std::size_t>(anweisung.Zahl(3, 1, 6) - 1);
+        stunden[person][tag]
+            += static_cast<double>(anweisung.Zahl(4, 0, 6LL * 26 * 1000)) * StundenJeBlock;
+    }
+    return stunden;
+}
+
+TMonatskonto::TMonatskonto(TPlanablage &ablage, const TMaListe &staff)
+    : Ablage(ablage)
+    , Staff(staff)
+{
+}
+
+TMonat TMonatskonto::Monat(int jahr, unsigned monat)
+{
+    return Monate(jahr, monat, monat).front();
+}
+
+std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
+{
+    if (von < 1 || bis > 12 || bis < von)
+        throw EBereichsfehler();
+    std::vector<TMonat> monate;
+    for (unsigned m = von; m <= bis; ++m)
+        monate.push_back({ jahr, m, {}, {}, {}, {} });
+    const TDatum anfang = ErsterDes(jahr, von);
+    const TDatum ende = LetzterDes(jahr, bis);
+    const int ersterIndex = MonatsIndex(anfang);
+
+    // Working weekdays per person as the staff list has them now; of two
+    // records of one person, the first.
+    std::map<TPlanPerson, TArbeitstage> arbeitstage;
+    for (std::int32_t i = 1; i <= Staff.Count(); ++i) {
+        const TMitarbeiter *m = Staff.GetMitarbeiter(i);
+        if (m == nullptr)
+            continue;
+        TArbeitstage tage;
+        for (int tag = 1; tag <= 6; ++tag) {
+            tage.Tag[static_cast<std::size_t>(tag - 1)] = m->GetTag(tag) == 1;
+            tage.Anzahl += m->GetTag(tag) == 1 ? 1 : 0;
+        }
+        arbeitstage.try_emplace(PlanPersonVon(*m), tage);
+    }
+    TArbeitstage sechsTage;
+    sechsTage.Tag.fill(true);
+    sechsTage.Anzahl = 6;
+
+    const std::vector<TKalenderwoche> gehalten = GehalteneBis(Ablage, ende);
+    const std::set<TKalenderwoche> gehaltenMenge(gehalten.begin(), gehalten.end());
+    for (TMonat &m : monate) {
+        const TDatum erster = ErsterDes(m.Jahr, m.Nr);
+        for (TKalenderwoche kw = KalenderwocheVon(erster);
+             sys_days(DatumVon(kw, 1)) <= sys_days(LetzterDes(m.Jahr, m.Nr));
+             kw = Folgewoche(kw))
+            if (!gehaltenMenge.contains(kw))
+                m.OhnePlan.push_back(kw);
+    }
+    if (gehalten.empty())
+        return monate;
+
+    // All absences from the first kept week on, read once.
+    TAbwesenheiten abwesenheitenKartei(Ablage);
+    const std::vector<TAbwesenheit> abwesenheiten
+        = abwesenheitenKartei.ImZeitraum(DatumVon(gehalten.front(), 1), ende);
+    std::map<std::int32_t, std::vector<const TAbwesenheit *>> jeNummer;
+    for (const TAbwesenheit &a : abwesenheiten)
+        if (ZaehltFuerSoll(a.Art))
+            jeNummer[a.PersNr].push_back(&a);
+
+    TStundenkonto konto(Ablage);
+    TBetriebskalender kalender(Ablage);
+    TGeleisteteStunden geleistet(Ablage);
+    // Per month of the range and person, the line; before the range, the
+    // carried Differenz.
+    std::vector<std::map<TPlanPerson, TMonatsZeile>> zeilen(monate.size());
+    std::map<TPlanPerson, double> vortrag;
+
+    for (const TKalenderwoche &kw : gehalten) {
+        const std::vector<TSollEintrag> eintraege = konto.GehaltenesSoll(kw);
+        if (eintraege.empty())
+            continue;
+        const TWochenLage lage = kalender.Woche(kw);
+        for (const TSollEintrag &e : eintraege) {
+            const auto gefunden = arbeitstage.find(e.Person);
+            const TArbeitstage &tage = gefunden != arbeitstage.end() ? gefunden->second : sechsTage;
+            const double anteil
+                = tage.Anzahl == 0 || !std::isfinite(e.Soll) ? 0.0 : e.Soll / tage.Anzahl;
+            const auto abwesend = jeNummer.find(e.Person.PersNr);
+            for (int tag = 1; tag <= 6; ++tag) {
+                const TDatum datum = DatumVon(kw, tag);
+                if (sys_days(ende) < sys_days(datum))
+                    break;
+                const TTagesLage &l = lage[static_cast<std::size_t>(tag - 1)];
+                TMonatsTag t { e.Person, datum, geleistet.Am(e.Person, datum),
+                    !l.Feiertag.empty() && !l.Betrieblich, 0.0, 0.0, 0.0 };
+                double soll = 0.0;
+                bool krank = false;
+                bool urlaub = false;
+                if (tage.Tag[static_cast<std::size_t>(tag - 1)]) {
+                    if (l.Geschlossen) {
+                        t.Feiertag = anteil;
+                    } else {
+                        soll = anteil;
+                        if (abwesend != jeNummer.end())
+                            for (const TAbwesenheit *a : abwesend->second)
+                                if (sys_days(a->Von) <= sys_days(datum)
+                                    && sys_days(datum) <= sys_days(a->Bis)) {
+                                    krank = krank || a->Art == TAbwesenheitsArt::Krank;
+                                    urlaub = urlaub || a->Art == TAbwesenheitsArt::Urlaub;
+                                }
+                        if (krank)
+                            t.Krank = anteil;
+                        else if (urlaub)
+                            t.Urlaub = anteil;
+                    }
+                }
+                const double differenz = t.Gearbeitet + t.Urlaub + t.Krank - soll;
+                const int index = MonatsIndex(datum) - ersterIndex;
+                if (index < 0) {
+                    vortrag[e.Person] += differenz;
+                    continue;
+                }
+                TMonatsZeile &z = zeilen[static_cast<std::size_t>(index)][e.Person];
+                z.Person = e.Person;
+                z.Soll += soll;
+                z.Gearbeitet += t.Gearbeitet;
+                if (t.AnFeiertag)
+                    z.FeiertagsArbeit += t.Gearbeitet;
+                if (tage.Tag[static_cast<std::size_t>(tag - 1)]) {
+                    if (l.Geschlossen) {
+                        ++z.FeiertagTage;
+                        z.FeiertagStunden += t.Feiertag;
+                    } else if (krank) {
+                        ++z.KrankTage;
+                        z.KrankStunden += t.Krank;
+                    } else if (urlaub) {
+                        ++z.UrlaubTage;
+                        z.UrlaubStunden += t.Urlaub;
+                    }
+                }
+                z.Differenz += differenz;
+                if (t.Gearbeitet != 0.0 || t.Urlaub != 0.0 || t.Krank != 0.0 || t.Feiertag != 0.0)
+                    monate[static_cast<std::size_t>(index)].Tage.push_back(std::move(t));
+            }
+        }
+    }
+
+    // A spell may begin long before the month and end after it.
+    const std::vector<TKrankheit> spells = Krankheiten(abwesenheitenKartei.ImZeitraum(
+        sys_days(anfang) - days { 400 }, sys_days(ende) + days { 400 }));
+    for (std::size_t i = 0; i < monate.size(); ++i) {
+        TMonat &m = monate[i];
+        std::set<std::int32_t> nummern;
+        for (auto &[person, z] : zeilen[i]) {
+            z.Vortrag = vortrag[person];
+            z.Saldo = z.Vortrag + z.Differenz;
+            nummern.insert(person.PersNr);
+            m.Zeilen.push_back(z);
+        }
+        // The next month carries this one's.
+        if (i + 1 < monate.size())
+            for (const TMonatsZeile &z : m.Zeilen)
+                vortrag[z.Person] = z.Saldo;
+        std::sort(m.Tage.begin(), m.Tage.end(), [](const TMonatsTag &a, const TMonatsTag &b) {
+            if (a.Person != b.Person)
+                return a.Person < b.Person;
+            return a.Datum < b.Datum;
+        });
+        const TDatum erster = ErsterDes(m.Jahr, m.Nr);
+        const TDatum letzter = LetzterDes(m.Jahr, m.Nr);
+        for (const TKrankheit &k : spells)
+            if (nummern.contains(k.PersNr) && sys_days(k.Von) <= sys_days(letzter)
+                && sys_days(erster) <= sys_days(k.Bis))
+                m.Krankheiten.push_back(k);
+    }
+    return monate;
+}

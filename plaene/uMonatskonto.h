@@ -1,0 +1,132 @@
+#pragma once
+
+#include "uAbwesenheiten.h"
+#include "uGehalteneWoche.h"
+#include "uKalenderwoche.h"
+#include "uPlanablage.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TMaListe;
+class TMitarbeiter;
+
+// The hours a person worked on a date: the one place the month's account
+// asks, so that every count of hours done agrees. Answers from the plan
+// kept for the date's week (0 on a Sunday and in a week not kept); reads
+// each week once per handle.
+class TGeleisteteStunden
+{
+public:
+    explicit TGeleisteteStunden(TPlanablage &ablage);
+
+    double Am(const TPlanPerson &person, TDatum datum);
+
+private:
+    // Per person, the hours of days 1 (Montag) .. 6 (Samstag) at 0..5.
+    using TWochenStunden = std::map<TPlanPerson, std::array<double, 6>>;
+    const TWochenStunden &Woche(TKalenderwoche kw);
+
+    TPlanablage &Ablage;
+    std::map<TKalenderwoche, TWochenStunden> Wochen;
+};
+
+// One person's day as payroll sees it, in hours. A working weekday's share
+// is the week's target divided by the number of his working weekdays
+// (Montag..Samstag, as his record marks them), closed ones included: the
+// shares of a week's days add up to its target, as the hours account
+// credits them. A closed working day pays its share as Feiertag and is no
+// part of the month's target; an open one is, and Urlaub or krank on it
+// credits its share (krank where both are kept: sickness interrupts
+// leave).
+struct TMonatsTag {
+    TPlanPerson Person;
+    TDatum Datum;
+    double Gearbeitet = 0.0;
+    // Worked on a public holiday (of the state or a local one kept, not
+    // one of the operation's own closed days).
+    bool AnFeiertag = false;
+    double Urlaub = 0.0;
+    double Krank = 0.0;
+    double Feiertag = 0.0;
+
+    bool operator==(const TMonatsTag &) const = default;
+};
+
+// A person's month, in hours and working days.
+struct TMonatsZeile {
+    TPlanPerson Person;
+    // The shares of his open working days of the month.
+    double Soll = 0.0;
+    double Gearbeitet = 0.0;
+    // Of Gearbeitet, the hours on public holidays.
+    double FeiertagsArbeit = 0.0;
+    int UrlaubTage = 0;
+    double UrlaubStunden = 0.0;
+    int KrankTage = 0;
+    double KrankStunden = 0.0;
+    int FeiertagTage = 0;
+    double FeiertagStunden = 0.0;
+    // Gearbeitet plus Urlaub and krank less Soll.
+    double Differenz = 0.0;
+    // The Differenz of every day kept before the month, from the first
+    // kept week on and across the year change.
+    double Vortrag = 0.0;
+    double Saldo = 0.0;
+
+    bool operator==(const TMonatsZeile &) const = default;
+};
+
+// Days on end kept as krank for a number, adjoining absences joined.
+struct TKrankheit {
+    std::int32_t PersNr = 0;
+    TDatum Von;
+    TDatum Bis;
+    // Calendar days, both ends included.
+    int Tage = 0;
+    // The continued pay lasts six weeks (42 days); the last day of them.
+    TDatum SechsWochenBis;
+    bool UeberSechsWochen() const { return Tage > 42; }
+
+    bool operator==(const TKrankheit &) const = default;
+};
+
+struct TMonat {
+    int Jahr = 0;
+    unsigned Nr = 1;
+    // Everyone that a kept week touching the month keeps, sorted by number
+    // and name.
+    std::vector<TMonatsZeile> Zeilen;
+    // Per person and date, the days with any hours, in that order.
+    std::vector<TMonatsTag> Tage;
+    // The spells of the people in Zeilen that touch the month.
+    std::vector<TKrankheit> Krankheiten;
+    // The calendar weeks touching the month that are not kept: they count
+    // nothing.
+    std::vector<TKalenderwoche> OhnePlan;
+};
+
+// "Januar".."Dezember".
+std::string MonatsName(unsigned monat);
+
+// The month's account from the kept weeks: each keeps its people with
+// their target then; the working weekdays are those of the staff list now
+// (a person it lacks works Montag..Samstag); absences and closed days as
+// the plan file keeps them now. Reads only.
+class TMonatskonto
+{
+public:
+    TMonatskonto(TPlanablage &ablage, const TMaListe &staff);
+
+    TMonat Monat(int jahr, unsigned monat);
+    // The months von..bis of the year, in one pass.
+    std::vector<TMonat> Monate(int jahr, unsigned von = 1, unsigned bis = 12);
+
+private:
+    TPlanablage &Ablage;
+    const TMaListe &Staff;
+};

@@ -1,0 +1,257 @@
+#include "PlaeneHilfen.h"
+
+#include "Belegschaft.h"
+#include "uAbwesenheiten.h"
+#include "uBetriebskalender.h"
+#include "uMonatskonto.h"
+#include "uStundenkonto.h"
+#include "uVertraege.h"
+#include "uWochenSoll.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+
+namespace
+{
+
+using namespace std::chrono;
+
+TDatum Datum(int jahr, unsigned monat, unsigned tag)
+{
+    return year { jahr } / month { monat } / day { tag };
+}
+
+// Hours per day Montag..Samstag.
+using TTagesStunden = std::array<double, 6>;
+
+const TPlanPerson Voll { 17, "Voll", "Vera" };
+const TPlanPerson Teil { 4, "Teil", "Tom" };
+
+// January 2027 in Bavaria (1.1. and 6.1. closed), kept from KW 52/2026 on:
+// Vera works 40 hours Montag..Freitag and is on leave 28.12.–08.01.; Tom
+// works Montag..Donnerstag, 20 hours until his contract gives him 30 from
+// 18.01., and is krank 11.01.–15.01.
+class MonatskontoTest : public PlaeneTest
+{
+protected:
+    void SetUp() override
+    {
+        TBetriebskalender(ablage).SetzeLand("BY");
+        Person(Voll, 40.0, 5);
+        Person(Teil, 20.0, 4);
+    }
+
+    void Person(const TPlanPerson &p, double soll, int tage)
+    {
+        TMitarbeiter &m = belegschaft.Neu(p.Nachname, p.Vorname, p.PersNr);
+        m.SetSollstunden(soll);
+        for (int tag = 1; tag <= 6; ++tag)
+            m.SetTag(tag, tag <= tage ? 1 : 0);
+    }
+
+    // Keeps the week with each person's hours on a workplace of his own
+    // and his target; the credits follow from the closed days.
+    void Halten(TKalenderwoche kw, const std::vector<std::pair<TPlanPerson, TTagesStunden>> &plan,
+        const std::map<TPlanPerson, double> &soll)
+    {
+        TGehalteneWoche woche = LeereWoche(kw);
+        woche.Arbeitsplaetze.resize(plan.size());
+        for (std::size_t i = 0; i < plan.size(); ++i) {
+            woche.Arbeitsplaetze[i].Art = "Küche";
+            woche.Arbeitsplaetze[i].Name = "Küche " + std::to_string(i + 1);
+            for (int tag = 1; tag <= 6; ++tag) {
+                const int bloecke = static_cast<int>(plan[i].second[tag - 1] * 2);
+                for (int b = 1; b <= bloecke; ++b)
+                    woche.Setze(tag, static_cast<int>(i), b, plan[i].first, false);
+            }
+        }
+        ablage.SpeichereWoche(woche);
+        const TWochenLage lage = TBetriebskalender(ablage).Woche(kw);
+        TGeschlosseneTage geschlossen {};
+        for (std::size_t i = 0; i < geschlossen.size(); ++i)
+            geschlossen[i] = lage[i].Geschlossen;
+        std::vector<TSollEintrag> eintraege;
+        for (const auto &[person, stunden] : soll) {
+            const TMitarbeiter *m = belegschaft.Liste().GetMitarbeiter(person == Voll ? 1 : 2);
+            eintraege.push_back(
+                { person, stunden, WochenSollVon(*m, stunden, geschlossen, {}).Gutschrift });
+        }
+        TStundenkonto(ablage).SollHalten(kw, eintraege);
+    }
+
+    void JanuarHalten()
+    {
+        const std::map<TPlanPerson, double> soll { { Voll, 40.0 }, { Teil, 20.0 } };
+        Halten({ 2026, 52 }, { { Voll, { 9, 8, 8, 8, 0, 0 } }, { Teil, { 5, 5, 5, 4, 0, 0 } } },
+            soll);
+        Halten({ 2026, 53 }, { { Voll, {} }, { Teil, { 5, 5, 5, 5, 0, 0 } } }, soll);
+        Halten({ 2027, 1 }, { { Voll, {} }, { Teil, { 5, 5, 0, 5, 0, 0 } } }, soll);
+        Halten({ 2027, 2 }, { { Voll, { 8, 8, 8, 8, 6, 0 } }, { Teil, {} } }, soll);
+        Halten({ 2027, 3 },
+            { { Voll, { 8, 8, 8, 8, 8, 4 } }, { Teil, { 8, 7.5, 7.5, 7.5, 0, 0 } } }, soll);
+        Halten({ 2027, 4 },
+            { { Voll, { 8, 8, 8, 8, 8, 0 } }, { Teil, { 7.5, 7.5, 7.5, 7.5, 0, 0 } } }, soll);
+        const std::vector<TAbwesenheit> abwesenheiten {
+            { 0, Voll.PersNr, Datum(2026, 12, 28), Datum(2027, 1, 8), TAbwesenheitsArt::Urlaub,
+                "" },
+            { 0, Teil.PersNr, Datum(2027, 1, 11), Datum(2027, 1, 15), TAbwesenheitsArt::Krank,
+                "" },
+        };
+        TAbwesenheiten(ablage).AlleHinzufuegen(abwesenheiten);
+        TStundenkonto(ablage).GutschriftenNachfuehren(abwesenheiten, belegschaft.Liste());
+        TVertrag vertrag;
+        vertrag.PersNr = Teil.PersNr;
+        vertrag.GueltigAb = Datum(2026, 1, 1);
+        vertrag.Wochenstunden = 20.0;
+        vertrag.Art = TVertragsArt::Teilzeit;
+        TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
+        vertrag.GueltigAb = Datum(2027, 1, 18);
+        vertrag.Wochenstunden = 30.0;
+        TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
+    }
+
+    TPlanablage ablage { datei };
+    Belegschaft belegschaft;
+};
+
+struct Erwartet {
+    TPlanPerson person;
+    double soll, gearbeitet;
+    int urlaubTage;
+    double urlaubStunden;
+    int krankTage;
+    double krankStunden;
+    int feiertagTage;
+    double feiertagStunden, differenz, vortrag, saldo;
+};
+
+} // namespace
+
+TEST_F(MonatskontoTest, JanuarGleichtDerHandrechnung)
+{
+    JanuarHalten();
+    // Vera, 8 hours a day: 21 weekdays less 1.1. and 6.1. are 19 open
+    // working days, 152 hours; leave on 4., 5., 7., 8.1. (28.–31.12. are
+    // December's); worked 38 + 44 + 40. December carried: KW 52 +1 (33
+    // against 40 less Friday's holiday), 28.–31.12. leave even.
+    // Tom: KW 1 three open days of 5 hours (6.1. closed), KW 2 krank four
+    // days of 5, KW 3 and 4 four days of 7,5; worked 15 + 30,5 + 30;
+    // December carried: KW 52 19 of 20.
+    const Erwartet erwartet[] = {
+        { Teil, 95.0, 75.5, 0, 0.0, 4, 20.0, 1, 5.0, 0.5, -1.0, -0.5 },
+        { Voll, 152.0, 122.0, 4, 32.0, 0, 0.0, 2, 16.0, 2.0, 1.0, 3.0 },
+    };
+    const TMonat januar = TMonatskonto(ablage, belegschaft.Liste()).Monat(2027, 1);
+    ASSERT_EQ(januar.Zeilen.size(), std::size(erwartet));
+    for (std::size_t i = 0; i < std::size(erwartet); ++i) {
+        const Erwartet &e = erwartet[i];
+        const TMonatsZeile &z = januar.Zeilen[i];
+        SCOPED_TRACE(e.person.Vorname);
+        EXPECT_EQ(z.Person, e.person);
+        EXPECT_DOUBLE_EQ(z.Soll, e.soll);
+        EXPECT_DOUBLE_EQ(z.Gearbeitet, e.gearbeitet);
+        EXPECT_EQ(z.UrlaubTage, e.urlaubTage);
+        EXPECT_DOUBLE_EQ(z.UrlaubStunden, e.urlaubStunden);
+        EXPECT_EQ(z.KrankTage, e.krankTage);
+        EXPECT_DOUBLE_EQ(z.KrankStunden, e.krankStunden);
+        EXPECT_EQ(z.FeiertagTage, e.feiertagTage);
+        EXPECT_DOUBLE_EQ(z.FeiertagStunden, e.feiertagStunden);
+        EXPECT_DOUBLE_EQ(z.Differenz, e.differenz);
+        EXPECT_DOUBLE_EQ(z.Vortrag, e.vortrag);
+        EXPECT_DOUBLE_EQ(z.Saldo, e.saldo);
+    }
+    EXPECT_TRUE(januar.OhnePlan.empty());
+    ASSERT_EQ(januar.Krankheiten.size(), 1u);
+    EXPECT_EQ(januar.Krankheiten[0].Tage, 5);
+    EXPECT_FALSE(januar.Krankheiten[0].UeberSechsWochen());
+}
+
+TEST_F(MonatskontoTest, SaldoGleichtDenWochenUeberDenJahreswechsel)
+{
+    JanuarHalten();
+    // The weekly account starts each year at 0; the month carries on. Its
+    // days up to 31.01. are those of the six kept weeks.
+    TStundenkonto konto(ablage);
+    std::map<TPlanPerson, double> wochen;
+    for (const TKalenderwoche kw : { TKalenderwoche { 2026, 52 }, TKalenderwoche { 2026, 53 },
+             TKalenderwoche { 2027, 1 }, TKalenderwoche { 2027, 2 }, TKalenderwoche { 2027, 3 },
+             TKalenderwoche { 2027, 4 } })
+        for (const TStundenZeile &z : konto.Woche(kw))
+            wochen[z.Person] += z.Differenz;
+    const std::vector<TMonat> monate
+        = TMonatskonto(ablage, belegschaft.Liste()).Monate(2027, 1, 2);
+    ASSERT_EQ(monate[0].Zeilen.size(), 2u);
+    for (const TMonatsZeile &z : monate[0].Zeilen)
+        EXPECT_NEAR(z.Saldo, wochen[z.Person], 1e-9) << z.Person.Vorname;
+    // February keeps no week: nothing in it, and every week of it is named.
+    EXPECT_TRUE(monate[1].Zeilen.empty());
+    EXPECT_EQ(monate[1].OhnePlan.size(), 4u);
+    // December alone: its days of KW 53 count there.
+    const TMonat dezember = TMonatskonto(ablage, belegschaft.Liste()).Monat(2026, 12);
+    ASSERT_EQ(dezember.Zeilen.size(), 2u);
+    EXPECT_DOUBLE_EQ(dezember.Zeilen[1].Saldo, 1.0);
+    EXPECT_EQ(dezember.Zeilen[1].UrlaubTage, 4);
+    EXPECT_DOUBLE_EQ(dezember.Zeilen[0].Saldo, -1.0);
+}
+
+TEST_F(MonatskontoTest, TagesanteileEinerWocheErgebenIhrSoll)
+{
+    // 38,5 hours on five days do not divide evenly in binary; the week's
+    // shares still add up to the target and the month splits the week.
+    Halten({ 2027, 5 }, { { Voll, { 7.5, 7.5, 7.5, 7.5, 7.5, 0 } } }, { { Voll, 38.5 } });
+    const std::vector<TMonat> monate
+        = TMonatskonto(ablage, belegschaft.Liste()).Monate(2027, 2, 2);
+    ASSERT_EQ(monate[0].Zeilen.size(), 1u);
+    // KW 5/2027 is 01.02.–06.02.: all in February.
+    EXPECT_NEAR(monate[0].Zeilen[0].Soll, 38.5, 1e-9);
+    EXPECT_NEAR(monate[0].Zeilen[0].Differenz, -1.0, 1e-9);
+    Halten({ 2027, 9 }, { { Voll, { 7.5, 7.5, 7.5, 7.5, 7.5, 0 } } }, { { Voll, 38.5 } });
+    // KW 9/2027 is 01.03.–06.03.; KW 13/2027 is 29.03.–03.04.: three days
+    // in March, two in April. 29.03.2027 is Easter Monday, closed: her
+    // share is paid as Feiertag and no target; she works it all the same.
+    Halten({ 2027, 13 }, { { Voll, { 8, 8, 8, 8, 8, 0 } } }, { { Voll, 40.0 } });
+    const std::vector<TMonat> fruehjahr
+        = TMonatskonto(ablage, belegschaft.Liste()).Monate(2027, 3, 4);
+    const TMonatsZeile &maerz = fruehjahr[0].Zeilen[0];
+    EXPECT_NEAR(maerz.Soll, 38.5 + 2 * 8.0, 1e-9);
+    EXPECT_NEAR(maerz.FeiertagStunden, 8.0, 1e-9);
+    EXPECT_EQ(maerz.FeiertagTage, 1);
+    EXPECT_NEAR(maerz.FeiertagsArbeit, 8.0, 1e-9);
+    // 37,5 + 24 worked against 54,5.
+    EXPECT_NEAR(maerz.Differenz, 7.0, 1e-9);
+    const TMonatsZeile &april = fruehjahr[1].Zeilen[0];
+    EXPECT_NEAR(april.Soll, 16.0, 1e-9);
+    EXPECT_NEAR(april.Gearbeitet, 16.0, 1e-9);
+    EXPECT_NEAR(april.Vortrag, -1.0 + 7.0, 1e-9);
+    EXPECT_NEAR(april.Saldo, 6.0, 1e-9);
+}
+
+TEST_F(MonatskontoTest, KrankheitenWerdenVerbundenUndNachSechsWochenGenannt)
+{
+    Halten({ 2027, 2 }, { { Voll, {} } }, { { Voll, 40.0 } });
+    TAbwesenheiten(ablage).AlleHinzufuegen({
+        { 0, Voll.PersNr, Datum(2026, 12, 1), Datum(2026, 12, 31), TAbwesenheitsArt::Krank, "" },
+        { 0, Voll.PersNr, Datum(2027, 1, 1), Datum(2027, 1, 20), TAbwesenheitsArt::Krank, "" },
+        // Another spell after a day at work.
+        { 0, Voll.PersNr, Datum(2027, 1, 22), Datum(2027, 1, 22), TAbwesenheitsArt::Krank, "" },
+        // Nobody kept in January.
+        { 0, 99, Datum(2027, 1, 4), Datum(2027, 1, 5), TAbwesenheitsArt::Krank, "" },
+    });
+    const TMonat januar = TMonatskonto(ablage, belegschaft.Liste()).Monat(2027, 1);
+    ASSERT_EQ(januar.Krankheiten.size(), 2u);
+    // 31 + 20 days; the six weeks end on the 42nd, 11.01.
+    EXPECT_EQ(januar.Krankheiten[0].Von, Datum(2026, 12, 1));
+    EXPECT_EQ(januar.Krankheiten[0].Bis, Datum(2027, 1, 20));
+    EXPECT_EQ(januar.Krankheiten[0].Tage, 51);
+    EXPECT_TRUE(januar.Krankheiten[0].UeberSechsWochen());
+    EXPECT_EQ(januar.Krankheiten[0].SechsWochenBis, Datum(2027, 1, 11));
+    EXPECT_EQ(januar.Krankheiten[1].Tage, 1);
+    EXPECT_FALSE(januar.Krankheiten[1].UeberSechsWochen());
+    // KW 2 wholly krank: five days, 40 hours, even.
+    ASSERT_EQ(januar.Zeilen.size(), 1u);
+    EXPECT_EQ(januar.Zeilen[0].KrankTage, 5);
+    EXPECT_DOUBLE_EQ(januar.Zeilen[0].KrankStunden, 40.0);
+    EXPECT_DOUBLE_EQ(januar.Zeilen[0].Differenz, 0.0);
+}
