@@ -11,6 +11,7 @@
 #include "uPlanenBefehl.h"
 #include "uRegelnBefehl.h"
 #include "uStundenBefehl.h"
+#include "uMonatBefehl.h"
 #include "uUrlaubBefehl.h"
 #include "uVertraegeBefehl.h"
 #include "uVertraegeEinlesenBefehl.h"
@@ -25,6 +26,8 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TMitarbeiterBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenBefehl>());
+    befehle.push_back(std::make_unique<TMonatBefehl>());
+    befehle.push_back(std::make_unique<TLohnBefehl>());
     befehle.push_back(std::make_unique<TUrlaubBefehl>());
     befehle.push_back(std::make_unique<TVertraegeBefehl>());
     befehle.push_back(std::make_unique<TVertraegeEinlesenBefehl>());

@@ -97,6 +97,20 @@ std::string MonatsName(unsigned monat)
     return monat >= 1 && monat <= 12 ? namen[monat - 1] : std::string();
 }
 
+std::optional<std::pair<int, unsigned>> MonatAusText(std::string_view text)
+{
+    if (text.size() != 7 || text[4] != '-')
+        return std::nullopt;
+    for (std::size_t i : { 0u, 1u, 2u, 3u, 5u, 6u })
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+    const int jahr = std::stoi(std::string(text.substr(0, 4)));
+    const unsigned monat = static_cast<unsigned>(std::stoi(std::string(text.substr(5, 2))));
+    if (jahr < 1990 || jahr > 2100 || monat < 1 || monat > 12)
+        return std::nullopt;
+    return std::pair(jahr, monat);
+}
+
 TGeleisteteStunden::TGeleisteteStunden(TPlanablage &ablage)
     : Ablage(ablage)
 {

@@ -1,6 +1,7 @@
 #include "PlaeneHilfen.h"
 
 #include "Belegschaft.h"
+#include "Januar2027.h"
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
 #include "uMonatskonto.h"
@@ -17,99 +18,26 @@ namespace
 {
 
 using namespace std::chrono;
+using januar2027::Datum;
+using januar2027::TTagesStunden;
+using januar2027::Teil;
+using januar2027::Voll;
 
-TDatum Datum(int jahr, unsigned monat, unsigned tag)
-{
-    return year { jahr } / month { monat } / day { tag };
-}
-
-// Hours per day Montag..Samstag.
-using TTagesStunden = std::array<double, 6>;
-
-const TPlanPerson Voll { 17, "Voll", "Vera" };
-const TPlanPerson Teil { 4, "Teil", "Tom" };
-
-// January 2027 in Bavaria (1.1. and 6.1. closed), kept from KW 52/2026 on:
-// Vera works 40 hours Montag..Freitag and is on leave 28.12.–08.01.; Tom
-// works Montag..Donnerstag, 20 hours until his contract gives him 30 from
-// 18.01., and is krank 11.01.–15.01.
+// January 2027 as januar2027::Halten keeps it.
 class MonatskontoTest : public PlaeneTest
 {
 protected:
-    void SetUp() override
-    {
-        TBetriebskalender(ablage).SetzeLand("BY");
-        Person(Voll, 40.0, 5);
-        Person(Teil, 20.0, 4);
-    }
-
-    void Person(const TPlanPerson &p, double soll, int tage)
-    {
-        TMitarbeiter &m = belegschaft.Neu(p.Nachname, p.Vorname, p.PersNr);
-        m.SetSollstunden(soll);
-        for (int tag = 1; tag <= 6; ++tag)
-            m.SetTag(tag, tag <= tage ? 1 : 0);
-    }
-
-    // Keeps the week with each person's hours on a workplace of his own
-    // and his target; the credits follow from the closed days.
     void Halten(TKalenderwoche kw, const std::vector<std::pair<TPlanPerson, TTagesStunden>> &plan,
         const std::map<TPlanPerson, double> &soll)
     {
-        TGehalteneWoche woche = LeereWoche(kw);
-        woche.Arbeitsplaetze.resize(plan.size());
-        for (std::size_t i = 0; i < plan.size(); ++i) {
-            woche.Arbeitsplaetze[i].Art = "Küche";
-            woche.Arbeitsplaetze[i].Name = "Küche " + std::to_string(i + 1);
-            for (int tag = 1; tag <= 6; ++tag) {
-                const int bloecke = static_cast<int>(plan[i].second[tag - 1] * 2);
-                for (int b = 1; b <= bloecke; ++b)
-                    woche.Setze(tag, static_cast<int>(i), b, plan[i].first, false);
-            }
-        }
-        ablage.SpeichereWoche(woche);
-        const TWochenLage lage = TBetriebskalender(ablage).Woche(kw);
-        TGeschlosseneTage geschlossen {};
-        for (std::size_t i = 0; i < geschlossen.size(); ++i)
-            geschlossen[i] = lage[i].Geschlossen;
-        std::vector<TSollEintrag> eintraege;
-        for (const auto &[person, stunden] : soll) {
-            const TMitarbeiter *m = belegschaft.Liste().GetMitarbeiter(person == Voll ? 1 : 2);
-            eintraege.push_back(
-                { person, stunden, WochenSollVon(*m, stunden, geschlossen, {}).Gutschrift });
-        }
-        TStundenkonto(ablage).SollHalten(kw, eintraege);
+        januar2027::Halten(ablage, belegschaft, kw, plan, soll);
     }
-
-    void JanuarHalten()
+    void JanuarHalten() { januar2027::Halten(ablage, belegschaft); }
+    // Vera alone, 40 hours Montag..Freitag.
+    void NurVera()
     {
-        const std::map<TPlanPerson, double> soll { { Voll, 40.0 }, { Teil, 20.0 } };
-        Halten({ 2026, 52 }, { { Voll, { 9, 8, 8, 8, 0, 0 } }, { Teil, { 5, 5, 5, 4, 0, 0 } } },
-            soll);
-        Halten({ 2026, 53 }, { { Voll, {} }, { Teil, { 5, 5, 5, 5, 0, 0 } } }, soll);
-        Halten({ 2027, 1 }, { { Voll, {} }, { Teil, { 5, 5, 0, 5, 0, 0 } } }, soll);
-        Halten({ 2027, 2 }, { { Voll, { 8, 8, 8, 8, 6, 0 } }, { Teil, {} } }, soll);
-        Halten({ 2027, 3 },
-            { { Voll, { 8, 8, 8, 8, 8, 4 } }, { Teil, { 8, 7.5, 7.5, 7.5, 0, 0 } } }, soll);
-        Halten({ 2027, 4 },
-            { { Voll, { 8, 8, 8, 8, 8, 0 } }, { Teil, { 7.5, 7.5, 7.5, 7.5, 0, 0 } } }, soll);
-        const std::vector<TAbwesenheit> abwesenheiten {
-            { 0, Voll.PersNr, Datum(2026, 12, 28), Datum(2027, 1, 8), TAbwesenheitsArt::Urlaub,
-                "" },
-            { 0, Teil.PersNr, Datum(2027, 1, 11), Datum(2027, 1, 15), TAbwesenheitsArt::Krank,
-                "" },
-        };
-        TAbwesenheiten(ablage).AlleHinzufuegen(abwesenheiten);
-        TStundenkonto(ablage).GutschriftenNachfuehren(abwesenheiten, belegschaft.Liste());
-        TVertrag vertrag;
-        vertrag.PersNr = Teil.PersNr;
-        vertrag.GueltigAb = Datum(2026, 1, 1);
-        vertrag.Wochenstunden = 20.0;
-        vertrag.Art = TVertragsArt::Teilzeit;
-        TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
-        vertrag.GueltigAb = Datum(2027, 1, 18);
-        vertrag.Wochenstunden = 30.0;
-        TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
+        TBetriebskalender(ablage).SetzeLand("BY");
+        januar2027::Person(belegschaft, Voll, 40.0, 5);
     }
 
     TPlanablage ablage { datei };
@@ -200,6 +128,7 @@ TEST_F(MonatskontoTest, TagesanteileEinerWocheErgebenIhrSoll)
 {
     // 38,5 hours on five days do not divide evenly in binary; the week's
     // shares still add up to the target and the month splits the week.
+    NurVera();
     Halten({ 2027, 5 }, { { Voll, { 7.5, 7.5, 7.5, 7.5, 7.5, 0 } } }, { { Voll, 38.5 } });
     const std::vector<TMonat> monate
         = TMonatskonto(ablage, belegschaft.Liste()).Monate(2027, 2, 2);
@@ -230,6 +159,7 @@ TEST_F(MonatskontoTest, TagesanteileEinerWocheErgebenIhrSoll)
 
 TEST_F(MonatskontoTest, KrankheitenWerdenVerbundenUndNachSechsWochenGenannt)
 {
+    NurVera();
     Halten({ 2027, 2 }, { { Voll, {} } }, { { Voll, 40.0 } });
     TAbwesenheiten(ablage).AlleHinzufuegen({
         { 0, Voll.PersNr, Datum(2026, 12, 1), Datum(2026, 12, 31), TAbwesenheitsArt::Krank, "" },
