@@ -22,6 +22,7 @@ void ArbeitszeitRegistrieren();
 void KalenderRegistrieren();
 void JahreRegistrieren();
 void UrlaubRegistrieren();
+void MonatRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
 void PlaeneDrucken(const Auswertung &auswertung);
@@ -31,6 +32,7 @@ void ArbeitszeitDrucken(const Auswertung &auswertung);
 void KalenderDrucken(const Auswertung &auswertung);
 // The vacation account's median.
 void UrlaubDrucken(const Auswertung &auswertung);
+void MonatDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();
 void JahreAufraeumen();

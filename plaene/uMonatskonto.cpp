@@ -3,7 +3,6 @@
 #include "uAnsiUtf8.h"
 #include "uBetriebskalender.h"
 #include "uMAListe.h"
-#include "uStundenkonto.h"
 #include "uWochenabbild.h"
 
 #include <algorithm>
@@ -118,12 +117,46 @@ TGeleisteteStunden::TGeleisteteStunden(TPlanablage &ablage)
 
 double TGeleisteteStunden::Am(const TPlanPerson &person, TDatum datum)
 {
+    if (Ablage.Leer())
+        return 0.0;
+    TSqlAnweisung anweisung(Ablage.Datenbank(),
+        "SELECT id FROM person WHERE persnr = ? AND nachname = ? AND vorname = ?");
+    anweisung.Binde(1, person.PersNr)
+        .Binde(2, Utf8AusAnsi(person.Nachname))
+        .Binde(3, Utf8AusAnsi(person.Vorname));
+    return anweisung.Schritt() ? Am(anweisung.Zahl(0), datum) : 0.0;
+}
+
+double TGeleisteteStunden::Am(std::int64_t personId, TDatum datum)
+{
     const int tag = TagVon(datum);
     if (tag > 6)
         return 0.0;
     const TWochenStunden &woche = Woche(KalenderwocheVon(datum));
-    const auto gefunden = woche.find(person);
+    const auto gefunden = woche.find(personId);
     return gefunden == woche.end() ? 0.0 : gefunden->second[static_cast<std::size_t>(tag - 1)];
+}
+
+void TGeleisteteStunden::Vorladen(TKalenderwoche von, TKalenderwoche bis)
+{
+    if (Ablage.Leer())
+        return;
+    for (TKalenderwoche kw = von; kw <= bis; kw = Folgewoche(kw))
+        Wochen.try_emplace(kw);
+    TSqlAnweisung anweisung(Ablage.Datenbank(),
+        "SELECT w.jahr, w.kw, b.person, b.tag, b.bis - b.von + 1 FROM belegung b "
+        "JOIN woche w ON w.id = b.woche WHERE b.person IS NOT NULL "
+        "AND (w.jahr > ? OR (w.jahr = ? AND w.kw >= ?)) AND (w.jahr < ? OR (w.jahr = ? AND w.kw "
+        "<= ?))");
+    anweisung.Binde(1, von.Jahr).Binde(2, von.Jahr).Binde(3, von.Nr);
+    anweisung.Binde(4, bis.Jahr).Binde(5, bis.Jahr).Binde(6, bis.Nr);
+    while (anweisung.Schritt()) {
+        const TKalenderwoche kw { static_cast<int>(anweisung.Zahl(0, 1, 9999)),
+            static_cast<int>(anweisung.Zahl(1, 1, 53)) };
+        const auto tag = static_cast<std::size_t>(anweisung.Zahl(3, 1, 6) - 1);
+        Wochen[kw][anweisung.Zahl(2)][tag]
+            += static_cast<double>(anweisung.Zahl(4, 1, PlanBloecke)) * StundenJeBlock;
+    }
 }
 
 const TGeleisteteStunden::TWochenStunden &TGeleisteteStunden::Woche(TKalenderwoche kw)
@@ -135,16 +168,13 @@ const TGeleisteteStunden::TWochenStunden &TGeleisteteStunden::Woche(TKalenderwoc
     if (Ablage.Leer())
         return stunden;
     TSqlAnweisung anweisung(Ablage.Datenbank(),
-        "SELECT p.persnr, p.nachname, p.vorname, b.tag, SUM(b.bis - b.von + 1) FROM belegung b "
-        "JOIN woche w ON w.id = b.woche JOIN person p ON p.id = b.person "
-        "WHERE w.jahr = ? AND w.kw = ? GROUP BY b.person, b.tag");
+        "SELECT b.person, b.tag, b.bis - b.von + 1 FROM belegung b "
+        "JOIN woche w ON w.id = b.woche WHERE w.jahr = ? AND w.kw = ? AND b.person IS NOT NULL");
     anweisung.Binde(1, kw.Jahr).Binde(2, kw.Nr);
     while (anweisung.Schritt()) {
-        const TPlanPerson person { static_cast<std::int32_t>(anweisung.Zahl(0, INT32_MIN, INT32_MAX)),
-            AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) };
-        const auto tag = static_cast<std::size_t>(anweisung.Zahl(3, 1, 6) - 1);
-        stunden[person][tag]
-            += static_cast<double>(anweisung.Zahl(4, 0, 6LL * 26 * 1000)) * StundenJeBlock;
+        const auto tag = static_cast<std::size_t>(anweisung.Zahl(1, 1, 6) - 1);
+        stunden[anweisung.Zahl(0)][tag]
+            += static_cast<double>(anweisung.Zahl(2, 1, PlanBloecke)) * StundenJeBlock;
     }
     return stunden;
 }
@@ -211,31 +241,68 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
         if (ZaehltFuerSoll(a.Art))
             jeNummer[a.PersNr].push_back(&a);
 
-    TStundenkonto konto(Ablage);
+    // Each person row of the file once: who, his working days, his
+    // credited absences.
+    struct TPerson {
+        TPlanPerson Person;
+        const TArbeitstage *Tage = nullptr;
+        const std::vector<const TAbwesenheit *> *Abwesend = nullptr;
+    };
+    const std::vector<const TAbwesenheit *> keine;
+    std::unordered_map<std::int64_t, TPerson> personen;
+    {
+        TSqlAnweisung anweisung(
+            Ablage.Datenbank(), "SELECT id, persnr, nachname, vorname FROM person");
+        while (anweisung.Schritt()) {
+            TPerson p { { static_cast<std::int32_t>(anweisung.Zahl(1, INT32_MIN, INT32_MAX)),
+                            AnsiAusUtf8(anweisung.Text(2)), AnsiAusUtf8(anweisung.Text(3)) },
+                &sechsTage, &keine };
+            if (const auto t = arbeitstage.find(p.Person); t != arbeitstage.end())
+                p.Tage = &t->second;
+            if (const auto n = jeNummer.find(p.Person.PersNr); n != jeNummer.end())
+                p.Abwesend = &n->second;
+            personen.emplace(anweisung.Zahl(0), std::move(p));
+        }
+    }
+
     TBetriebskalender kalender(Ablage);
     TGeleisteteStunden geleistet(Ablage);
-    // Per month of the range and person, the line; before the range, the
-    // carried Differenz.
-    std::vector<std::map<TPlanPerson, TMonatsZeile>> zeilen(monate.size());
-    std::map<TPlanPerson, double> vortrag;
+    geleistet.Vorladen(gehalten.front(), gehalten.back());
+    // Per month of the range and person row, the line; before the range,
+    // the carried Differenz.
+    std::vector<std::unordered_map<std::int64_t, TMonatsZeile>> zeilen(monate.size());
+    std::unordered_map<std::int64_t, double> vortrag;
 
-    for (const TKalenderwoche &kw : gehalten) {
-        const std::vector<TSollEintrag> eintraege = konto.GehaltenesSoll(kw);
-        if (eintraege.empty())
+    // The kept targets of all those weeks, week by week.
+    TSqlAnweisung ziele(Ablage.Datenbank(),
+        "SELECT w.jahr, w.kw, s.person, s.soll FROM wochen_soll s JOIN woche w ON w.id = s.woche "
+        "WHERE w.jahr BETWEEN ? AND ? ORDER BY w.jahr, w.kw");
+    ziele.Binde(1, gehalten.front().Jahr).Binde(2, gehalten.back().Jahr);
+    std::optional<TKalenderwoche> woche;
+    TWochenLage lage {};
+    while (ziele.Schritt()) {
+        const TKalenderwoche kw { static_cast<int>(ziele.Zahl(0, 1, 9999)),
+            static_cast<int>(ziele.Zahl(1, 1, 53)) };
+        if (!gehaltenMenge.contains(kw))
             continue;
-        const TWochenLage lage = kalender.Woche(kw);
-        for (const TSollEintrag &e : eintraege) {
-            const auto gefunden = arbeitstage.find(e.Person);
-            const TArbeitstage &tage = gefunden != arbeitstage.end() ? gefunden->second : sechsTage;
-            const double anteil
-                = tage.Anzahl == 0 || !std::isfinite(e.Soll) ? 0.0 : e.Soll / tage.Anzahl;
-            const auto abwesend = jeNummer.find(e.Person.PersNr);
+        if (kw != woche) {
+            woche = kw;
+            lage = kalender.Woche(kw);
+        }
+        const std::int64_t id = ziele.Zahl(2);
+        const auto person = personen.find(id);
+        if (person == personen.end())
+            continue;
+        const double wochenSoll = ziele.Kommazahl(3, -1e12, 1e12);
+        const TArbeitstage &tage = *person->second.Tage;
+        const double anteil = tage.Anzahl == 0 ? 0.0 : wochenSoll / tage.Anzahl;
+        {
             for (int tag = 1; tag <= 6; ++tag) {
                 const TDatum datum = DatumVon(kw, tag);
                 if (sys_days(ende) < sys_days(datum))
                     break;
                 const TTagesLage &l = lage[static_cast<std::size_t>(tag - 1)];
-                TMonatsTag t { e.Person, datum, geleistet.Am(e.Person, datum),
+                TMonatsTag t { {}, datum, geleistet.Am(id, datum),
                     !l.Feiertag.empty() && !l.Betrieblich, 0.0, 0.0, 0.0 };
                 double soll = 0.0;
                 bool krank = false;
@@ -245,13 +312,12 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
                         t.Feiertag = anteil;
                     } else {
                         soll = anteil;
-                        if (abwesend != jeNummer.end())
-                            for (const TAbwesenheit *a : abwesend->second)
-                                if (sys_days(a->Von) <= sys_days(datum)
-                                    && sys_days(datum) <= sys_days(a->Bis)) {
-                                    krank = krank || a->Art == TAbwesenheitsArt::Krank;
-                                    urlaub = urlaub || a->Art == TAbwesenheitsArt::Urlaub;
-                                }
+                        for (const TAbwesenheit *a : *person->second.Abwesend)
+                            if (sys_days(a->Von) <= sys_days(datum)
+                                && sys_days(datum) <= sys_days(a->Bis)) {
+                                krank = krank || a->Art == TAbwesenheitsArt::Krank;
+                                urlaub = urlaub || a->Art == TAbwesenheitsArt::Urlaub;
+                            }
                         if (krank)
                             t.Krank = anteil;
                         else if (urlaub)
@@ -261,11 +327,10 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
                 const double differenz = t.Gearbeitet + t.Urlaub + t.Krank - soll;
                 const int index = MonatsIndex(datum) - ersterIndex;
                 if (index < 0) {
-                    vortrag[e.Person] += differenz;
+                    vortrag[id] += differenz;
                     continue;
                 }
-                TMonatsZeile &z = zeilen[static_cast<std::size_t>(index)][e.Person];
-                z.Person = e.Person;
+                TMonatsZeile &z = zeilen[static_cast<std::size_t>(index)][id];
                 z.Soll += soll;
                 z.Gearbeitet += t.Gearbeitet;
                 if (t.AnFeiertag)
@@ -283,8 +348,10 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
                     }
                 }
                 z.Differenz += differenz;
-                if (t.Gearbeitet != 0.0 || t.Urlaub != 0.0 || t.Krank != 0.0 || t.Feiertag != 0.0)
+                if (t.Gearbeitet != 0.0 || t.Urlaub != 0.0 || t.Krank != 0.0 || t.Feiertag != 0.0) {
+                    t.Person = person->second.Person;
                     monate[static_cast<std::size_t>(index)].Tage.push_back(std::move(t));
+                }
             }
         }
     }
@@ -295,16 +362,17 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
     for (std::size_t i = 0; i < monate.size(); ++i) {
         TMonat &m = monate[i];
         std::set<std::int32_t> nummern;
-        for (auto &[person, z] : zeilen[i]) {
-            z.Vortrag = vortrag[person];
+        for (auto &[id, z] : zeilen[i]) {
+            z.Person = personen.at(id).Person;
+            z.Vortrag = vortrag[id];
             z.Saldo = z.Vortrag + z.Differenz;
-            nummern.insert(person.PersNr);
+            // The next month carries this one's.
+            vortrag[id] = z.Saldo;
+            nummern.insert(z.Person.PersNr);
             m.Zeilen.push_back(z);
         }
-        // The next month carries this one's.
-        if (i + 1 < monate.size())
-            for (const TMonatsZeile &z : m.Zeilen)
-                vortrag[z.Person] = z.Saldo;
+        std::sort(m.Zeilen.begin(), m.Zeilen.end(),
+            [](const TMonatsZeile &a, const TMonatsZeile &b) { return a.Person < b.Person; });
         std::sort(m.Tage.begin(), m.Tage.end(), [](const TMonatsTag &a, const TMonatsTag &b) {
             if (a.Person != b.Person)
                 return a.Person < b.Person;

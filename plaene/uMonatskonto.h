@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,10 +28,14 @@ public:
     explicit TGeleisteteStunden(TPlanablage &ablage);
 
     double Am(const TPlanPerson &person, TDatum datum);
+    // The same for the plan file's row of the person.
+    double Am(std::int64_t personId, TDatum datum);
+    // Reads the weeks von..bis at once, for a long stretch of days.
+    void Vorladen(TKalenderwoche von, TKalenderwoche bis);
 
 private:
-    // Per person, the hours of days 1 (Montag) .. 6 (Samstag) at 0..5.
-    using TWochenStunden = std::map<TPlanPerson, std::array<double, 6>>;
+    // Per person row, the hours of days 1 (Montag) .. 6 (Samstag) at 0..5.
+    using TWochenStunden = std::unordered_map<std::int64_t, std::array<double, 6>>;
     const TWochenStunden &Woche(TKalenderwoche kw);
 
     TPlanablage &Ablage;

@@ -33,6 +33,8 @@ const std::string Aufruf
       "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --monat JJJJ-MM [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --lohn JJJJ-MM DATEI.csv [--tage] [MITARBEITERDATEI]\n"
       "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
       "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
