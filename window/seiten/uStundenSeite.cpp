@@ -4,6 +4,7 @@
 #include "uFarben.h"
 #include "uKonvertierung.h"
 #include "uMAListe.h"
+#include "uMonatskonto.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uSteuerelemente.h"
@@ -13,7 +14,10 @@
 #include "uWoche.h"
 #include "uWochenabbild.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QSpinBox>
 #include <QSet>
 #include <QStyle>
 #include <QTableWidget>
@@ -149,7 +153,15 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     : QWidget(eltern)
 {
     setObjectName(QStringLiteral("Stunden"));
-    StundenGrid = Erzeuge<QTableWidget>(this, "StundenGrid", { 27, 12, 721, 413 });
+    AnsichtBox = Erzeuge<QComboBox>(this, "StundenAnsicht", { 27, 12, 100, 24 });
+    AnsichtBox->addItems({ QStringLiteral("Woche"), QStringLiteral("Monat") });
+    JahrLbl = ErzeugeLabel(this, "StundenJahrLbl", QStringLiteral("Jahr:"), { 145, 16 });
+    JahrBox = Erzeuge<QSpinBox>(this, "StundenJahr", { 190, 12, 80, 24 });
+    JahrBox->setRange(1990, 2100);
+    JahrBox->setValue(static_cast<int>(Heute().year()));
+    JahrLbl->hide();
+    JahrBox->hide();
+    StundenGrid = Erzeuge<QTableWidget>(this, "StundenGrid", { 27, 48, 721, 377 });
     StundenGrid->setColumnCount(StundenSpalten);
     StundenGrid->setHorizontalHeaderLabels(
         { QStringLiteral("Name"), QStringLiteral("Personalnummer"), QStringLiteral("Soll"),
@@ -172,6 +184,46 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     kopf->setSectionResizeMode(AbwesendSpalte, QHeaderView::Stretch);
     StundenGrid->setWordWrap(true);
     Anker.Wachsend(StundenGrid);
+
+    MonateGrid = Erzeuge<QTableWidget>(this, "MonateGrid", { 27, 48, 721, 377 });
+    MonateGrid->setColumnCount(2 + 12);
+    QStringList koepfe { QStringLiteral("Name"), QStringLiteral("Personalnummer") };
+    for (unsigned monat = 1; monat <= 12; ++monat)
+        koepfe << QString::fromStdString(MonatsName(monat)).left(3);
+    MonateGrid->setHorizontalHeaderLabels(koepfe);
+    MonateGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MonateGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    MonateGrid->verticalHeader()->hide();
+    MonateGrid->horizontalHeader()->setHighlightSections(false);
+    MonateGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    MonateGrid->hide();
+    Anker.Wachsend(MonateGrid);
+
+    connect(AnsichtBox, &QComboBox::currentIndexChanged, this, [this] {
+        const bool monat = MonatsAnsicht();
+        StundenGrid->setVisible(!monat);
+        MonateGrid->setVisible(monat);
+        JahrLbl->setVisible(monat);
+        JahrBox->setVisible(monat);
+        if (monat && Bereit())
+            JahrBox->setValue(static_cast<int>(DatumVon(Dok->GetKalenderwoche(), 1).year()));
+        if (Bereit())
+            StundenAnzeigen();
+    });
+    connect(JahrBox, &QSpinBox::valueChanged, this, [this] {
+        if (Bereit() && MonatsAnsicht())
+            StundenAnzeigen();
+    });
+}
+
+bool TStundenSeite::MonatsAnsicht() const
+{
+    return AnsichtBox->currentIndex() == 1;
+}
+
+int TStundenSeite::Jahr() const
+{
+    return JahrBox->value();
 }
 
 void TStundenSeite::Wachsen(QSize zuwachs)
@@ -209,6 +261,73 @@ void TStundenSeite::showEvent(QShowEvent *ereignis)
 }
 
 void TStundenSeite::StundenAnzeigen()
+{
+    if (MonatsAnsicht())
+        MonateAnzeigen();
+    else
+        WocheAnzeigen();
+}
+
+void TStundenSeite::MonateAnzeigen()
+{
+    MonateGrid->setRowCount(0);
+    TPlanablage *ablage = Dok->GetPlanablage();
+    if (ablage == nullptr) {
+        emit StatusMelden(QStringLiteral("Das Monatskonto braucht die Plandatei"));
+        return;
+    }
+    std::vector<TMonat> monate;
+    try {
+        monate = TMonatskonto(*ablage, Dok->GetMaListe()).Monate(Jahr());
+    } catch (const std::exception &fehler) {
+        emit StatusMelden(QString::fromUtf8(fehler.what()));
+        return;
+    }
+    // Rows in the staff list's order, without moving its cursor.
+    TMaListe &liste = Dok->GetMaListe();
+    const Qt::Alignment rechts = Qt::AlignRight;
+    for (std::int32_t i = 1; i <= liste.Count(); ++i) {
+        const TMitarbeiter *m = liste.GetMitarbeiter(i);
+        if (m == nullptr)
+            continue;
+        const TPlanPerson person = PlanPersonVon(*m);
+        const int zeile = MonateGrid->rowCount();
+        MonateGrid->insertRow(zeile);
+        MonateGrid->setItem(
+            zeile, 0, Feld(QString::fromStdString(NameVorname(*m)), Qt::AlignLeft));
+        MonateGrid->setItem(zeile, 1, Feld(QString::number(m->GetPersNr()), rechts));
+        for (const TMonat &monat : monate) {
+            const auto z = std::find_if(monat.Zeilen.begin(), monat.Zeilen.end(),
+                [&person](const TMonatsZeile &z) { return z.Person == person; });
+            const int spalte = 1 + static_cast<int>(monat.Nr);
+            if (z == monat.Zeilen.end()) {
+                MonateGrid->setItem(zeile, spalte, Feld(QString(), rechts));
+                continue;
+            }
+            // The balance at the month's end; its colour says how the
+            // month itself went.
+            QTableWidgetItem *feld = Feld(DifferenzText(z->Saldo), rechts);
+            feld->setBackground(DifferenzFarbe(z->Differenz));
+            feld->setToolTip(QStringLiteral("%1 %2\nSoll %3, gearbeitet %4\nUrlaub %5 Tage (%6 "
+                                            "Std.), krank %7 Tage (%8 Std.), Feiertag %9 Std.\n"
+                                            "Differenz %10, Vortrag %11, Saldo %12")
+                                 .arg(QString::fromStdString(MonatsName(monat.Nr)))
+                                 .arg(monat.Jahr)
+                                 .arg(Stunden(z->Soll), Stunden(z->Gearbeitet))
+                                 .arg(z->UrlaubTage)
+                                 .arg(Stunden(z->UrlaubStunden))
+                                 .arg(z->KrankTage)
+                                 .arg(Stunden(z->KrankStunden), Stunden(z->FeiertagStunden),
+                                     DifferenzText(z->Differenz), DifferenzText(z->Vortrag),
+                                     DifferenzText(z->Saldo)));
+            MonateGrid->setItem(zeile, spalte, feld);
+        }
+    }
+    MonateGrid->resizeColumnsToContents();
+    MonateGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+void TStundenSeite::WocheAnzeigen()
 {
     StundenGrid->setRowCount(0);
     // Read once for all rows, so that a file that cannot be read is

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
+class QSpinBox;
 class QTableWidget;
 
 class TPlanDokument;
@@ -11,7 +14,8 @@ class TPlanDokument;
 // The page "Stunden": every employee's target and planned hours side by side,
 // so that whoever is over or under his hours stands out; with the plan file,
 // also how far the kept weeks of the year are off the target so far, and
-// who is away in the shown week.
+// who is away in the shown week. Switched to "Monat", the year's months side
+// by side: each month's balance per employee, its account in the tool tip.
 class TStundenSeite : public QWidget
 {
     Q_OBJECT
@@ -32,6 +36,9 @@ public:
     // Never throws: a plan file that cannot be read leaves the balance
     // empty and says why in the status line.
     void StundenAnzeigen();
+    // Whether the month view is shown, and the year it shows.
+    bool MonatsAnsicht() const;
+    int Jahr() const;
 
 signals:
     void StatusMelden(const QString &text);
@@ -42,9 +49,15 @@ protected:
 private:
     // The number columns as wide as their widest figure and their caption.
     void ZahlenspaltenEinpassen();
+    void WocheAnzeigen();
+    void MonateAnzeigen();
 
     TPlanDokument *Dok = nullptr;
 
+    QComboBox *AnsichtBox = nullptr;
+    QLabel *JahrLbl = nullptr;
+    QSpinBox *JahrBox = nullptr;
     QTableWidget *StundenGrid = nullptr;
+    QTableWidget *MonateGrid = nullptr;
     TAnker Anker;
 };
