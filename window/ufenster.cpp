@@ -22,6 +22,10 @@
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
 #include "uUrlaubSeite.h"
+#include "uDateiErsetzen.h"
+#include "uDeutsch.h"
+#include "uLohndatei.h"
+#include "uMonatskonto.h"
 #include "uVeroeffentlichung.h"
 #include "uWochenuebersichtSeite.h"
 
@@ -161,6 +165,9 @@ void TFensterFrm::MenueAufbauen()
     QAction *jeMitarbeiter
         = neueAktion(datei, "PlaeneJeMitarbeiter1", QStringLiteral("Pläne je Mitarbeiter…"));
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
+    QAction *lohndatei = neueAktion(datei, "Lohndatei1", QStringLiteral("Lohndatei…"));
+    QAction *lohndateiTage
+        = neueAktion(datei, "LohndateiTage1", QStringLiteral("Lohndatei je Tag…"));
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     QAction *aushaengen = neueAktion(datei, "Aushaengen1", QStringLiteral("Plan aushängen"));
     QAction *aenderungen
@@ -223,6 +230,8 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, uebersichtPdf, &QAction::triggered, &TFensterFrm::UebersichtPdf1Click);
     Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
     Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
+    connect(lohndatei, &QAction::triggered, this, [this] { Lohndatei(false); });
+    connect(lohndateiTage, &QAction::triggered, this, [this] { Lohndatei(true); });
     Verbinde(this, jeMitarbeiter, &QAction::triggered, &TFensterFrm::PlaeneJeMitarbeiter1Click);
     Verbinde(this, aushaengen, &QAction::triggered, &TFensterFrm::Aushaengen1Click);
     Verbinde(this, aenderungen, &QAction::triggered, &TFensterFrm::Aenderungen1Click);
@@ -466,6 +475,46 @@ void TFensterFrm::DienstplanPdf1Click()
     if (const std::optional<QString> status
         = PersonenAlsPdf(this, Blatt(), GewaehlterMitarbeiter()))
         SetStatus(*status);
+}
+
+void TFensterFrm::Lohndatei(bool jeTag)
+{
+    TPlanablage *ablage = Dokument->GetPlanablage();
+    if (ablage == nullptr) {
+        SetStatus(QStringLiteral("Die Lohndatei braucht die Plandatei"));
+        return;
+    }
+    const auto [jahr, monat] = Stunden->GezeigterMonat();
+    const QString name = QStringLiteral("Lohn_%1-%2%3.csv")
+                             .arg(jahr)
+                             .arg(monat, 2, 10, QLatin1Char('0'))
+                             .arg(jeTag ? QStringLiteral("_Tage") : QString());
+    const std::optional<QString> datei = Dialoge::DateiSpeichern(this,
+        QStringLiteral("Lohndatei speichern"), name, QStringLiteral("CSV-Dateien (*.csv)"));
+    if (!datei)
+        return;
+    try {
+        const TMonat konto = TMonatskonto(*ablage, Dokument->GetMaListe()).Monat(jahr, monat);
+        const std::string inhalt
+            = jeTag ? LohnTageCsv(konto, LohnartenLesen(*ablage)) : LohnCsv(konto);
+        if (!DateiErsetzen(datei->toStdString(), inhalt)) {
+            SetStatus(*datei + QStringLiteral(" kann nicht geschrieben werden"));
+            return;
+        }
+        QString text = QStringLiteral("Lohndatei %1 %2 in %3 gespeichert")
+                           .arg(QString::fromStdString(MonatsName(monat)))
+                           .arg(jahr)
+                           .arg(*datei);
+        // Payroll must hear of the spells past the six weeks of continued pay.
+        for (const TKrankheit &k : konto.Krankheiten)
+            if (k.UeberSechsWochen())
+                text += QStringLiteral("; Nr. %1 über 6 Wochen krank (bis %2)")
+                            .arg(k.PersNr)
+                            .arg(QString::fromStdString(Datumstext(k.SechsWochenBis)));
+        SetStatus(text);
+    } catch (const std::exception &fehler) {
+        SetStatus(QString::fromUtf8(fehler.what()));
+    }
 }
 
 void TFensterFrm::Kalender1Click()

@@ -59,6 +59,9 @@ private:
     void UebersichtPdf1Click();
     void DienstplanPdf1Click();
     void Kalender1Click();
+    // The payroll file of the month the page "Stunden" shows: one row per
+    // employee, or per day and wage type.
+    void Lohndatei(bool jeTag);
     void PlaeneJeMitarbeiter1Click();
     // "Plan aushängen": the week as it stands is the posted one.
     void Aushaengen1Click();

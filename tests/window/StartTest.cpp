@@ -168,7 +168,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
             { QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
                              "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
                              "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
-                             "als PDF…|Pläne je Mitarbeiter…|Als Kalender exportieren…|-|Plan "
+                             "als PDF…|Pläne je Mitarbeiter…|Als Kalender exportieren…|Lohndatei…|"
+                             "Lohndatei je Tag…|-|Plan "
                              "aushängen|Änderungen seit dem Aushang…|Aushang: Urlaub "
                              "zeigen|Aushang: Stunden zeigen|-|&Beenden"),
                 QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "

@@ -226,6 +226,14 @@ int TStundenSeite::Jahr() const
     return JahrBox->value();
 }
 
+std::pair<int, unsigned> TStundenSeite::GezeigterMonat() const
+{
+    if (MonatsAnsicht() && MonateGrid->currentColumn() >= 2)
+        return { Jahr(), static_cast<unsigned>(MonateGrid->currentColumn() - 1) };
+    const TDatum montag = DatumVon(Dok->GetKalenderwoche(), 1);
+    return { static_cast<int>(montag.year()), static_cast<unsigned>(montag.month()) };
+}
+
 void TStundenSeite::Wachsen(QSize zuwachs)
 {
     Anker.Anpassen(zuwachs);

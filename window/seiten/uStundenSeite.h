@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 class QComboBox;
 class QLabel;
 class QSpinBox;
@@ -39,6 +41,9 @@ public:
     // Whether the month view is shown, and the year it shows.
     bool MonatsAnsicht() const;
     int Jahr() const;
+    // The month chosen in the month view (its column's current cell), else
+    // the month of the shown week's Monday: year and month.
+    std::pair<int, unsigned> GezeigterMonat() const;
 
 signals:
     void StatusMelden(const QString &text);
