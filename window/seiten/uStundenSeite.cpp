@@ -394,6 +394,9 @@ void TStundenSeite::WocheAnzeigen()
     }
     liste.GeheZuZeile(cursor - 1);
     ZahlenspaltenEinpassen();
+    // The scroll range follows the new widths at once, not only once the
+    // view next lays itself out.
+    QMetaObject::invokeMethod(StundenGrid, "updateGeometries", Qt::DirectConnection);
 }
 
 void TStundenSeite::ZahlenspaltenEinpassen()
