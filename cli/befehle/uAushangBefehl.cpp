@@ -9,8 +9,7 @@
 #include "uStreckenVergleich.h"
 #include "uUebersichtDruck.h"
 #include "uVeroeffentlichung.h"
-#include "uVertraege.h"
-#include "uWochenabbild.h"
+#include "uWochenSitzung.h"
 
 namespace
 {
@@ -85,20 +84,19 @@ int TAushangBefehl::Ausfuehren(
     const std::string datei = Plandatei(auftrag);
     if (!PlandateiDa(datei, fehler))
         return Fehler;
-    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
-    const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(*auftrag.woche);
-    if (!gehalten) {
+    const std::unique_ptr<TPlanablage> gelesen = LesendOeffnen(auftrag);
+    TPlanablage &ablage = *gelesen;
+    // Opened as every command opens a kept week; printing credits no hours.
+    TWochenSitzung sitzung(liste);
+    sitzung.SetAblage(&ablage);
+    TWochenSitzung::TEntwurf entwurf = sitzung.Laden(*auftrag.woche, false);
+    if (!entwurf.Gehalten) {
         fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
                << " ist nicht geplant\n";
         return Fehler;
     }
-    const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
-    TAbwesenheiten abwesenheiten(ablage);
-    geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
-        GutschriftFrage(abwesenheiten, *auftrag.woche));
-    GeschlosseneTageSetzen(*geladen.Woche, TBetriebskalender(ablage).Woche(*auftrag.woche));
-    geladen.Woche->SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
-    const TUebersichtBlatt blatt = UebersichtBlatt(*geladen.Woche, liste, *auftrag.woche, &ablage);
+    sitzung.Zeigen(std::move(entwurf));
+    const TUebersichtBlatt blatt = UebersichtBlatt(sitzung.GetWoche(), liste, *auftrag.woche, &ablage);
 
     if (auftrag.Hat("--aenderungen")) {
         const std::optional<TAushang> aushang = TVeroeffentlichung(ablage).Aushang(*auftrag.woche);
