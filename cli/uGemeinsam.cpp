@@ -109,9 +109,23 @@ void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
     }
 }
 
-std::optional<TDatum> DatumAusEinemText(const std::string &text)
+std::vector<std::int32_t> Personalnummern(const TMaListe &liste)
 {
-    if (auto iso = DatumAusIso(text))
-        return iso;
-    return DatumAusText(text);
+    std::vector<std::int32_t> nummern;
+    for (std::int32_t i = 1; i <= liste.Count(); ++i)
+        if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
+            nummern.push_back(m->GetPersNr());
+    return nummern;
+}
+
+std::string WochePlanen(const TAuftrag &auftrag, TWochenSitzung &sitzung, std::ostream &fehler)
+{
+    if (!auftrag.optimieren) {
+        sitzung.Besetzen();
+        return {};
+    }
+    const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
+    // What the search reached goes beside the plan, not into it.
+    fehler << ErreichtText(ergebnis) << '\n';
+    return OptimiertText(ergebnis) + '\n';
 }

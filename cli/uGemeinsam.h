@@ -21,14 +21,13 @@ class TMaListe;
 // Loads an existing, sound staff file in which no personnel number is held
 // twice; throws otherwise.
 void Laden(TMaListe &liste, const std::string &datei);
+// Every employee's personnel number, in the list's order.
+std::vector<std::int32_t> Personalnummern(const TMaListe &liste);
 
 // plaene.db beside the staff file, unless one is named.
 std::string Plandatei(const TAuftrag &auftrag);
 
 bool Vorhanden(const std::string &datei);
-
-// A date as a file gives it: "2026-12-21" or "21.12.2026".
-std::optional<TDatum> DatumAusEinemText(const std::string &text);
 
 // Whether the plan file exists; says so on fehler when not.
 bool PlandateiDa(const std::string &datei, std::ostream &fehler);
@@ -56,3 +55,7 @@ std::unique_ptr<TPlanablage> LesendOeffnen(const TAuftrag &auftrag);
 // targets.
 void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
     const std::string &optimiert, std::ostream &aus);
+// Plans the open week as "Woche besetzen" does, or with --optimieren as
+// "Woche optimieren" does; the result line for Ausgeben (empty unless
+// optimised), and what the search reached on fehler.
+std::string WochePlanen(const TAuftrag &auftrag, TWochenSitzung &sitzung, std::ostream &fehler);
