@@ -96,7 +96,8 @@ int TAushangBefehl::Ausfuehren(
         return Fehler;
     }
     sitzung.Zeigen(std::move(entwurf));
-    const TUebersichtBlatt blatt = UebersichtBlatt(sitzung.GetWoche(), liste, *auftrag.woche, &ablage);
+    const TUebersichtBlatt blatt
+        = UebersichtBlatt(sitzung.GetWoche(), liste, *auftrag.woche, &ablage);
 
     if (auftrag.Hat("--aenderungen")) {
         const std::optional<TAushang> aushang = TVeroeffentlichung(ablage).Aushang(*auftrag.woche);
