@@ -122,10 +122,12 @@ TEST_F(PlaeneTest, AlteDateiWirdUmgestelltUndBehaeltIhreWochen)
         ablage.SpeichereWoche(LeereWoche(KW52));
         // Back to the first version's schema.
         ablage.Datenbank().Ausfuehren("DROP TABLE einstellung; DROP TABLE tag_festlegung; "
-                                      "DROP TABLE wochen_soll; PRAGMA user_version = 1");
+                                      "DROP TABLE wochen_soll; DROP TABLE zeit_protokoll; "
+                                      "DROP TABLE zeit_tag; PRAGMA user_version = 1");
     }
     TPlanablage ablage(datei);
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
+        std::to_string(TPlanablage::SchemaVersion));
     EXPECT_EQ(ablage.LadeWoche(KW52), LeereWoche(KW52));
     TBetriebskalender(ablage).SetzeLand("HH");
     EXPECT_EQ(TBetriebskalender(ablage).Land(), "HH");

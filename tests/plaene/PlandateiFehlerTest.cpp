@@ -58,7 +58,7 @@ std::set<std::string> Inhalt(const fs::path &verzeichnis)
 struct Fall {
     const char *name;
     void (*machen)(const std::string &datei);
-    const char *grund;
+    std::string grund;
 };
 
 void PrintTo(const Fall &fall, std::ostream *os)
@@ -134,23 +134,29 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
         Fall { "Neuere Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
-                TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = 3");
+                TSqlDatenbank(datei, false, false)
+                    .Ausfuehren(
+                        "PRAGMA user_version = " + std::to_string(TPlanablage::SchemaVersion + 1));
             },
-            "sie stammt von einer neueren Programmversion (Version 3, dieses Programm kennt 2)" },
+            "sie stammt von einer neueren Programmversion (Version "
+                + std::to_string(TPlanablage::SchemaVersion + 1) + ", dieses Programm kennt "
+                + std::to_string(TPlanablage::SchemaVersion) + ")" },
         Fall { "Negative Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -1");
             },
             "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses "
-            "Programm kennt 2)" },
+            "Programm kennt "
+                + std::to_string(TPlanablage::SchemaVersion) + ")" },
         Fall { "Kleinste Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -2147483648");
             },
             "sie hat eine Version, die dieses Programm nicht kennt (Version -2147483648, dieses "
-            "Programm kennt 2)" },
+            "Programm kennt "
+                + std::to_string(TPlanablage::SchemaVersion) + ")" },
         // A row that breaks a CHECK: the reading and the editing path agree.
         Fall { "Abwesenheit der Art 7",
             [](const std::string &datei) {
@@ -192,7 +198,8 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
 {
     {
         TPlanablage ablage(datei);
-        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
+            std::to_string(TPlanablage::SchemaVersion));
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");
@@ -208,7 +215,8 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     EXPECT_EQ(DateiLesen(datei), "");
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(LeereWoche(KW52));
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), "2");
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
+            std::to_string(TPlanablage::SchemaVersion));
     EXPECT_EQ(ablage.GehalteneWochen(2026).size(), 1u);
 }
 
