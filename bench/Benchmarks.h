@@ -20,6 +20,7 @@ void FensterRegistrieren();
 void PlaeneRegistrieren();
 void ArbeitszeitRegistrieren();
 void KalenderRegistrieren();
+void ZeitenRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
 void PlaeneDrucken(const Auswertung &auswertung);
@@ -27,5 +28,7 @@ void PlaeneDrucken(const Auswertung &auswertung);
 void ArbeitszeitDrucken(const Auswertung &auswertung);
 // The overview's and the calendar files' medians.
 void KalenderDrucken(const Auswertung &auswertung);
+// The worked times' medians.
+void ZeitenDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();

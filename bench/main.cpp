@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
     PlaeneRegistrieren();
     ArbeitszeitRegistrieren();
     KalenderRegistrieren();
+    ZeitenRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     PlaeneDrucken(auswertung);
     ArbeitszeitDrucken(auswertung);
     KalenderDrucken(auswertung);
+    ZeitenDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

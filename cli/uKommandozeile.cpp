@@ -4,6 +4,7 @@
 #include "uAnsiUtf8.h"
 #include "uArbeitszeit.h"
 #include "uBetriebskalender.h"
+#include "uCliTabelle.h"
 #include "uFehler.h"
 #include "uFeiertage.h"
 #include "uKalenderdatei.h"
@@ -16,6 +17,7 @@
 #include "uStundenkonto.h"
 #include "uTagesplan.h"
 #include "uWochenabbild.h"
+#include "uZeitenBefehle.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,6 +43,9 @@ constexpr const char *Aufruf
       "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --zeiten JJJJ-MM [--csv] | --zeiten-einlesen DATEI.csv | "
+      "--zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM | --zeiten-protokoll JJJJ-MM [--csv] "
       "[MITARBEITERDATEI]\n";
 constexpr const char *Hilfe
     = "Plant die Woche mit der Mitarbeiterdatei (ohne Angabe: mit.dat) und gibt den Plan aus.\n"
@@ -65,6 +70,14 @@ constexpr const char *Hilfe
       "  --abwesenheiten-einlesen DATEI.csv  Abwesenheiten einlesen "
       "(Personalnummer;von;bis;Art;Bemerkung), alle oder keine\n"
       "  --abwesenheiten  die gehaltenen Abwesenheiten in derselben Form ausgeben\n"
+      "  --zeiten JJJJ-MM  die Arbeitszeiten des Monats je Mitarbeiter und Tag ausgeben: geplant "
+      "und gearbeitet (Beginn, Ende, Pause, Stunden) und woher sie stammen\n"
+      "  --zeiten-einlesen DATEI.csv  gearbeitete Zeiten einlesen (Personalnummer;Datum;Beginn;"
+      "Ende;Pause in Minuten;Bemerkung, mehrere Zeilen je Tag), alle oder keine\n"
+      "  --zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM  die noch geplanten vergangenen Tage "
+      "des Tages, der Woche oder des Monats wie geplant bestätigen\n"
+      "  --zeiten-protokoll JJJJ-MM  das Änderungsprotokoll der Arbeitszeiten des Monats "
+      "ausgeben\n"
       "  -h, --help   diese Hilfe zeigen\n"
       "Rückgabewert: 0 alle Schichten der offenen Tage besetzt, 1 nicht alle, 2 Fehler (auch: "
       "Woche oder Plandatei nicht vorhanden, Plandatei in einem Fenster geöffnet).\n";
@@ -89,6 +102,11 @@ struct TAuftrag {
     std::optional<std::string> land;
     std::optional<std::string> einlesen;
     bool abwesenheiten = false;
+    // Worked times: the days each option names.
+    std::optional<std::pair<TDatum, TDatum>> zeiten;
+    std::optional<std::string> zeitenEinlesen;
+    std::optional<std::pair<TDatum, TDatum>> zeitenBestaetigen;
+    std::optional<std::pair<TDatum, TDatum>> zeitenProtokoll;
 };
 
 // "2", "0.5" or "0,5": seconds above 0 and at most a day.
@@ -178,6 +196,31 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
                 return std::nullopt;
             }
             auftrag.einlesen = argumente[++i];
+        } else if (optionen
+            && (argument == "--zeiten" || argument == "--zeiten-protokoll"
+                || argument == "--zeiten-bestaetigen")) {
+            const std::string text = i + 1 < argumente.size() ? argumente[i + 1] : std::string();
+            const bool bestaetigen = argument == "--zeiten-bestaetigen";
+            const auto zeitraum = bestaetigen ? ZeitraumAusText(text) : MonatAusText(text);
+            if (!zeitraum) {
+                fehler << "personalplan: " << argument
+                       << (bestaetigen ? " braucht einen Tag, eine Woche oder einen Monat wie "
+                                         "2027-01-04, 2027-W01 oder 2027-01\n"
+                                       : " braucht einen Monat wie 2027-01\n")
+                       << Aufruf;
+                return std::nullopt;
+            }
+            (argument == "--zeiten" ? auftrag.zeiten
+                                    : bestaetigen ? auftrag.zeitenBestaetigen
+                                                  : auftrag.zeitenProtokoll)
+                = zeitraum;
+            ++i;
+        } else if (optionen && argument == "--zeiten-einlesen") {
+            if (i + 1 >= argumente.size()) {
+                fehler << "personalplan: --zeiten-einlesen braucht eine Datei\n" << Aufruf;
+                return std::nullopt;
+            }
+            auftrag.zeitenEinlesen = argumente[++i];
         } else if (optionen && argument == "--plaene") {
             if (i + 1 >= argumente.size()) {
                 fehler << "personalplan: --plaene braucht eine Datei\n" << Aufruf;
@@ -208,9 +251,20 @@ std::optional<TAuftrag> Lesen(const std::vector<std::string> &argumente, std::os
         return auftrag;
     const int auftraege = (auftrag.feiertage ? 1 : 0) + (auftrag.einlesen ? 1 : 0)
         + (auftrag.abwesenheiten ? 1 : 0) + (auftrag.stunden ? 1 : 0);
+    const int zeitenAuftraege = (auftrag.zeiten ? 1 : 0) + (auftrag.zeitenEinlesen ? 1 : 0)
+        + (auftrag.zeitenBestaetigen ? 1 : 0) + (auftrag.zeitenProtokoll ? 1 : 0);
     if (auftraege > 1 || (auftraege == 1 && auftrag.halten)) {
         fehler << "personalplan: --feiertage, --abwesenheiten-einlesen, --abwesenheiten, "
                   "--stunden und --halten gehen nur einzeln\n"
+               << Aufruf;
+        return std::nullopt;
+    }
+    if (zeitenAuftraege > 1
+        || (zeitenAuftraege == 1
+            && (auftraege > 0 || auftrag.halten || auftrag.woche || auftrag.land
+                || auftrag.optimieren || auftrag.pruefen || auftrag.uebersicht || auftrag.ics))) {
+        fehler << "personalplan: --zeiten, --zeiten-einlesen, --zeiten-bestaetigen und "
+                  "--zeiten-protokoll gehen nur einzeln\n"
                << Aufruf;
         return std::nullopt;
     }
@@ -441,19 +495,6 @@ int WocheHaltenUndAusgeben(const TAuftrag &auftrag, std::ostream &aus)
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }
 
-std::string CsvFeld(const std::string &text)
-{
-    if (text.find_first_of(";\"\n") == std::string::npos)
-        return text;
-    std::string feld = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            feld += '"';
-        feld += c;
-    }
-    return feld + '"';
-}
-
 int FeiertageAusgeben(const TAuftrag &auftrag, std::ostream &aus)
 {
     std::string land;
@@ -488,36 +529,6 @@ int AbwesenheitenAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostre
         aus << a.PersNr << ';' << IsoDatum(a.Von) << ';' << IsoDatum(a.Bis) << ';' << ArtText(a.Art)
             << ';' << CsvFeld(a.Bemerkung) << '\n';
     return AlleBesetzt;
-}
-
-// The fields of a CSV line separated by ';', a field in double quotes may
-// hold ';' and doubled quotes. Nothing when a quote is not closed.
-std::optional<std::vector<std::string>> CsvFelder(const std::string &zeile)
-{
-    std::vector<std::string> felder(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (zitat) {
-            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
-                felder.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                zitat = false;
-            } else {
-                felder.back() += c;
-            }
-        } else if (c == '"' && felder.back().empty()) {
-            zitat = true;
-        } else if (c == ';') {
-            felder.emplace_back();
-        } else {
-            felder.back() += c;
-        }
-    }
-    if (zitat)
-        return std::nullopt;
-    return felder;
 }
 
 std::optional<TDatum> DatumAusEinemText(const std::string &text)
@@ -646,47 +657,65 @@ int StundenAusgeben(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fe
             Utf8AusAnsi(z.Person.Vorname), StundenText(z.Soll), StundenText(z.Gutschrift),
             StundenText(z.WochenSoll), StundenText(z.Geplant), StundenText(z.Feiertag),
             StundenText(z.Differenz), StundenText(z.Saldo) });
-    if (auftrag.csv) {
-        for (std::size_t i = 0; i < kopf.size(); ++i)
-            aus << (i ? ";" : "") << kopf[i];
-        aus << '\n';
-        for (const auto &z : tabelle) {
-            for (std::size_t i = 0; i < z.size(); ++i)
-                aus << (i ? ";" : "") << CsvFeld(z[i]);
-            aus << '\n';
+    if (!auftrag.csv)
+        aus << "Stundenkonto " << Wochentext(kw) << '\n';
+    // Names to the left, numbers to the right.
+    TabelleAusgeben(aus, kopf, tabelle, auftrag.csv, { 1, 2 });
+    return AlleBesetzt;
+}
+
+// The staff list when one is named or the default file is there.
+std::unique_ptr<TMaListe> ListeWennVorhanden(const TAuftrag &auftrag)
+{
+    if (!auftrag.dateiGenannt && !Vorhanden(auftrag.datei))
+        return nullptr;
+    auto liste = std::make_unique<TMaListe>();
+    Laden(*liste, auftrag.datei);
+    return liste;
+}
+
+int ZeitenBefehl(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler)
+{
+    const std::string datei = Plandatei(auftrag);
+    if (auftrag.zeiten || auftrag.zeitenProtokoll) {
+        if (!Vorhanden(datei)) {
+            fehler << "personalplan: Die Plandatei " << datei << " gibt es nicht\n";
+            return Fehler;
         }
+        TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+        if (auftrag.zeitenProtokoll) {
+            ProtokollAusgeben(ablage, auftrag.zeitenProtokoll->first,
+                auftrag.zeitenProtokoll->second, auftrag.csv, aus);
+            return AlleBesetzt;
+        }
+        const std::unique_ptr<TMaListe> liste = ListeWennVorhanden(auftrag);
+        ZeitenAusgeben(ablage, liste.get(), auftrag.zeiten->first,
+            auftrag.zeiten->second, auftrag.csv, aus);
         return AlleBesetzt;
     }
-    // Columns as wide as their widest cell, counted in characters.
-    auto breite = [](const std::string &text) {
-        std::size_t n = 0;
-        for (const unsigned char c : text)
-            n += (c & 0xC0) != 0x80;
-        return n;
-    };
-    std::vector<std::size_t> breiten(kopf.size());
-    for (std::size_t i = 0; i < kopf.size(); ++i) {
-        breiten[i] = breite(kopf[i]);
-        for (const auto &z : tabelle)
-            breiten[i] = std::max(breiten[i], breite(z[i]));
+    if (auftrag.zeitenBestaetigen) {
+        const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
+        const int anzahl = ZeitenBestaetigen(
+            *ablage, auftrag.zeitenBestaetigen->first, auftrag.zeitenBestaetigen->second, Heute());
+        aus << anzahl << (anzahl == 1 ? " Tag" : " Tage") << " bestätigt\n";
+        return AlleBesetzt;
     }
-    auto zeileAus = [&](const std::vector<std::string> &z) {
-        std::string text;
-        for (std::size_t i = 0; i < z.size(); ++i) {
-            const std::string luecke(breiten[i] - breite(z[i]), ' ');
-            // Names to the left, numbers to the right.
-            text += (i == 1 || i == 2) ? z[i] + luecke : luecke + z[i];
-            if (i + 1 < z.size())
-                text += "  ";
-        }
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        aus << text << '\n';
-    };
-    aus << "Stundenkonto " << Wochentext(kw) << '\n';
-    zeileAus(kopf);
-    for (const auto &z : tabelle)
-        zeileAus(z);
+    std::ifstream ein(*auftrag.zeitenEinlesen, std::ios::binary);
+    if (!ein)
+        throw EDateiFehler::NichtGeoeffnet(*auftrag.zeitenEinlesen);
+    const std::unique_ptr<TMaListe> liste = ListeWennVorhanden(auftrag);
+    std::vector<std::int32_t> nummern;
+    if (liste)
+        for (std::int32_t i = 1; i <= liste->Count(); ++i)
+            if (const TMitarbeiter *m = liste->GetMitarbeiter(i))
+                nummern.push_back(m->GetPersNr());
+    const auto tage
+        = ZeitenLesen(ein, *auftrag.zeitenEinlesen, liste ? &nummern : nullptr, fehler);
+    if (!tage)
+        return Fehler;
+    const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
+    TArbeitszeiten(*ablage).Halten(*tage);
+    aus << tage->size() << (tage->size() == 1 ? " Tag" : " Tage") << " eingelesen\n";
     return AlleBesetzt;
 }
 
@@ -715,6 +744,9 @@ int Personalplan(const std::vector<std::string> &argumente, std::ostream &aus, s
     }
 
     try {
+        if (auftrag->zeiten || auftrag->zeitenEinlesen || auftrag->zeitenBestaetigen
+            || auftrag->zeitenProtokoll)
+            return ZeitenBefehl(*auftrag, aus, fehler);
         if (auftrag->feiertage)
             return FeiertageAusgeben(*auftrag, aus);
         if (auftrag->einlesen)

@@ -130,6 +130,27 @@ int TZeitTag::Minuten() const
     return Summe(Strecken) - Pause;
 }
 
+std::optional<int> TZeitTag::Beginn() const
+{
+    if (Strecken.empty())
+        return std::nullopt;
+    return Strecken.front().Beginn;
+}
+
+std::optional<int> TZeitTag::Ende() const
+{
+    if (Strecken.empty())
+        return std::nullopt;
+    return Strecken.back().Ende;
+}
+
+int TZeitTag::PauseGesamt() const
+{
+    if (Strecken.empty())
+        return 0;
+    return Strecken.back().Ende - Strecken.front().Beginn - Minuten();
+}
+
 std::string ZeitStreckenText(const std::vector<TZeitStrecke> &strecken)
 {
     std::string text;
@@ -355,6 +376,68 @@ std::vector<TZeitTag> TagesZeiten(
             if (std::optional<TZeitTag> tag = zeitraum.Tag(nr, TDatum(d)))
                 tage.push_back(std::move(*tag));
     return tage;
+}
+
+std::vector<TZeitZeile> ZeitZeilen(
+    TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis)
+{
+    std::vector<TZeitZeile> zeilen;
+    if (bis < von)
+        return zeilen;
+    const TZeitraum zeitraum(ablage, von, bis);
+    for (const std::int32_t nr : persNr)
+        for (sys_days d = sys_days(von); d <= sys_days(bis); d += days(1))
+            if (std::optional<TZeitTag> tag = zeitraum.Tag(nr, TDatum(d))) {
+                TZeitZeile zeile { std::move(*tag), {} };
+                if (const auto it = zeitraum.Geplant.find({ nr, TDatum(d) });
+                    it != zeitraum.Geplant.end())
+                    zeile.Geplant = StreckenAusBloecken(it->second);
+                zeilen.push_back(std::move(zeile));
+            }
+    return zeilen;
+}
+
+std::vector<std::int32_t> NummernImZeitraum(TPlanablage &ablage, TDatum von, TDatum bis)
+{
+    std::set<std::int32_t> nummern;
+    if (bis < von)
+        return {};
+    const TZeitraum zeitraum(ablage, von, bis);
+    for (const auto &[schluessel, bloecke] : zeitraum.Geplant)
+        if (bloecke.any())
+            nummern.insert(schluessel.first);
+    for (const TZeitTag &tag : zeitraum.GehalteneTage)
+        nummern.insert(tag.PersNr);
+    for (const TAbwesenheit &a : zeitraum.Abwesenheiten)
+        nummern.insert(a.PersNr);
+    return { nummern.begin(), nummern.end() };
+}
+
+int ZeitenBestaetigen(TPlanablage &ablage, TDatum von, TDatum bis, TDatum heute,
+    const std::vector<std::int32_t> &persNr)
+{
+    if (heute < bis)
+        bis = heute;
+    if (bis < von)
+        return 0;
+    ablage.PruefeSchreibbar();
+    std::vector<TZeitTag> neu;
+    {
+        const TZeitraum zeitraum(ablage, von, bis);
+        const std::set<std::int32_t> nur(persNr.begin(), persNr.end());
+        for (const auto &[schluessel, bloecke] : zeitraum.Geplant) {
+            if (!nur.empty() && !nur.count(schluessel.first))
+                continue;
+            std::optional<TZeitTag> tag = zeitraum.Tag(schluessel.first, schluessel.second);
+            if (tag && tag->Quelle == TZeitQuelle::Geplant) {
+                tag->Quelle = TZeitQuelle::Bestaetigt;
+                neu.push_back(std::move(*tag));
+            }
+        }
+    }
+    if (!neu.empty())
+        TArbeitszeiten(ablage).Halten(neu);
+    return static_cast<int>(neu.size());
 }
 
 TOffeneTage OffeneTage(TPlanablage &ablage, TDatum heute)

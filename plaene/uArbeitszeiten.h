@@ -48,6 +48,11 @@ struct TZeitTag {
 
     // The stretches less the break.
     int Minuten() const;
+    // As the record shows the day: the first start, the last end, and the
+    // break as the time between them not worked (the gaps and Pause).
+    std::optional<int> Beginn() const;
+    std::optional<int> Ende() const;
+    int PauseGesamt() const;
     bool operator==(const TZeitTag &) const = default;
 };
 
@@ -101,12 +106,31 @@ private:
     TPlanablage &Ablage;
 };
 
+// A day as it stands beside what the kept plan gave it.
+struct TZeitZeile {
+    TZeitTag Tag;
+    // The kept plan's stretches that day; empty when not planned.
+    std::vector<TZeitStrecke> Geplant;
+};
+
 // Each day of von..bis of each number as it stands: stored, else
 // "abwesend" for an absence or a closed day without a plan, else "geplant"
 // with the kept plan's stretches; a day with none of these is left out.
 // Ordered by number (as given) and date.
 std::vector<TZeitTag> TagesZeiten(
     TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis);
+// The same with the planned stretches beside each day.
+std::vector<TZeitZeile> ZeitZeilen(
+    TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis);
+// Every number the file knows in von..bis (planned, stored or away), sorted.
+std::vector<std::int32_t> NummernImZeitraum(TPlanablage &ablage, TDatum von, TDatum bis);
+
+// Confirms the "geplant" days of von..bis up to `heute` (of the numbers
+// given; of everyone planned when none are), in one transaction: each is
+// stored "bestätigt" with the plan's stretches. Stored and absent days stay
+// as they are. Returns how many were confirmed.
+int ZeitenBestaetigen(TPlanablage &ablage, TDatum von, TDatum bis, TDatum heute,
+    const std::vector<std::int32_t> &persNr = {});
 
 // The days older than seven days before `heute` (within the two years
 // kept) that are still "geplant": what the manager has yet to confirm.

@@ -1,0 +1,227 @@
+// personalplan and what was worked: January 2027 (KW 53/2026 to KW 4/2027)
+// kept, partly imported as worked, partly confirmed and partly left as
+// planned, printed with --zeiten; the change log; the refusals.
+
+#include "TempVerzeichnis.h"
+
+#include "uAbwesenheiten.h"
+#include "uArbeitszeiten.h"
+#include "uGehalteneWoche.h"
+#include "uKommandozeile.h"
+#include "uPlanablage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace std::chrono;
+
+namespace
+{
+
+const TPlanPerson Anna { 17, "M\xFCller", "Anna" };
+const TPlanPerson Bernd { 4, "Meier", "Bernd" };
+
+TDatum D(int jahr, unsigned monat, unsigned tag)
+{
+    return TDatum(year(jahr), month(monat), day(tag));
+}
+
+struct Lauf {
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+Lauf Personalplan(const std::vector<std::string> &argumente)
+{
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    Lauf lauf;
+    lauf.status = ::Personalplan(argumente, aus, fehler);
+    lauf.aus = aus.str();
+    lauf.fehler = fehler.str();
+    return lauf;
+}
+
+// Anna has the early shift (blocks 1..13, 7:30–12:00 and 12:30–14:30) on
+// the days given, Bernd the late one (14..26, 14:30–21:00).
+TGehalteneWoche Woche(TKalenderwoche kw, const std::vector<int> &anna, const std::vector<int> &bernd)
+{
+    TGehalteneWoche woche;
+    woche.Woche = kw;
+    TPlanArbeitsplatz platz;
+    platz.Art = "K\xFC" "che";
+    platz.Name = platz.Art + " 1";
+    woche.Arbeitsplaetze.push_back(platz);
+    for (int tag : anna)
+        for (int b = 1; b <= 13; ++b)
+            woche.Setze(tag, 0, b, Anna, false);
+    for (int tag : bernd)
+        for (int b = 14; b <= 26; ++b)
+            woche.Setze(tag, 0, b, Bernd, false);
+    return woche;
+}
+
+class PersonalplanZeiten : public ::testing::Test
+{
+protected:
+    TempVerzeichnis verzeichnis;
+    const std::string datei = verzeichnis.Datei("plaene.db");
+
+    void SetUp() override
+    {
+        SetzeHeute(D(2027, 2, 10));
+        TPlanablage ablage(datei);
+        // Saturday 2.1. in KW 53/2026; Anna Monday to Wednesday and Bernd
+        // Thursday and Friday in KW 1 to 4.
+        ablage.SpeichereWoche(Woche({ 2026, 53 }, { 6 }, {}));
+        for (int kw = 1; kw <= 4; ++kw)
+            ablage.SpeichereWoche(Woche({ 2027, kw }, { 1, 2, 3 }, { 4, 5 }));
+        TAbwesenheiten(ablage).Hinzufuegen(
+            { 0, Anna.PersNr, D(2027, 1, 20), D(2027, 1, 20), TAbwesenheitsArt::Urlaub, "" });
+    }
+    void TearDown() override { SetzeHeute(std::nullopt); }
+
+    void Einlesen(const std::string &csv, int status = 0)
+    {
+        DateiSchreiben("zeiten.csv", csv);
+        const Lauf lauf = Personalplan({ "--zeiten-einlesen", "zeiten.csv", "--plaene", datei });
+        ASSERT_EQ(lauf.status, status) << lauf.fehler;
+    }
+};
+
+TEST_F(PersonalplanZeiten, JanuarTeilsEingelesenTeilsBestaetigtTeilsGeplant)
+{
+    Einlesen("Personalnummer;Datum;Beginn;Ende;Pause in Minuten;Bemerkung\n"
+             "17;2027-01-04;12:30;16:00;15;Inventur\n"
+             "17;2027-01-04;7:45;12:00;0\n"
+             "4;07.01.2027;14.30;20:00;30\n"
+             "17;2027-01-12;730;1200;0\n"
+             "17;2027-01-12;12.30;14.30;\n");
+    const Lauf bestaetigt
+        = Personalplan({ "--zeiten-bestaetigen", "2027-W02", "--plaene", datei });
+    ASSERT_EQ(bestaetigt.status, 0) << bestaetigt.fehler;
+    // Anna 11. and 13., Bernd 14. and 15.; Anna's 12. was entered already.
+    EXPECT_EQ(bestaetigt.aus, "4 Tage bestätigt\n");
+
+    const Lauf lauf = Personalplan({ "--zeiten", "2027-01", "--csv", "--plaene", datei });
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    // By hand: the early shift is 7:30–12:00 and 12:30–14:30, 6,5 hours
+    // with the half hour at noon between; the late shift 14:30–21:00.
+    const std::string frueh = "7:30;14:30;30;6,5;";
+    const std::string spaet = "14:30;21:00;0;6,5;";
+    const std::string kopf = "Personalnummer;Nachname;Vorname;Datum;Geplant Beginn;Geplant "
+                             "Ende;Geplant Pause;Geplant Stunden;Beginn;Ende;Pause;Stunden;Quelle;"
+                             "Bemerkung\n";
+    EXPECT_EQ(lauf.aus,
+        kopf + "4;;;2027-01-01;;;;;;;;;abwesend;Neujahr\n"
+            + "4;;;2027-01-07;" + spaet + "14:30;20:00;30;5;erfasst;\n"
+            + "4;;;2027-01-08;" + spaet + spaet + "geplant;\n"
+            + "4;;;2027-01-14;" + spaet + spaet + "bestätigt;\n"
+            + "4;;;2027-01-15;" + spaet + spaet + "bestätigt;\n"
+            + "4;;;2027-01-21;" + spaet + spaet + "geplant;\n"
+            + "4;;;2027-01-22;" + spaet + spaet + "geplant;\n"
+            + "4;;;2027-01-28;" + spaet + spaet + "geplant;\n"
+            + "4;;;2027-01-29;" + spaet + spaet + "geplant;\n"
+            + "17;;;2027-01-01;;;;;;;;;abwesend;Neujahr\n"
+            + "17;;;2027-01-02;" + frueh + frueh + "geplant;\n"
+            // 7:45–12:00 and 12:30–16:00 less 15 minutes: 7,5 hours.
+            + "17;;;2027-01-04;" + frueh + "7:45;16:00;45;7,5;erfasst;Inventur\n"
+            + "17;;;2027-01-05;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-06;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-11;" + frueh + frueh + "bestätigt;\n"
+            + "17;;;2027-01-12;" + frueh + frueh + "erfasst;\n"
+            + "17;;;2027-01-13;" + frueh + frueh + "bestätigt;\n"
+            + "17;;;2027-01-18;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-19;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-20;" + frueh + ";;;;abwesend;Urlaub\n"
+            + "17;;;2027-01-25;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-26;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-27;" + frueh + frueh + "geplant;\n");
+}
+
+TEST_F(PersonalplanZeiten, ZweimalGeaendertGibtZweiProtokollzeilenMitVorherUndNachher)
+{
+    Einlesen("17;2027-01-05;7:30;14:30;30\n");
+    Einlesen("17;2027-01-05;7:45;14:30;30;Bus\n");
+    Einlesen("17;2027-01-05;7:45;15:00;30;Bus\n");
+    const Lauf lauf = Personalplan({ "--zeiten-protokoll", "2027-01", "--csv", "--plaene", datei });
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    std::vector<std::string> zeilen;
+    std::istringstream ein(lauf.aus);
+    for (std::string zeile; std::getline(ein, zeile);)
+        // The time of the change is the clock's; the rest is the value.
+        zeilen.push_back(zeile.substr(zeile.find(';') + 1));
+    const std::vector<std::string> erwartet = {
+        "Personalnummer;Datum;Vorher;Nachher",
+        "17;2027-01-05;–;erfasst 7:30–14:30, Pause 30 Min.",
+        "17;2027-01-05;erfasst 7:30–14:30, Pause 30 Min.;erfasst 7:45–14:30, Pause 30 Min. (Bus)",
+        "17;2027-01-05;erfasst 7:45–14:30, Pause 30 Min. (Bus);erfasst 7:45–15:00, Pause 30 Min. "
+        "(Bus)",
+    };
+    EXPECT_EQ(zeilen, erwartet);
+}
+
+TEST_F(PersonalplanZeiten, FehlerhafteZeilenWerdenGenanntUndNichtsEingelesen)
+{
+    Einlesen("17;2027-01-05;7:30;12:00;0\n"
+             "17;2027-01-05;11:30;14:30;0\n"
+             "17;2027-01-06;7:60;12:00;0\n"
+             "x;2027-01-06;7:30;12:00;0\n"
+             "17;2027-01-32;7:30;12:00;0\n"
+             "17;2027-01-07;12:00;7:30;0\n"
+             "17;2027-01-08;7:30;8:00;30\n"
+             "17;2027-01-09;7:30;8:00\n",
+        2);
+    const Lauf lauf = Personalplan({ "--zeiten-einlesen", "zeiten.csv", "--plaene", datei });
+    EXPECT_EQ(lauf.fehler,
+        "personalplan: zeiten.csv, Zeile 3: Beginn \"7:60\" ist keine Uhrzeit (7:45, 7.45 oder "
+        "745)\n"
+        "personalplan: zeiten.csv, Zeile 4: Personalnummer \"x\" ist keine Zahl\n"
+        "personalplan: zeiten.csv, Zeile 5: Datum \"2027-01-32\" ist ungültig (JJJJ-MM-TT oder "
+        "TT.MM.JJJJ)\n"
+        "personalplan: zeiten.csv, Zeile 6: das Ende liegt nicht nach dem Beginn\n"
+        "personalplan: zeiten.csv, Zeile 8: erwartet 5 oder 6 Felder (Personalnummer;Datum;"
+        "Beginn;Ende;Pause in Minuten;Bemerkung), gefunden 4\n"
+        "personalplan: zeiten.csv, Zeile 2: überschneidet sich mit einer anderen Zeile desselben "
+        "Tages\n"
+        "personalplan: zeiten.csv, Zeile 7: die Pause ist so lang wie die Arbeitszeit oder "
+        "länger\n"
+        "personalplan: Nichts eingelesen, 7 Zeilen sind fehlerhaft\n");
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+    EXPECT_TRUE(TArbeitszeiten(ablage).Gehalten(D(2027, 1, 1), D(2027, 1, 31)).empty());
+}
+
+TEST_F(PersonalplanZeiten, SchreibendeBefehleWerdenAbgelehntSolangeEinFensterDieDateiHat)
+{
+    DateiSchreiben("zeiten.csv", "17;2027-01-05;7:30;12:00;0\n");
+    TPlanablage fenster(datei);
+    for (const std::vector<std::string> &argumente :
+        { std::vector<std::string> { "--zeiten-einlesen", "zeiten.csv", "--plaene", datei },
+            std::vector<std::string> { "--zeiten-bestaetigen", "2027-01", "--plaene", datei } }) {
+        const Lauf lauf = Personalplan(argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente[0];
+        EXPECT_NE(lauf.fehler.find("in einem anderen Fenster geöffnet"), std::string::npos)
+            << lauf.fehler;
+    }
+    EXPECT_TRUE(TArbeitszeiten(fenster).Gehalten(D(2027, 1, 1), D(2027, 1, 31)).empty());
+    // Reading goes on.
+    EXPECT_EQ(Personalplan({ "--zeiten", "2027-01", "--plaene", datei }).status, 0);
+}
+
+TEST_F(PersonalplanZeiten, BestaetigtNurVergangeneGeplanteTage)
+{
+    SetzeHeute(D(2027, 1, 13));
+    const Lauf lauf = Personalplan({ "--zeiten-bestaetigen", "2027-01", "--plaene", datei });
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    // Anna 2., 4.–6., 11.–13., Bernd 7., 8.: up to today, nothing later.
+    EXPECT_EQ(lauf.aus, "9 Tage bestätigt\n");
+    EXPECT_EQ(Personalplan({ "--zeiten-bestaetigen", "2027-01-12", "--plaene", datei }).aus,
+        "0 Tage bestätigt\n");
+}
+
+} // namespace
