@@ -224,4 +224,33 @@ TEST_F(PersonalplanZeiten, BestaetigtNurVergangeneGeplanteTage)
         "0 Tage bestätigt\n");
 }
 
+TEST_F(PersonalplanZeiten, FalscheAufrufeWerdenMitGrundAbgelehnt)
+{
+    const struct {
+        std::vector<std::string> argumente;
+        std::string meldung;
+    } faelle[] = {
+        { { "--zeiten", "2027-13" }, "--zeiten braucht einen Monat wie 2027-01" },
+        { { "--zeiten", "2027-1" }, "--zeiten braucht einen Monat wie 2027-01" },
+        { { "--zeiten-protokoll" }, "--zeiten-protokoll braucht einen Monat wie 2027-01" },
+        { { "--zeiten-bestaetigen", "2027-W54" },
+            "--zeiten-bestaetigen braucht einen Tag, eine Woche oder einen Monat wie 2027-01-04, "
+            "2027-W01 oder 2027-01" },
+        { { "--zeiten", "2027-01", "--stunden" },
+            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen nur "
+            "einzeln" },
+        { { "--zeiten", "2027-01", "--zeiten-protokoll", "2027-01" },
+            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen nur "
+            "einzeln" },
+        { { "--zeiten-bestaetigen", "2027-01", "--woche", "2027-W01" },
+            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen nur "
+            "einzeln" },
+    };
+    for (const auto &fall : faelle) {
+        const Lauf lauf = Personalplan(fall.argumente);
+        EXPECT_EQ(lauf.status, 2) << fall.meldung;
+        EXPECT_EQ(lauf.fehler.substr(0, lauf.fehler.find('\n')), "personalplan: " + fall.meldung);
+    }
+}
+
 } // namespace

@@ -1,0 +1,113 @@
+#include "uGehalteneWocheBefehl.h"
+
+#include "uArgumente.h"
+#include "uGemeinsam.h"
+#include "uKalenderdatei.h"
+#include "uMAListe.h"
+#include "uPlanAusgabe.h"
+#include "uTagesplan.h"
+#include "uWochenabbild.h"
+#include "uWochenuebersicht.h"
+
+#include <ctime>
+
+namespace
+{
+
+// The week as the staff read it: the calendar files, whose paths are
+// printed unless the overview is, and the overview.
+void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &woche,
+    const TMaListe &liste, std::ostream &aus)
+{
+    TAbwesenheiten abwesenheiten(ablage);
+    woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
+        GutschriftFrage(abwesenheiten, *auftrag.woche));
+    const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
+    if (auftrag.ics) {
+        const std::vector<std::string> dateien
+            = KalenderSchreiben(uebersicht, *auftrag.ics, std::time(nullptr));
+        if (!auftrag.uebersicht)
+            for (const std::string &datei : dateien)
+                aus << datei << '\n';
+    }
+    if (auftrag.uebersicht) {
+        if (auftrag.csv)
+            aus << UebersichtCsv(uebersicht);
+        else
+            aus << "Wochenübersicht " << Wochentext(*auftrag.woche) << "\n\n"
+                << UebersichtTabelle(uebersicht);
+    }
+}
+
+} // namespace
+
+std::vector<TOption> TGehalteneWocheBefehl::Optionen() const
+{
+    return { Schalter({ "--uebersicht" }, &TAuftrag::uebersicht),
+        { { "--ics" }, true, "--ics braucht einen Ordner",
+            [](TAuftrag &auftrag, const std::string &wert) {
+                auftrag.ics = wert;
+                return true;
+            } } };
+}
+
+std::string TGehalteneWocheBefehl::Widerspruch(const TAuftrag &auftrag) const
+{
+    if (auftrag.woche && auftrag.optimieren && !auftrag.halten)
+        return "--woche gibt eine gehaltene Woche aus und plant nicht";
+    if (auftrag.uebersicht || auftrag.ics) {
+        const std::string wozu = auftrag.ics ? "--ics" : "--uebersicht";
+        if (!auftrag.woche)
+            return wozu + " gilt nur mit --woche";
+        if (auftrag.pruefen)
+            return wozu + " gilt nicht mit --pruefen";
+    }
+    return {};
+}
+
+bool TGehalteneWocheBefehl::Gewaehlt(const TAuftrag &auftrag) const
+{
+    return auftrag.woche.has_value();
+}
+
+// Prints a kept week; the database is opened read-only and never created.
+int TGehalteneWocheBefehl::Ausfuehren(
+    const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
+{
+    // The staff list only finds the entries' employees; a kept plan names
+    // them itself, so it is read without one when the default file is absent.
+    TMaListe liste;
+    if (auftrag.dateiGenannt || Vorhanden(auftrag.datei))
+        Laden(liste, auftrag.datei);
+    const std::string datei = Plandatei(auftrag);
+    if (!PlandateiDa(datei, fehler))
+        return Fehler;
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+    const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(*auftrag.woche);
+    if (!gehalten) {
+        fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
+               << " ist nicht geplant\n";
+        return Fehler;
+    }
+    const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
+    // The week's absences, from the same file, for the check; absences that
+    // cannot be read cost the check its reasons, not the plan.
+    try {
+        TAbwesenheiten abwesenheiten(ablage);
+        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
+            GutschriftFrage(abwesenheiten, *auftrag.woche));
+    } catch (const EPlandateiFehler &f) {
+        fehler << "personalplan: " << f.what() << '\n';
+    }
+    // Closed days as the window shows them: not open, so a week staffed on
+    // its open days is all staffed.
+    const TWochenLage lage = TBetriebskalender(ablage).Woche(*auftrag.woche);
+    GeschlosseneTageSetzen(*geladen.Woche, lage);
+    const std::vector<TTagesplan> tage = Tagesplaene(*geladen.Woche, lage);
+    const bool besetzt = Vollstaendig(tage);
+    if (auftrag.uebersicht || auftrag.ics)
+        WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus);
+    else
+        Ausgeben(auftrag, tage, geladen.Woche->GetAbwesenheiten(), besetzt, {}, aus);
+    return besetzt ? AlleBesetzt : NichtAlleBesetzt;
+}

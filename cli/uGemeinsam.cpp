@@ -1,0 +1,145 @@
+#include "uGemeinsam.h"
+
+#include "uArbeitszeit.h"
+#include "uFehler.h"
+#include "uMAListe.h"
+#include "uPlanAusgabe.h"
+#include "uTagesplan.h"
+#include "uWochenabbild.h"
+
+#include <filesystem>
+#include <system_error>
+
+void Laden(TMaListe &liste, const std::string &datei)
+{
+    // The staff list creates a file it is asked to load and does not find;
+    // here that would leave a file behind where the user mistyped a name.
+    std::error_code fehler;
+    const auto status = std::filesystem::status(datei, fehler);
+    if (fehler || !std::filesystem::exists(status) || std::filesystem::is_directory(status))
+        throw EDateiFehler::NichtGeoeffnet(datei);
+    // A damaged or foreign file would plan with made-up employees.
+    if (const std::string befund = TMaListe::DateiPruefen(datei); !befund.empty())
+        throw EDateiFehler(befund);
+    liste.LoadFromFile(datei);
+}
+
+std::string Plandatei(const TAuftrag &auftrag)
+{
+    if (auftrag.plaene)
+        return *auftrag.plaene;
+    return (std::filesystem::path(auftrag.datei).parent_path() / "plaene.db").string();
+}
+
+bool Vorhanden(const std::string &datei)
+{
+    std::error_code fehler;
+    return std::filesystem::is_regular_file(datei, fehler);
+}
+
+bool PlandateiDa(const std::string &datei, std::ostream &fehler)
+{
+    if (Vorhanden(datei))
+        return true;
+    fehler << "personalplan: Die Plandatei " << datei << " gibt es nicht\n";
+    return false;
+}
+
+std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag)
+{
+    auto ablage = std::make_unique<TPlanablage>(Plandatei(auftrag));
+    ablage->PruefeSchreibbar();
+    return ablage;
+}
+
+void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage)
+{
+    if (auftrag.land)
+        TBetriebskalender(ablage).SetzeLand(*auftrag.land);
+}
+
+TOptimierEinstellungen OptimierEinstellungen(const TAuftrag &auftrag)
+{
+    TOptimierEinstellungen einstellungen;
+    einstellungen.zeitSekunden = auftrag.zeit.value_or(10.0);
+    return einstellungen;
+}
+
+std::vector<TTagesplan> Tagesplaene(TWoche &woche, const TWochenLage &lage)
+{
+    std::vector<TTagesplan> tage = Wochenplan(woche);
+    for (TTagesplan &tag : tage) {
+        const TTagesLage &l = lage[static_cast<std::size_t>(tag.nr - ErsterTag)];
+        if (l.Geschlossen || !l.Feiertag.empty())
+            tag.titel = TagesLageText(l);
+    }
+    return tage;
+}
+
+void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
+    const TAbwesenheitsFrage &abwesend, bool besetzt, const std::string &optimiert,
+    std::ostream &aus)
+{
+    if (auftrag.csv) {
+        aus << PlanCsv(tage);
+    } else {
+        aus << PlanTabelle(tage) << '\n'
+            << (auftrag.optimieren ? optimiert : std::string(ErgebnisText(besetzt)) + '\n');
+    }
+    // After the plan, apart by an empty line; the status stays the plan's.
+    if (auftrag.pruefen) {
+        const std::vector<TVerstoss> verstoesse = Pruefen(tage, {}, abwesend);
+        aus << '\n';
+        if (auftrag.csv)
+            aus << VerstoesseCsv(verstoesse);
+        else
+            aus << "Hinweise zur Arbeitszeit\n" << VerstoesseTabelle(verstoesse);
+    }
+}
+
+namespace
+{
+
+std::optional<int> Ziffern(std::string_view text, std::size_t stellen)
+{
+    if (text.size() != stellen)
+        return std::nullopt;
+    int wert = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        wert = wert * 10 + (c - '0');
+    }
+    return wert;
+}
+
+} // namespace
+
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text)
+{
+    if (text.size() != 7 || text[4] != '-')
+        return std::nullopt;
+    const auto jahr = Ziffern(text.substr(0, 4), 4);
+    const auto monat = Ziffern(text.substr(5, 2), 2);
+    if (!jahr || !monat || *jahr < 1 || *monat < 1 || *monat > 12)
+        return std::nullopt;
+    const std::chrono::year_month jm { std::chrono::year(*jahr),
+        std::chrono::month(static_cast<unsigned>(*monat)) };
+    return std::pair { TDatum(jm / 1), TDatum(jm / std::chrono::last) };
+}
+
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text)
+{
+    if (const auto woche = KalenderwocheAusText(text))
+        return std::pair { DatumVon(*woche, 1), DatumVon(*woche, 7) };
+    if (const auto tag = DatumAusIso(text))
+        return std::pair { *tag, *tag };
+    return MonatAusText(text);
+}
+
+std::optional<TDatum> DatumAusEinemText(const std::string &text)
+{
+    if (auto iso = DatumAusIso(text))
+        return iso;
+    return DatumAusText(text);
+}

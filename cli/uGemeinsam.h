@@ -1,0 +1,61 @@
+#pragma once
+
+#include "uBefehl.h"
+
+#include "uAbwesenheiten.h"
+#include "uBetriebskalender.h"
+#include "uOptimierung.h"
+#include "uPlanablage.h"
+#include "uTagesplan.h"
+#include "uWoche.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class TMaListe;
+
+// The head line of the absences' CSV, printed and read alike.
+constexpr const char *AbwesenheitenKopf = "Personalnummer;von;bis;Art;Bemerkung";
+
+// Loads an existing, sound staff file; throws otherwise.
+void Laden(TMaListe &liste, const std::string &datei);
+
+// plaene.db beside the staff file, unless one is named.
+std::string Plandatei(const TAuftrag &auftrag);
+
+bool Vorhanden(const std::string &datei);
+
+// Whether the plan file exists; says so on fehler when not.
+bool PlandateiDa(const std::string &datei, std::ostream &fehler);
+
+// The plan file for a command that writes: refused while a window (or
+// another handle) holds it.
+std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag);
+
+// Sets the state when --land is given (not with --feiertage, where it
+// only chooses the list).
+void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage);
+
+TOptimierEinstellungen OptimierEinstellungen(const TAuftrag &auftrag);
+
+// The week's days as printed: closed days and holidays with their title.
+std::vector<TTagesplan> Tagesplaene(TWoche &woche, const TWochenLage &lage);
+
+// The plan as a table or CSV, with its result line (optimiert, when
+// optimised) and with --pruefen the breaches after it. The absences are
+// those the week carries: whoever is planned while away is listed.
+void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
+    const TAbwesenheitsFrage &abwesend, bool besetzt, const std::string &optimiert,
+    std::ostream &aus);
+
+// "2027-01": its first and last day.
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text);
+// "2027-01-04" (that day), "2027-W01" (Montag to Sonntag) or "2027-01".
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text);
+// "2027-01-04" or "04.01.2027".
+std::optional<TDatum> DatumAusEinemText(const std::string &text);
