@@ -9,10 +9,13 @@
 #include "uGehalteneWoche.h"
 #include "uKommandozeile.h"
 #include "uPlanablage.h"
+#include "uStundenkonto.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,14 +80,24 @@ protected:
         SetzeHeute(D(2027, 2, 10));
         TPlanablage ablage(datei);
         // Saturday 2.1. in KW 53/2026; Anna Monday to Wednesday and Bernd
-        // Thursday and Friday in KW 1 to 4.
+        // Thursday and Friday in KW 1 to 4, but Anna is on vacation on
+        // Wednesday 20.1. and credited a day's share for it. Targets: Anna
+        // 20 hours a week, Bernd 13.
         ablage.SpeichereWoche(Woche({ 2026, 53 }, { 6 }, {}));
-        for (int kw = 1; kw <= 4; ++kw)
-            ablage.SpeichereWoche(Woche({ 2027, kw }, { 1, 2, 3 }, { 4, 5 }));
+        TStundenkonto konto(ablage);
+        for (int kw = 1; kw <= 4; ++kw) {
+            ablage.SpeichereWoche(
+                Woche({ 2027, kw }, kw == 3 ? std::vector<int> { 1, 2 } : std::vector<int> { 1, 2, 3 },
+                    { 4, 5 }));
+            konto.SollHalten({ 2027, kw }, { { Anna, 20.0, kw == 3 ? 6.5 : 0.0 }, { Bernd, 13.0, 0.0 } });
+        }
         TAbwesenheiten(ablage).Hinzufuegen(
             { 0, Anna.PersNr, D(2027, 1, 20), D(2027, 1, 20), TAbwesenheitsArt::Urlaub, "" });
     }
     void TearDown() override { SetzeHeute(std::nullopt); }
+
+    // Imports some days as worked and confirms KW 2.
+    void Januar();
 
     void Einlesen(const std::string &csv, int status = 0)
     {
@@ -94,7 +107,7 @@ protected:
     }
 };
 
-TEST_F(PersonalplanZeiten, JanuarTeilsEingelesenTeilsBestaetigtTeilsGeplant)
+void PersonalplanZeiten::Januar()
 {
     Einlesen("Personalnummer;Datum;Beginn;Ende;Pause in Minuten;Bemerkung\n"
              "17;2027-01-04;12:30;16:00;15;Inventur\n"
@@ -107,6 +120,11 @@ TEST_F(PersonalplanZeiten, JanuarTeilsEingelesenTeilsBestaetigtTeilsGeplant)
     ASSERT_EQ(bestaetigt.status, 0) << bestaetigt.fehler;
     // Anna 11. and 13., Bernd 14. and 15.; Anna's 12. was entered already.
     EXPECT_EQ(bestaetigt.aus, "4 Tage bestätigt\n");
+}
+
+TEST_F(PersonalplanZeiten, JanuarTeilsEingelesenTeilsBestaetigtTeilsGeplant)
+{
+    Januar();
 
     const Lauf lauf = Personalplan({ "--zeiten", "2027-01", "--csv", "--plaene", datei });
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -138,10 +156,85 @@ TEST_F(PersonalplanZeiten, JanuarTeilsEingelesenTeilsBestaetigtTeilsGeplant)
             + "17;;;2027-01-13;" + frueh + frueh + "bestätigt;\n"
             + "17;;;2027-01-18;" + frueh + frueh + "geplant;\n"
             + "17;;;2027-01-19;" + frueh + frueh + "geplant;\n"
-            + "17;;;2027-01-20;" + frueh + ";;;;abwesend;Urlaub\n"
+            + "17;;;2027-01-20;;;;;;;;;abwesend;Urlaub\n"
             + "17;;;2027-01-25;" + frueh + frueh + "geplant;\n"
             + "17;;;2027-01-26;" + frueh + frueh + "geplant;\n"
             + "17;;;2027-01-27;" + frueh + frueh + "geplant;\n");
+}
+
+std::vector<std::string> Felder(const std::string &zeile)
+{
+    std::vector<std::string> felder(1);
+    for (const char c : zeile) {
+        if (c == ';')
+            felder.emplace_back();
+        else
+            felder.back() += c;
+    }
+    return felder;
+}
+
+double Zahl(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text.empty() ? 0.0 : std::stod(text);
+}
+
+TEST_F(PersonalplanZeiten, StundenkontoUndSaldoFolgenDenGearbeitetenTagen)
+{
+    Januar();
+    // The worked hours of each week as --zeiten gives them day by day.
+    std::map<std::pair<std::string, int>, double> jeWoche;
+    {
+        const Lauf zeiten = Personalplan({ "--zeiten", "2027-01", "--csv", "--plaene", datei });
+        std::istringstream ein(zeiten.aus);
+        std::string zeile;
+        std::getline(ein, zeile);
+        while (std::getline(ein, zeile)) {
+            const std::vector<std::string> f = Felder(zeile);
+            const TKalenderwoche kw = KalenderwocheVon(*DatumAusIso(f[3]));
+            if (kw.Jahr == 2027)
+                jeWoche[{ f[0], kw.Nr }] += Zahl(f[11]);
+        }
+    }
+    // By hand, worked (as planned where nothing else is kept), difference
+    // to the target with the credit, and Saldo: Anna 7,5 + 6,5 + 6,5 in
+    // KW 1; Bernd 5 + 6,5.
+    struct Erwartet {
+        const char *nr;
+        int kw;
+        const char *gearbeitet, *differenz, *saldo;
+    };
+    const Erwartet erwartet[] = {
+        { "4", 1, "11,5", "-1,5", "-1,5" },
+        { "17", 1, "20,5", "0,5", "0,5" },
+        { "4", 2, "13", "0", "-1,5" },
+        { "17", 2, "19,5", "-0,5", "0" },
+        { "4", 3, "13", "0", "-1,5" },
+        { "17", 3, "13", "-0,5", "-0,5" },
+        { "4", 4, "13", "0", "-1,5" },
+        { "17", 4, "19,5", "-0,5", "-1" },
+    };
+    for (const Erwartet &e : erwartet) {
+        SCOPED_TRACE(std::string(e.nr) + " KW " + std::to_string(e.kw));
+        const Lauf stunden = Personalplan({ "--stunden", "--woche",
+            "2027-W0" + std::to_string(e.kw), "--csv", "--plaene", datei });
+        ASSERT_EQ(stunden.status, 0) << stunden.fehler;
+        std::istringstream ein(stunden.aus);
+        std::string zeile;
+        bool gefunden = false;
+        while (std::getline(ein, zeile)) {
+            const std::vector<std::string> f = Felder(zeile);
+            if (f[0] != e.nr)
+                continue;
+            gefunden = true;
+            EXPECT_EQ(f[10], e.gearbeitet);
+            EXPECT_EQ(f[8], e.differenz);
+            EXPECT_EQ(f[9], e.saldo);
+            EXPECT_DOUBLE_EQ(Zahl(f[10]), (jeWoche[{ e.nr, e.kw }]));
+        }
+        EXPECT_TRUE(gefunden);
+    }
 }
 
 TEST_F(PersonalplanZeiten, ZweimalGeaendertGibtZweiProtokollzeilenMitVorherUndNachher)

@@ -4,6 +4,7 @@
 #include "PlaeneHilfen.h"
 #include "uAbwesenheiten.h"
 #include "uArbeitszeiten.h"
+#include "uStundenkonto.h"
 
 #include <chrono>
 #include <csignal>
@@ -163,6 +164,51 @@ TEST_F(PlaeneTest, UngueltigerTagVerhindertAlleTageDerSpeicherung)
         EXPECT_TRUE(zeiten.Gehalten(D(2027, 1, 1), D(2027, 1, 31)).empty());
     }
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("SELECT count(*) FROM zeit_protokoll"), "0");
+}
+
+TEST_F(PlaeneTest, StundenkontoZaehltGearbeiteteStattGeplanterTage)
+{
+    // Anna planned Monday to Wednesday of KW 1 and KW 2/2027, 6,5 hours a
+    // day, against a target of 20.
+    const TKalenderwoche kw1 { 2027, 1 };
+    const TKalenderwoche kw2 { 2027, 2 };
+    TPlanablage ablage(datei);
+    TStundenkonto konto(ablage);
+    for (const TKalenderwoche kw : { kw1, kw2 }) {
+        ablage.SpeichereWoche(Woche(kw, { 1, 2, 3 }, {}));
+        konto.SollHalten(kw, { { Anna, 20.0, 0.0 } });
+    }
+    const auto vorher = konto.Woche(kw2);
+    ASSERT_EQ(vorher.size(), 1u);
+    EXPECT_DOUBLE_EQ(vorher[0].Gearbeitet, 19.5);
+    EXPECT_DOUBLE_EQ(vorher[0].Saldo, -1.0);
+
+    // Monday 7:45–16:00 less 45 minutes: 7,5; Tuesday confirmed as
+    // planned; Sunday 10.1. two hours nobody planned.
+    TArbeitszeiten(ablage).Halten({
+        Erfasst(Anna.PersNr, D(2027, 1, 4), { { 465, 960 } }, 45),
+        { Anna.PersNr, D(2027, 1, 5), TZeitQuelle::Bestaetigt, { { 450, 720 }, { 750, 870 } }, 0,
+            "" },
+        Erfasst(Anna.PersNr, D(2027, 1, 10), { { 600, 720 } }, 0),
+    });
+    const auto erste = konto.Woche(kw1);
+    ASSERT_EQ(erste.size(), 1u);
+    EXPECT_DOUBLE_EQ(erste[0].Geplant, 19.5);
+    // 7,5 + 6,5 + 6,5 (Wednesday as planned) + 2.
+    EXPECT_DOUBLE_EQ(erste[0].Gearbeitet, 22.5);
+    EXPECT_DOUBLE_EQ(erste[0].Differenz, 2.5);
+    EXPECT_DOUBLE_EQ(erste[0].Saldo, 2.5);
+    const auto zweite = konto.Woche(kw2);
+    ASSERT_EQ(zweite.size(), 1u);
+    EXPECT_DOUBLE_EQ(zweite[0].Gearbeitet, 19.5);
+    EXPECT_DOUBLE_EQ(zweite[0].Differenz, -0.5);
+    EXPECT_DOUBLE_EQ(zweite[0].Saldo, 2.0);
+    // "Stundenkonto ausgleichen" evens out what was worked.
+    TMitarbeiter anna;
+    anna.SetPersNr(Anna.PersNr);
+    anna.SetNachname(Anna.Nachname);
+    anna.SetVorname(Anna.Vorname);
+    EXPECT_DOUBLE_EQ(SaldoVorDerWoche(ablage, { 2027, 3 })(anna), 2.0);
 }
 
 class OffeneTageTest : public PlaeneTest

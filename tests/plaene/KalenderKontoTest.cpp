@@ -258,8 +258,9 @@ TEST_F(PlaeneTest, StundenkontoSummiertNurGehalteneWochenMitDerPerson)
 
     auto zeile = [](TPlanPerson p, double soll, double gut, double geplant, double feiertag,
                      double saldo) {
+        // No worked times are kept: what counts is what was planned.
         return TStundenZeile { p, soll, gut, soll - gut, geplant, feiertag, geplant + gut - soll,
-            saldo };
+            saldo, geplant };
     };
     EXPECT_EQ(konto.Woche(kw10),
         (std::vector<TStundenZeile> {
