@@ -11,7 +11,9 @@
 #include "uGehalteneWoche.h"
 #include "uKommandozeile.h"
 #include "uMAListe.h"
+#include "uPlanDokument.h"
 #include "uPlanablage.h"
+#include "uZeitenSeite.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +26,8 @@ namespace
 {
 
 const char *const ZeitenMonat = "Zeiten/--zeiten eines Monats, 150 Mitarbeiter";
+const char *const SeiteMonat = "Zeiten/Seite Zeiten, Monat eines von 150 Mitarbeitern";
+const char *const SeiteTag = "Zeiten/Seite Zeiten, Tag aller 150 Mitarbeiter";
 
 // January 2027: KW 53/2026 to KW 4/2027 kept, 40 workplaces whose early
 // and late shift each go to one of 150 employees; every second planned day
@@ -104,21 +108,57 @@ void ZeitenAusgeben(benchmark::State &state)
     }
 }
 
+// The window's document on the same folder, as the window opens it.
+struct Fenster {
+    TPlanDokument dok;
+    TZeitenSeite seite { nullptr };
+    Fenster()
+    {
+        JanuarAblage().verzeichnis.Betreten();
+        dok.Starten();
+        dok.PlaeneOeffnen();
+        seite.SetDokument(dok);
+    }
+};
+
+Fenster &ZeitenFenster()
+{
+    static Fenster fenster;
+    return fenster;
+}
+
+void SeiteZeigen(benchmark::State &state, TZeitenSeite::TAnsicht ansicht)
+{
+    Fenster &fenster = ZeitenFenster();
+    for (auto _ : state)
+        fenster.seite.Zeigen(ansicht, TDatum(year(2027) / 1 / 13), 75);
+}
+
 } // namespace
 
 void ZeitenRegistrieren()
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(ZeitenMonat, ZeitenAusgeben));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(
+        SeiteMonat, [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Monat); }));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(
+        SeiteTag, [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Tag); }));
 }
 
 void ZeitenDrucken(const Auswertung &auswertung)
 {
     std::printf("\nWorked times, median\n");
-    const auto median = auswertung.MedianVon(ZeitenMonat);
-    if (!median)
-        std::printf("  %-40s not measured in this run\n", "--zeiten, a month, 150 employees");
-    else
-        std::printf("  %-40s real %8.2f ms, CPU %8.2f ms; target under 200 ms\n",
-            "--zeiten, a month, 150 employees", median->real * 1e3, median->cpu * 1e3);
+    const auto zeile = [&](const char *was, const char *name, const char *ziel) {
+        const auto median = auswertung.MedianVon(name);
+        if (!median) {
+            std::printf("  %-40s not measured in this run\n", was);
+            return;
+        }
+        std::printf("  %-40s real %8.2f ms, CPU %8.2f ms; %s\n", was, median->real * 1e3,
+            median->cpu * 1e3, ziel);
+    };
+    zeile("--zeiten, a month, 150 employees", ZeitenMonat, "target under 200 ms");
+    zeile("page Zeiten, a month of one of 150", SeiteMonat, "target under 50 ms");
+    zeile("page Zeiten, a day of all 150", SeiteTag, "target under 50 ms");
     std::fflush(stdout);
 }

@@ -14,6 +14,7 @@
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
 #include "uWochenuebersichtSeite.h"
+#include "uZeitenSeite.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -111,6 +112,8 @@ void TFensterFrm::SeitenAufbauen()
     Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
     Pruefung = new TPruefungSeite(Datenblaetter);
     Datenblaetter->addTab(Pruefung, QStringLiteral("Prüfung"));
+    Zeiten = new TZeitenSeite(Datenblaetter);
+    Datenblaetter->addTab(Zeiten, QStringLiteral("Zeiten"));
     Datenblaetter->setCurrentIndex(0);
 }
 
@@ -209,6 +212,7 @@ void TFensterFrm::SeitenVerbinden()
     Stunden->SetDokument(*Dokument);
     Pruefung->SetDokument(*Dokument);
     Wochenuebersicht->SetDokument(*Dokument);
+    Zeiten->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
     Dokument->SetRueckfrage([this](const QString &frage) {
@@ -221,6 +225,7 @@ void TFensterFrm::SeitenVerbinden()
     connect(Personaldaten, &TPersonaldatenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Zeiten, &TZeitenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
     connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
@@ -249,6 +254,8 @@ void TFensterFrm::FormCreate()
     Arbeitsplaetze->AuswahlVorbereiten();
     Einsatzplan->AuswahlVorbereiten();
     Dokument->PlaeneOeffnen();
+    // The days older than seven days nobody confirmed yet.
+    Zeiten->WarnungMelden();
 }
 
 void TFensterFrm::VerlaufAnschliessen()
@@ -323,6 +330,7 @@ void TFensterFrm::FormClose()
     Stunden->Loesen();
     Pruefung->Loesen();
     Wochenuebersicht->Loesen();
+    Zeiten->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
     Dokument.reset();
@@ -420,6 +428,7 @@ void TFensterFrm::SeitenWachsen()
     Stunden->Wachsen(zuwachs);
     Pruefung->Wachsen(zuwachs);
     Wochenuebersicht->Wachsen(zuwachs);
+    Zeiten->Wachsen(zuwachs);
 }
 
 void TFensterFrm::GeometrieLaden()

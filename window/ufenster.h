@@ -14,6 +14,7 @@ class TEinsatzplanSeite;
 class TPersonaldatenSeite;
 class TPlanDokument;
 class TPruefungSeite;
+class TZeitenSeite;
 class TStatusText;
 class TStundenSeite;
 struct TUebersichtBlatt;
@@ -82,6 +83,7 @@ private:
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
     TPruefungSeite *Pruefung = nullptr;
+    TZeitenSeite *Zeiten = nullptr;
     QStatusBar *StatusBar = nullptr;
     TStatusText *StatusText = nullptr;
     QAction *Rueckgaengig1 = nullptr;

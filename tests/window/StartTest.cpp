@@ -153,7 +153,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(datenblaetter->tabText(3), QStringLiteral("Arbeitplätze"));
     EXPECT_EQ(datenblaetter->tabText(4), QStringLiteral("Stunden"));
     EXPECT_EQ(datenblaetter->tabText(5), QStringLiteral("Prüfung"));
-    EXPECT_EQ(datenblaetter->count(), 6);
+    EXPECT_EQ(datenblaetter->tabText(6), QStringLiteral("Zeiten"));
+    EXPECT_EQ(datenblaetter->count(), 7);
 
     QStringList menues;
     for (QAction *menue : Fenster().menuBar()->actions()) {
