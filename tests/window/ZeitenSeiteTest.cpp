@@ -9,6 +9,7 @@
 #include "uKalenderwoche.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
+#include "uPruefungSeite.h"
 #include "uZeitenSeite.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,31 @@ TEST_F(ZeitenSeiteTest, TagAllerUndMonatEinesMitarbeitersInEinemSchrittBestaetig
     EXPECT_EQ(status, QStringLiteral("5 Tage bestätigt"));
     EXPECT_EQ(Warnung(), QString());
     EXPECT_EQ(Zelle(21, Quelle), QStringLiteral("bestätigt"));
+}
+
+TEST_F(ZeitenSeiteTest, PruefungNenntWasDerGearbeiteteTagBrachUndDerPlanNicht)
+{
+    // Eva (1) stayed until 23:30 on Monday 21.12. and began at 7:30 the
+    // next morning as planned.
+    TArbeitszeiten(*dok.GetPlanablage())
+        .Halten({ { 1, D(2026, 12, 21), TZeitQuelle::Erfasst, { { 14 * 60, 23 * 60 + 30 } }, 45,
+            "" } });
+    dok.WocheOeffnen({ 2026, 52 });
+    TPruefungSeite pruefung(nullptr);
+    pruefung.SetDokument(dok);
+    pruefung.Anzeigen(dok.Verstoesse());
+    auto *liste = pruefung.findChild<QTreeWidget *>(QStringLiteral("PruefungListe"));
+    QStringList zeilen;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *z = liste->topLevelItem(i);
+        if (z->text(3).startsWith(QStringLiteral("gearbeitet: ")))
+            zeilen << z->text(0) + QStringLiteral(" | ") + z->text(1) + QStringLiteral(" | ")
+                    + z->text(2) + QStringLiteral(" | ") + z->text(3);
+    }
+    EXPECT_EQ(zeilen,
+        QStringList { QStringLiteral("Dienstag | Albers, Eva (1) | Ruhezeit | gearbeitet: Ruhezeit 8 "
+                                     "Std. (Mo→Di)") });
+    pruefung.Loesen();
 }
 
 } // namespace
