@@ -11,9 +11,12 @@
 #include "uGehalteneWoche.h"
 #include "uKommandozeile.h"
 #include "uMAListe.h"
+#include "uNachweisDruck.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uZeitenSeite.h"
+
+#include <QDir>
 
 #include <chrono>
 #include <cstdio>
@@ -28,6 +31,7 @@ namespace
 const char *const ZeitenMonat = "Zeiten/--zeiten eines Monats, 150 Mitarbeiter";
 const char *const SeiteMonat = "Zeiten/Seite Zeiten, Monat eines von 150 Mitarbeitern";
 const char *const SeiteTag = "Zeiten/Seite Zeiten, Tag aller 150 Mitarbeiter";
+const char *const Nachweise150 = "Zeiten/150 Arbeitszeitnachweise als PDF";
 
 // January 2027: KW 53/2026 to KW 4/2027 kept, 40 workplaces whose early
 // and late shift each go to one of 150 employees; every second planned day
@@ -134,6 +138,24 @@ void SeiteZeigen(benchmark::State &state, TZeitenSeite::TAnsicht ansicht)
         fenster.seite.Zeigen(ansicht, TDatum(year(2027) / 1 / 13), 75);
 }
 
+void NachweiseAlsPdf(benchmark::State &state)
+{
+    Januar &januar = JanuarAblage();
+    const QString ordner = QString::fromStdString(januar.verzeichnis.Datei("nachweise"));
+    QDir().mkpath(ordner);
+    TPlanablage ablage(januar.datei, TPlanablage::TModus::NurLesen);
+    std::vector<TNachweisPerson> personen;
+    for (int nr = 1; nr <= 150; ++nr)
+        personen.push_back({ nr, "Nachname" + std::to_string(nr) + ", Vorname" });
+    for (auto _ : state) {
+        // Reading the month and writing every file, as the menu does.
+        const QStringList dateien = NachweiseSchreiben(ordner,
+            Nachweise(ablage, personen, TDatum(year(2027) / 1 / 1)), QDate(2027, 2, 1));
+        if (dateien.size() != 150)
+            state.SkipWithError("not 150 files");
+    }
+}
+
 } // namespace
 
 void ZeitenRegistrieren()
@@ -143,6 +165,7 @@ void ZeitenRegistrieren()
         SeiteMonat, [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Monat); }));
     WandzeitWiederholt(benchmark::RegisterBenchmark(
         SeiteTag, [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Tag); }));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(Nachweise150, NachweiseAlsPdf));
 }
 
 void ZeitenDrucken(const Auswertung &auswertung)
@@ -160,5 +183,6 @@ void ZeitenDrucken(const Auswertung &auswertung)
     zeile("--zeiten, a month, 150 employees", ZeitenMonat, "target under 200 ms");
     zeile("page Zeiten, a month of one of 150", SeiteMonat, "target under 50 ms");
     zeile("page Zeiten, a day of all 150", SeiteTag, "target under 50 ms");
+    zeile("150 monthly records as PDF", Nachweise150, "target under 3 s");
     std::fflush(stdout);
 }

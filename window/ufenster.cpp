@@ -3,6 +3,7 @@
 #include "uArbeitsplaetzeSeite.h"
 #include "uBefehle.h"
 #include "uDialoge.h"
+#include "uNachweisDruck.h"
 #include "uEinsatzplanSeite.h"
 #include "uPersonaldatenSeite.h"
 #include "uPlanDokument.h"
@@ -144,6 +145,8 @@ void TFensterFrm::MenueAufbauen()
     QAction *dienstplanPdf
         = neueAktion(datei, "DienstplanPdf1", QStringLiteral("Dienstplan je Mitarbeiter als PDF…"));
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
+    QAction *nachweis
+        = neueAktion(datei, "NachweisPdf1", QStringLiteral("Arbeitszeitnachweise als PDF…"));
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *beenden = neueAktion(datei, "Beenden1", QStringLiteral("&Beenden"));
 
@@ -191,6 +194,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, uebersichtPdf, &QAction::triggered, &TFensterFrm::UebersichtPdf1Click);
     Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
     Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
+    Verbinde(this, nachweis, &QAction::triggered, &TFensterFrm::NachweisPdf1Click);
     Verbinde(this, beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
     Verbinde(this, Rueckgaengig1, &QAction::triggered, &TFensterFrm::Rueckgaengig1Click);
     Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
@@ -392,6 +396,12 @@ void TFensterFrm::DienstplanPdf1Click()
 void TFensterFrm::Kalender1Click()
 {
     if (const std::optional<QString> status = AlsKalender(this, Blatt(), GewaehlterMitarbeiter()))
+        SetStatus(*status);
+}
+
+void TFensterFrm::NachweisPdf1Click()
+{
+    if (const std::optional<QString> status = NachweiseAlsPdf(this, *Dokument))
         SetStatus(*status);
 }
 

@@ -56,6 +56,7 @@ private:
     void UebersichtDrucken1Click();
     void UebersichtPdf1Click();
     void DienstplanPdf1Click();
+    void NachweisPdf1Click();
     void Kalender1Click();
     // The employee selected in the overview while it is in front, else null
     // (everyone).

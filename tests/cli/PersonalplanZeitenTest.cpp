@@ -8,6 +8,7 @@
 #include "uArbeitszeiten.h"
 #include "uGehalteneWoche.h"
 #include "uKommandozeile.h"
+#include "uNachweis.h"
 #include "uPlanablage.h"
 #include "uStundenkonto.h"
 
@@ -234,6 +235,45 @@ TEST_F(PersonalplanZeiten, StundenkontoUndSaldoFolgenDenGearbeitetenTagen)
             EXPECT_DOUBLE_EQ(Zahl(f[10]), (jeWoche[{ e.nr, e.kw }]));
         }
         EXPECT_TRUE(gefunden);
+    }
+}
+
+TEST_F(PersonalplanZeiten, ArbeitszeitnachweisSummiertDenMonatWieDieTage)
+{
+    Januar();
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+    const std::vector<TNachweis> nachweise
+        = Nachweise(ablage, { { 4, "Meier, Bernd" }, { 17, "Müller, Anna" } }, D(2027, 1, 15));
+    ASSERT_EQ(nachweise.size(), 2u);
+    // By hand: the targets of KW 1 to 4 lie wholly in January (KW 53/2026
+    // keeps none), Anna's KW 3 less its credit of 6,5; worked as in the
+    // hours account, Anna also 6,5 on Saturday 2.1.
+    EXPECT_DOUBLE_EQ(nachweise[0].Soll, 52.0);
+    EXPECT_DOUBLE_EQ(nachweise[0].Gearbeitet, 50.5);
+    EXPECT_DOUBLE_EQ(nachweise[0].Differenz, -1.5);
+    EXPECT_DOUBLE_EQ(nachweise[1].Soll, 73.5);
+    EXPECT_DOUBLE_EQ(nachweise[1].Gearbeitet, 79.0);
+    EXPECT_DOUBLE_EQ(nachweise[1].Differenz, 5.5);
+    // Every day of the month, as --zeiten gives it.
+    std::map<std::pair<std::string, std::string>, std::string> stunden;
+    {
+        const Lauf zeiten = Personalplan({ "--zeiten", "2027-01", "--csv", "--plaene", datei });
+        std::istringstream ein(zeiten.aus);
+        std::string zeile;
+        std::getline(ein, zeile);
+        while (std::getline(ein, zeile)) {
+            const std::vector<std::string> f = Felder(zeile);
+            stunden[{ f[0], f[3] }] = f[11];
+        }
+    }
+    for (const TNachweis &n : nachweise) {
+        ASSERT_EQ(n.Tage.size(), 31u);
+        for (const TZeitZeile &z : n.Tage) {
+            const auto it = stunden.find({ std::to_string(n.PersNr), IsoDatum(z.Tag.Datum) });
+            const std::string erwartet = it == stunden.end() ? "" : it->second;
+            EXPECT_DOUBLE_EQ(z.Tag.Minuten() / 60.0, Zahl(erwartet))
+                << n.PersNr << ' ' << IsoDatum(z.Tag.Datum);
+        }
     }
 }
 

@@ -167,7 +167,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
         QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
                                      "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
                                      "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
-                                     "als PDF…|Als Kalender exportieren…|-|&Beenden"),
+                                     "als PDF…|Als Kalender exportieren…|Arbeitszeitnachweise "
+                                     "als PDF…|-|&Beenden"),
             QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
                            "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…"),
             QStringLiteral(

@@ -8,11 +8,13 @@
 #include "uArbeitszeiten.h"
 #include "uKalenderwoche.h"
 #include "uPlanDokument.h"
+#include "uNachweisDruck.h"
 #include "uPlanablage.h"
 #include "uPruefungSeite.h"
 #include "uZeitenSeite.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -166,6 +168,27 @@ TEST_F(ZeitenSeiteTest, TagAllerUndMonatEinesMitarbeitersInEinemSchrittBestaetig
     EXPECT_EQ(status, QStringLiteral("5 Tage bestätigt"));
     EXPECT_EQ(Warnung(), QString());
     EXPECT_EQ(Zelle(21, Quelle), QStringLiteral("bestätigt"));
+}
+
+TEST_F(ZeitenSeiteTest, ArbeitszeitnachweisJeMitarbeiterEineSeiteInDenOrdner)
+{
+    QDir(verzeichnis.Pfad()).mkdir(QStringLiteral("nachweise"));
+    const QString ordner = QString::fromStdString(verzeichnis.Datei("nachweise"));
+    dialoge.WaehleDatei(ordner);
+    dok.WocheOeffnen({ 2026, 52 });
+    const std::optional<QString> status = NachweiseAlsPdf(nullptr, dok);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status,
+        QStringLiteral("3 Arbeitszeitnachweise für Dezember 2026 in ") + ordner
+            + QStringLiteral(" geschrieben"));
+    const QStringList dateien = QDir(ordner).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(dateien,
+        (QStringList { QStringLiteral("arbeitszeitnachweis-2026-12-1.pdf"),
+            QStringLiteral("arbeitszeitnachweis-2026-12-2.pdf"),
+            QStringLiteral("arbeitszeitnachweis-2026-12-3.pdf") }));
+    for (const QString &datei : dateien)
+        EXPECT_EQ(PdfSeitenzahl(DateiLesen(QDir(ordner).filePath(datei).toStdString())), 1)
+            << datei.toStdString();
 }
 
 TEST_F(ZeitenSeiteTest, PruefungNenntWasDerGearbeiteteTagBrachUndDerPlanNicht)
