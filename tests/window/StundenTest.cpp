@@ -103,13 +103,13 @@ TEST_F(StundenTest, ZeigtSollIstUndDifferenzMitIhrerFarbe)
     StundenZeigen();
 
     auto *t = Tabelle();
-    ASSERT_EQ(t->columnCount(), 10);
+    ASSERT_EQ(t->columnCount(), 11);
     QStringList koepfe;
     for (int s = 0; s < t->columnCount(); ++s)
         koepfe << t->horizontalHeaderItem(s)->text();
     EXPECT_EQ(koepfe,
         QStringList({ "Name", "Personalnummer", "Soll", "Gutschrift", "Soll der Woche", "Geplant",
-            "davon Feiertag", "Differenz", "Saldo", "Abwesend" }));
+            "davon Feiertag", "Differenz", "Saldo", "Gearbeitet", "Abwesend" }));
     EXPECT_EQ(Inhalt(), erwartet);
     EXPECT_TRUE(dialoge.Gezeigt().empty());
 }

@@ -11,6 +11,7 @@
 #include "uNachweisDruck.h"
 #include "uPlanablage.h"
 #include "uPruefungSeite.h"
+#include "uStundenSeite.h"
 #include "uZeitenSeite.h"
 
 #include <QApplication>
@@ -58,10 +59,10 @@ protected:
                 woche.Arbeitsplaetze.push_back(platz);
                 for (int tag : tage)
                     for (int b = 1; b <= 13; ++b)
-                        woche.Setze(tag, 0, b, { 1, "Eins", "Eva" }, false);
+                        woche.Setze(tag, 0, b, { 1, "Albers", "Eva" }, false);
                 if (kw.Nr == 52)
                     for (int b = 14; b <= 26; ++b)
-                        woche.Setze(1, 0, b, { 2, "Zwei", "Eva" }, false);
+                        woche.Setze(1, 0, b, { 2, "Brandt", "Eva" }, false);
                 ablage.SpeichereWoche(woche);
             }
         }
@@ -189,6 +190,26 @@ TEST_F(ZeitenSeiteTest, ArbeitszeitnachweisJeMitarbeiterEineSeiteInDenOrdner)
     for (const QString &datei : dateien)
         EXPECT_EQ(PdfSeitenzahl(DateiLesen(QDir(ordner).filePath(datei).toStdString())), 1)
             << datei.toStdString();
+}
+
+TEST_F(ZeitenSeiteTest, StundenZeigenGeplantGearbeitetUndDieDifferenzDaraus)
+{
+    dok.WocheOeffnen({ 2026, 52 });
+    TStundenSeite stunden(nullptr);
+    stunden.SetDokument(dok);
+    auto zeile = [&] {
+        stunden.StundenAnzeigen();
+        auto *t = stunden.findChild<QTableWidget *>(QStringLiteral("StundenGrid"));
+        // Geplant, Differenz, Gearbeitet of Eva (1), the first row.
+        return QStringList { t->item(0, 5)->text(), t->item(0, 7)->text(), t->item(0, 9)->text() };
+    };
+    // 4 x 6,5 planned against 40 less two closed days of six: 26,67.
+    EXPECT_EQ(zeile(), (QStringList { "26", "-0,67", "26" }));
+    // Monday 7:45–16:00 less 45 minutes: 7,5 instead of 6,5.
+    TArbeitszeiten(*dok.GetPlanablage())
+        .Halten({ { 1, D(2026, 12, 21), TZeitQuelle::Erfasst, { { 465, 960 } }, 45, "" } });
+    EXPECT_EQ(zeile(), (QStringList { "26", "+0,33", "27" }));
+    stunden.Loesen();
 }
 
 TEST_F(ZeitenSeiteTest, PruefungNenntWasDerGearbeiteteTagBrachUndDerPlanNicht)
