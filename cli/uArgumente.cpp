@@ -160,10 +160,14 @@ std::optional<TAuftrag> Lesen(
         } else if (option) {
             std::string wert;
             bool gut = true;
+            std::vector<std::string> weitere;
             if (option->mitWert) {
-                gut = i + 1 < argumente.size();
-                if (gut)
+                gut = i + 1 + option->weitereWerte < argumente.size();
+                if (gut) {
                     wert = argumente[++i];
+                    for (std::size_t k = 0; k < option->weitereWerte; ++k)
+                        weitere.push_back(argumente[++i]);
+                }
             }
             if (gut && option->setzen)
                 gut = option->setzen(auftrag, wert);
@@ -171,7 +175,9 @@ std::optional<TAuftrag> Lesen(
                 fehler << "personalplan: " << option->meldung << '\n' << aufruf;
                 return std::nullopt;
             }
-            auftrag.gegeben[option->namen.front()].push_back(wert);
+            std::vector<std::string> &werte = auftrag.gegeben[option->namen.front()];
+            werte.push_back(wert);
+            werte.insert(werte.end(), weitere.begin(), weitere.end());
         } else if (mitOptionen && argument.size() > 1 && argument.front() == '-') {
             fehler << "personalplan: Unbekannte Option " << argument << '\n' << aufruf;
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "uBefehl.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ struct TOption {
     // Takes the value ("" for a switch) into the command line; false when
     // the value is bad. Empty: the option is only in TAuftrag::gegeben.
     std::function<bool(TAuftrag &, const std::string &)> setzen;
+    // Values that follow the first one ("--feiertag-hinzu 24.12. NAME"),
+    // filed after it in TAuftrag::gegeben and not given to setzen.
+    std::size_t weitereWerte = 0;
 };
 
 // A switch that sets one flag of the command line.

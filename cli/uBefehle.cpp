@@ -2,9 +2,11 @@
 
 #include "uAbwesenheitenBefehl.h"
 #include "uAbwesenheitenEinlesenBefehl.h"
+#include "uFeiertagBearbeitenBefehl.h"
 #include "uFeiertageBefehl.h"
 #include "uGehalteneWocheBefehl.h"
 #include "uLandSetzenBefehl.h"
+#include "uMitarbeiterBefehl.h"
 #include "uPlanenBefehl.h"
 #include "uStundenBefehl.h"
 #include "uWocheHaltenBefehl.h"
@@ -17,6 +19,8 @@ TBefehlsliste NeueBefehlsliste()
 {
     TBefehlsliste befehle;
     befehle.push_back(std::make_unique<TFeiertageBefehl>());
+    befehle.push_back(std::make_unique<TFeiertagBearbeitenBefehl>());
+    befehle.push_back(std::make_unique<TMitarbeiterBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenBefehl>());
     befehle.push_back(std::make_unique<TStundenBefehl>());

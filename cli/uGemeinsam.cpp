@@ -7,6 +7,7 @@
 #include "uTagesplan.h"
 #include "uWochenabbild.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -50,6 +51,25 @@ std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag)
     auto ablage = std::make_unique<TPlanablage>(Plandatei(auftrag));
     ablage->PruefeSchreibbar();
     return ablage;
+}
+
+std::string NurMit(const TAuftrag &auftrag, const std::string &befehl,
+    const std::vector<std::string> &eigene, const std::vector<std::string> &erlaubt)
+{
+    auto in = [](const std::vector<std::string> &liste, const std::string &option) {
+        return std::find(liste.begin(), liste.end(), option) != liste.end();
+    };
+    for (const auto &eintrag : auftrag.gegeben) {
+        if (in(eigene, eintrag.first) || in(erlaubt, eintrag.first))
+            continue;
+        if (erlaubt.empty())
+            return befehl + " geht nicht mit anderen Optionen";
+        std::string mit;
+        for (std::size_t i = 0; i < erlaubt.size(); ++i)
+            mit += (i == 0 ? "" : i + 1 == erlaubt.size() ? " und " : ", ") + erlaubt[i];
+        return befehl + " geht nur mit " + mit;
+    }
+    return {};
 }
 
 void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage)

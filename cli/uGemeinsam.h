@@ -37,6 +37,13 @@ bool PlandateiDa(const std::string &datei, std::ostream &fehler);
 // another handle) holds it.
 std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag);
 
+// Empty when every option given is one of the command's own or of
+// `erlaubt`; else the message that `befehl` goes only with those
+// ("--mitarbeiter-ausgeben geht nur mit --csv"; "geht nicht mit anderen
+// Optionen" where there are none).
+std::string NurMit(const TAuftrag &auftrag, const std::string &befehl,
+    const std::vector<std::string> &eigene, const std::vector<std::string> &erlaubt);
+
 // Sets the state when --land is given (not with --feiertage, where it
 // only chooses the list).
 void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage);

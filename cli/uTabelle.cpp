@@ -39,51 +39,10 @@ std::string Tabelle(const std::vector<TZeile> &zeilen, const std::vector<bool> &
     return ausgabe;
 }
 
-std::string CsvFeld(const std::string &text)
-{
-    if (text.find_first_of(";\"\n") == std::string::npos)
-        return text;
-    std::string feld = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            feld += '"';
-        feld += c;
-    }
-    return feld + '"';
-}
-
 std::string CsvZeile(const TZeile &felder)
 {
     std::string zeile;
     for (std::size_t i = 0; i < felder.size(); ++i)
         zeile += (i ? ";" : "") + CsvFeld(felder[i]);
     return zeile + '\n';
-}
-
-std::optional<std::vector<std::string>> CsvFelder(const std::string &zeile)
-{
-    std::vector<std::string> felder(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        const char c = zeile[i];
-        if (zitat) {
-            if (c == '"' && i + 1 < zeile.size() && zeile[i + 1] == '"') {
-                felder.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                zitat = false;
-            } else {
-                felder.back() += c;
-            }
-        } else if (c == '"' && felder.back().empty()) {
-            zitat = true;
-        } else if (c == ';') {
-            felder.emplace_back();
-        } else {
-            felder.back() += c;
-        }
-    }
-    if (zitat)
-        return std::nullopt;
-    return felder;
 }

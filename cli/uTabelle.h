@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "uCsv.h"
+
 #include <string>
 #include <vector>
 
@@ -12,11 +13,7 @@ using TZeile = std::vector<std::string>;
 // blanks at a line's end. A heading is just the first row.
 std::string Tabelle(const std::vector<TZeile> &zeilen, const std::vector<bool> &links);
 
-// A CSV field, in double quotes (doubled inside) when it holds ';', '"'
-// or a line end.
-std::string CsvFeld(const std::string &text);
+// CSV fields are quoted by CsvFeld() of the staff library, the one place
+// for CSV.
 // The fields as one CSV line, separated by ';', with its line end.
 std::string CsvZeile(const TZeile &felder);
-// The fields of a CSV line separated by ';', a field in double quotes may
-// hold ';' and doubled quotes. Nothing when a quote is not closed.
-std::optional<std::vector<std::string>> CsvFelder(const std::string &zeile);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uBetriebsfeiertage.h"
 #include "uKalenderwoche.h"
 
 #include <array>
@@ -8,13 +9,19 @@
 #include <string_view>
 
 class TPlanablage;
+class TSqlDatenbank;
 class TWoche;
 
 // How one day of a planned week stands.
 struct TTagesLage {
     TDatum Datum;
-    // The public holiday of the operation's state, empty on a working day.
+    // The public holiday of the operation's state, a local holiday it keeps
+    // or one of its own closed days; empty on a working day.
     std::string Feiertag;
+    // The name is one of the operation's own closed days, no public
+    // holiday: it closes and credits as one, but hours on it are no
+    // holiday hours.
+    bool Betrieblich = false;
     // What the user set for the date: closed (true), opened (false), or
     // nothing (the holiday decides).
     std::optional<bool> Festlegung;
@@ -45,16 +52,33 @@ public:
     // error.
     void SetzeLand(std::string_view land);
 
+    // The state, the local holidays chosen (only those of the state count)
+    // and the own closed days, by date.
+    TBetrieb Betrieb();
+    // All of it at once, in one transaction: what the dialog "Betrieb"
+    // sets. Unknown local keys, a state not among the sixteen and an own day
+    // EigenenTagLesen() would not give are range errors.
+    void SetzeBetrieb(const TBetrieb &betrieb);
+    // Adds an own closed day, or renames the one with the same start
+    // (Kennung()).
+    void EigenenTagSetzen(const TEigenerFeiertag &tag);
+    // Removes the own day that starts as kennung does (its Tag, Monat and
+    // Jahr); false when there is none.
+    bool EigenenTagEntfernen(const TEigenerFeiertag &kennung);
+
     std::optional<bool> Festlegung(TDatum datum);
     // Closes (true) or opens (false) the date, or (std::nullopt) drops what
     // was set, so undo can put back what was there.
     void SetzeFestlegung(TDatum datum, std::optional<bool> geschlossen);
 
-    // The six days of the week with their holiday, what the user set and
-    // whether they are closed. Dates outside 1990..2100 have no holidays.
+    // The six days of the week with their holiday (the state's, a local or
+    // an own one), what the user set and whether they are closed. Dates
+    // outside 1990..2100 have no holidays.
     TWochenLage Woche(TKalenderwoche woche);
 
 private:
+    void EigeneSchreiben(TSqlDatenbank &db, const TEigenerFeiertag &tag);
+
     TPlanablage &Ablage;
 };
 

@@ -91,13 +91,30 @@ CREATE TABLE wochen_soll (
 ) WITHOUT ROWID;
 )";
 
-// Version 3: what was worked. A stored day (confirmed or entered) is one
+// Version 3: the operation's own closed days and the local holidays it
+// keeps. An own day is one date every year (jahr 0) or a dated day or
+// stretch (bis its last day); the local holidays by this program's keys.
+constexpr const char *SchemaV3 = R"(
+CREATE TABLE eigener_feiertag (
+  jahr INTEGER NOT NULL CHECK (jahr = 0 OR jahr BETWEEN 1990 AND 2100),
+  monat INTEGER NOT NULL CHECK (monat BETWEEN 1 AND 12),
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 31),
+  bis TEXT CHECK (bis IS NULL OR jahr <> 0),
+  name TEXT NOT NULL,
+  PRIMARY KEY (jahr, monat, tag)
+) WITHOUT ROWID;
+CREATE TABLE oertlicher_feiertag (
+  schluessel TEXT PRIMARY KEY
+) WITHOUT ROWID;
+)";
+
+// Version 4: what was worked. A stored day (confirmed or entered) is one
 // row; its stretches are "beginn-ende" in minutes, comma-separated
 // ("465-720,750-960"), so that a day and its log row are one value each.
 // The log is written by the file's own triggers, so no write path can
 // leave it out, and refuses to be changed; days of the last two years
 // cannot be deleted.
-constexpr const char *SchemaV3 = R"(
+constexpr const char *SchemaV4 = R"(
 CREATE TABLE zeit_tag (
   persnr INTEGER NOT NULL,
   datum TEXT NOT NULL,
@@ -167,11 +184,16 @@ SELECT (SELECT count(*) FROM belegung
      + (SELECT count(*) FROM abwesenheit WHERE NOT (von <= bis) OR NOT (art BETWEEN 0 AND 3))
 )",
     "SELECT count(*) FROM tag_festlegung WHERE NOT (geschlossen IN (0, 1))",
+    R"(
+SELECT count(*) FROM eigener_feiertag
+WHERE NOT (jahr = 0 OR jahr BETWEEN 1990 AND 2100) OR NOT (monat BETWEEN 1 AND 12)
+   OR NOT (tag BETWEEN 1 AND 31) OR NOT (bis IS NULL OR jahr <> 0)
+)",
     "SELECT count(*) FROM zeit_tag WHERE NOT (quelle IN (1, 2)) OR NOT (pause BETWEEN 0 AND 1440)",
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

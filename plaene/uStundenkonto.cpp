@@ -267,12 +267,14 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     // Both queries see the same state.
     TSqlTransaktion lesen(db, false);
 
-    // Days of the week that are public holidays of the state set now.
+    // Days of the week that are public holidays of the state set now (the
+    // operation's own closed days are none).
     const TWochenLage lage = TBetriebskalender(Ablage).Woche(woche);
     std::array<bool, 7> feiertag {};
-    for (int tag = 1; tag <= 6; ++tag)
-        feiertag[static_cast<std::size_t>(tag)]
-            = !lage[static_cast<std::size_t>(tag - 1)].Feiertag.empty();
+    for (int tag = 1; tag <= 6; ++tag) {
+        const TTagesLage &l = lage[static_cast<std::size_t>(tag - 1)];
+        feiertag[static_cast<std::size_t>(tag)] = !l.Feiertag.empty() && !l.Betrieblich;
+    }
 
     // The staffed blocks of the year up to the week, per week and person
     // (and per person on the week's holidays), read in one pass without

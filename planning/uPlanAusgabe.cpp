@@ -1,26 +1,13 @@
 #include "uPlanAusgabe.h"
 
 #include "uAnsiUtf8.h"
+#include "uCsv.h"
 #include "uPlanBearbeiten.h"
 
 #include <algorithm>
 
 namespace
 {
-
-std::string CsvFeld(std::string_view text)
-{
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string feld = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            feld += '"';
-        feld += c;
-    }
-    feld += '"';
-    return feld;
-}
 
 // Characters, not bytes: every UTF-8 sequence has one lead byte.
 std::size_t Breite(std::string_view utf8)

@@ -1,11 +1,11 @@
 #include "uAbwesenheitenEinlesenBefehl.h"
 
 #include "uArgumente.h"
+#include "uCsv.h"
 #include "uFehler.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
 #include "uStundenkonto.h"
-#include "uTabelle.h"
 
 #include <algorithm>
 #include <cctype>

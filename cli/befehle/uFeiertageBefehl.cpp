@@ -29,15 +29,16 @@ bool TFeiertageBefehl::Gewaehlt(const TAuftrag &auftrag) const
 
 int TFeiertageBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::ostream &) const
 {
-    std::string land;
-    if (auftrag.land) {
-        land = *auftrag.land;
-    } else if (Vorhanden(Plandatei(auftrag))) {
+    // The plan file's local holidays and own closed days join the state's.
+    TBetrieb betrieb;
+    if (Vorhanden(Plandatei(auftrag))) {
         TPlanablage ablage(Plandatei(auftrag), TPlanablage::TModus::NurLesen);
-        land = TBetriebskalender(ablage).Land();
+        betrieb = TBetriebskalender(ablage).Betrieb();
     }
+    if (auftrag.land)
+        betrieb.Land = *auftrag.land;
     std::vector<TZeile> zeilen;
-    for (const TFeiertag &f : Feiertage(*auftrag.feiertage, land)) {
+    for (const TBetriebsFeiertag &f : BetriebsFeiertage(*auftrag.feiertage, betrieb)) {
         if (auftrag.csv)
             aus << CsvZeile({ IsoDatum(f.Datum), f.Name });
         else

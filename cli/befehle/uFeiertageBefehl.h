@@ -2,7 +2,8 @@
 
 #include "uBefehl.h"
 
-// --feiertage JAHR [--land XX] [--csv]: the year's holidays, of the state given or set.
+// --feiertage JAHR [--land XX] [--csv]: the year's holidays, of the state given or set, with
+// the local holidays and own closed days kept in the plan file.
 class TFeiertageBefehl : public TBefehl
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "uArbeitszeiten.h"
 #include "uArgumente.h"
+#include "uCsv.h"
 #include "uFehler.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
@@ -9,7 +10,6 @@
 #include "uTabelle.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -22,7 +22,7 @@ constexpr const char *ZeitenKopf = "Personalnummer;Datum;Beginn;Ende;Pause in Mi
 // Reads the rows, several per day allowed: one day "erfasst" per number
 // and date with its stretches, the breaks added up and the remarks joined.
 // Nothing when any row is faulty; each is named on fehler.
-std::optional<std::vector<TZeitTag>> ZeitenLesen(std::istream &ein, const std::string &name,
+std::optional<std::vector<TZeitTag>> ZeitenLesen(const std::string &text, const std::string &name,
     const std::vector<std::int32_t> *nummern, std::ostream &fehler)
 {
     struct TZeile {
@@ -37,12 +37,9 @@ std::optional<std::vector<TZeitTag>> ZeitenLesen(std::istream &ein, const std::s
         fehler << "personalplan: " << name << ", Zeile " << nr << ": " << grund << '\n';
         ++fehlerhaft;
     };
-    std::string zeile;
-    for (int nr = 1; std::getline(ein, zeile); ++nr) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        if (nr == 1 && zeile.rfind("\xEF\xBB\xBF", 0) == 0)
-            zeile.erase(0, 3);
+    const std::vector<std::string> zeilen = CsvZeilen(text);
+    for (int nr = 1; nr <= static_cast<int>(zeilen.size()); ++nr) {
+        const std::string &zeile = zeilen[static_cast<std::size_t>(nr - 1)];
         if (zeile.empty() || (nr == 1 && zeile.rfind(ZeitenKopf, 0) == 0))
             continue;
         const auto felder = CsvFelder(zeile);
@@ -155,9 +152,8 @@ int TZeitenEinlesenBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     const std::string &datei = auftrag.Werte("--zeiten-einlesen").front();
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein)
-        throw EDateiFehler::NichtGeoeffnet(datei);
+    // UTF-8 or, as spreadsheets save it, Windows-1252.
+    const std::string text = CsvText(CsvDateiLesen(datei));
     // The staff file, when there is one, names the numbers that exist.
     std::vector<std::int32_t> nummern;
     const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);
@@ -168,7 +164,7 @@ int TZeitenEinlesenBefehl::Ausfuehren(
             if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
                 nummern.push_back(m->GetPersNr());
     }
-    const auto tage = ZeitenLesen(ein, datei, mitListe ? &nummern : nullptr, fehler);
+    const auto tage = ZeitenLesen(text, datei, mitListe ? &nummern : nullptr, fehler);
     if (!tage)
         return Fehler;
     const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);

@@ -122,7 +122,8 @@ TEST_F(PlaeneTest, AlteDateiWirdUmgestelltUndBehaeltIhreWochen)
         ablage.SpeichereWoche(LeereWoche(KW52));
         // Back to the first version's schema.
         ablage.Datenbank().Ausfuehren("DROP TABLE einstellung; DROP TABLE tag_festlegung; "
-                                      "DROP TABLE wochen_soll; DROP TABLE zeit_protokoll; "
+                                      "DROP TABLE wochen_soll; DROP TABLE eigener_feiertag; "
+                                      "DROP TABLE oertlicher_feiertag; DROP TABLE zeit_protokoll; "
                                       "DROP TABLE zeit_tag; PRAGMA user_version = 1");
     }
     TPlanablage ablage(datei);
@@ -391,4 +392,102 @@ TEST_F(PlaeneTest, AusgleichenNimmtDenSaldoDerWochenDavor)
         EXPECT_DOUBLE_EQ(saldo(bernd), fall.bernd);
         EXPECT_DOUBLE_EQ(saldo(neu), 0.0);
     }
+}
+
+// Chosen once, the local holiday and the own yearly day close their dates in
+// every later year and credit the week's target as a holiday does.
+TEST_F(PlaeneTest, OertlicheUndEigeneFeiertageSchliessenJedesJahrUndWerdenGutgeschrieben)
+{
+    {
+        TPlanablage ablage(datei);
+        TBetriebskalender(ablage).SetzeBetrieb(
+            { "BY", { "BY-MH" }, { *EigenenTagLesen("24.12.", "Heiligabend").Tag } });
+    }
+    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
+    TBetriebskalender kalender(ablage);
+    EXPECT_EQ(kalender.Betrieb(),
+        (TBetrieb { "BY", { "BY-MH" }, { *EigenenTagLesen("24.12.", "Heiligabend").Tag } }));
+
+    Belegschaft belegschaft;
+    // 36 hours on six days: 6 hours a day.
+    TMitarbeiter &m = belegschaft.Neu("Huber", "Resi", 3);
+    m.SetSollstunden(36.0);
+    struct TFall {
+        TDatum datum;
+        const char *name;
+    };
+    // Weekdays only: 15.08. of 2027 and 2032, 24.12. of 2028 are Sundays.
+    for (const TFall &fall : { TFall { Datum(2026, 8, 15), "Mariä Himmelfahrt" },
+             TFall { Datum(2028, 8, 15), "Mariä Himmelfahrt" },
+             TFall { Datum(2035, 8, 15), "Mariä Himmelfahrt" },
+             TFall { Datum(2026, 12, 24), "Heiligabend" },
+             TFall { Datum(2027, 12, 24), "Heiligabend" },
+             TFall { Datum(2029, 12, 24), "Heiligabend" } }) {
+        const TKalenderwoche kw = KalenderwocheVon(fall.datum);
+        const int tag = static_cast<int>(weekday { sys_days { fall.datum } }.iso_encoding());
+        const TTagesLage lage = kalender.Woche(kw)[static_cast<std::size_t>(tag - 1)];
+        EXPECT_EQ(lage.Feiertag, fall.name) << IsoDatum(fall.datum);
+        EXPECT_TRUE(lage.Geschlossen) << IsoDatum(fall.datum);
+        EXPECT_EQ(lage.Betrieblich, std::string(fall.name) == "Heiligabend");
+
+        const std::unique_ptr<TWoche> woche = ErzeugeStandardWoche();
+        KalenderwocheEinrichten(*woche, ablage, kw);
+        EXPECT_TRUE(woche->IstGeschlossen(tag)) << IsoDatum(fall.datum);
+        // Christmas weeks hold the state's holidays as well: one 6-hour
+        // share for each closed day of the week.
+        int geschlossen = 0;
+        for (int t = 1; t <= 6; ++t)
+            geschlossen += woche->IstGeschlossen(t);
+        EXPECT_NEAR(woche->WochenSoll(m).Gutschrift, 6.0 * geschlossen, 1e-9);
+        EXPECT_NEAR(woche->WochenSoll(m).WochenSoll(), 36.0 - 6.0 * geschlossen, 1e-9);
+    }
+    // 24.12.2026 is a Thursday, 25. and 26. follow: three closed days.
+    const std::unique_ptr<TWoche> weihnachten = ErzeugeStandardWoche();
+    KalenderwocheEinrichten(*weihnachten, ablage, KW52);
+    EXPECT_NEAR(weihnachten->WochenSoll(m).WochenSoll(), 18.0, 1e-9);
+    // A week without any (8. to 13.3.2027): the whole target.
+    const std::unique_ptr<TWoche> maerz = ErzeugeStandardWoche();
+    KalenderwocheEinrichten(*maerz, ablage, { 2027, 10 });
+    EXPECT_NEAR(maerz->WochenSoll(m).WochenSoll(), 36.0, 1e-9);
+}
+
+TEST_F(PlaeneTest, EigeneTageWerdenEinzelnGesetztUndEntferntUndFremdeZeilenAbgelehnt)
+{
+    TPlanablage ablage(datei);
+    TBetriebskalender kalender(ablage);
+    kalender.EigenenTagSetzen(*EigenenTagLesen("03.08.2027-14.08.2027", "Betriebsferien").Tag);
+    kalender.EigenenTagSetzen(*EigenenTagLesen("31.12.", "Silvester").Tag);
+    // The same start renames.
+    kalender.EigenenTagSetzen(*EigenenTagLesen("31.12.", "Jahresende").Tag);
+    ASSERT_EQ(kalender.Betrieb().Eigene.size(), 2u);
+    EXPECT_EQ(kalender.Betrieb().Eigene[0].Name, "Jahresende");
+    EXPECT_EQ(kalender.Betrieb().Eigene[1].DatumsText(), "03.08.–14.08.2027");
+    // KW 32/2027: Monday 9.8. to Saturday 14.8., all in the stretch.
+    EXPECT_EQ(Geschlossen(kalender.Woche({ 2027, 32 })),
+        (std::vector<bool> { true, true, true, true, true, true }));
+
+    // A dated start is not the yearly one, nor the other way round.
+    EXPECT_FALSE(kalender.EigenenTagEntfernen(*KennungLesen("31.12.2027")));
+    EXPECT_FALSE(kalender.EigenenTagEntfernen(*KennungLesen("03.08.")));
+    EXPECT_TRUE(kalender.EigenenTagEntfernen(*KennungLesen("03.08.2027")));
+    EXPECT_EQ(Geschlossen(kalender.Woche({ 2027, 32 })),
+        (std::vector<bool> { false, false, false, false, false, false }));
+    EXPECT_EQ(kalender.Betrieb().Eigene.size(), 1u);
+
+    // Nor is one written that could not be read back.
+    TEigenerFeiertag eintaegig = *EigenenTagLesen("05.05.2027", "X").Tag;
+    eintaegig.Bis = Datum(2027, 5, 5);
+    EXPECT_THROW(kalender.EigenenTagSetzen(eintaegig), EBereichsfehler);
+    TEigenerFeiertag ohneName = *EigenenTagLesen("06.05.", "X").Tag;
+    ohneName.Name.clear();
+    EXPECT_THROW(kalender.SetzeBetrieb({ "", {}, { ohneName } }), EBereichsfehler);
+    EXPECT_EQ(kalender.Betrieb().Eigene.size(), 1u);
+
+    // A row no save of this program writes is a damaged file.
+    ablage.Datenbank().Ausfuehren(
+        "INSERT INTO eigener_feiertag (jahr, monat, tag, name) VALUES (2027, 2, 30, 'X')");
+    EXPECT_THROW(kalender.Betrieb(), EPlandateiFehler);
+    ablage.Datenbank().Ausfuehren("DELETE FROM eigener_feiertag WHERE monat = 2");
+    ablage.Datenbank().Ausfuehren("INSERT INTO oertlicher_feiertag VALUES ('XX-YY')");
+    EXPECT_THROW(kalender.Woche(KW52), EPlandateiFehler);
 }

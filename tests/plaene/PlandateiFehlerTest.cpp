@@ -58,7 +58,7 @@ std::set<std::string> Inhalt(const fs::path &verzeichnis)
 struct Fall {
     const char *name;
     void (*machen)(const std::string &datei);
-    std::string grund;
+    const char *grund;
 };
 
 void PrintTo(const Fall &fall, std::ostream *os)
@@ -92,6 +92,17 @@ TEST_P(UnlesbarePlandatei, WirdAbgelehntUndBleibtUnberuehrt)
 }
 
 const char *const Beschaedigt = "die Datei ist beschädigt oder unvollständig";
+
+// The version this program writes, and the messages that name it.
+const std::string Version = std::to_string(TPlanablage::SchemaVersion);
+const std::string NeuereVersion = "sie stammt von einer neueren Programmversion (Version "
+    + std::to_string(TPlanablage::SchemaVersion + 1) + ", dieses Programm kennt " + Version + ")";
+const std::string MinusEins
+    = "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses Programm kennt "
+    + Version + ")";
+const std::string Kleinste = "sie hat eine Version, die dieses Programm nicht kennt (Version "
+                             "-2147483648, dieses Programm kennt "
+    + Version + ")";
 
 INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
     ::testing::Values(Fall { "Text",
@@ -138,25 +149,19 @@ INSTANTIATE_TEST_SUITE_P(Plandatei, UnlesbarePlandatei,
                     .Ausfuehren(
                         "PRAGMA user_version = " + std::to_string(TPlanablage::SchemaVersion + 1));
             },
-            "sie stammt von einer neueren Programmversion (Version "
-                + std::to_string(TPlanablage::SchemaVersion + 1) + ", dieses Programm kennt "
-                + std::to_string(TPlanablage::SchemaVersion) + ")" },
+            NeuereVersion.c_str() },
         Fall { "Negative Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -1");
             },
-            "sie hat eine Version, die dieses Programm nicht kennt (Version -1, dieses "
-            "Programm kennt "
-                + std::to_string(TPlanablage::SchemaVersion) + ")" },
+            MinusEins.c_str() },
         Fall { "Kleinste Version",
             [](const std::string &datei) {
                 GutePlandatei(datei);
                 TSqlDatenbank(datei, false, false).Ausfuehren("PRAGMA user_version = -2147483648");
             },
-            "sie hat eine Version, die dieses Programm nicht kennt (Version -2147483648, dieses "
-            "Programm kennt "
-                + std::to_string(TPlanablage::SchemaVersion) + ")" },
+            Kleinste.c_str() },
         // A row that breaks a CHECK: the reading and the editing path agree.
         Fall { "Abwesenheit der Art 7",
             [](const std::string &datei) {
@@ -198,8 +203,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
 {
     {
         TPlanablage ablage(datei);
-        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
-            std::to_string(TPlanablage::SchemaVersion));
+        EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Version);
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA journal_mode"), "delete");
         // 2 = FULL.
         EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA synchronous"), "2");
@@ -215,8 +219,7 @@ TEST_F(PlaeneTest, NeueDateiBekommtSchemaUndVersion)
     EXPECT_EQ(DateiLesen(datei), "");
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(LeereWoche(KW52));
-    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),
-            std::to_string(TPlanablage::SchemaVersion));
+    EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"), Version);
     EXPECT_EQ(ablage.GehalteneWochen(2026).size(), 1u);
 }
 

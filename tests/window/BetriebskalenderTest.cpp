@@ -9,9 +9,13 @@
 #include "uPlanablage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -263,4 +267,101 @@ TEST_F(BetriebskalenderTest, TheStateIsChosenInTheDialogAndKeptInThePlanFile)
     EXPECT_EQ(hinweis, QStringLiteral("Es gelten die Feiertage von Bayern"));
     TPlanablage ablage(Plandatei(), TPlanablage::TModus::NurLesen);
     EXPECT_EQ(TBetriebskalender(ablage).Land(), "");
+}
+
+TEST_F(BetriebskalenderTest, TheDialogKeepsTheStatesLocalHolidaysAndTheOwnClosedDays)
+{
+    Vielseitige(10);
+    Starten();
+    SeiteZeigen(Element<QWidget>("StringGrid1"));
+    ASSERT_EQ(Tage()[3], QStringLiteral("Donnerstag, 24.12."));
+
+    QStringList sachsen;
+    QStringList bayern;
+    QString fehler;
+    QStringList liste;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *auswahl = dialog->findChild<QComboBox *>(QStringLiteral("LandCombo"));
+        auto boxen = [dialog] {
+            QStringList namen;
+            for (const QCheckBox *box : dialog->findChildren<QCheckBox *>())
+                namen << box->objectName() + u'=' + box->text();
+            namen.sort();
+            return namen;
+        };
+        auswahl->setCurrentIndex(auswahl->findText(QStringLiteral("Sachsen")));
+        sachsen = boxen();
+        auswahl->setCurrentIndex(auswahl->findText(QStringLiteral("Bayern")));
+        bayern = boxen();
+        dialog->findChild<QCheckBox *>(QStringLiteral("Oertlich_BY-MH"))->setChecked(true);
+
+        auto *datum = dialog->findChild<QLineEdit *>(QStringLiteral("EigenDatumEdt"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("EigenNameEdt"));
+        auto *hinzu = dialog->findChild<QPushButton *>(QStringLiteral("EigenHinzuBtn"));
+        datum->setText(QStringLiteral("24.12"));
+        name->setText(QStringLiteral("Heiligabend"));
+        hinzu->click();
+        fehler = dialog->findChild<QLabel *>(QStringLiteral("EigenMeldung"))->text();
+        datum->setText(QStringLiteral("24.12."));
+        hinzu->click();
+        auto *eintraege = dialog->findChild<QListWidget *>(QStringLiteral("EigeneListe"));
+        for (int i = 0; i < eintraege->count(); ++i)
+            liste << eintraege->item(i)->text();
+        // Typed but not added: OK adds it, or stays open while it is wrong.
+        auto *ok = dialog->findChild<QDialogButtonBox *>(QStringLiteral("BetriebKnoepfe"))
+                       ->button(QDialogButtonBox::Ok);
+        datum->setText(QStringLiteral("03.08.2027-14.08.2026"));
+        name->setText(QStringLiteral("Betriebsferien"));
+        ok->click();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("EigenMeldung"))->text(),
+            QStringLiteral("das Ende liegt vor dem Beginn"));
+        datum->setText(QStringLiteral("03.08.2027-14.08.2027"));
+        ok->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    Menue("Betrieb1");
+
+    EXPECT_EQ(sachsen,
+        QStringList({ QStringLiteral("Oertlich_SN-FL=Fronleichnam – in einigen Gemeinden des "
+                                     "Landkreises Bautzen") }));
+    EXPECT_EQ(bayern,
+        QStringList({ QStringLiteral("Oertlich_BY-AF=Augsburger Friedensfest, 08.08. – in der "
+                                     "Stadt Augsburg"),
+            QStringLiteral("Oertlich_BY-MH=Mariä Himmelfahrt, 15.08. – in den meisten Gemeinden") }));
+    EXPECT_EQ(fehler,
+        QStringLiteral("Datum \"24.12\" ist ungültig (TT.MM., TT.MM.JJJJ oder "
+                       "TT.MM.JJJJ-TT.MM.JJJJ)"));
+    EXPECT_EQ(liste, QStringList({ QStringLiteral("24.12.  Heiligabend") }));
+    // Shown at once, and kept.
+    EXPECT_EQ(Tage()[3], QStringLiteral("Donnerstag, 24.12. – Heiligabend (geschlossen)"));
+    {
+        TPlanablage ablage(Plandatei(), TPlanablage::TModus::NurLesen);
+        const TBetrieb betrieb = TBetriebskalender(ablage).Betrieb();
+        EXPECT_EQ(betrieb.Land, "BY");
+        EXPECT_EQ(betrieb.Oertliche, std::vector<std::string> { "BY-MH" });
+        ASSERT_EQ(betrieb.Eigene.size(), 2u);
+        EXPECT_EQ(betrieb.Eigene[0].Kennung(), "24.12.");
+        EXPECT_EQ(betrieb.Eigene[1].DatumsText(), "03.08.–14.08.2027");
+    }
+    // Planned around like a holiday.
+    Klicke("BerechnenBtn");
+    EXPECT_TRUE(Leer(PlanAm(4)));
+    EXPECT_TRUE(Besetzt(PlanAm(3)));
+
+    // Cancelled, the dialog changes nothing.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *eintraege = dialog->findChild<QListWidget *>(QStringLiteral("EigeneListe"));
+        eintraege->setCurrentRow(0);
+        dialog->findChild<QPushButton *>(QStringLiteral("EigenEntfernenBtn"))->click();
+        EXPECT_EQ(eintraege->count(), 1);
+        dialog->reject();
+    });
+    Menue("Betrieb1");
+    EXPECT_EQ(Tage()[3], QStringLiteral("Donnerstag, 24.12. – Heiligabend (geschlossen)"));
 }

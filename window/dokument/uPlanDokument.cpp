@@ -340,6 +340,25 @@ void TPlanDokument::SetLand(const std::string &land)
     SollHalten();
 }
 
+TBetrieb TPlanDokument::GetBetrieb() const
+{
+    return Ablage ? TBetriebskalender(*Ablage).Betrieb() : TBetrieb {};
+}
+
+void TPlanDokument::SetBetrieb(const TBetrieb &betrieb)
+{
+    if (betrieb == GetBetrieb())
+        return;
+    TPlanablage *ablage = PlanablageAnlegen();
+    if (ablage == nullptr)
+        throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
+                                                   : NichtGehaltenGrund.toStdString());
+    TBetriebskalender(*ablage).SetzeBetrieb(betrieb);
+    KalenderLesen();
+    emit PlanGeaendert();
+    SollHalten();
+}
+
 bool TPlanDokument::IstEhemalig(const TMitarbeiter *m) const
 {
     for (std::int32_t i = 1; i <= Ehemalige->Count(); ++i)

@@ -105,6 +105,10 @@ public:
     // the plan file; setting it makes the file where there is none.
     std::string GetLand() const;
     void SetLand(const std::string &land);
+    // The state, the local holidays and the own closed days, as the dialog
+    // "Betrieb" shows and sets them; set in one transaction.
+    TBetrieb GetBetrieb() const;
+    void SetBetrieb(const TBetrieb &betrieb);
 
     // The day the plan page shows, 1 (Montag) to 6.
     int GetTag() const { return Tag; }

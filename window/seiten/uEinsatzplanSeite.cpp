@@ -430,8 +430,8 @@ void TEinsatzplanSeite::RegelnBearbeitenClick()
 
 void TEinsatzplanSeite::BetriebBearbeitenClick()
 {
-    if (const std::optional<std::string> land = BundeslandWaehlen(this, Dok->GetLand()))
-        Dok->SetLand(*land);
+    if (const std::optional<TBetrieb> betrieb = BetriebBearbeiten(this, Dok->GetBetrieb()))
+        Dok->SetBetrieb(*betrieb);
 }
 
 void TEinsatzplanSeite::WocheBesetzen()

@@ -5,7 +5,9 @@
 #include "uBefehle.h"
 #include "uDialoge.h"
 #include "uKonvertierung.h"
+#include "uCsv.h"
 #include "uMAListe.h"
+#include "uMitarbeiterCsv.h"
 #include "uPlanDokument.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -233,7 +236,12 @@ void TPersonaldatenSeite::Aufbauen()
     AbwesenheitenBtn = Erzeuge<QPushButton>(
         seite, "AbwesenheitenBtn", { 544, 416, 98, 25 }, QStringLiteral("Abwesenheiten…"));
 
+    // Beside the mask's commands: it adds employees as "Neuer Eintrag" does.
+    EinlesenBtn = Erzeuge<QPushButton>(
+        seite, "EinlesenBtn", { 400, 376, 129, 25 }, QStringLiteral("Mitarbeiter einlesen…"));
+
     Verbinde(this, MANeuBtn, &QPushButton::clicked, &TPersonaldatenSeite::MANeuBtnClick);
+    Verbinde(this, EinlesenBtn, &QPushButton::clicked, &TPersonaldatenSeite::EinlesenBtnClick);
     Verbinde(this, InitBtn, &QPushButton::clicked, &TPersonaldatenSeite::InitBtnClick);
     Verbinde(this, AendernBtn, &QPushButton::clicked, &TPersonaldatenSeite::AendernBtnClick);
     Verbinde(this, LoeschenBtn, &QPushButton::clicked, &TPersonaldatenSeite::LoeschenBtnClick);
@@ -262,7 +270,8 @@ void TPersonaldatenSeite::Tabfolge()
         MitLBox, MANeuBtn, SpeichernBtn, LoeschenBtn, VerfuegbarCbox, FreiCbox, fehltcbox,
         UrlaubCbox, FruehCbox, SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox,
         DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt,
-        SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, AbwesenheitenBtn };
+        SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, EinlesenBtn,
+        AbwesenheitenBtn };
     for (std::size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
 }
@@ -555,6 +564,34 @@ void TPersonaldatenSeite::LadenBtnClick()
     Dok->MitarbeiterLaden(*gewaehlt);
     emit StatusMelden(
         QStringLiteral("Mitarbeiterliste aus ") + Dok->GetDateiName() + QStringLiteral(" geladen"));
+}
+
+void TPersonaldatenSeite::EinlesenBtnClick()
+{
+    const std::optional<QString> gewaehlt
+        = Dialoge::DateiOeffnen(this, QFileInfo(Dok->GetDateiName()).absolutePath() + u'/');
+    if (!gewaehlt)
+        return;
+    const TMitarbeiterImport import
+        = MitarbeiterAuswerten(CsvDateiLesen(DateiPfad(*gewaehlt)), Liste());
+    const QString datei = QFileInfo(*gewaehlt).fileName();
+    if (!import.Fehler.empty()) {
+        // A long list of faults is cut: the first ones show what is wrong.
+        constexpr std::size_t Gezeigt = 15;
+        QString text = QStringLiteral("Aus %1 wurde niemand eingelesen:").arg(datei);
+        for (std::size_t i = 0; i < import.Fehler.size() && i < Gezeigt; ++i)
+            text += u'\n' + QString::fromStdString(import.Fehler[i]);
+        if (import.Fehler.size() > Gezeigt)
+            text += QStringLiteral("\n… und %1 weitere").arg(import.Fehler.size() - Gezeigt);
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(), text);
+        return;
+    }
+    MitarbeiterAnhaengen(Liste(), import.Neue);
+    MaListeAnzeigen();
+    Dok->MitarbeiterGeaendertMelden();
+    emit StatusMelden(QStringLiteral("%1 Mitarbeiter aus %2 eingelesen")
+            .arg(import.Neue.size())
+            .arg(datei));
 }
 
 void TPersonaldatenSeite::LBoxAClick()

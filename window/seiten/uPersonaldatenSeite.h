@@ -73,6 +73,10 @@ private:
     void AendernBtnClick();
     void LoeschenBtnClick();
     void LadenBtnClick();
+    // "Mitarbeiter einlesen…": the employees of a spreadsheet's CSV file,
+    // all of them or, where any row is bad, none; appended as loading
+    // appends, saved with "Speichern".
+    void EinlesenBtnClick();
     void MitLBoxClick();
     void AbwesenheitenBtnClick();
     // Absences entered over blocks the employee holds: free them, or keep
@@ -119,6 +123,7 @@ private:
     QPushButton *LadenBtn = nullptr;
     QPushButton *SpeichernBtn = nullptr;
     QPushButton *AbwesenheitenBtn = nullptr;
+    QPushButton *EinlesenBtn = nullptr;
     QLabel *meldelbl = nullptr;
     TAnker Anker;
 };

@@ -133,7 +133,8 @@ std::unordered_map<const TMitarbeiter *, double> FeiertagsStunden(TPlanDokument 
     std::unordered_map<const TMitarbeiter *, double> stunden;
     TWoche &woche = dok.GetWoche();
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-        if (dok.GetTagesLage(tag).Feiertag.empty() || woche.IstGeschlossen(tag))
+        const TTagesLage &lage = dok.GetTagesLage(tag);
+        if (lage.Feiertag.empty() || lage.Betrieblich || woche.IstGeschlossen(tag))
             continue;
         for (const TPlanSpalte &spalte : Tagesplan(woche.GetTag(tag)).spalten)
             for (const TMitarbeiter *m : spalte.bloecke)
