@@ -103,9 +103,9 @@ void ZeitenAusgeben(benchmark::State &state)
     for (auto _ : state) {
         std::ostringstream aus;
         std::ostringstream fehler;
-        const int status
-            = Personalplan({ "--zeiten", "2027-01", "--csv", "--plaene", januar.datei, januar.staff },
-                aus, fehler);
+        const int status = Personalplan(
+            { "--zeiten", "2027-01", "--csv", "--plaene", januar.datei, januar.staff }, aus,
+            fehler);
         if (status != 0)
             state.SkipWithError(fehler.str().c_str());
         benchmark::DoNotOptimize(aus.str().data());
@@ -149,8 +149,8 @@ void NachweiseAlsPdf(benchmark::State &state)
         personen.push_back({ nr, "Nachname" + std::to_string(nr) + ", Vorname" });
     for (auto _ : state) {
         // Reading the month and writing every file, as the menu does.
-        const QStringList dateien = NachweiseSchreiben(ordner,
-            Nachweise(ablage, personen, TDatum(year(2027) / 1 / 1)), QDate(2027, 2, 1));
+        const QStringList dateien = NachweiseSchreiben(
+            ordner, Nachweise(ablage, personen, TDatum(year(2027) / 1 / 1)), QDate(2027, 2, 1));
         if (dateien.size() != 150)
             state.SkipWithError("not 150 files");
     }
@@ -161,10 +161,10 @@ void NachweiseAlsPdf(benchmark::State &state)
 void ZeitenRegistrieren()
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(ZeitenMonat, ZeitenAusgeben));
-    WandzeitWiederholt(benchmark::RegisterBenchmark(
-        SeiteMonat, [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Monat); }));
-    WandzeitWiederholt(benchmark::RegisterBenchmark(
-        SeiteTag, [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Tag); }));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(SeiteMonat,
+        [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Monat); }));
+    WandzeitWiederholt(benchmark::RegisterBenchmark(SeiteTag,
+        [](benchmark::State &state) { SeiteZeigen(state, TZeitenSeite::TAnsicht::Tag); }));
     WandzeitWiederholt(benchmark::RegisterBenchmark(Nachweise150, NachweiseAlsPdf));
 }
 

@@ -11,10 +11,10 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
-#include <utility>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class TMaListe;

@@ -82,8 +82,8 @@ int Summe(const std::vector<TZeitStrecke> &strecken)
 
 // Columns from `erste` on: quelle, strecken, pause, grund. A row the file
 // should never hold is damage.
-TZeitTag TagLesen(const TSqlAnweisung &zeile, TSqlDatenbank &db, std::int32_t persNr,
-    TDatum datum, int erste)
+TZeitTag TagLesen(
+    const TSqlAnweisung &zeile, TSqlDatenbank &db, std::int32_t persNr, TDatum datum, int erste)
 {
     TZeitTag tag;
     tag.PersNr = persNr;
@@ -213,8 +213,9 @@ void TArbeitszeiten::Halten(TPlanablage::TSchreibvorgang &, const std::vector<TZ
         if (!tag.Datum.ok())
             throw EBereichsfehler();
         if (tag.Quelle != TZeitQuelle::Bestaetigt && tag.Quelle != TZeitQuelle::Erfasst)
-            throw EFehler("Für " + Tagesname(tag) + " werden nur bestätigte oder erfasste Zeiten "
-                                                    "gespeichert");
+            throw EFehler("Für " + Tagesname(tag)
+                + " werden nur bestätigte oder erfasste Zeiten "
+                  "gespeichert");
         if (!StreckenGueltig(tag.Strecken))
             throw EFehler("Die Zeiten für " + Tagesname(tag)
                 + " überschneiden sich oder enden vor ihrem Beginn");

@@ -43,8 +43,8 @@ std::optional<std::int64_t> WocheId(TSqlDatenbank &db, TKalenderwoche woche)
 // worked hours less their planned ones. A day of a number several people
 // share counts for the first of them the week keeps a target for.
 template <typename Schluessel>
-std::unordered_map<std::uint64_t, double> GearbeitetStatt(TSqlDatenbank &db,
-    TKalenderwoche woche, Schluessel schluessel, const std::vector<TZeitTag> &gehalten)
+std::unordered_map<std::uint64_t, double> GearbeitetStatt(TSqlDatenbank &db, TKalenderwoche woche,
+    Schluessel schluessel, const std::vector<TZeitTag> &gehalten)
 {
     std::unordered_map<std::uint64_t, double> aenderung;
     if (gehalten.empty())
@@ -302,9 +302,9 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
 
     // Days with worked times replace their planned hours. Only read when
     // the year has any: a year without them is counted as it always was.
-    const std::unordered_map<std::uint64_t, double> gearbeitet = GearbeitetStatt(db, woche,
-        schluessel,
-        TArbeitszeiten(Ablage).Gehalten(DatumVon({ woche.Jahr, 1 }, 1), DatumVon(woche, 7)));
+    const std::unordered_map<std::uint64_t, double> gearbeitet
+        = GearbeitetStatt(db, woche, schluessel,
+            TArbeitszeiten(Ablage).Gehalten(DatumVon({ woche.Jahr, 1 }, 1), DatumVon(woche, 7)));
 
     // Per person id, the week's line so far, and the Saldo over the weeks.
     std::map<std::int64_t, TStundenZeile> konto;

@@ -67,7 +67,7 @@ std::vector<TZeitVerstoss> ZeitenPruefen(
                 if (luecke >= KleinstePause)
                     pause += luecke;
             }
-            const int noetig = arbeit > LangerTag           ? LangePause
+            const int noetig = arbeit > LangerTag    ? LangePause
                 : arbeit > Minuten(regeln.PauseNach) ? Minuten(regeln.MindestPause)
                                                      : 0;
             int amStueck = 0;
@@ -78,10 +78,9 @@ std::vector<TZeitVerstoss> ZeitenPruefen(
                     pause == 0 ? MinutenText(arbeit) + " Std. ohne Pause"
                                : MinutenText(arbeit) + " Std. mit " + std::to_string(pause)
                             + " Min. Pause" });
-            else if (gehalten && tag->Pause < KleinstePause
-                && amStueck > Minuten(regeln.PauseNach))
-                verstoesse.push_back({ nr, tag->Datum, TRegel::Pause,
-                    MinutenText(amStueck) + " Std. ohne Pause" });
+            else if (gehalten && tag->Pause < KleinstePause && amStueck > Minuten(regeln.PauseNach))
+                verstoesse.push_back(
+                    { nr, tag->Datum, TRegel::Pause, MinutenText(amStueck) + " Std. ohne Pause" });
             int &summe = woche[KalenderwocheVon(tag->Datum)];
             bool &wocheMitGehaltenen = wocheGehalten[KalenderwocheVon(tag->Datum)];
             wocheMitGehaltenen = wocheMitGehaltenen || gehalten;
@@ -93,8 +92,8 @@ std::vector<TZeitVerstoss> ZeitenPruefen(
             vortag = tag;
         }
     }
-    std::stable_sort(verstoesse.begin(), verstoesse.end(),
-        [](const TZeitVerstoss &a, const TZeitVerstoss &b) {
+    std::stable_sort(
+        verstoesse.begin(), verstoesse.end(), [](const TZeitVerstoss &a, const TZeitVerstoss &b) {
             return std::tuple(a.Datum, a.PersNr, a.Regel) < std::tuple(b.Datum, b.PersNr, b.Regel);
         });
     return verstoesse;

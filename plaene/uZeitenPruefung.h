@@ -41,5 +41,5 @@ std::vector<TZeitVerstoss> ZeitenPruefen(
 
 // The breaches of the week's days before `heute`, as they were worked:
 // the rest is also checked against the Sunday before.
-std::vector<TZeitVerstoss> GearbeitetPruefen(TPlanablage &ablage, TKalenderwoche woche,
-    TDatum heute, const TArbeitszeitRegeln &regeln = {});
+std::vector<TZeitVerstoss> GearbeitetPruefen(
+    TPlanablage &ablage, TKalenderwoche woche, TDatum heute, const TArbeitszeitRegeln &regeln = {});

@@ -47,8 +47,8 @@ std::string TZeitenBefehl::Widerspruch(const TAuftrag &auftrag) const
         { "--zeiten", "--zeiten-einlesen", "--zeiten-bestaetigen", "--zeiten-protokoll" })
         zeiten += static_cast<int>(auftrag.Hat(option) ? auftrag.Werte(option).size() : 0);
     const bool andere = auftrag.feiertage || auftrag.einlesen || auftrag.abwesenheiten
-        || auftrag.stunden || auftrag.halten || auftrag.woche || auftrag.land
-        || auftrag.optimieren || auftrag.pruefen || auftrag.uebersicht || auftrag.ics;
+        || auftrag.stunden || auftrag.halten || auftrag.woche || auftrag.land || auftrag.optimieren
+        || auftrag.pruefen || auftrag.uebersicht || auftrag.ics;
     if (zeiten > 1 || (zeiten == 1 && andere))
         return "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen "
                "nur einzeln";
@@ -68,7 +68,8 @@ std::string TZeitenBefehl::Hilfe() const
            "geplant und gearbeitet (Beginn, Ende, Pause, Stunden) und woher sie stammen\n";
 }
 
-int TZeitenBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
+int TZeitenBefehl::Ausfuehren(
+    const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     const std::string datei = Plandatei(auftrag);
     if (!PlandateiDa(datei, fehler))
@@ -85,8 +86,8 @@ int TZeitenBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::o
         for (std::int32_t i = 1; i <= liste.Count(); ++i)
             if (const TMitarbeiter *m = liste.GetMitarbeiter(i)) {
                 nummern.push_back(m->GetPersNr());
-                namen.try_emplace(m->GetPersNr(), Utf8AusAnsi(m->GetNachname()),
-                    Utf8AusAnsi(m->GetVorname()));
+                namen.try_emplace(
+                    m->GetPersNr(), Utf8AusAnsi(m->GetNachname()), Utf8AusAnsi(m->GetVorname()));
             }
     }
     for (const std::int32_t nr : NummernImZeitraum(ablage, von, bis))
@@ -109,8 +110,7 @@ int TZeitenBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::o
             csv ? IsoDatum(t.Datum) : TagKurzText(t.Datum), Uhrzeit(geplant.Beginn()),
             Uhrzeit(geplant.Ende()), z.Geplant.empty() ? "" : std::to_string(geplant.PauseGesamt()),
             z.Geplant.empty() ? "" : StundenText(GesamtMinuten(z.Geplant) / 60.0),
-            Uhrzeit(t.Beginn()), Uhrzeit(t.Ende()),
-            abwesend ? "" : std::to_string(t.PauseGesamt()),
+            Uhrzeit(t.Beginn()), Uhrzeit(t.Ende()), abwesend ? "" : std::to_string(t.PauseGesamt()),
             abwesend ? "" : StundenText(t.Minuten() / 60.0), std::string(QuellenText(t.Quelle)),
             t.Grund });
     }

@@ -50,8 +50,7 @@ int TZeitenProtokollBefehl::Ausfuehren(
         return Fehler;
     const auto [von, bis] = *MonatAusText(auftrag.Werte("--zeiten-protokoll").front());
     TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
-    std::vector<TZeile> tabelle { { "Zeitpunkt", "Personalnummer", "Datum", "Vorher",
-        "Nachher" } };
+    std::vector<TZeile> tabelle { { "Zeitpunkt", "Personalnummer", "Datum", "Vorher", "Nachher" } };
     for (const TZeitAenderung &a : TArbeitszeiten(ablage).Protokoll(von, bis))
         tabelle.push_back({ a.Zeitpunkt, std::to_string(a.PersNr),
             auftrag.csv ? IsoDatum(a.Datum) : Datumstext(a.Datum), TagText(a.Vorher),

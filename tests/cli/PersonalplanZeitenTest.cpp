@@ -53,12 +53,14 @@ Lauf Personalplan(const std::vector<std::string> &argumente)
 
 // Anna has the early shift (blocks 1..13, 7:30–12:00 and 12:30–14:30) on
 // the days given, Bernd the late one (14..26, 14:30–21:00).
-TGehalteneWoche Woche(TKalenderwoche kw, const std::vector<int> &anna, const std::vector<int> &bernd)
+TGehalteneWoche Woche(
+    TKalenderwoche kw, const std::vector<int> &anna, const std::vector<int> &bernd)
 {
     TGehalteneWoche woche;
     woche.Woche = kw;
     TPlanArbeitsplatz platz;
-    platz.Art = "K\xFC" "che";
+    platz.Art = "K\xFC"
+                "che";
     platz.Name = platz.Art + " 1";
     woche.Arbeitsplaetze.push_back(platz);
     for (int tag : anna)
@@ -87,10 +89,10 @@ protected:
         ablage.SpeichereWoche(Woche({ 2026, 53 }, { 6 }, {}));
         TStundenkonto konto(ablage);
         for (int kw = 1; kw <= 4; ++kw) {
-            ablage.SpeichereWoche(
-                Woche({ 2027, kw }, kw == 3 ? std::vector<int> { 1, 2 } : std::vector<int> { 1, 2, 3 },
-                    { 4, 5 }));
-            konto.SollHalten({ 2027, kw }, { { Anna, 20.0, kw == 3 ? 6.5 : 0.0 }, { Bernd, 13.0, 0.0 } });
+            ablage.SpeichereWoche(Woche({ 2027, kw },
+                kw == 3 ? std::vector<int> { 1, 2 } : std::vector<int> { 1, 2, 3 }, { 4, 5 }));
+            konto.SollHalten(
+                { 2027, kw }, { { Anna, 20.0, kw == 3 ? 6.5 : 0.0 }, { Bernd, 13.0, 0.0 } });
         }
         TAbwesenheiten(ablage).Hinzufuegen(
             { 0, Anna.PersNr, D(2027, 1, 20), D(2027, 1, 20), TAbwesenheitsArt::Urlaub, "" });
@@ -116,8 +118,7 @@ void PersonalplanZeiten::Januar()
              "4;07.01.2027;14.30;20:00;30\n"
              "17;2027-01-12;730;1200;0\n"
              "17;2027-01-12;12.30;14.30;\n");
-    const Lauf bestaetigt
-        = Personalplan({ "--zeiten-bestaetigen", "2027-W02", "--plaene", datei });
+    const Lauf bestaetigt = Personalplan({ "--zeiten-bestaetigen", "2027-W02", "--plaene", datei });
     ASSERT_EQ(bestaetigt.status, 0) << bestaetigt.fehler;
     // Anna 11. and 13., Bernd 14. and 15.; Anna's 12. was entered already.
     EXPECT_EQ(bestaetigt.aus, "4 Tage bestätigt\n");
@@ -137,30 +138,24 @@ TEST_F(PersonalplanZeiten, JanuarTeilsEingelesenTeilsBestaetigtTeilsGeplant)
                              "Ende;Geplant Pause;Geplant Stunden;Beginn;Ende;Pause;Stunden;Quelle;"
                              "Bemerkung\n";
     EXPECT_EQ(lauf.aus,
-        kopf + "4;;;2027-01-01;;;;;;;;;abwesend;Neujahr\n"
-            + "4;;;2027-01-07;" + spaet + "14:30;20:00;30;5;erfasst;\n"
-            + "4;;;2027-01-08;" + spaet + spaet + "geplant;\n"
-            + "4;;;2027-01-14;" + spaet + spaet + "bestätigt;\n"
-            + "4;;;2027-01-15;" + spaet + spaet + "bestätigt;\n"
-            + "4;;;2027-01-21;" + spaet + spaet + "geplant;\n"
-            + "4;;;2027-01-22;" + spaet + spaet + "geplant;\n"
-            + "4;;;2027-01-28;" + spaet + spaet + "geplant;\n"
+        kopf + "4;;;2027-01-01;;;;;;;;;abwesend;Neujahr\n" + "4;;;2027-01-07;" + spaet
+            + "14:30;20:00;30;5;erfasst;\n" + "4;;;2027-01-08;" + spaet + spaet + "geplant;\n"
+            + "4;;;2027-01-14;" + spaet + spaet + "bestätigt;\n" + "4;;;2027-01-15;" + spaet + spaet
+            + "bestätigt;\n" + "4;;;2027-01-21;" + spaet + spaet + "geplant;\n" + "4;;;2027-01-22;"
+            + spaet + spaet + "geplant;\n" + "4;;;2027-01-28;" + spaet + spaet + "geplant;\n"
             + "4;;;2027-01-29;" + spaet + spaet + "geplant;\n"
-            + "17;;;2027-01-01;;;;;;;;;abwesend;Neujahr\n"
-            + "17;;;2027-01-02;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-01;;;;;;;;;abwesend;Neujahr\n" + "17;;;2027-01-02;" + frueh + frueh
+            + "geplant;\n"
             // 7:45–12:00 and 12:30–16:00 less 15 minutes: 7,5 hours.
             + "17;;;2027-01-04;" + frueh + "7:45;16:00;45;7,5;erfasst;Inventur\n"
-            + "17;;;2027-01-05;" + frueh + frueh + "geplant;\n"
-            + "17;;;2027-01-06;" + frueh + frueh + "geplant;\n"
-            + "17;;;2027-01-11;" + frueh + frueh + "bestätigt;\n"
-            + "17;;;2027-01-12;" + frueh + frueh + "erfasst;\n"
-            + "17;;;2027-01-13;" + frueh + frueh + "bestätigt;\n"
-            + "17;;;2027-01-18;" + frueh + frueh + "geplant;\n"
+            + "17;;;2027-01-05;" + frueh + frueh + "geplant;\n" + "17;;;2027-01-06;" + frueh + frueh
+            + "geplant;\n" + "17;;;2027-01-11;" + frueh + frueh + "bestätigt;\n"
+            + "17;;;2027-01-12;" + frueh + frueh + "erfasst;\n" + "17;;;2027-01-13;" + frueh + frueh
+            + "bestätigt;\n" + "17;;;2027-01-18;" + frueh + frueh + "geplant;\n"
             + "17;;;2027-01-19;" + frueh + frueh + "geplant;\n"
-            + "17;;;2027-01-20;;;;;;;;;abwesend;Urlaub\n"
-            + "17;;;2027-01-25;" + frueh + frueh + "geplant;\n"
-            + "17;;;2027-01-26;" + frueh + frueh + "geplant;\n"
-            + "17;;;2027-01-27;" + frueh + frueh + "geplant;\n");
+            + "17;;;2027-01-20;;;;;;;;;abwesend;Urlaub\n" + "17;;;2027-01-25;" + frueh + frueh
+            + "geplant;\n" + "17;;;2027-01-26;" + frueh + frueh + "geplant;\n" + "17;;;2027-01-27;"
+            + frueh + frueh + "geplant;\n");
 }
 
 std::vector<std::string> Felder(const std::string &zeile)

@@ -29,7 +29,8 @@ const TKalenderwoche KW53 { 2026, 53 };
 
 // Anna has the early shift (blocks 1..13) on each day given, Bernd the late
 // one (14..26), in the first workplace.
-TGehalteneWoche Woche(TKalenderwoche kw, const std::vector<int> &anna, const std::vector<int> &bernd)
+TGehalteneWoche Woche(
+    TKalenderwoche kw, const std::vector<int> &anna, const std::vector<int> &bernd)
 {
     TGehalteneWoche woche = LeereWoche(kw);
     for (int tag : anna)
@@ -53,8 +54,8 @@ TEST_F(PlaeneTest, GeplanterTagKommtAusDenBloeckenAufDerUhrDesGitters)
     // hour without a row splits the early shift; the late one runs through.
     TPlanablage ablage(datei);
     ablage.SpeichereWoche(Woche(KW52, { 1 }, { 1 }));
-    const auto tage = TagesZeiten(ablage, { Anna.PersNr, Bernd.PersNr }, D(2026, 12, 21),
-        D(2026, 12, 21));
+    const auto tage
+        = TagesZeiten(ablage, { Anna.PersNr, Bernd.PersNr }, D(2026, 12, 21), D(2026, 12, 21));
     ASSERT_EQ(tage.size(), 2u);
     EXPECT_EQ(tage[0].PersNr, Anna.PersNr);
     EXPECT_EQ(tage[0].Quelle, TZeitQuelle::Geplant);
@@ -69,8 +70,8 @@ TEST_F(PlaeneTest, GespeicherterTagGehtVorAbwesenheitVorPlanVorGeschlossenemTag)
     TPlanablage ablage(datei);
     // Anna planned Monday to Thursday; 25.12. is a nationwide holiday.
     ablage.SpeichereWoche(Woche(KW52, { 1, 2, 3, 4 }, {}));
-    TAbwesenheiten(ablage).Hinzufuegen({ 0, Anna.PersNr, D(2026, 12, 22), D(2026, 12, 23),
-        TAbwesenheitsArt::Krank, "" });
+    TAbwesenheiten(ablage).Hinzufuegen(
+        { 0, Anna.PersNr, D(2026, 12, 22), D(2026, 12, 23), TAbwesenheitsArt::Krank, "" });
     TArbeitszeiten zeiten(ablage);
     zeiten.Halten({ Erfasst(Anna.PersNr, D(2026, 12, 23), { { 480, 600 } }, 0, "früher heim") });
 
@@ -222,8 +223,8 @@ protected:
         ablage.SpeichereWoche(Woche(KW53, { 1, 2, 3, 4, 6 }, { 1, 2 }));
         TArbeitszeiten(ablage).Halten({ { Anna.PersNr, D(2026, 12, 21), TZeitQuelle::Bestaetigt,
             { { 450, 720 }, { 750, 870 } }, 0, "" } });
-        TAbwesenheiten(ablage).Hinzufuegen({ 0, Anna.PersNr, D(2026, 12, 23), D(2026, 12, 23),
-            TAbwesenheitsArt::Urlaub, "" });
+        TAbwesenheiten(ablage).Hinzufuegen(
+            { 0, Anna.PersNr, D(2026, 12, 23), D(2026, 12, 23), TAbwesenheitsArt::Urlaub, "" });
     }
 };
 

@@ -44,8 +44,7 @@ TEST(ZeitenPruefung, RuheTagWocheUndPausenAufGearbeitetenZeiten)
         // A late shift nobody confirmed yet is the plan's: its grid shows
         // no break.
         { "Spätschicht noch wie geplant",
-            { { 17, D(2027, 1, 4), TZeitQuelle::Geplant, { { M(14, 30), M(21) } }, 0, "" } },
-            {} },
+            { { 17, D(2027, 1, 4), TZeitQuelle::Geplant, { { M(14, 30), M(21) } }, 0, "" } }, {} },
         { "bis 23:30 und am Morgen wieder um 7:30",
             { Tag(0, { { M(14), M(23, 30) } }, 45), Tag(1, { { M(7, 30), M(14) } }, 30) },
             { { TRegel::Ruhezeit, "Ruhezeit 8 Std. (Mo→Di)" } } },

@@ -161,8 +161,7 @@ TEST_F(StundenSaldoTest, KopfzeileUndVorhandeneSpaltenBleiben)
         zeile << Feld(0, s)->text();
     // Before the start-up has a week or a plan file, nothing is credited and
     // Saldo and Abwesend are empty.
-    EXPECT_EQ(
-        zeile,
+    EXPECT_EQ(zeile,
         QStringList({ "Huber, Karl", "8", "20", "0", "20", "21,5", "0", "+1,5", "", "21,5", "" }));
 }
 

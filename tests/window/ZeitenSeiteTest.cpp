@@ -7,8 +7,8 @@
 #include "TempVerzeichnis.h"
 #include "uArbeitszeiten.h"
 #include "uKalenderwoche.h"
-#include "uPlanDokument.h"
 #include "uNachweisDruck.h"
+#include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uPruefungSeite.h"
 #include "uStundenSeite.h"
@@ -54,7 +54,8 @@ protected:
                 TGehalteneWoche woche;
                 woche.Woche = kw;
                 TPlanArbeitsplatz platz;
-                platz.Art = "K\xFC" "che";
+                platz.Art = "K\xFC"
+                            "che";
                 platz.Name = platz.Art + " 1";
                 woche.Arbeitsplaetze.push_back(platz);
                 for (int tag : tage)
@@ -84,10 +85,7 @@ protected:
         const QTableWidgetItem *feld = Gitter()->item(zeile, spalte);
         return feld != nullptr ? feld->text() : QString();
     }
-    QString Warnung()
-    {
-        return seite.findChild<QLabel *>(QStringLiteral("ZeitenWarnung"))->text();
-    }
+    QString Warnung() { return seite.findChild<QLabel *>(QStringLiteral("ZeitenWarnung"))->text(); }
     void Tippen(int zeile, int spalte, const QString &text)
     {
         Gitter()->item(zeile, spalte)->setText(text);
@@ -232,8 +230,9 @@ TEST_F(ZeitenSeiteTest, PruefungNenntWasDerGearbeiteteTagBrachUndDerPlanNicht)
                     + z->text(2) + QStringLiteral(" | ") + z->text(3);
     }
     EXPECT_EQ(zeilen,
-        QStringList { QStringLiteral("Dienstag | Albers, Eva (1) | Ruhezeit | gearbeitet: Ruhezeit 8 "
-                                     "Std. (Mo→Di)") });
+        QStringList {
+            QStringLiteral("Dienstag | Albers, Eva (1) | Ruhezeit | gearbeitet: Ruhezeit 8 "
+                           "Std. (Mo→Di)") });
     pruefung.Loesen();
 }
 

@@ -52,8 +52,9 @@ void Seite(QPainter &maler, const TNachweis &n, QDate gedruckt)
     double y = 0;
     const double titel = h / 26;
     maler.drawText(QRectF(0, y, b, titel), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Arbeitszeitnachweis ") + Text(std::string(Monatsname(unsigned(n.Erster.month()))))
-            + QLatin1Char(' ') + QString::number(static_cast<int>(n.Erster.year())));
+        QStringLiteral("Arbeitszeitnachweis ")
+            + Text(std::string(Monatsname(unsigned(n.Erster.month())))) + QLatin1Char(' ')
+            + QString::number(static_cast<int>(n.Erster.year())));
     y += titel;
     schrift.setBold(false);
     schrift.setPixelSize(static_cast<int>(h / 78));
@@ -87,7 +88,8 @@ void Seite(QPainter &maler, const TNachweis &n, QDate gedruckt)
         const TZeitTag &t = z.Tag;
         const bool weg = t.Quelle == TZeitQuelle::Abwesend;
         const bool leer = t.Strecken.empty();
-        const QString pause = leer ? QString() : QString::number(t.PauseGesamt()) + QStringLiteral(" Min.");
+        const QString pause
+            = leer ? QString() : QString::number(t.PauseGesamt()) + QStringLiteral(" Min.");
         QString bemerkung = Text(t.Grund);
         // Several stretches: the record names them, start and end are the
         // day's first and last.
@@ -118,7 +120,8 @@ void Seite(QPainter &maler, const TNachweis &n, QDate gedruckt)
     maler.drawText(QRectF(b - strich, y, strich, zeile), Qt::AlignLeft | Qt::AlignVCenter,
         QStringLiteral("Datum, Unterschrift Arbeitnehmer"));
     maler.drawText(QRectF(0, h - zeile, b, zeile), Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("Gedruckt am ") + QLocale(QLocale::German).toString(gedruckt, QStringLiteral("dd.MM.yyyy")));
+        QStringLiteral("Gedruckt am ")
+            + QLocale(QLocale::German).toString(gedruckt, QStringLiteral("dd.MM.yyyy")));
 }
 
 } // namespace

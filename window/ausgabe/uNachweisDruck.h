@@ -20,8 +20,8 @@ class TPlanDokument;
 
 // Draws the records, one page each, onto the device. False when the device
 // cannot be painted on.
-bool NachweiseDrucken(QPagedPaintDevice &geraet, const std::vector<TNachweis> &nachweise,
-    QDate gedruckt);
+bool NachweiseDrucken(
+    QPagedPaintDevice &geraet, const std::vector<TNachweis> &nachweise, QDate gedruckt);
 // One PDF per record into the folder ("arbeitszeitnachweis-2027-01-17.pdf"),
 // each written under a temporary name and put in place when complete.
 // Returns the paths; throws EFehler when one cannot be written.

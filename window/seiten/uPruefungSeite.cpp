@@ -97,14 +97,15 @@ void TPruefungSeite::Anzeigen(const std::vector<TVerstoss> &verstoesse)
         for (const TZeitVerstoss &v : gearbeitet) {
             const TMitarbeiter *wer = nullptr;
             for (std::int32_t i = 1; i <= liste.Count() && wer == nullptr; ++i)
-                if (const TMitarbeiter *m = liste.GetMitarbeiter(i); m && m->GetPersNr() == v.PersNr)
+                if (const TMitarbeiter *m = liste.GetMitarbeiter(i);
+                    m && m->GetPersNr() == v.PersNr)
                     wer = m;
             const int tag = TagVon(v.Datum);
-            const bool auchImPlan = std::any_of(Verstoesse.begin(), Verstoesse.end(),
-                [&](const TVerstoss &p) {
-                    return p.tag == tag && p.regel == v.Regel && p.mitarbeiter != nullptr
-                        && p.mitarbeiter->GetPersNr() == v.PersNr;
-                });
+            const bool auchImPlan
+                = std::any_of(Verstoesse.begin(), Verstoesse.end(), [&](const TVerstoss &p) {
+                      return p.tag == tag && p.regel == v.Regel && p.mitarbeiter != nullptr
+                          && p.mitarbeiter->GetPersNr() == v.PersNr;
+                  });
             if (auchImPlan)
                 continue;
             zeilen << new QTreeWidgetItem(QStringList {

@@ -181,12 +181,11 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     setObjectName(QStringLiteral("Stunden"));
     StundenGrid = Erzeuge<QTableWidget>(this, "StundenGrid", { 27, 12, 721, 413 });
     StundenGrid->setColumnCount(StundenSpalten);
-    StundenGrid->setHorizontalHeaderLabels(
-        { QStringLiteral("Name"), QStringLiteral("Personalnummer"), QStringLiteral("Soll"),
-            QStringLiteral("Gutschrift"), QStringLiteral("Soll der Woche"),
-            QStringLiteral("Geplant"), QStringLiteral("davon Feiertag"),
-            QStringLiteral("Differenz"), QStringLiteral("Saldo"), QStringLiteral("Gearbeitet"),
-            QStringLiteral("Abwesend") });
+    StundenGrid->setHorizontalHeaderLabels({ QStringLiteral("Name"),
+        QStringLiteral("Personalnummer"), QStringLiteral("Soll"), QStringLiteral("Gutschrift"),
+        QStringLiteral("Soll der Woche"), QStringLiteral("Geplant"),
+        QStringLiteral("davon Feiertag"), QStringLiteral("Differenz"), QStringLiteral("Saldo"),
+        QStringLiteral("Gearbeitet"), QStringLiteral("Abwesend") });
     StundenGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StundenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     StundenGrid->setSelectionMode(QAbstractItemView::SingleSelection);

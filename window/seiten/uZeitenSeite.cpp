@@ -100,8 +100,8 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
         QStringLiteral("Quelle"), QStringLiteral("Abweichung") });
     ZeitenGrid->verticalHeader()->hide();
     ZeitenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ZeitenGrid->setEditTriggers(QAbstractItemView::DoubleClicked
-        | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    ZeitenGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
     QHeaderView *kopf = ZeitenGrid->horizontalHeader();
     kopf->resizeSection(WerSpalte, 130);
     kopf->resizeSection(GeplantSpalte, 150);
@@ -113,12 +113,10 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
     Anker.Wachsend(WarnungText);
     Anker.Wachsend(ZeitenGrid);
 
-    connect(AnsichtWahl, &QComboBox::activated, this, [this](int index) {
-        Zeigen(static_cast<TAnsicht>(index), Datum, PersNr);
-    });
-    connect(MitarbeiterWahl, &QComboBox::activated, this, [this](int index) {
-        Zeigen(Ansicht, Datum, MitarbeiterWahl->itemData(index).toInt());
-    });
+    connect(AnsichtWahl, &QComboBox::activated, this,
+        [this](int index) { Zeigen(static_cast<TAnsicht>(index), Datum, PersNr); });
+    connect(MitarbeiterWahl, &QComboBox::activated, this,
+        [this](int index) { Zeigen(Ansicht, Datum, MitarbeiterWahl->itemData(index).toInt()); });
     connect(Zurueck, &QPushButton::clicked, this, [this] { Blaettern(-1); });
     connect(Vor, &QPushButton::clicked, this, [this] { Blaettern(1); });
     connect(BestaetigenKnopf, &QPushButton::clicked, this, &TZeitenSeite::Bestaetigen);
@@ -242,8 +240,8 @@ void TZeitenSeite::Anzeigen()
             : Ansicht == TAnsicht::Woche
             ? Text(KwText(KalenderwocheVon(von).Nr, KalenderwocheVon(von).Jahr))
             : Text(Datumstext(von)).mid(3));
-    ZeitenGrid->horizontalHeaderItem(WerSpalte)
-        ->setText(Ansicht == TAnsicht::Tag ? QStringLiteral("Mitarbeiter") : QStringLiteral("Tag"));
+    ZeitenGrid->horizontalHeaderItem(WerSpalte)->setText(
+        Ansicht == TAnsicht::Tag ? QStringLiteral("Mitarbeiter") : QStringLiteral("Tag"));
 
     // Every shown day has a row, planned or not, so that any day can be
     // entered.
@@ -268,9 +266,10 @@ void TZeitenSeite::Anzeigen()
                 Zeilen.push_back({ { nr, TDatum(d), TZeitQuelle::Geplant, {}, 0, {} }, {} });
         }
     if (Ansicht == TAnsicht::Tag)
-        std::stable_sort(Zeilen.begin(), Zeilen.end(), [&](const TZeitZeile &a, const TZeitZeile &b) {
-            return namen[a.Tag.PersNr] < namen[b.Tag.PersNr];
-        });
+        std::stable_sort(
+            Zeilen.begin(), Zeilen.end(), [&](const TZeitZeile &a, const TZeitZeile &b) {
+                return namen[a.Tag.PersNr] < namen[b.Tag.PersNr];
+            });
 
     ZeitenGrid->setRowCount(static_cast<int>(Zeilen.size()));
     const QColor abwesend = Farben::Abwesend();
@@ -279,19 +278,20 @@ void TZeitenSeite::Anzeigen()
         const TZeitTag &t = z.Tag;
         const bool leer = t.Quelle == TZeitQuelle::Geplant && z.Geplant.empty();
         const bool weg = t.Quelle == TZeitQuelle::Abwesend;
-        const QString wer
-            = Ansicht == TAnsicht::Tag ? namen[t.PersNr] : Text(TagKurzText(t.Datum));
+        const QString wer = Ansicht == TAnsicht::Tag ? namen[t.PersNr] : Text(TagKurzText(t.Datum));
         const Qt::Alignment links = Qt::AlignLeft;
         const Qt::Alignment rechts = Qt::AlignRight;
         ZeitenGrid->setItem(zeile, WerSpalte, Feld(wer, false, links));
-        ZeitenGrid->setItem(zeile, GeplantSpalte, Feld(Text(ZeitStreckenText(z.Geplant)), false, links));
-        ZeitenGrid->setItem(zeile, ZeitenSpalte, Feld(Text(ZeitStreckenText(t.Strecken)), true, links));
+        ZeitenGrid->setItem(
+            zeile, GeplantSpalte, Feld(Text(ZeitStreckenText(z.Geplant)), false, links));
+        ZeitenGrid->setItem(
+            zeile, ZeitenSpalte, Feld(Text(ZeitStreckenText(t.Strecken)), true, links));
         ZeitenGrid->setItem(zeile, PauseSpalte,
             Feld(leer || weg ? QString() : QString::number(t.Pause), true, rechts));
         ZeitenGrid->setItem(zeile, StundenSpalte,
             Feld(leer || weg ? QString() : Text(StundenText(t.Minuten() / 60.0)), false, rechts));
-        ZeitenGrid->setItem(
-            zeile, QuelleSpalte, Feld(leer ? QString() : Text(std::string(QuellenText(t.Quelle))), false, links));
+        ZeitenGrid->setItem(zeile, QuelleSpalte,
+            Feld(leer ? QString() : Text(std::string(QuellenText(t.Quelle))), false, links));
         ZeitenGrid->setItem(zeile, GrundSpalte, Feld(Text(t.Grund), true, links));
         if (weg)
             for (int s = 0; s < ZeitenSpalten; ++s)
@@ -329,8 +329,9 @@ void TZeitenSeite::Bestaetigen()
     try {
         const int anzahl = ZeitenBestaetigen(*ablage, von, bis, Heute(),
             Ansicht == TAnsicht::Tag ? std::vector<std::int32_t> {} : Nummern());
-        emit StatusMelden(anzahl == 1 ? QStringLiteral("1 Tag bestätigt")
-                                      : QString::number(anzahl) + QStringLiteral(" Tage bestätigt"));
+        emit StatusMelden(anzahl == 1
+                ? QStringLiteral("1 Tag bestätigt")
+                : QString::number(anzahl) + QStringLiteral(" Tage bestätigt"));
     } catch (const std::exception &fehler) {
         emit StatusMelden(QString::fromUtf8(fehler.what()));
     }
@@ -395,5 +396,11 @@ void TZeitenSeite::ZelleGeaendert(QTableWidgetItem *feld)
             + QStringLiteral(" gespeichert"));
     // Deferred: the row being edited must not be replaced while its editor
     // closes.
-    QMetaObject::invokeMethod(this, [this] { if (Bereit()) Anzeigen(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (Bereit())
+                Anzeigen();
+        },
+        Qt::QueuedConnection);
 }
