@@ -144,6 +144,32 @@ TEST_F(ZeitenSeiteTest, WocheZeigtGeplantUndGetippteZeitenWerdenGehalten)
     EXPECT_EQ(Zelle(1, Gearbeitet), QStringLiteral("7:30–12:00, 12:30–14:30"));
 }
 
+TEST_F(ZeitenSeiteTest, ZweitesFensterAendertKeineZeitenUndSagtWarum)
+{
+    TPlanDokument zweites;
+    zweites.Starten();
+    zweites.PlaeneOeffnen();
+    TZeitenSeite andere(nullptr);
+    andere.SetDokument(zweites);
+    QString meldung;
+    QObject::connect(
+        &andere, &TZeitenSeite::StatusMelden, [&meldung](const QString &text) { meldung = text; });
+    andere.Zeigen(TZeitenSeite::TAnsicht::Woche, D(2026, 12, 21), 1);
+    auto *gitter = andere.findChild<QTableWidget *>(QStringLiteral("ZeitenGrid"));
+    gitter->item(0, Gearbeitet)->setText(QStringLiteral("8:00-14:30"));
+    QApplication::processEvents();
+    EXPECT_NE(meldung.indexOf(QStringLiteral("in einem anderen Fenster geöffnet")), -1)
+        << meldung.toStdString();
+    QTest::mouseClick(
+        andere.findChild<QPushButton *>(QStringLiteral("ZeitenBestaetigen")), Qt::LeftButton);
+    EXPECT_NE(meldung.indexOf(QStringLiteral("in einem anderen Fenster geöffnet")), -1)
+        << meldung.toStdString();
+    EXPECT_TRUE(Gehalten(D(2026, 12, 1), D(2026, 12, 31)).empty());
+    // The row shows what the file holds, not what was typed.
+    EXPECT_EQ(gitter->item(0, Gearbeitet)->text(), QStringLiteral("7:30–12:00, 12:30–14:30"));
+    andere.Loesen();
+}
+
 TEST_F(ZeitenSeiteTest, TagAllerUndMonatEinesMitarbeitersInEinemSchrittBestaetigt)
 {
     seite.Zeigen(TZeitenSeite::TAnsicht::Woche, D(2026, 12, 21), 1);
