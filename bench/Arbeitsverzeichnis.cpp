@@ -3,6 +3,8 @@
 #include "Zufallsbelegschaft.h"
 #include "uMAListe.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -37,5 +39,20 @@ void Belegschaftsdatei(const std::string &datei, int anzahl)
     std::mt19937 zufall(20240601u + static_cast<unsigned>(anzahl));
     TMaListe liste;
     ZufallsBelegschaft(zufall, liste, anzahl, anzahl + 1);
+    // A file the window opens without a question: one number each, yes/no
+    // bytes of 0 and 1, no negative hours; the planner's choices stay the
+    // same (any byte other than 0 is yes).
+    for (std::int32_t i = 1; i <= liste.Count(); ++i) {
+        TMitarbeiter &m = *liste.GetMitarbeiter(i);
+        m.SetPersNr(i);
+        m.SetKueche(m.GetKueche() != 0);
+        m.SetBueffet(m.GetBueffet() != 0);
+        m.SetSpuele(m.GetSpuele() != 0);
+        m.SetFrueh(m.GetFrueh() != 0);
+        m.SetSpaet(m.GetSpaet() != 0);
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            m.SetTag(tag, m.GetTag(tag) != 0);
+        m.SetIststunden(std::max(m.GetIststunden(), 0.0));
+    }
     liste.SaveToFile(datei);
 }

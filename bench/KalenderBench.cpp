@@ -1,6 +1,7 @@
 // The week as the staff read it: the overview's rows of the large week
 // (2,000 employees, 400 workplaces), and the calendar files of 150
-// employees who each work a shift a day, written into a folder.
+// employees who each work a shift a day, written into a folder, first and
+// against the last export; their plans as one PDF each.
 
 #include "Arbeitsverzeichnis.h"
 #include "Auswertung.h"
@@ -9,7 +10,9 @@
 #include "uArbeitsplatzArten.h"
 #include "uKalenderdatei.h"
 #include "uKalenderwoche.h"
+#include "uPdfDateien.h"
 #include "uStandardWoche.h"
+#include "uUebersichtDruck.h"
 #include "uWochenabbild.h"
 #include "uWochenuebersicht.h"
 
@@ -35,6 +38,9 @@ constexpr const char *Dateien150 = "Kalender/Kalenderdateien von 150 Mitarbeiter
 constexpr const char *DateienTmpfs
     = "Kalender/Kalenderdateien von 150 Mitarbeitern schreiben, tmpfs";
 constexpr const char *Texte150 = "Kalender/Kalendertexte von 150 Mitarbeitern, ohne Dateien";
+constexpr const char *Neuexport150
+    = "Kalender/Kalenderdateien von 150, gegen den letzten Export, tmpfs";
+constexpr const char *Pdfs150 = "Kalender/Dienstplaene von 150 Mitarbeitern als PDF, Ziel < 2 s";
 
 constexpr TKalenderwoche KW52 { 2026, 52 };
 
@@ -182,6 +188,52 @@ void TexteErzeugen(benchmark::State &state)
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// Every event exported before and a fifth of them moved since: the export
+// pairs each with what it was.
+void GegenLetzten(benchmark::State &state)
+{
+    const std::filesystem::path shm = "/dev/shm";
+    if (!std::filesystem::is_directory(shm)) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    const std::filesystem::path ordner
+        = shm / ("personalplaner-bench-neu-" + std::to_string(::getpid()));
+    TWochenuebersicht u = KleineWoche().uebersicht;
+    const std::vector<TKalenderEintrag> vorher = KalenderPlanen(u, {}, 1797336000).stand;
+    std::size_t n = 0;
+    for (TUebersichtZeile &z : u.zeilen)
+        for (TUebersichtTag &t : z.tage)
+            for (TStrecke &s : t.strecken)
+                if (++n % 5 == 0)
+                    ++s.von;
+    std::size_t dateien = 0;
+    for (auto _ : state) {
+        dateien = KalenderExportieren(u, ordner.string(), 1797336600, vorher).dateien.size();
+        benchmark::DoNotOptimize(dateien);
+    }
+    Zaehlen(state, dateien);
+    std::error_code fehler;
+    std::filesystem::remove_all(ordner, fehler);
+}
+
+// One PDF per employee into a folder, as "Pläne je Mitarbeiter" writes
+// them.
+void PdfsSchreiben(benchmark::State &state)
+{
+    static Arbeitsverzeichnis verzeichnis;
+    TUebersichtBlatt blatt;
+    blatt.uebersicht = KleineWoche().uebersicht;
+    blatt.kalenderwoche = KW52;
+    const QDateTime stand(QDate(2026, 12, 18), QTime(14, 5));
+    std::size_t dateien = 0;
+    for (auto _ : state) {
+        dateien = PersonenPdfsSchreiben(blatt, verzeichnis.Datei("plaene"), stand).size();
+        benchmark::DoNotOptimize(dateien);
+    }
+    state.counters["files"] = static_cast<double>(dateien);
+}
+
 } // namespace
 
 void KalenderRegistrieren()
@@ -190,12 +242,15 @@ void KalenderRegistrieren()
     benchmark::RegisterBenchmark(Dateien150, AufPlatte)->Apply(WandzeitWiederholt);
     benchmark::RegisterBenchmark(DateienTmpfs, InTmpfs)->Apply(WandzeitWiederholt);
     benchmark::RegisterBenchmark(Texte150, TexteErzeugen)->Apply(WandzeitWiederholt);
+    benchmark::RegisterBenchmark(Neuexport150, GegenLetzten)->Apply(WandzeitWiederholt);
+    benchmark::RegisterBenchmark(Pdfs150, PdfsSchreiben)->Apply(WandzeitWiederholt);
 }
 
 void KalenderDrucken(const Auswertung &auswertung)
 {
     std::printf("\nThe week as the staff read it, median\n");
-    for (const char *name : { UebersichtGross, Dateien150, DateienTmpfs, Texte150 }) {
+    for (const char *name :
+        { UebersichtGross, Dateien150, DateienTmpfs, Texte150, Neuexport150, Pdfs150 }) {
         if (const auto median = auswertung.MedianVon(name))
             std::printf("  %-62s real %8.2f ms, CPU %8.2f ms\n", name, median->real * 1e3,
                 median->cpu * 1e3);

@@ -2,6 +2,7 @@
 
 #include "uAbwesenheitenBefehl.h"
 #include "uAbwesenheitenEinlesenBefehl.h"
+#include "uAushangBefehl.h"
 #include "uFeiertagBearbeitenBefehl.h"
 #include "uFeiertageBefehl.h"
 #include "uGehalteneWocheBefehl.h"
@@ -26,6 +27,7 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TStundenBefehl>());
     befehle.push_back(std::make_unique<TWocheHaltenBefehl>());
     befehle.push_back(std::make_unique<TLandSetzenBefehl>());
+    befehle.push_back(std::make_unique<TAushangBefehl>());
     befehle.push_back(std::make_unique<TGehalteneWocheBefehl>());
     befehle.push_back(std::make_unique<TZeitenBefehl>());
     befehle.push_back(std::make_unique<TZeitenEinlesenBefehl>());

@@ -3,6 +3,7 @@
 #include "uArbeitszeit.h"
 #include "uFehler.h"
 #include "uMAListe.h"
+#include "uPersonalnummern.h"
 #include "uPlanAusgabe.h"
 #include "uTagesplan.h"
 #include "uWochenabbild.h"
@@ -23,6 +24,9 @@ void Laden(TMaListe &liste, const std::string &datei)
     if (const std::string befund = TMaListe::DateiPruefen(datei); !befund.empty())
         throw EDateiFehler(befund);
     liste.LoadFromFile(datei);
+    // Kept weeks, absences and targets know an employee by his number alone.
+    if (const std::string doppelt = DoppeltePersonalnummern(liste); !doppelt.empty())
+        throw EDateiFehler(doppelt + " (in " + datei + ")");
 }
 
 std::string Plandatei(const TAuftrag &auftrag)

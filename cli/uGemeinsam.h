@@ -19,10 +19,8 @@
 
 class TMaListe;
 
-// The head line of the absences' CSV, printed and read alike.
-constexpr const char *AbwesenheitenKopf = "Personalnummer;von;bis;Art;Bemerkung";
-
-// Loads an existing, sound staff file; throws otherwise.
+// Loads an existing, sound staff file in which no personnel number is held
+// twice; throws otherwise.
 void Laden(TMaListe &liste, const std::string &datei);
 
 // plaene.db beside the staff file, unless one is named.

@@ -3,18 +3,22 @@
 #include "uAnsiUtf8.h"
 #include "uDateiErsetzen.h"
 #include "uFehler.h"
+#include "uMitarbeiter.h"
 #include "uPlanAusgabe.h"
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 namespace
 {
@@ -140,37 +144,207 @@ std::string Dateiteil(std::string_view utf8)
 
 } // namespace
 
-std::string KalenderDateiname(const TMitarbeiter &m)
+std::string MitarbeiterDateiname(const TMitarbeiter &m, std::string_view endung)
 {
     std::string name = Dateiteil(Utf8AusAnsi(m.GetNachname())) + '_'
         + Dateiteil(Utf8AusAnsi(m.GetVorname())) + '_' + std::to_string(m.GetPersNr());
     // Neither hidden nor taken for an option.
     if (name.front() == '.' || name.front() == '-')
         name.front() = '_';
-    return name + ".ics";
+    return name + std::string(endung);
 }
 
-std::string KalenderUid(const TStrecke &strecke, std::string_view isoDatum)
+std::string KalenderDateiname(const TMitarbeiter &m)
 {
-    const TMitarbeiter &m = *strecke.mitarbeiter;
+    return MitarbeiterDateiname(m, ".ics");
+}
+
+std::string KalenderUid(const TMitarbeiter &m, std::string_view isoDatum, int nummer)
+{
     std::string wer = m.GetNachname();
     wer += '\x1F';
     wer += m.GetVorname();
-    wer += '\x1F';
-    wer += strecke.arbeitsplatz;
     std::string uid;
     for (const char c : isoDatum)
         if (c != '-')
             uid += c;
-    char zeit[16];
-    std::snprintf(zeit, sizeof zeit, "T%02d%02d-", strecke.Beginn() / 60, strecke.Beginn() % 60);
     char streu[24];
     std::snprintf(streu, sizeof streu, "-%016llx", static_cast<unsigned long long>(Streuwert(wer)));
-    return uid + zeit + std::to_string(m.GetPersNr()) + streu + "@personalplaner";
+    return uid + '-' + std::to_string(m.GetPersNr()) + '-' + std::to_string(nummer) + streu
+        + "@personalplaner";
+}
+
+namespace
+{
+
+std::string Titel(const TStrecke &strecke)
+{
+    return strecke.arbeitsplatz + " · " + std::string(SchichtText(strecke));
+}
+
+// The person of a remembered stretch as the UID names him.
+TMitarbeiter Person(const TGemerkteStrecke &s)
+{
+    TMitarbeiter m;
+    m.SetPersNr(s.PersNr);
+    m.SetNachname(s.Nachname);
+    m.SetVorname(s.Vorname);
+    return m;
+}
+
+bool Betrifft(const TKalenderEintrag &e, const TMitarbeiter *nur)
+{
+    return nur == nullptr
+        || (e.Strecke.PersNr == nur->GetPersNr() && e.Strecke.Nachname == nur->GetNachname()
+            && e.Strecke.Vorname == nur->GetVorname());
+}
+
+icalcomponent *Ereignis(const TWochenuebersicht &uebersicht, const TKalenderEintrag &e)
+{
+    const std::string iso
+        = IsoAusDatum(uebersicht.daten.at(static_cast<std::size_t>(e.Strecke.Tag - ErsterTag)));
+    const TKalendertag tag = KalenderTag(iso);
+    icalcomponent *ereignis = icalcomponent_new_vevent();
+    icalcomponent_add_property(ereignis, icalproperty_new_uid(e.Uid.c_str()));
+    icalcomponent_add_property(ereignis,
+        icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+            static_cast<std::time_t>(e.Stempel), 0, icaltimezone_get_utc_timezone())));
+    icalcomponent_add_property(ereignis, Ortszeit(true, tag, e.Strecke.Beginn));
+    icalcomponent_add_property(ereignis, Ortszeit(false, tag, e.Strecke.Ende));
+    icalcomponent_add_property(ereignis, icalproperty_new_summary(e.Titel.c_str()));
+    icalcomponent_add_property(ereignis, icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
+    icalcomponent_add_property(ereignis, icalproperty_new_sequence(e.Sequenz));
+    if (e.Abgesagt)
+        icalcomponent_add_property(ereignis, icalproperty_new_status(ICAL_STATUS_CANCELLED));
+    return ereignis;
+}
+
+struct TNeueStrecke {
+    TGemerkteStrecke strecke;
+    std::string titel;
+    std::string datei;
+};
+
+// The file names of the rows with a stretch, in the overview's order:
+// two rows that would share one get "_2", "_3" behind the number.
+std::vector<std::string> Dateinamen(const TWochenuebersicht &uebersicht)
+{
+    std::vector<std::string> namen;
+    std::set<std::string> vergeben;
+    for (const TUebersichtZeile &zeile : uebersicht.zeilen) {
+        if (!zeile.HatStrecken()) {
+            namen.emplace_back();
+            continue;
+        }
+        const std::string name = KalenderDateiname(*zeile.mitarbeiter);
+        std::string frei = name;
+        for (int n = 2; !vergeben.insert(frei).second; ++n)
+            frei = name.substr(0, name.size() - 4) + '_' + std::to_string(n) + ".ics";
+        namen.push_back(frei);
+    }
+    return namen;
+}
+
+} // namespace
+
+TKalenderPlan KalenderPlanen(const TWochenuebersicht &uebersicht,
+    const std::vector<TKalenderEintrag> &vorher, std::time_t stempel, const TMitarbeiter *nur)
+{
+    TKalenderPlan plan;
+    const std::vector<std::string> namen = Dateinamen(uebersicht);
+    std::vector<TNeueStrecke> neu;
+    for (std::size_t z = 0; z < uebersicht.zeilen.size(); ++z) {
+        const TUebersichtZeile &zeile = uebersicht.zeilen[z];
+        if ((nur != nullptr && zeile.mitarbeiter != nur) || !zeile.HatStrecken())
+            continue;
+        for (const TUebersichtTag &tag : zeile.tage)
+            for (const TStrecke &s : tag.strecken)
+                neu.push_back({ GemerkteStrecke(s), Titel(s), namen[z] });
+    }
+
+    // What the last export wrote of the people exported now, live events
+    // and cancelled ones apart: a cancelled event is written once and then
+    // only keeps its number from being given again.
+    std::vector<TKalenderEintrag> lebend;
+    std::vector<TKalenderEintrag> tot;
+    for (const TKalenderEintrag &e : vorher) {
+        if (!Betrifft(e, nur))
+            plan.stand.push_back(e);
+        else
+            (e.Abgesagt ? tot : lebend).push_back(e);
+    }
+    std::vector<TGemerkteStrecke> alt;
+    for (const TKalenderEintrag &e : lebend)
+        alt.push_back(e.Strecke);
+    std::vector<TGemerkteStrecke> jetzt;
+    for (const TNeueStrecke &n : neu)
+        jetzt.push_back(n.strecke);
+
+    // The numbers a person's day has given: a new stretch takes the next.
+    auto naechsteNummer = [&](const TGemerkteStrecke &s) {
+        int hoechste = 0;
+        for (const auto *liste : { &lebend, &tot, &plan.stand })
+            for (const TKalenderEintrag &e : *liste)
+                if (e.Strecke.Tag == s.Tag && e.Strecke.GleichePerson(s))
+                    hoechste = std::max(hoechste, e.Nummer);
+        for (const TKalenderEintrag &e : plan.abgesagt)
+            if (e.Strecke.Tag == s.Tag && e.Strecke.GleichePerson(s))
+                hoechste = std::max(hoechste, e.Nummer);
+        return hoechste + 1;
+    };
+
+    std::vector<TKalenderEintrag> neue;
+    for (const auto &[a, n] : StreckenZuordnen(alt, jetzt)) {
+        if (a && n) {
+            TKalenderEintrag e = lebend[*a];
+            const TNeueStrecke &s = neu[*n];
+            if (e.Strecke != s.strecke || e.Titel != s.titel) {
+                ++e.Sequenz;
+                e.Stempel = stempel;
+            }
+            e.Strecke = s.strecke;
+            e.Titel = s.titel;
+            e.Datei = s.datei;
+            plan.stand.push_back(std::move(e));
+        } else if (a) {
+            TKalenderEintrag e = lebend[*a];
+            ++e.Sequenz;
+            e.Stempel = stempel;
+            e.Abgesagt = true;
+            plan.abgesagt.push_back(e);
+        } else {
+            neue.push_back({});
+            TKalenderEintrag &e = neue.back();
+            const TNeueStrecke &s = neu[*n];
+            e.Strecke = s.strecke;
+            e.Titel = s.titel;
+            e.Datei = s.datei;
+            e.Stempel = stempel;
+        }
+    }
+    // New numbers in order of start, after every number in use.
+    std::stable_sort(neue.begin(), neue.end(), [](const auto &x, const auto &y) {
+        return std::tie(x.Strecke.Tag, x.Strecke.Beginn)
+            < std::tie(y.Strecke.Tag, y.Strecke.Beginn);
+    });
+    for (TKalenderEintrag &e : neue) {
+        e.Nummer = naechsteNummer(e.Strecke);
+        e.Uid = KalenderUid(Person(e.Strecke),
+            IsoAusDatum(uebersicht.daten.at(static_cast<std::size_t>(e.Strecke.Tag - ErsterTag))),
+            e.Nummer);
+        plan.stand.push_back(std::move(e));
+    }
+    for (const TKalenderEintrag &e : plan.abgesagt)
+        plan.stand.push_back(e);
+    for (TKalenderEintrag &e : tot)
+        plan.stand.push_back(std::move(e));
+    std::sort(plan.stand.begin(), plan.stand.end(),
+        [](const auto &x, const auto &y) { return x.Uid < y.Uid; });
+    return plan;
 }
 
 std::string KalenderText(
-    const TWochenuebersicht &uebersicht, const TUebersichtZeile &zeile, std::time_t stempel)
+    const TWochenuebersicht &uebersicht, const std::vector<const TKalenderEintrag *> &ereignisse)
 {
     TKomponente kalender(icalcomponent_new_vcalendar());
     icalcomponent_add_property(kalender.get(), icalproperty_new_version("2.0"));
@@ -178,63 +352,77 @@ std::string KalenderText(
     icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
     icalcomponent_add_property(kalender.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
     icalcomponent_add_component(kalender.get(), Zeitzone());
-
-    const icaltimetype jetzt
-        = icaltime_from_timet_with_zone(stempel, 0, icaltimezone_get_utc_timezone());
-    for (int t = ErsterTag; t <= LetzterTag; ++t) {
-        const std::vector<TStrecke> &strecken = zeile.Tag(t).strecken;
-        if (strecken.empty())
-            continue;
-        const std::string iso
-            = IsoAusDatum(uebersicht.daten[static_cast<std::size_t>(t - ErsterTag)]);
-        const TKalendertag tag = KalenderTag(iso);
-        for (const TStrecke &strecke : strecken) {
-            icalcomponent *ereignis = icalcomponent_new_vevent();
-            icalcomponent_add_property(
-                ereignis, icalproperty_new_uid(KalenderUid(strecke, iso).c_str()));
-            icalcomponent_add_property(ereignis, icalproperty_new_dtstamp(jetzt));
-            icalcomponent_add_property(ereignis, Ortszeit(true, tag, strecke.Beginn()));
-            icalcomponent_add_property(ereignis, Ortszeit(false, tag, strecke.Ende()));
-            const std::string titel
-                = strecke.arbeitsplatz + " · " + std::string(SchichtText(strecke));
-            icalcomponent_add_property(ereignis, icalproperty_new_summary(titel.c_str()));
-            icalcomponent_add_property(ereignis, icalproperty_new_transp(ICAL_TRANSP_OPAQUE));
-            icalcomponent_add_component(kalender.get(), ereignis);
-        }
-    }
+    std::vector<const TKalenderEintrag *> geordnet = ereignisse;
+    std::stable_sort(geordnet.begin(), geordnet.end(), [](const auto *x, const auto *y) {
+        return std::tie(x->Strecke.Tag, x->Strecke.Beginn, x->Nummer)
+            < std::tie(y->Strecke.Tag, y->Strecke.Beginn, y->Nummer);
+    });
+    for (const TKalenderEintrag *e : geordnet)
+        icalcomponent_add_component(kalender.get(), Ereignis(uebersicht, *e));
     return AlsText(kalender.get());
 }
 
-std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
-    const std::string &ordner, std::time_t stempel, const TMitarbeiter *nur)
+std::string KalenderText(
+    const TWochenuebersicht &uebersicht, const TUebersichtZeile &zeile, std::time_t stempel)
 {
+    for (const std::string &datum : uebersicht.daten)
+        if (IsoAusDatum(datum).empty())
+            throw EFehler("Die Woche hat keine Kalenderdaten");
+    TWochenuebersicht einer;
+    einer.daten = uebersicht.daten;
+    einer.zeilen.push_back(zeile);
+    const TKalenderPlan plan = KalenderPlanen(einer, {}, stempel, nullptr);
+    std::vector<const TKalenderEintrag *> ereignisse;
+    for (const TKalenderEintrag &e : plan.stand)
+        ereignisse.push_back(&e);
+    return KalenderText(uebersicht, ereignisse);
+}
+
+TKalenderExport KalenderExportieren(const TWochenuebersicht &uebersicht, const std::string &ordner,
+    std::time_t stempel, const std::vector<TKalenderEintrag> &vorher, const TMitarbeiter *nur)
+{
+    for (const std::string &datum : uebersicht.daten)
+        if (IsoAusDatum(datum).empty())
+            throw EFehler("Die Woche hat keine Kalenderdaten");
     std::error_code fehler;
     std::filesystem::create_directories(ordner, fehler);
     if (fehler || !std::filesystem::is_directory(ordner, fehler))
         throw EDateiFehler::NichtErstellt(ordner);
 
+    TKalenderExport ergebnis;
+    TKalenderPlan plan = KalenderPlanen(uebersicht, vorher, stempel, nur);
+    // Per file its live events and those cancelled now, in the order the
+    // files first come: the overview's rows, then people only cancelled.
+    std::vector<std::string> reihenfolge;
+    std::map<std::string, std::vector<const TKalenderEintrag *>> jeDatei;
+    auto dazu = [&](const TKalenderEintrag &e) {
+        auto [eintrag, neu] = jeDatei.try_emplace(e.Datei);
+        if (neu)
+            reihenfolge.push_back(e.Datei);
+        eintrag->second.push_back(&e);
+    };
+    for (const std::string &name : Dateinamen(uebersicht))
+        if (!name.empty())
+            for (const TKalenderEintrag &e : plan.stand)
+                if (e.Datei == name && !e.Abgesagt && Betrifft(e, nur))
+                    dazu(e);
+    for (const TKalenderEintrag &e : plan.abgesagt)
+        dazu(e);
+
     // All files are written beside their old ones first and put in place
     // only then, so that a file that cannot be written leaves the export
     // as it was. An export is written again at will; a sync per file would
     // cost ten times the rest.
-    std::vector<std::string> geschrieben;
     std::vector<TErsatz> ersatz;
     auto verwerfen = [&ersatz](std::size_t ab) {
         for (std::size_t i = ab; i < ersatz.size(); ++i)
             ErsatzVerwerfen(ersatz[i]);
     };
-    std::set<std::string> vergeben;
-    for (const TUebersichtZeile &zeile : uebersicht.zeilen) {
-        if ((nur != nullptr && zeile.mitarbeiter != nur) || !zeile.HatStrecken())
-            continue;
-        const std::string name = KalenderDateiname(*zeile.mitarbeiter);
-        std::string frei = name;
-        for (int n = 2; !vergeben.insert(frei).second; ++n)
-            frei = name.substr(0, name.size() - 4) + '_' + std::to_string(n) + ".ics";
-        const std::string pfad = (std::filesystem::path(ordner) / frei).string();
+    for (const std::string &name : reihenfolge) {
+        const std::string pfad = (std::filesystem::path(ordner) / name).string();
         std::optional<TErsatz> datei;
         try {
-            datei = ErsatzSchreiben(pfad, KalenderText(uebersicht, zeile, stempel), false);
+            datei = ErsatzSchreiben(pfad, KalenderText(uebersicht, jeDatei[name]), false);
         } catch (...) {
             verwerfen(0);
             throw;
@@ -244,13 +432,20 @@ std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
             throw EDateiFehler::NichtErstellt(pfad);
         }
         ersatz.push_back(std::move(*datei));
-        geschrieben.push_back(pfad);
+        ergebnis.dateien.push_back(pfad);
     }
     for (std::size_t i = 0; i < ersatz.size(); ++i) {
         if (!ErsatzEinsetzen(ersatz[i])) {
             verwerfen(i + 1);
-            throw EDateiFehler::NichtErstellt(geschrieben[i]);
+            throw EDateiFehler::NichtErstellt(ergebnis.dateien[i]);
         }
     }
-    return geschrieben;
+    ergebnis.stand = std::move(plan.stand);
+    return ergebnis;
+}
+
+std::vector<std::string> KalenderSchreiben(const TWochenuebersicht &uebersicht,
+    const std::string &ordner, std::time_t stempel, const TMitarbeiter *nur)
+{
+    return KalenderExportieren(uebersicht, ordner, stempel, {}, nur).dateien;
 }

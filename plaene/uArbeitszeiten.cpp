@@ -2,7 +2,7 @@
 
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
-#include "uStrecken.h"
+#include "uUhr.h"
 
 #include <sqlite3.h>
 

@@ -108,13 +108,57 @@ CREATE TABLE oertlicher_feiertag (
 ) WITHOUT ROWID;
 )";
 
-// Version 4: what was worked. A stored day (confirmed or entered) is one
+// Version 4: what left the house of a week. Per week the events the last
+// calendar export wrote (so that the next one updates them in place and
+// cancels those that are gone), and when the week's plan was posted with
+// the stretches it showed then (so that later changes can be listed).
+constexpr const char *SchemaV4 = R"(
+CREATE TABLE kalender_ereignis (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  uid TEXT NOT NULL,
+  datei TEXT NOT NULL,
+  persnr INTEGER NOT NULL,
+  nachname TEXT NOT NULL,
+  vorname TEXT NOT NULL,
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 6),
+  nummer INTEGER NOT NULL,
+  beginn INTEGER NOT NULL,
+  ende INTEGER NOT NULL,
+  arbeitsplatz TEXT NOT NULL,
+  titel TEXT NOT NULL,
+  sequenz INTEGER NOT NULL CHECK (sequenz >= 0),
+  stempel INTEGER NOT NULL,
+  abgesagt INTEGER NOT NULL CHECK (abgesagt IN (0, 1)),
+  PRIMARY KEY (jahr, kw, uid)
+) WITHOUT ROWID;
+CREATE TABLE aushang (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  zeit TEXT NOT NULL,
+  PRIMARY KEY (jahr, kw)
+) WITHOUT ROWID;
+CREATE TABLE aushang_strecke (
+  jahr INTEGER NOT NULL,
+  kw INTEGER NOT NULL,
+  persnr INTEGER NOT NULL,
+  nachname TEXT NOT NULL,
+  vorname TEXT NOT NULL,
+  tag INTEGER NOT NULL CHECK (tag BETWEEN 1 AND 6),
+  beginn INTEGER NOT NULL,
+  ende INTEGER NOT NULL,
+  arbeitsplatz TEXT NOT NULL
+);
+CREATE INDEX aushang_strecke_woche ON aushang_strecke (jahr, kw);
+)";
+
+// Version 5: what was worked. A stored day (confirmed or entered) is one
 // row; its stretches are "beginn-ende" in minutes, comma-separated
 // ("465-720,750-960"), so that a day and its log row are one value each.
 // The log is written by the file's own triggers, so no write path can
 // leave it out, and refuses to be changed; days of the last two years
 // cannot be deleted.
-constexpr const char *SchemaV4 = R"(
+constexpr const char *SchemaV5 = R"(
 CREATE TABLE zeit_tag (
   persnr INTEGER NOT NULL,
   datum TEXT NOT NULL,
@@ -189,11 +233,16 @@ SELECT count(*) FROM eigener_feiertag
 WHERE NOT (jahr = 0 OR jahr BETWEEN 1990 AND 2100) OR NOT (monat BETWEEN 1 AND 12)
    OR NOT (tag BETWEEN 1 AND 31) OR NOT (bis IS NULL OR jahr <> 0)
 )",
+    R"(
+SELECT (SELECT count(*) FROM kalender_ereignis WHERE NOT (tag BETWEEN 1 AND 6) OR NOT (sequenz >= 0)
+                                             OR NOT (abgesagt IN (0, 1)))
+     + (SELECT count(*) FROM aushang_strecke WHERE NOT (tag BETWEEN 1 AND 6))
+)",
     "SELECT count(*) FROM zeit_tag WHERE NOT (quelle IN (1, 2)) OR NOT (pause BETWEEN 0 AND 1440)",
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4, SchemaV5 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

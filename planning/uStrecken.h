@@ -3,7 +3,6 @@
 #include "uArbeitszeit.h"
 #include "uTagesplan.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +42,6 @@ struct TStrecke {
 // Whoever holds the same block in two places has a stretch in each.
 std::vector<TStrecke> Strecken(const TTagesplan &tag);
 
-// "7:30", "14:00", "21:00": minutes from midnight as a time of day.
-std::string UhrzeitText(int minuten);
-// A time of day as people type it: "7:45", "7.45", "07:45", "745", "0745"
-// and "7" (full hour) give 465 or 420 minutes; "24:00" ends a day. Blanks
-// around it are allowed; anything else (minutes past 59, hours past 24, a
-// sign, letters) gives std::nullopt. The one reader of typed times: the
-// window, the import and the command line all read through it.
-std::optional<int> MinutenAusText(std::string_view text);
 // "7:30–14:00 Küche 1" (UTF-8).
 std::string StreckenText(const TStrecke &strecke);
 // "Frühschicht", "Spätschicht" or, for one across the boundary,

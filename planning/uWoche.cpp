@@ -112,7 +112,7 @@ bool TWoche::Planen(TMaListe &staff, bool behalten)
             // The day before is planned by now.
             TVortag vortag;
             vortag.letzteBloecke = LetzteBloecke(Tagesplan(*Tage[i - 1]));
-            vortag.mindestMinuten = static_cast<int>(std::lround(MindestRuhezeit * 60.0));
+            vortag.mindestMinuten = StundenMinuten(MindestRuhezeit);
             fertig = tag.Planen(staff, behalten, &vortag);
         } else {
             fertig = behalten ? tag.LueckenFuellen(staff) : tag.Besetzen(staff);

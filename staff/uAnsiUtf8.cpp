@@ -1,7 +1,10 @@
 #include "uAnsiUtf8.h"
 
+#include "uFehler.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 namespace
@@ -114,4 +117,43 @@ std::string AnsiAusUtf8(std::string_view utf8)
         i += gelesen.laenge;
     }
     return ansi;
+}
+
+std::string AnsiAusUtf8Genau(std::string_view utf8)
+{
+    std::string ansi;
+    ansi.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const TGelesen gelesen = Lesen(utf8, i);
+        const std::optional<char> byte
+            = gelesen.zeichen ? Byte(*gelesen.zeichen) : std::optional<char>();
+        if (!byte) {
+            std::string zeichen(utf8.substr(i, gelesen.laenge));
+            std::string text(utf8);
+            if (!gelesen.zeichen) {
+                // Not a character at all: shown as its byte, and the text
+                // as far as it can be shown.
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(utf8[i]));
+                zeichen = hex;
+                text = Utf8AusAnsi(AnsiAusUtf8(utf8));
+            }
+            throw EFehler(
+                "Das Zeichen „" + zeichen + "“ in „" + text + "“ kann nicht gespeichert werden.");
+        }
+        ansi += *byte;
+        i += gelesen.laenge;
+    }
+    return ansi;
+}
+
+bool IstUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const TGelesen gelesen = Lesen(text, i);
+        if (!gelesen.zeichen)
+            return false;
+        i += gelesen.laenge;
+    }
+    return true;
 }

@@ -15,3 +15,12 @@ std::string Utf8AusAnsi(std::string_view ansi);
 // The way back. A character that Windows-1252 cannot hold, and every byte
 // that is not part of a well-formed UTF-8 sequence, becomes '?'.
 std::string AnsiAusUtf8(std::string_view utf8);
+
+// As AnsiAusUtf8, for text that is to be kept: the first character that
+// Windows-1252 cannot hold is named instead of being replaced, with EFehler
+// "Das Zeichen „ı“ in „Yılmaz“ kann nicht gespeichert werden." A malformed
+// byte is named as "\xFF".
+std::string AnsiAusUtf8Genau(std::string_view utf8);
+
+// Whether every byte is part of a well-formed UTF-8 sequence.
+bool IstUtf8(std::string_view text);

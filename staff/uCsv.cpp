@@ -5,53 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-
-namespace
-{
-
-// Whether every byte belongs to a well-formed, shortest UTF-8 sequence of
-// a character (no surrogates, nothing above U+10FFFF).
-bool IstUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t laenge = 0;
-        char32_t wert = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0xC2 && c <= 0xDF) {
-            laenge = 2;
-            wert = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            laenge = 3;
-            wert = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            laenge = 4;
-            wert = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + laenge > text.size())
-            return false;
-        for (std::size_t k = 1; k < laenge; ++k) {
-            const auto folge = static_cast<unsigned char>(text[i + k]);
-            if ((folge & 0xC0) != 0x80)
-                return false;
-            wert = (wert << 6) | (folge & 0x3F);
-        }
-        if ((laenge == 3 && (wert < 0x800 || (wert >= 0xD800 && wert <= 0xDFFF)))
-            || (laenge == 4 && (wert < 0x10000 || wert > 0x10FFFF)))
-            return false;
-        i += laenge;
-    }
-    return true;
-}
-
-} // namespace
+#include <sstream>
+#include <system_error>
 
 std::optional<std::vector<std::string>> CsvFelder(std::string_view zeile)
 {
@@ -119,18 +74,30 @@ std::vector<std::string> CsvZeilen(std::string_view text)
     return zeilen;
 }
 
+std::string CsvDateiLesen(std::istream &ein, const std::string &name)
+{
+    std::ostringstream inhalt;
+    char puffer[65536];
+    while (ein.read(puffer, sizeof puffer) || ein.gcount() > 0)
+        inhalt.write(puffer, ein.gcount());
+    // The loop ends at the end of the file or at a failed read: only the
+    // first is the whole file.
+    if (ein.bad() || !ein.eof())
+        throw EDateiFehler("Datei " + name + " kann nicht gelesen werden");
+    return std::move(inhalt).str();
+}
+
 std::string CsvDateiLesen(const std::string &name)
 {
+    // A pipe would wait for a writer and a folder reads as nothing: only a
+    // regular file is read.
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(name, fehler))
         throw EDateiFehler::NichtGeoeffnet(name);
     std::ifstream ein(name, std::ios::binary);
     if (!ein)
         throw EDateiFehler::NichtGeoeffnet(name);
-    std::string inhalt { std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>() };
-    if (ein.bad())
-        throw EDateiFehler("Datei " + name + " kann nicht gelesen werden");
-    return inhalt;
+    return CsvDateiLesen(ein, name);
 }
 
 std::optional<std::string> NichtInAnsi(std::string_view utf8)

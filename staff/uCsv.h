@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ std::vector<std::string> CsvZeilen(std::string_view text);
 // The whole file; EDateiFehler when it is no regular file or cannot be read
 // to its end, so that a file read in part is never taken for the whole.
 std::string CsvDateiLesen(const std::string &name);
+// The same from a stream (`name` for the message).
+std::string CsvDateiLesen(std::istream &ein, const std::string &name);
 
 // The first character of a UTF-8 text that Windows-1252 cannot hold, as
 // UTF-8; nothing when it holds them all.

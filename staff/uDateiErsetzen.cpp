@@ -30,6 +30,16 @@ bool AllesSchreiben(int fd, std::string_view inhalt)
     return true;
 }
 
+int Syncen(int fd)
+{
+    return ::fsync(fd);
+}
+
+int Umbenennen(const char *alt, const char *neu)
+{
+    return ::rename(alt, neu);
+}
+
 mode_t NeueDateiRechte()
 {
     const mode_t maske = ::umask(0);
@@ -38,6 +48,23 @@ mode_t NeueDateiRechte()
 }
 
 } // namespace
+
+TErsetzenAufrufe &ErsetzenAufrufe()
+{
+    static TErsetzenAufrufe aufrufe { Syncen, Umbenennen };
+    return aufrufe;
+}
+
+bool OrdnerSyncen(const std::string &datei)
+{
+    const fs::path ordner = fs::path(datei).parent_path();
+    const int fd
+        = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ErsetzenAufrufe().fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
+}
 
 std::optional<TErsatz> ErsatzSchreiben(const std::string &name, std::string_view inhalt, bool sync)
 {
@@ -70,7 +97,7 @@ std::optional<TErsatz> ErsatzSchreiben(const std::string &name, std::string_view
 
     bool ok = AllesSchreiben(fd, inhalt);
     ok = ok && ::fchmod(fd, rechte) == 0;
-    ok = ok && (!sync || ::fsync(fd) == 0);
+    ok = ok && (!sync || ErsetzenAufrufe().fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
         ::unlink(vorlage.c_str());
@@ -81,7 +108,7 @@ std::optional<TErsatz> ErsatzSchreiben(const std::string &name, std::string_view
 
 bool ErsatzEinsetzen(const TErsatz &ersatz)
 {
-    if (::rename(ersatz.vorlage.c_str(), ersatz.ziel.c_str()) == 0)
+    if (ErsetzenAufrufe().rename(ersatz.vorlage.c_str(), ersatz.ziel.c_str()) == 0)
         return true;
     ErsatzVerwerfen(ersatz);
     return false;
@@ -95,5 +122,5 @@ void ErsatzVerwerfen(const TErsatz &ersatz)
 bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync)
 {
     const std::optional<TErsatz> ersatz = ErsatzSchreiben(name, inhalt, sync);
-    return ersatz && ErsatzEinsetzen(*ersatz);
+    return ersatz && ErsatzEinsetzen(*ersatz) && (!sync || OrdnerSyncen(ersatz->ziel));
 }

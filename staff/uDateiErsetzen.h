@@ -10,7 +10,10 @@
 // link is followed, so the file it points to is the one replaced. Anything
 // that is not a regular file is refused.
 //
-// Returns false on any failure; the temporary file is then removed.
+// Returns false on any failure; the temporary file is then removed. With
+// sync the folder is synced after the rename as well, so that the new name
+// survives a power loss; when that fails the file may already hold the new
+// content, but the save is not reported as done.
 //
 // Without sync the content is not waited for on the disk: after a crash
 // the file may hold the old content or be empty, but a reader never sees
@@ -32,3 +35,15 @@ std::optional<TErsatz> ErsatzSchreiben(const std::string &name, std::string_view
 bool ErsatzEinsetzen(const TErsatz &ersatz);
 // Removes a replacement that is not wanted after all.
 void ErsatzVerwerfen(const TErsatz &ersatz);
+
+// Syncs the folder that holds `datei`, so that a rename into it is on the
+// disk; false when it cannot be opened or synced.
+bool OrdnerSyncen(const std::string &datei);
+
+// The system calls a replacement depends on, so that tests can make them
+// fail without a full disk or a broken device. Normally ::fsync and ::rename.
+struct TErsetzenAufrufe {
+    int (*fsync)(int fd);
+    int (*rename)(const char *alt, const char *neu);
+};
+TErsetzenAufrufe &ErsetzenAufrufe();

@@ -11,7 +11,7 @@ QString AusRecord(std::string_view bytes)
 
 std::string InRecord(const QString &text)
 {
-    return AnsiAusUtf8(text.toStdString());
+    return AnsiAusUtf8Genau(text.toStdString());
 }
 
 std::string DateiPfad(const QString &name)

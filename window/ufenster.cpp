@@ -3,22 +3,32 @@
 #include "uArbeitsplaetzeSeite.h"
 #include "uBefehle.h"
 #include "uDialoge.h"
+#include "uDruckSeite.h"
 #include "uEinsatzplanSeite.h"
+#include "uFehler.h"
+#include "uMAListe.h"
 #include "uNachweisDruck.h"
 #include "uPersonaldatenSeite.h"
+#include "uPersonalnummern.h"
 #include "uPlanDokument.h"
 #include "uPlanMenue.h"
+#include "uPlanablage.h"
 #include "uPruefungSeite.h"
 #include "uStatusText.h"
 #include "uSteuerelemente.h"
+#include "uStreckenVergleich.h"
 #include "uStundenSeite.h"
+#include "uTextKodierung.h"
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
+#include "uVeroeffentlichung.h"
 #include "uWochenuebersichtSeite.h"
 #include "uZeitenSeite.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -69,6 +79,10 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     StatusBar->setFixedHeight(StatusHoehe);
     StatusText = new TStatusText(StatusBar);
     StatusBar->addWidget(StatusText, 1);
+    AushangHinweis = new QLabel(StatusBar);
+    AushangHinweis->setObjectName(QStringLiteral("AushangHinweis"));
+    AushangHinweis->setVisible(false);
+    StatusBar->addPermanentWidget(AushangHinweis);
     setStatusBar(StatusBar);
 
     // Below the menu bar the window holds the pages and the status line:
@@ -144,9 +158,25 @@ void TFensterFrm::MenueAufbauen()
         = neueAktion(datei, "UebersichtPdf1", QStringLiteral("Wochenübersicht als PDF…"));
     QAction *dienstplanPdf
         = neueAktion(datei, "DienstplanPdf1", QStringLiteral("Dienstplan je Mitarbeiter als PDF…"));
+    QAction *jeMitarbeiter
+        = neueAktion(datei, "PlaeneJeMitarbeiter1", QStringLiteral("Pläne je Mitarbeiter…"));
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
     QAction *nachweis
         = neueAktion(datei, "NachweisPdf1", QStringLiteral("Arbeitszeitnachweise als PDF…"));
+    datei->addSeparator()->setObjectName(QStringLiteral("N3"));
+    QAction *aushaengen = neueAktion(datei, "Aushaengen1", QStringLiteral("Plan aushängen"));
+    QAction *aenderungen
+        = neueAktion(datei, "Aenderungen1", QStringLiteral("Änderungen seit dem Aushang…"));
+    // What the notice board shows beyond the plan: the user's choice.
+    QAction *urlaubZeigen
+        = neueAktion(datei, "AushangUrlaub1", QStringLiteral("Aushang: Urlaub zeigen"));
+    QAction *stundenZeigen
+        = neueAktion(datei, "AushangStunden1", QStringLiteral("Aushang: Stunden zeigen"));
+    const TAushangWahl wahl = AushangWahlLaden();
+    urlaubZeigen->setCheckable(true);
+    urlaubZeigen->setChecked(wahl.urlaub);
+    stundenZeigen->setCheckable(true);
+    stundenZeigen->setChecked(wahl.stunden);
     datei->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *beenden = neueAktion(datei, "Beenden1", QStringLiteral("&Beenden"));
 
@@ -195,6 +225,15 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
     Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
     Verbinde(this, nachweis, &QAction::triggered, &TFensterFrm::NachweisPdf1Click);
+    Verbinde(this, jeMitarbeiter, &QAction::triggered, &TFensterFrm::PlaeneJeMitarbeiter1Click);
+    Verbinde(this, aushaengen, &QAction::triggered, &TFensterFrm::Aushaengen1Click);
+    Verbinde(this, aenderungen, &QAction::triggered, &TFensterFrm::Aenderungen1Click);
+    auto wahlSichern = [urlaubZeigen, stundenZeigen] {
+        AushangWahlSpeichern(
+            TAushangWahl { urlaubZeigen->isChecked(), stundenZeigen->isChecked() });
+    };
+    connect(urlaubZeigen, &QAction::toggled, this, wahlSichern);
+    connect(stundenZeigen, &QAction::toggled, this, wahlSichern);
     Verbinde(this, beenden, &QAction::triggered, &TFensterFrm::Beenden1Click);
     Verbinde(this, Rueckgaengig1, &QAction::triggered, &TFensterFrm::Rueckgaengig1Click);
     Verbinde(this, Wiederholen1, &QAction::triggered, &TFensterFrm::Wiederholen1Click);
@@ -223,6 +262,8 @@ void TFensterFrm::SeitenVerbinden()
         return Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(), frage);
     });
     connect(Dokument.get(), &TPlanDokument::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Dokument.get(), &TPlanDokument::PlanGeaendert, this, &TFensterFrm::AushangPruefen);
+    connect(Dokument.get(), &TPlanDokument::WocheGewechselt, this, &TFensterFrm::AushangPruefen);
     connect(Dokument.get(), &TPlanDokument::Warnung, this, [this](const QString &text) {
         Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(), FehlerText(text));
     });
@@ -250,8 +291,19 @@ void TFensterFrm::SeitenVerbinden()
 void TFensterFrm::FormCreate()
 {
     // If the staff file cannot be read, the rest of the start-up is skipped
-    // and the window opens with its controls as built.
-    Dokument->Starten();
+    // and the window opens with its controls as built. A damaged or foreign
+    // file is named as "Laden" names it, and loaded only if the user wants.
+    const std::string befund = TMaListe::DateiPruefen(DateiPfad(Dokument->GetDateiName()));
+    const bool laden = befund.empty()
+        || Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
+            QString::fromStdString(befund) + QStringLiteral(".\n\nTrotzdem laden?"));
+    Dokument->Starten(laden);
+    if (const std::string doppelt = DoppeltePersonalnummern(Dokument->GetMaListe());
+        !doppelt.empty())
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+            QString::fromStdString(doppelt)
+                + QStringLiteral(".\n\nBis jede Nummer nur einmal vergeben ist, werden keine "
+                                 "Pläne gespeichert."));
     Personaldaten->MaListeAnzeigen();
     Einsatzplan->GitterVorbereiten();
     Personaldaten->MaskeLeeren();
@@ -395,7 +447,8 @@ void TFensterFrm::DienstplanPdf1Click()
 
 void TFensterFrm::Kalender1Click()
 {
-    if (const std::optional<QString> status = AlsKalender(this, Blatt(), GewaehlterMitarbeiter()))
+    if (const std::optional<QString> status
+        = AlsKalender(this, Blatt(), GewaehlterMitarbeiter(), Dokument->GetPlanablage()))
         SetStatus(*status);
 }
 
@@ -403,6 +456,103 @@ void TFensterFrm::NachweisPdf1Click()
 {
     if (const std::optional<QString> status = NachweiseAlsPdf(this, *Dokument))
         SetStatus(*status);
+}
+
+void TFensterFrm::PlaeneJeMitarbeiter1Click()
+{
+    if (const std::optional<QString> status = PlaeneJeMitarbeiter(this, Blatt()))
+        SetStatus(*status);
+}
+
+namespace
+{
+
+// Now in local time as the plan file keeps it: "2026-12-21T06:10".
+std::string AushangZeit(const QDateTime &zeit)
+{
+    return zeit.toString(QStringLiteral("yyyy-MM-ddTHH:mm")).toStdString();
+}
+
+} // namespace
+
+void TFensterFrm::Aushaengen1Click()
+{
+    TPlanablage *ablage = Dokument->PlanablageAnlegen();
+    if (ablage == nullptr)
+        throw EFehler(Dokument->NichtGehalten().isEmpty()
+                ? std::string("Der Plan kann hier nicht gehalten werden")
+                : Dokument->NichtGehalten().toStdString());
+    const TUebersichtBlatt blatt = Blatt();
+    const TAushang aushang { AushangZeit(DruckZeit()), GemerkteStrecken(blatt.uebersicht) };
+    TVeroeffentlichung(*ablage).Aushaengen(blatt.kalenderwoche, aushang);
+    SetStatus(QStringLiteral("Plan ") + UebersichtWoche(blatt) + QStringLiteral(" ausgehängt, ")
+        + QString::fromStdString(ZeitpunktText(aushang.Zeit)));
+    AushangPruefen();
+}
+
+void TFensterFrm::Aenderungen1Click()
+{
+    TPlanablage *ablage = Dokument->GetPlanablage();
+    const TUebersichtBlatt blatt = Blatt();
+    const std::optional<TAushang> aushang = ablage == nullptr
+        ? std::nullopt
+        : TVeroeffentlichung(*ablage).Aushang(blatt.kalenderwoche);
+    if (!aushang)
+        throw EFehler("Der Plan dieser Woche ist noch nicht ausgehängt");
+    QStringList zeilen;
+    for (const std::string &zeile :
+        AenderungsZeilen(StreckenAenderungen(aushang->Strecken, GemerkteStrecken(blatt.uebersicht)),
+            blatt.uebersicht.daten))
+        zeilen << QString::fromStdString(zeile);
+    const TAenderungsDruck druck(
+        blatt, QString::fromStdString(ZeitpunktText(aushang->Zeit)), zeilen, DruckZeit());
+    bool fehler = false;
+    const bool gedruckt
+        = Dialoge::Druckvorschau(this, QStringLiteral("Änderungen seit dem Aushang"),
+            DruckSeitenlayout(), [this, &druck, &fehler](QPrinter &drucker) {
+                Ausfuehren(this, [&] {
+                    if (!druck.Drucken(drucker)) {
+                        fehler = true;
+                        throw EFehler("Die Änderungen können nicht gedruckt werden");
+                    }
+                });
+            });
+    if (gedruckt && !fehler)
+        SetStatus(QStringLiteral("Änderungen seit dem Aushang gedruckt"));
+}
+
+void TFensterFrm::AushangPruefen()
+{
+    if (AushangHinweis == nullptr || Dokument == nullptr)
+        return;
+    QString text;
+    try {
+        TPlanablage *ablage = Dokument->GetPlanablage();
+        if (ablage != nullptr && !ablage->Leer() && Dokument->HatKalenderwoche()) {
+            // Most weeks were never posted: the overview only for those that were.
+            if (const std::optional<TAushang> aushang
+                = TVeroeffentlichung(*ablage).Aushang(Dokument->GetKalenderwoche())) {
+                const TUebersichtBlatt blatt = Blatt();
+                const QString wann = QString::fromStdString(ZeitpunktText(aushang->Zeit));
+                const std::size_t anzahl
+                    = StreckenAenderungen(aushang->Strecken, GemerkteStrecken(blatt.uebersicht))
+                          .size();
+                text = anzahl == 0
+                    ? QStringLiteral("Ausgehängt am ") + wann
+                    : QStringLiteral("Der ausgehängte Plan ist nicht mehr aktuell (Aushang vom %1, "
+                                     "%2 %3)")
+                          .arg(wann)
+                          .arg(anzahl)
+                          .arg(anzahl == 1 ? QStringLiteral("Änderung")
+                                           : QStringLiteral("Änderungen"));
+            }
+        }
+    } catch (const std::exception &) {
+        // The note is a hint: a plan file that cannot be read says so elsewhere.
+        text.clear();
+    }
+    AushangHinweis->setText(text);
+    AushangHinweis->setVisible(!text.isEmpty());
 }
 
 void TFensterFrm::Rueckgaengig1Click()

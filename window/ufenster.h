@@ -8,6 +8,7 @@ class QAction;
 class QStatusBar;
 class QTabWidget;
 
+class QLabel;
 class TArbeitsplaetzeSeite;
 class TMitarbeiter;
 class TEinsatzplanSeite;
@@ -58,6 +59,14 @@ private:
     void DienstplanPdf1Click();
     void NachweisPdf1Click();
     void Kalender1Click();
+    void PlaeneJeMitarbeiter1Click();
+    // "Plan aushängen": the week as it stands is the posted one.
+    void Aushaengen1Click();
+    // "Änderungen seit dem Aushang…": the changed stretches, to print.
+    void Aenderungen1Click();
+    // The status line's note of the posted plan: when it was posted, and
+    // whether the plan has changed since.
+    void AushangPruefen();
     // The employee selected in the overview while it is in front, else null
     // (everyone).
     const TMitarbeiter *GewaehlterMitarbeiter() const;
@@ -89,4 +98,5 @@ private:
     TStatusText *StatusText = nullptr;
     QAction *Rueckgaengig1 = nullptr;
     QAction *Wiederholen1 = nullptr;
+    QLabel *AushangHinweis = nullptr;
 };

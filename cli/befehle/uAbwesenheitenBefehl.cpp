@@ -1,5 +1,6 @@
 #include "uAbwesenheitenBefehl.h"
 
+#include "uAbwesenheitsImport.h"
 #include "uArgumente.h"
 #include "uGemeinsam.h"
 #include "uTabelle.h"

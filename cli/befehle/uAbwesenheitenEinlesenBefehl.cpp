@@ -1,5 +1,6 @@
 #include "uAbwesenheitenEinlesenBefehl.h"
 
+#include "uAbwesenheitsImport.h"
 #include "uArgumente.h"
 #include "uCsv.h"
 #include "uFehler.h"
@@ -7,60 +8,7 @@
 #include "uMAListe.h"
 #include "uStundenkonto.h"
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <sstream>
-
-namespace
-{
-
-// Empty when the line is good; else the fault, in German.
-std::string AbwesenheitLesen(
-    const std::string &zeile, const std::vector<std::int32_t> *nummern, TAbwesenheit &ergebnis)
-{
-    const auto felder = CsvFelder(zeile);
-    if (!felder)
-        return "Anführungszeichen nicht geschlossen";
-    if (felder->size() < 4 || felder->size() > 5)
-        return "erwartet 4 oder 5 Felder (Personalnummer;von;bis;Art;Bemerkung), gefunden "
-            + std::to_string(felder->size());
-    const std::vector<std::string> &f = *felder;
-    std::int32_t nr = 0;
-    {
-        std::istringstream ein(f[0]);
-        if (!(ein >> nr) || !ein.eof() || nr < 0)
-            return "Personalnummer \"" + f[0] + "\" ist keine Zahl";
-    }
-    if (nummern && std::find(nummern->begin(), nummern->end(), nr) == nummern->end())
-        return "Personalnummer " + f[0] + " gibt es in der Mitarbeiterdatei nicht";
-    const auto von = DatumAusEinemText(f[1]);
-    if (!von)
-        return "Datum \"" + f[1] + "\" ist ungültig (JJJJ-MM-TT oder TT.MM.JJJJ)";
-    const auto bis = DatumAusEinemText(f[2]);
-    if (!bis)
-        return "Datum \"" + f[2] + "\" ist ungültig (JJJJ-MM-TT oder TT.MM.JJJJ)";
-    if (*bis < *von)
-        return "das Ende liegt vor dem Beginn";
-    std::optional<TAbwesenheitsArt> art;
-    for (const auto a : { TAbwesenheitsArt::Urlaub, TAbwesenheitsArt::Krank, TAbwesenheitsArt::Frei,
-             TAbwesenheitsArt::Sonstiges }) {
-        std::string klein = f[3];
-        std::string soll(ArtText(a));
-        for (char &c : klein)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (char &c : soll)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (klein == soll)
-            art = a;
-    }
-    if (!art)
-        return "Art \"" + f[3] + "\" ist keine von Urlaub, krank, frei, sonstiges";
-    ergebnis = { 0, nr, *von, *bis, *art, f.size() == 5 ? f[4] : std::string() };
-    return {};
-}
-
-} // namespace
+#include <chrono>
 
 std::vector<TOption> TAbwesenheitenEinlesenBefehl::Optionen() const
 {
@@ -79,9 +27,8 @@ bool TAbwesenheitenEinlesenBefehl::Gewaehlt(const TAuftrag &auftrag) const
 int TAbwesenheitenEinlesenBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
-    std::ifstream ein(*auftrag.einlesen, std::ios::binary);
-    if (!ein)
-        throw EDateiFehler::NichtGeoeffnet(*auftrag.einlesen);
+    // Read whole before anything else: a file read in part is no file.
+    const std::string inhalt = CsvDateiLesen(*auftrag.einlesen);
     // The staff file, when there is one, names the numbers that exist.
     std::vector<std::int32_t> nummern;
     const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);
@@ -92,39 +39,30 @@ int TAbwesenheitenEinlesenBefehl::Ausfuehren(
             if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
                 nummern.push_back(m->GetPersNr());
     }
-    std::vector<TAbwesenheit> neue;
-    int fehlerhaft = 0;
-    std::string zeile;
-    for (int nr = 1; std::getline(ein, zeile); ++nr) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        if (nr == 1 && zeile.rfind("\xEF\xBB\xBF", 0) == 0)
-            zeile.erase(0, 3);
-        if (zeile.empty() || (nr == 1 && zeile == AbwesenheitenKopf))
-            continue;
-        TAbwesenheit abwesenheit;
-        const std::string grund
-            = AbwesenheitLesen(zeile, mitListe ? &nummern : nullptr, abwesenheit);
-        if (grund.empty()) {
-            neue.push_back(abwesenheit);
-        } else {
-            fehler << "personalplan: " << *auftrag.einlesen << ", Zeile " << nr << ": " << grund
-                   << '\n';
-            ++fehlerhaft;
-        }
-    }
-    if (fehlerhaft > 0) {
+    TAbwesenheitsImport gelesen = AbwesenheitenAuswerten(inhalt, mitListe ? &nummern : nullptr);
+    if (!gelesen.Fehler.empty()) {
+        for (const std::string &grund : gelesen.Fehler)
+            fehler << "personalplan: " << *auftrag.einlesen << ", " << grund << '\n';
+        const std::size_t fehlerhaft = gelesen.Fehler.size();
         fehler << "personalplan: Nichts eingelesen, " << fehlerhaft
                << (fehlerhaft == 1 ? " Zeile ist" : " Zeilen sind") << " fehlerhaft\n";
         return Fehler;
     }
     const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
+    // A file read in again adds nothing twice.
+    GehalteneAuslassen(gelesen,
+        TAbwesenheiten(*ablage).ImZeitraum(
+            std::chrono::year { 1 } / 1 / 1, std::chrono::year { 9999 } / 12 / 31));
+    const std::vector<TAbwesenheit> &neue = gelesen.Neue;
     // The kept weeks they cover credit them at once; without a staff list
     // nobody's working days are known.
     TAbwesenheiten(*ablage).AlleHinzufuegen(neue, [&](TPlanablage::TSchreibvorgang &vorgang) {
         if (mitListe)
             TStundenkonto(*ablage).GutschriftenNachfuehren(vorgang, neue, liste);
     });
-    aus << neue.size() << (neue.size() == 1 ? " Abwesenheit" : " Abwesenheiten") << " eingelesen\n";
+    aus << neue.size() << (neue.size() == 1 ? " Abwesenheit" : " Abwesenheiten") << " eingelesen";
+    if (gelesen.Vorhanden > 0)
+        aus << ", " << gelesen.Vorhanden << " schon gespeicherte übersprungen";
+    aus << '\n';
     return AlleBesetzt;
 }

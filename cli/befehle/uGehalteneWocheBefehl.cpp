@@ -6,6 +6,7 @@
 #include "uMAListe.h"
 #include "uPlanAusgabe.h"
 #include "uTagesplan.h"
+#include "uVeroeffentlichung.h"
 #include "uWochenabbild.h"
 #include "uWochenuebersicht.h"
 
@@ -17,18 +18,30 @@ namespace
 // The week as the staff read it: the calendar files, whose paths are
 // printed unless the overview is, and the overview.
 void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &woche,
-    const TMaListe &liste, std::ostream &aus)
+    const TMaListe &liste, std::ostream &aus, std::ostream &fehler)
 {
     TAbwesenheiten abwesenheiten(ablage);
     woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
         GutschriftFrage(abwesenheiten, *auftrag.woche));
     const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
     if (auftrag.ics) {
-        const std::vector<std::string> dateien
-            = KalenderSchreiben(uebersicht, *auftrag.ics, std::time(nullptr));
+        const TKalenderExport export_ = KalenderExportieren(uebersicht, *auftrag.ics,
+            std::time(nullptr), TVeroeffentlichung(ablage).KalenderStand(*auftrag.woche));
         if (!auftrag.uebersicht)
-            for (const std::string &datei : dateien)
+            for (const std::string &datei : export_.dateien)
                 aus << datei << '\n';
+        // Remembered in the plan file for the next export, once the files
+        // are in place; while a window holds the file it cannot be, and the
+        // next export is measured against the one remembered before.
+        try {
+            if (export_.stand != TVeroeffentlichung(ablage).KalenderStand(*auftrag.woche)) {
+                const std::unique_ptr<TPlanablage> schreiben = SchreibendOeffnen(auftrag);
+                TVeroeffentlichung(*schreiben).KalenderStandHalten(*auftrag.woche, export_.stand);
+            }
+        } catch (const EPlandateiFehler &f) {
+            fehler << "personalplan: Der Stand der Kalenderdateien ist nicht gemerkt: " << f.what()
+                   << '\n';
+        }
     }
     if (auftrag.uebersicht) {
         if (auftrag.csv)
@@ -106,7 +119,7 @@ int TGehalteneWocheBefehl::Ausfuehren(
     const std::vector<TTagesplan> tage = Tagesplaene(*geladen.Woche, lage);
     const bool besetzt = Vollstaendig(tage);
     if (auftrag.uebersicht || auftrag.ics)
-        WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus);
+        WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus, fehler);
     else
         Ausgeben(auftrag, tage, geladen.Woche->GetAbwesenheiten(), besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;

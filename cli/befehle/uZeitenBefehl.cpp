@@ -5,7 +5,7 @@
 #include "uArgumente.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
-#include "uStrecken.h"
+#include "uUhr.h"
 #include "uTabelle.h"
 
 #include <algorithm>

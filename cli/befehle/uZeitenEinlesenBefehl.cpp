@@ -6,7 +6,7 @@
 #include "uFehler.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
-#include "uStrecken.h"
+#include "uUhr.h"
 #include "uTabelle.h"
 
 #include <algorithm>

@@ -29,6 +29,8 @@ const std::string Aufruf
       "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n"
       "       personalplan --zeiten JJJJ-MM [--csv] | --zeiten-einlesen DATEI.csv | "
       "--zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM | --zeiten-protokoll JJJJ-MM [--csv] "
       "[MITARBEITERDATEI]\n";

@@ -1,11 +1,14 @@
 // The calendar files, read back with libical: the events' local times are
 // the plan's stretches in winter and in summer time, their UTC times carry
 // the right offset, the zone agrees with the system's zone data, UIDs stay
-// the same from one export to the next, and file names are safe.
+// the same from one export to the next, an export against the last one
+// updates its events in place, and file names are safe.
 
 #include "uKalenderdatei.h"
 #include "uKalenderwoche.h"
+#include "uPlanablage.h"
 #include "uStandardWoche.h"
+#include "uVeroeffentlichung.h"
 #include "uWochenabbild.h"
 
 #include "Belegschaft.h"
@@ -312,36 +315,157 @@ TEST(KalenderUid, StaysTheSameAcrossExportsAndDiffersPerEvent)
     EXPECT_EQ(alle.size(), anzahl);
 }
 
-// The UID names person, day, start and workplace: a later end keeps it, so
-// the calendar moves the end of the event it has.
-TEST(KalenderUid, NamesPersonDayStartAndWorkplace)
+// The UID names person, day and the stretch's number on the day: neither
+// the times nor the workplace, which may change while the event stays.
+TEST(KalenderUid, NamesPersonDayAndNumber)
 {
     Belegschaft b;
     const TMitarbeiter &anna = b.Neu("Berger", "Anna", 101);
     const TMitarbeiter &namensvetterin = b.Neu("Berger", "Anke", 101);
     const TMitarbeiter &ben = b.Neu("Abel", "Ben", 102);
-    const TStrecke basis { &anna, 1, Kueche1, 1, 12, "Küche 1" };
-    const std::string uid = KalenderUid(basis, "2026-12-21");
+    const std::string uid = KalenderUid(anna, "2026-12-21", 1);
 
-    TStrecke laenger = basis;
-    laenger.bis = 20;
-    EXPECT_EQ(KalenderUid(laenger, "2026-12-21"), uid);
-
-    TStrecke spaeter = basis;
-    spaeter.von = 2;
-    TStrecke woanders = basis;
-    woanders.spalte = Bueffet1;
-    woanders.arbeitsplatz = "Büffet 1";
-    TStrecke andere = basis;
-    andere.mitarbeiter = &namensvetterin;
-    TStrecke anderer = basis;
-    anderer.mitarbeiter = &ben;
     std::set<std::string> uids { uid };
-    for (const std::string &u : { KalenderUid(spaeter, "2026-12-21"),
-             KalenderUid(woanders, "2026-12-21"), KalenderUid(andere, "2026-12-21"),
-             KalenderUid(anderer, "2026-12-21"), KalenderUid(basis, "2026-12-22") })
+    for (const std::string &u :
+        { KalenderUid(anna, "2026-12-21", 2), KalenderUid(namensvetterin, "2026-12-21", 1),
+            KalenderUid(ben, "2026-12-21", 1), KalenderUid(anna, "2026-12-22", 1) })
         EXPECT_TRUE(uids.insert(u).second) << u;
-    EXPECT_EQ(uid.substr(0, 18), "20261221T0730-101-");
+    EXPECT_EQ(uid.substr(0, 15), "20261221-101-1-");
+    EXPECT_EQ(KalenderUid(anna, "2026-12-21", 1), uid);
+}
+
+// One export after another through the plan file, read back with libical.
+class KalenderNeuexport : public ::testing::Test
+{
+protected:
+    struct Gelesen {
+        std::string text;
+        int sequenz = -1;
+        bool abgesagt = false;
+        std::string beginn;
+    };
+
+    // Per UID its VEVENT as written, its SEQUENCE, whether it is cancelled.
+    static std::map<std::string, Gelesen> Lies(const std::string &datei)
+    {
+        const std::string text = DateiLesen(datei);
+        std::map<std::string, Gelesen> ereignisse;
+        const Komponente kalender = Lesen(text);
+        EXPECT_NE(kalender, nullptr);
+        for (icalcomponent *e
+             = icalcomponent_get_first_component(kalender.get(), ICAL_VEVENT_COMPONENT);
+             e != nullptr;
+             e = icalcomponent_get_next_component(kalender.get(), ICAL_VEVENT_COMPONENT)) {
+            Gelesen g;
+            g.sequenz = icalcomponent_get_sequence(e);
+            g.abgesagt = icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED;
+            g.beginn = Zeit(icalcomponent_get_dtstart(e));
+            ereignisse[icalcomponent_get_uid(e)] = g;
+        }
+        // The bytes of each event as the file holds them.
+        for (std::size_t von = text.find("BEGIN:VEVENT"); von != std::string::npos;
+             von = text.find("BEGIN:VEVENT", von + 1)) {
+            const std::size_t bis = text.find("END:VEVENT", von);
+            const std::string teil = text.substr(von, bis - von);
+            const std::size_t uid = teil.find("UID:");
+            const std::string name = teil.substr(uid + 4, teil.find("\r\n", uid) - uid - 4);
+            EXPECT_TRUE(ereignisse.contains(name)) << name;
+            ereignisse[name].text = teil;
+        }
+        return ereignisse;
+    }
+
+    std::vector<std::string> Exportieren(std::time_t stempel)
+    {
+        TVeroeffentlichung veroeffentlichung(ablage);
+        const TKalenderExport e = KalenderExportieren(
+            w.Uebersicht(), "kalender", stempel, veroeffentlichung.KalenderStand(kw));
+        veroeffentlichung.KalenderStandHalten(kw, e.stand);
+        return e.dateien;
+    }
+
+    TempVerzeichnis verzeichnis;
+    const TKalenderwoche kw { 2026, 52 };
+    Woche w { kw };
+    TPlanablage ablage { "plaene.db" };
+};
+
+TEST_F(KalenderNeuexport, AMovedStretchKeepsItsUidARemovedOneIsCancelledTheRestStaysAsItWas)
+{
+    const std::vector<std::string> erste = Exportieren(Stempel);
+    ASSERT_EQ(erste,
+        (std::vector<std::string> { "kalender/Berger_Anna_101.ics", "kalender/Müller_Ben_7.ics" }));
+    const auto annaVorher = Lies(erste[0]);
+    const std::string benVorher = DateiLesen(erste[1]);
+    ASSERT_EQ(annaVorher.size(), 3u);
+    std::string kueche;
+    std::string bueffet;
+    std::string spuele;
+    for (const auto &[uid, e] : annaVorher) {
+        EXPECT_EQ(e.sequenz, 0) << uid;
+        EXPECT_FALSE(e.abgesagt) << uid;
+        (e.beginn == "2026-12-21 07:30"          ? kueche
+                : e.beginn == "2026-12-21 14:30" ? bueffet
+                                                 : spuele)
+            = uid;
+    }
+    ASSERT_EQ(annaVorher.at(spuele).beginn, "2026-12-23 12:30");
+
+    // Monday's kitchen shift starts half an hour later; Wednesday's goes.
+    Geben(*w.woche, 1, Kueche1, 1, 1, nullptr);
+    Geben(*w.woche, 3, Spuele1, 10, 18, nullptr);
+    const std::vector<std::string> zweite = Exportieren(SpaeterStempel);
+
+    EXPECT_EQ(zweite, erste);
+    const auto anna = Lies(zweite[0]);
+    ASSERT_EQ(anna.size(), 3u);
+    EXPECT_EQ(anna.at(kueche).beginn, "2026-12-21 08:00");
+    EXPECT_EQ(anna.at(kueche).sequenz, 1);
+    EXPECT_FALSE(anna.at(kueche).abgesagt);
+    EXPECT_EQ(anna.at(spuele).beginn, "2026-12-23 12:30");
+    EXPECT_EQ(anna.at(spuele).sequenz, 1);
+    EXPECT_TRUE(anna.at(spuele).abgesagt);
+    EXPECT_EQ(anna.at(bueffet).text, annaVorher.at(bueffet).text);
+    EXPECT_EQ(DateiLesen(zweite[1]), benVorher);
+
+    // Once cancelled is enough; what did not change since stays byte for byte.
+    const std::vector<std::string> dritte = Exportieren(SpaeterStempel + 3600);
+    const auto annaDanach = Lies(dritte[0]);
+    EXPECT_EQ(annaDanach.size(), 2u);
+    EXPECT_FALSE(annaDanach.contains(spuele));
+    EXPECT_EQ(annaDanach.at(kueche).text, anna.at(kueche).text);
+    EXPECT_EQ(annaDanach.at(bueffet).text, annaVorher.at(bueffet).text);
+}
+
+TEST_F(KalenderNeuexport, AStretchAddedAfterACancellationGetsANewUidAndAllCancelledGetsAFile)
+{
+    Exportieren(Stempel);
+    const auto vorher = Lies("kalender/Berger_Anna_101.ics");
+    // Ben's only stretch goes: his file says so once more.
+    Geben(*w.woche, 6, Kueche1, 26, 26, nullptr);
+    // Anna's Wednesday goes, and a new stretch comes on that day later on.
+    Geben(*w.woche, 3, Spuele1, 10, 18, nullptr);
+    Exportieren(SpaeterStempel);
+    Geben(*w.woche, 3, Kueche1, 20, 22, w.anna);
+    const std::vector<std::string> dritte = Exportieren(SpaeterStempel + 60);
+
+    const auto ben = Lies("kalender/Müller_Ben_7.ics");
+    ASSERT_EQ(ben.size(), 1u);
+    EXPECT_TRUE(ben.begin()->second.abgesagt);
+    EXPECT_EQ(ben.begin()->second.sequenz, 1);
+    EXPECT_EQ(dritte, (std::vector<std::string> { "kalender/Berger_Anna_101.ics" }));
+    const auto anna = Lies(dritte[0]);
+    ASSERT_EQ(anna.size(), 3u);
+    for (const auto &[uid, e] : anna) {
+        EXPECT_FALSE(e.abgesagt) << uid;
+        if (e.beginn == "2026-12-23 17:30") {
+            // Not the cancelled event's UID: a calendar would keep it cancelled.
+            EXPECT_FALSE(vorher.contains(uid)) << uid;
+            EXPECT_EQ(e.sequenz, 0);
+        } else {
+            EXPECT_TRUE(vorher.contains(uid)) << uid << " " << e.beginn;
+        }
+    }
 }
 
 struct Namensfall {

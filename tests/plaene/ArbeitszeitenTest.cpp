@@ -148,6 +148,25 @@ TEST_F(PlaeneTest, ProtokollUndJungeArbeitszeitenLassenSichNichtLoeschenNochAend
         "30>45");
 }
 
+TEST_F(PlaeneTest, DateiOhneArbeitszeitenBekommtSieBeimBearbeitenMitIhremProtokoll)
+{
+    {
+        TPlanablage ablage(datei);
+        ablage.SpeichereWoche(LeereWoche(KW52));
+        ablage.Datenbank().Ausfuehren("DROP TABLE zeit_protokoll; DROP TABLE zeit_tag; "
+                                      "PRAGMA user_version = "
+            + std::to_string(TPlanablage::SchemaVersion - 1));
+    }
+    // Read-only, the older file is refused rather than changed.
+    EXPECT_THROW(TPlanablage(datei, TPlanablage::TModus::NurLesen), EPlandateiFehler);
+    TPlanablage ablage(datei);
+    EXPECT_EQ(ablage.LadeWoche(KW52), LeereWoche(KW52));
+    TArbeitszeiten zeiten(ablage);
+    zeiten.Halten({ Erfasst(Anna.PersNr, D(2027, 1, 4), { { 465, 960 } }, 30) });
+    EXPECT_EQ(zeiten.Protokoll(D(2027, 1, 4), D(2027, 1, 4)).size(), 1u);
+    EXPECT_THROW(ablage.Datenbank().Ausfuehren("DELETE FROM zeit_protokoll"), EPlandateiFehler);
+}
+
 TEST_F(PlaeneTest, UngueltigerTagVerhindertAlleTageDerSpeicherung)
 {
     TPlanablage ablage(datei);

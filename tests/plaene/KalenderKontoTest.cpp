@@ -123,8 +123,10 @@ TEST_F(PlaeneTest, AlteDateiWirdUmgestelltUndBehaeltIhreWochen)
         // Back to the first version's schema.
         ablage.Datenbank().Ausfuehren("DROP TABLE einstellung; DROP TABLE tag_festlegung; "
                                       "DROP TABLE wochen_soll; DROP TABLE eigener_feiertag; "
-                                      "DROP TABLE oertlicher_feiertag; DROP TABLE zeit_protokoll; "
-                                      "DROP TABLE zeit_tag; PRAGMA user_version = 1");
+                                      "DROP TABLE oertlicher_feiertag; DROP TABLE kalender_ereignis; "
+                                      "DROP TABLE aushang; DROP TABLE aushang_strecke; "
+                                      "DROP TABLE zeit_protokoll; DROP TABLE zeit_tag; "
+                                      "PRAGMA user_version = 1");
     }
     TPlanablage ablage(datei);
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace
@@ -167,6 +168,50 @@ TEST_F(AbwesenheitsFrageTest, NamesTheAbsentOnExactlyThoseDaysOfTheWeek)
         EXPECT_EQ(frage(Bernd.PersNr, tag), "") << "day " << tag;
     }
     EXPECT_FALSE(AbwesenheitsFrage(abwesenheiten, { 2027, 2 }));
+}
+
+} // namespace
+
+namespace
+{
+
+// The first day of the week is a day like the others: an absence of that
+// Monday alone, one that ends on it and one that begins on it are asked
+// about on Monday, and credited there when the reason counts.
+TEST_F(AbwesenheitsFrageTest, AnAbsenceOnMondayIsNamedAndCreditedOnMonday)
+{
+    TPlanablage ablage(datei);
+    TAbwesenheiten abwesenheiten(ablage);
+    using namespace std::chrono;
+    // Montag, 21.12.2026.
+    abwesenheiten.Hinzufuegen(
+        { 0, 1, 2026y / December / 21, 2026y / December / 21, TAbwesenheitsArt::Krank, "" });
+    abwesenheiten.Hinzufuegen(
+        { 0, 2, 2026y / December / 17, 2026y / December / 21, TAbwesenheitsArt::Urlaub, "" });
+    abwesenheiten.Hinzufuegen(
+        { 0, 3, 2026y / December / 21, 2026y / December / 22, TAbwesenheitsArt::Frei, "" });
+    const struct {
+        std::int32_t nr;
+        std::string grund;
+        // Days away, and whether they are credited.
+        std::set<int> tage;
+        bool gutschrift;
+    } faelle[] = {
+        { 1, "krank bis 21.12.", { 1 }, true },
+        { 2, "Urlaub bis 21.12.", { 1 }, true },
+        { 3, "frei bis 22.12.", { 1, 2 }, false },
+    };
+    const TAbwesenheitsFrage frage = AbwesenheitsFrage(abwesenheiten, { 2026, 52 });
+    const TGutschriftFrage zaehlt = GutschriftFrage(abwesenheiten, { 2026, 52 });
+    ASSERT_TRUE(frage);
+    ASSERT_TRUE(zaehlt);
+    for (const auto &fall : faelle) {
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+            const bool weg = fall.tage.contains(tag);
+            EXPECT_EQ(frage(fall.nr, tag), weg ? fall.grund : "") << fall.nr << ", day " << tag;
+            EXPECT_EQ(zaehlt(fall.nr, tag), weg && fall.gutschrift) << fall.nr << ", day " << tag;
+        }
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // refuses him with the reason.
 
 #include "PlanHilfen.h"
+#include "Referenzplaner.h"
 
+#include "uArbeitsplatzArten.h"
 #include "uFehler.h"
 #include "uPlanBearbeiten.h"
 #include "uStandardWoche.h"
@@ -84,32 +86,66 @@ TEST_P(AbwesenheitPlanen, KeepsTheEmployeeAwayOnExactlyThoseDays)
 
 INSTANTIATE_TEST_SUITE_P(Tage, AbwesenheitPlanen,
     ::testing::Values(Fall { "Keine", {}, false }, Fall { "Dienstag", { 2 }, false },
-        Fall { "DienstagUndFreitag", { 2, 5 }, false },
-        Fall { "GanzeWoche", { 1, 2, 3, 4, 5, 6 }, false },
+        Fall { "DienstagUndFreitag", { 2, 5 }, false }, Fall { "Montag", { 1 }, false },
+        Fall { "GanzeWoche", { 1, 2, 3, 4, 5, 6 }, false }, Fall { "LueckenMontag", { 1 }, true },
         Fall { "LueckenDienstagUndFreitag", { 2, 5 }, true },
         Fall { "LueckenSamstag", { 6 }, true }),
     [](const ::testing::TestParamInfo<Fall> &info) { return std::string(info.param.name); });
 
-// Without absences the week plans as it did before: the same holder in every
-// block as a week that was never given any.
+// Without absences the week plans as it did before: the holders of every
+// shift, in order, and the hours are those the planning rule gives, as the
+// reference planner (which knows no absences) works them out, with no
+// question as with one that keeps nobody away.
 TEST(Abwesenheit, AnEmptyQuestionPlansAsBefore)
 {
-    auto plan = [](bool frage) {
-        TMaListe staff;
-        for (int i = 0; i < 6; ++i)
-            Vielseitig(staff, "P" + std::to_string(i), 20 + 3 * i);
+    TMaListe staff;
+    for (int i = 0; i < 6; ++i)
+        Vielseitig(staff, "P" + std::to_string(i), 20 + 3 * i);
+    auto schichten = [](auto &woche) {
+        std::vector<Tagesplan> plan;
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+            auto &t = woche.GetTag(tag);
+            Tagesplan tagesplan;
+            for (std::int32_t k = 0; k < t.GetSchichtAnzahl(); ++k) {
+                auto &besetzung = t.GetSchicht(k).GetBesetzung();
+                Eintraege eintraege;
+                for (besetzung.First(); !besetzung.IsEnd(); besetzung.Next())
+                    eintraege.push_back(besetzung.GetElement());
+                tagesplan.push_back(std::move(eintraege));
+            }
+            plan.push_back(std::move(tagesplan));
+        }
+        return plan;
+    };
+    auto stunden = [&staff] {
+        std::vector<double> ist;
+        for (std::int32_t i = 1; i <= staff.Count(); ++i)
+            ist.push_back(staff.GetMitarbeiter(i)->GetIststunden());
+        return ist;
+    };
+
+    referenz::TWoche regel(ArtBueffet, 13, 26);
+    regel.AddArbeitsplatz(ArtBueffet, 13, 26);
+    regel.AddArbeitsplatz(ArtKueche, 13, 26);
+    regel.AddArbeitsplatz(ArtSpuele, 13, 26);
+    regel.Besetzen(staff);
+    const std::vector<Tagesplan> soll = schichten(regel);
+    const std::vector<double> sollStunden = stunden();
+    // The staff's 165 hours fill about half of the week's 312.
+    double summe = 0.0;
+    for (const double h : sollStunden)
+        summe += h;
+    ASSERT_GT(summe, 150.0);
+
+    for (const bool frage : { false, true }) {
+        SCOPED_TRACE(frage ? "empty question" : "no question");
         auto woche = ErzeugeStandardWoche();
         if (frage)
             woche->SetAbwesenheiten([](std::int32_t, int) { return std::string(); });
         woche->Besetzen(staff);
-        std::vector<std::int32_t> nummern;
-        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-            for (int k = 0; k < woche->GetTag(tag).GetSchichtAnzahl(); ++k)
-                for (const TBlockEintrag &e : woche->GetTag(tag).GetSchicht(k).GetBloecke())
-                    nummern.push_back(e.m->GetPersNr() * 100 + e.index);
-        return nummern;
-    };
-    EXPECT_EQ(plan(false), plan(true));
+        EXPECT_EQ(schichten(*woche), soll);
+        EXPECT_EQ(stunden(), sollStunden);
+    }
 }
 
 // The edit menu names the absence and refuses it on that day only.

@@ -145,10 +145,15 @@ TEST(WochenSollTest, UrlauberWirdInnerhalbDesWochensollsGeplant)
         urlaub, [](std::int32_t persNr, int tag) { return persNr == 1 && tag <= 3; });
     EXPECT_NEAR(woche->WochenSoll(urlauber).WochenSoll(), 15.6, 1e-9);
     woche->Besetzen(b.Liste());
-    // 15.6 hours round to 16 in the pool; without the credit he would get 39.
-    EXPECT_GT(urlauber.GetIststunden(), 0.0);
-    EXPECT_LE(urlauber.GetIststunden(), 16.0);
-    EXPECT_NEAR(andere.GetIststunden(), 39.0, 0.5);
+    // By hand: 39 hours over five working days credit 7,8 for each of the
+    // three away, leaving him 15,6. Anna alone takes one whole shift a day
+    // on Monday to Wednesday (19,5 hours). On Thursday Uwe, first in the
+    // list, takes the first shift (15,6 x 2 >= 13 blocks) and Anna the
+    // second; on Friday again (9,1 hours left, 18,2 >= 13). A third shift
+    // would need 6,5 more hours than his 2,6, and he has no Saturday: 13
+    // hours, within his week's 15,6. Anna's Saturday shift brings her to 39.
+    EXPECT_DOUBLE_EQ(urlauber.GetIststunden(), 13.0);
+    EXPECT_DOUBLE_EQ(andere.GetIststunden(), 39.0);
     // The record's target is his weekly one again.
     EXPECT_DOUBLE_EQ(urlauber.GetSollstunden(), 39.0);
 
@@ -161,7 +166,8 @@ TEST(WochenSollTest, UrlauberWirdInnerhalbDesWochensollsGeplant)
             anzahl += v.regel == TRegel::UeberSoll && v.mitarbeiter == &urlauber;
         return anzahl;
     };
-    EXPECT_EQ(ueberSoll(woche->SollFrage()), urlauber.GetIststunden() > 15.6 ? 1 : 0);
+    // His 13 hours are within the 15,6 of this week; against 10 they are over.
+    EXPECT_EQ(ueberSoll(woche->SollFrage()), 0);
     EXPECT_EQ(ueberSoll([](const TMitarbeiter &) { return 10.0; }), 1);
     EXPECT_EQ(ueberSoll({}), 0);
 }

@@ -1,7 +1,7 @@
 // Times of day as people type them, read by the one reader the window, the
 // import and the command line share.
 
-#include "uStrecken.h"
+#include "uUhr.h"
 
 #include <gtest/gtest.h>
 

@@ -91,6 +91,9 @@ const Fall Faelle[] = {
         "Anzahl -2, nach der Anzahl folgen 152 weitere Bytes" },
     { "AnzahlHalb", [] { return std::string("\x03\x00", 2); }, "Anzahl unvollständig" },
     { "Status41", [] { return MitByte(DreiSaetze(), In(2, 54), 41); }, "Satz 2 Status 41" },
+    // The statuses a record may hold are 0 to 3: the first one past them.
+    { "Status3", [] { return MitByte(DreiSaetze(), In(2, 54), 3); }, "" },
+    { "Status4", [] { return MitByte(DreiSaetze(), In(2, 54), 4); }, "Satz 2 Status 4" },
     { "NachnameZuLang", [] { return MitByte(DreiSaetze(), In(1, 0), 200); },
         "Satz 1 Nachname mit 200 Zeichen" },
     { "OrtZuLang", [] { return MitByte(DreiSaetze(), In(3, 118), 21); },
@@ -102,6 +105,8 @@ const Fall Faelle[] = {
         "Satz 1 Sollstunden nan" },
     { "IststundenNegativ", [] { return MitDouble(DreiSaetze(), In(2, 78), -1.5); },
         "Satz 2 Iststunden -1,5" },
+    // A week has 168 hours: as many may be the target, not one more.
+    { "Sollstunden168", [] { return MitDouble(DreiSaetze(), In(3, 70), 168.0); }, "" },
     { "Sollstunden169", [] { return MitDouble(DreiSaetze(), In(3, 70), 169.0); },
         "Satz 3 Sollstunden 169" },
     { "Mehreres",

@@ -1,4 +1,5 @@
 #include "uAnsiUtf8.h"
+#include "uFehler.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,36 @@ TEST(AnsiUtf8, WasWindows1252NichtKannWirdFragezeichen)
         SCOPED_TRACE(fall.utf8);
         EXPECT_EQ(AnsiAusUtf8(fall.utf8), fall.ansi);
     }
+}
+
+// Text that is to be kept names the first character it would lose.
+TEST(AnsiUtf8Genau, NenntDasZeichenDasNichtGespeichertWerdenKann)
+{
+    const struct {
+        std::string_view utf8;
+        std::string_view meldung;
+    } faelle[] = {
+        { "Yılmaz", "Das Zeichen „ı“ in „Yılmaz“ kann nicht gespeichert werden." },
+        { "Łódź", "Das Zeichen „Ł“ in „Łódź“ kann nicht gespeichert werden." },
+        { "Koch 😀", "Das Zeichen „😀“ in „Koch 😀“ kann nicht gespeichert werden." },
+        // A byte that is no character is named by its value.
+        { "a\xFF"
+          "b",
+            "Das Zeichen „\\xFF“ in „a?b“ kann nicht gespeichert werden." },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.utf8);
+        try {
+            AnsiAusUtf8Genau(fall.utf8);
+            ADD_FAILURE() << "no error";
+        } catch (const EFehler &fehler) {
+            EXPECT_EQ(std::string_view(fehler.what()), fall.meldung);
+        }
+    }
+}
+
+TEST(AnsiUtf8Genau, WasWindows1252HaeltGehtDurchWieBisher)
+{
+    for (const std::string_view utf8 : { "Müller", "Spüle – 5 €", "ŠšŒœŸ „“”…", "" })
+        EXPECT_EQ(AnsiAusUtf8Genau(utf8), AnsiAusUtf8(utf8)) << utf8;
 }

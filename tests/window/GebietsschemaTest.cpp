@@ -123,7 +123,8 @@ TEST_P(GebietsschemaTest, FensterPdfUndKommandozeileSchreibenDeutsch)
     EXPECT_EQ(
         uebersicht->item(0, uebersicht->columnCount() - 1)->text(), QStringLiteral("32,5 / 38,5"));
 
-    // The notice-board printout.
+    // The notice-board printout, with the hours the user chose to show.
+    Menue("AushangStunden1");
     const QString pdf = QString::fromStdString(verzeichnis.Datei("aushang.pdf"));
     dialoge.WaehleDatei(pdf);
     Menue("UebersichtPdf1");

@@ -356,6 +356,8 @@ TEST_F(KalenderwochenTest, AStaffFileFromAnotherFolderShowsThatFoldersPlans)
     DreiMitarbeiter(verzeichnis.Datei("andere/mit.dat"));
 
     dialoge.WaehleDatei(QString::fromStdString(verzeichnis.Datei("andere/mit.dat")));
+    // Its numbers 7 to 9 are in the list already; loaded all the same.
+    dialoge.AntworteJa();
     Klicke("LadenBtn");
     SeiteZeigen(Element<QWidget>("StringGrid1"));
     // Nothing planned there: the standard workplaces, open.

@@ -207,10 +207,13 @@ TEST(TextKodierung, RecordTexteSindWindows1252)
     EXPECT_EQ(AusRecord("Sp\xFC"
                         "le \x80"),
         QStringLiteral("Spüle €"));
-    // What Windows-1252 cannot hold arrives as a question mark.
-    EXPECT_EQ(InRecord(QStringLiteral("Łódź 😀")),
-        "?\xF3"
-        "d? ?");
+    // What Windows-1252 cannot hold is named, not replaced.
+    try {
+        InRecord(QStringLiteral("Łódź 😀"));
+        ADD_FAILURE() << "no error";
+    } catch (const EFehler &fehler) {
+        EXPECT_STREQ(fehler.what(), "Das Zeichen „Ł“ in „Łódź 😀“ kann nicht gespeichert werden.");
+    }
 }
 
 TEST(TextKodierung, StimmtFuerJedesByteMitQtsDecoderUeberein)
@@ -225,8 +228,7 @@ TEST(TextKodierung, StimmtFuerJedesByteMitQtsDecoderUeberein)
     EXPECT_EQ(Utf8AusAnsi("Sp\xFCle \x96 5 \x80"), "Spüle – 5 €");
 }
 
-// Qt's encoder has no question marks of its own; where it cannot map a
-// character, ours gives one.
+// Where Qt's encoder cannot map a character, ours refuses it.
 TEST(TextKodierung, StimmtFuerJedesZeichenDerEbeneMitQtsEncoderUeberein)
 {
     for (char32_t zeichen = 1; zeichen < 0x10000; ++zeichen) {
@@ -236,8 +238,12 @@ TEST(TextKodierung, StimmtFuerJedesZeichenDerEbeneMitQtsEncoderUeberein)
         ASSERT_TRUE(encoder.isValid());
         const QString text = QString::fromUcs4(&zeichen, 1);
         const QByteArray erwartet = encoder.encode(text);
-        const std::string bytes = encoder.hasError() ? "?" : erwartet.toStdString();
-        ASSERT_EQ(InRecord(text), bytes) << std::hex << static_cast<std::uint32_t>(zeichen);
+        if (encoder.hasError())
+            ASSERT_THROW(InRecord(text), EFehler)
+                << std::hex << static_cast<std::uint32_t>(zeichen);
+        else
+            ASSERT_EQ(InRecord(text), erwartet.toStdString())
+                << std::hex << static_cast<std::uint32_t>(zeichen);
     }
 }
 

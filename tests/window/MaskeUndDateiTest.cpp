@@ -71,8 +71,10 @@ TEST_F(MaskeUndDatei, BeschaedigteDateiWirdVorDemLadenGenannt)
     EXPECT_EQ(Status(), QStringLiteral("Mitarbeiterliste in mit.dat gespeichert"));
     EXPECT_EQ(DateiLesen("fremd.dat"), fremd);
 
-    // Ja: loaded as before, and the file is the save target.
+    // Ja: loaded as before, and the file is the save target; its numbers
+    // are the list's, which is asked about next.
     dialoge.WaehleDatei(QStringLiteral("fremd.dat"));
+    dialoge.AntworteJa();
     dialoge.AntworteJa();
     Klicke("LadenBtn");
     EXPECT_EQ(Status(), QStringLiteral("Mitarbeiterliste aus fremd.dat geladen"));
@@ -83,7 +85,9 @@ TEST_F(MaskeUndDatei, BeschaedigteDateiWirdVorDemLadenGenannt)
 TEST_F(MaskeUndDatei, GesundeDateiLaedtOhneFrage)
 {
     ZweiMitarbeiter();
-    std::filesystem::copy_file("mit.dat", "auch.dat");
+    Belegschaft auch;
+    auch.Neu("Kern", "Jo", 9);
+    auch.Speichern("auch.dat");
     Starten();
     dialoge.WaehleDatei(QStringLiteral("auch.dat"));
     Klicke("LadenBtn");

@@ -1,5 +1,6 @@
 #include "AusgabeHilfen.h"
 #include "FensterTest.h"
+#include "uRegelnDialog.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,10 +23,10 @@ const QStringList Arbeitsplaetze { QStringLiteral("Büffet 1"), QStringLiteral("
 const std::string Bom = "\xEF\xBB\xBF";
 
 // A4 landscape in points, as a PDF's media box holds it.
-void PruefeA4Quer(const std::string &pdf)
+void PruefeA4Quer(const std::string &pdf, std::size_t seiten)
 {
     const std::vector<QSizeF> formate = PdfSeitenformate(pdf);
-    ASSERT_EQ(formate.size(), 6u);
+    ASSERT_EQ(formate.size(), seiten);
     for (const QSizeF &format : formate) {
         EXPECT_NEAR(format.width(), 842, 1);
         EXPECT_NEAR(format.height(), 595, 1);
@@ -43,10 +44,21 @@ QStringList CsvZeilen(const std::string &datei)
     return zeilen;
 }
 
+// The printout adds a page of the breaches the check lists. With the law's
+// breaks checked by default, every late shift in one hand (6.5 h without a
+// break) is one; the tests of the day pages switch the breaks off.
+void OhnePausen()
+{
+    TPlanEinstellungen e = PlanEinstellungenLaden();
+    e.regeln.PausePruefen = false;
+    PlanEinstellungenSichern(e);
+}
+
 } // namespace
 
-TEST_F(FensterTest, PlanAlsPdfHatJeTagEineSeiteA4Quer)
+TEST_F(FensterTest, PlanAlsPdfHatJeOffenenTagEineSeiteA4Quer)
 {
+    OhnePausen();
     Vielseitige(10);
     Starten();
     Klicke("BerechnenBtn");
@@ -64,13 +76,15 @@ TEST_F(FensterTest, PlanAlsPdfHatJeTagEineSeiteA4Quer)
     const std::string pdf = DateiLesen(datei.toStdString());
     ASSERT_GT(pdf.size(), 1000u);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    EXPECT_EQ(PdfSeitenzahl(pdf), 6);
-    PruefeA4Quer(pdf);
+    // Christmas, Friday and Saturday, is closed: no page of its own.
+    EXPECT_EQ(PdfSeitenzahl(pdf), 4);
+    PruefeA4Quer(pdf, 4);
     EXPECT_EQ(Status(), QStringLiteral("Plan in ") + datei + QStringLiteral(" gespeichert"));
 }
 
-TEST_F(FensterTest, PdfZeigtJedenTagMitSeinemPlanUndDemErgebnis)
+TEST_F(FensterTest, PdfZeigtJedenOffenenTagMitSeinemPlanUndGeschlosseneAlsZeile)
 {
+    OhnePausen();
     // Seven for eight shifts: Spüle 1 late stays open on every day.
     Vielseitige(7);
     Starten();
@@ -83,39 +97,41 @@ TEST_F(FensterTest, PdfZeigtJedenTagMitSeinemPlanUndDemErgebnis)
     const std::optional<QStringList> seiten = PdfSeitentexte(datei);
     if (!seiten)
         GTEST_SKIP() << "pdftotext is not installed (bash scripts/install-deps)";
-    ASSERT_EQ(seiten->size(), 6);
-    for (int t = 0; t < 6; ++t) {
+    // Christmas closes Friday and Saturday: a line each on the first page.
+    ASSERT_EQ(seiten->size(), 4);
+    const QRegularExpression stand(QStringLiteral("Stand: 21\\.12\\.2026, \\d\\d:\\d\\d"));
+    for (int t = 0; t < 4; ++t) {
         SCOPED_TRACE(Tage[t].toStdString());
         const QString &text = seiten->at(t);
-        for (int anderer = 0; anderer < 6; ++anderer)
+        for (int anderer = 0; anderer < 4; ++anderer)
             EXPECT_EQ(text.contains(Tage[anderer]), anderer == t) << Tage[anderer].toStdString();
-        // The header names the calendar week and the day as the day selector
-        // does: Christmas is closed, and nobody is missing there.
-        const bool geschlossen = t >= 4;
+        EXPECT_EQ(text.contains(QStringLiteral("Freitag, 25.12. – 1. Weihnachtstag (geschlossen)")),
+            t == 0);
+        EXPECT_EQ(text.contains(QStringLiteral("Samstag, 26.12. – 2. Weihnachtstag (geschlossen)")),
+            t == 0);
         const QString kopf
-            = QStringLiteral("Einsatzplan KW 52/2026 – %1, %2.12.").arg(Tage[t]).arg(21 + t)
-            + (t == 4        ? QStringLiteral(" – 1. Weihnachtstag (geschlossen)")
-                    : t == 5 ? QStringLiteral(" – 2. Weihnachtstag (geschlossen)")
-                             : QString());
+            = QStringLiteral("Einsatzplan KW 52/2026 – %1, %2.12.").arg(Tage[t]).arg(21 + t);
         EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString();
         for (const QString &kopf : Arbeitsplaetze + QStringList { "Zeit", "Block" })
             EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString();
         for (const char *zeit : { "7:30", "11:30", "12:30", "20:30" })
             EXPECT_TRUE(text.contains(QString::fromLatin1(zeit))) << zeit;
-        EXPECT_EQ(text.count(QStringLiteral("??")), geschlossen ? 0 : 13);
-        EXPECT_TRUE(text.contains(NichtAlleBesetzt));
-        EXPECT_FALSE(text.contains(AlleBesetzt));
+        EXPECT_EQ(text.count(QStringLiteral("??")), 13);
+        // The printout is for the staff: no status of the planning run.
+        EXPECT_FALSE(text.contains(QStringLiteral("Schichten"))) << text.toStdString();
+        EXPECT_TRUE(stand.match(text).hasMatch()) << text.toStdString();
     }
     // Montag as people read it: each of the first seven once, for his
     // stretch of a whole shift; and every page numbered.
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(seiten->at(0).count(VielseitigerEintrag(i)), 1) << i;
-    for (int t = 0; t < 6; ++t)
-        EXPECT_TRUE(seiten->at(t).contains(QStringLiteral("Seite %1 von 6").arg(t + 1))) << t;
+    for (int t = 0; t < 4; ++t)
+        EXPECT_TRUE(seiten->at(t).contains(QStringLiteral("Seite %1 von 4").arg(t + 1))) << t;
 }
 
 TEST_F(FensterTest, DruckenZeigtDieVorschauUndDrucktJedenTagAufA4Quer)
 {
+    OhnePausen();
     Vielseitige(8);
     Starten();
     Klicke("BerechnenBtn");
@@ -132,14 +148,13 @@ TEST_F(FensterTest, DruckenZeigtDieVorschauUndDrucktJedenTagAufA4Quer)
     EXPECT_EQ(anfrage.seite.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(anfrage.seite.pageSize().id(), QPageSize::A4);
     const std::string pdf = DateiLesen(gedruckt.toStdString());
-    EXPECT_EQ(PdfSeitenzahl(pdf), 6);
-    PruefeA4Quer(pdf);
+    EXPECT_EQ(PdfSeitenzahl(pdf), 4);
+    PruefeA4Quer(pdf, 4);
     EXPECT_EQ(Status(), QStringLiteral("Plan gedruckt"));
     if (const std::optional<QStringList> seiten = PdfSeitentexte(gedruckt)) {
-        ASSERT_EQ(seiten->size(), 6);
-        EXPECT_TRUE(seiten->at(5).contains(QStringLiteral("Samstag")));
-        EXPECT_TRUE(seiten->at(5).contains(AlleBesetzt));
-        EXPECT_EQ(seiten->at(5).count(QStringLiteral("??")), 0);
+        ASSERT_EQ(seiten->size(), 4);
+        EXPECT_TRUE(seiten->at(3).contains(QStringLiteral("Donnerstag")));
+        EXPECT_EQ(seiten->at(3).count(QStringLiteral("??")), 0);
     }
 
     // Closed without printing: nothing printed, nothing reported.

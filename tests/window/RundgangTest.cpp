@@ -74,6 +74,8 @@ TEST_F(FensterTest, RundgangDurchAlleBefehleOhneLeck)
     Klicke("SpeichernBtn");
     EXPECT_EQ(Status(), QStringLiteral("Mitarbeiterliste in mit.dat gespeichert"));
     dialoge.WaehleDatei(QStringLiteral("mit.dat"));
+    // The same file again: every number twice, which is asked about.
+    dialoge.AntworteJa();
     Klicke("LadenBtn");
     dialoge.BrichDateiwahlAb();
     Klicke("LadenBtn");

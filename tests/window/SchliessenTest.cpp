@@ -185,6 +185,8 @@ const Sitzung Sitzungen[] = {
         [](FensterTest &t) {
             DreiMitarbeiter("andere.dat");
             t.dialoge.WaehleDatei(QStringLiteral("andere.dat"));
+            // The same three again: their numbers are named, and taken.
+            t.dialoge.AntworteJa();
             t.Klicke("LadenBtn");
         },
         false },
@@ -193,6 +195,8 @@ const Sitzung Sitzungen[] = {
             NeuerEintrag(t);
             DreiMitarbeiter("andere.dat");
             t.dialoge.WaehleDatei(QStringLiteral("andere.dat"));
+            // The same three again: their numbers are named, and taken.
+            t.dialoge.AntworteJa();
             t.Klicke("LadenBtn");
         },
         true },

@@ -164,16 +164,19 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
         menues << menue->text() + u':' + eintraege.join(u'|');
     }
     EXPECT_EQ(menues,
-        QStringList({ QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
-                                     "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
-                                     "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
-                                     "als PDF…|Als Kalender exportieren…|Arbeitszeitnachweise "
-                                     "als PDF…|-|&Beenden"),
-            QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
-                           "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…"),
-            QStringLiteral(
-                "Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste|Wochenübersicht"),
-            QStringLiteral("Info:WhoDunnit") }));
+        QStringList(
+            { QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
+                             "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
+                             "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
+                             "als PDF…|Pläne je Mitarbeiter…|Als Kalender exportieren…|"
+                             "Arbeitszeitnachweise als PDF…|-|Plan "
+                             "aushängen|Änderungen seit dem Aushang…|Aushang: Urlaub "
+                             "zeigen|Aushang: Stunden zeigen|-|&Beenden"),
+                QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
+                               "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…"),
+                QStringLiteral(
+                    "Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste|Wochenübersicht"),
+                QStringLiteral("Info:WhoDunnit") }));
 }
 
 // Whether the control's caption, or a control inside it, would not fit into

@@ -7,15 +7,20 @@
 #include "uFarben.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanDokument.h"
+#include "uPlanablage.h"
 #include "uWoche.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <filesystem>
 
 namespace
 {
@@ -324,7 +329,7 @@ TEST_F(WochenuebersichtAusgabeTest, DienstplanJeMitarbeiterFuerDenGewaehltenOder
     for (const char *text :
         { "Dienstplan für Anna Berger – KW 52/2026", "Montag, 21.12.2026", "7:30–16:00 Büffet 1",
             "16:00–18:00 Küche 1", "Freitag, 25.12.2026", "1. Weihnachtstag (geschlossen)",
-            "Stunden dieser Woche: 10 von 25,67", "Seite 1 von 1", "Gedruckt am 21.12.2026" })
+            "Stunden dieser Woche: 10 von 25,67", "Seite 1 von 1", "Stand: 21.12.2026, " })
         EXPECT_TRUE(seiten->at(0).contains(QString::fromUtf8(text))) << text << "\n"
                                                                      << seiten->at(0).toStdString();
 
@@ -406,7 +411,7 @@ TEST_F(FensterTest, AushangMitVierzigAufZweiSeiten)
         EXPECT_TRUE(text.contains(QStringLiteral("Dienstplan KW 52/2026 · 21.12.–26.12.2026")))
             << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 2").arg(s + 1)));
-        EXPECT_TRUE(text.contains(QStringLiteral("Gedruckt am 21.12.2026")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Stand: 21.12.2026, ")));
         EXPECT_TRUE(text.contains(QStringLiteral("Mo 21.12.")));
     }
     // Rows 1..25 on the first page, the rest on the second; each with the
@@ -437,3 +442,212 @@ TEST_F(FensterTest, AushangMitVierzigAufZweiSeiten)
 }
 
 } // namespace
+
+// What leaves the house for the staff: the notice board everyone reads,
+// a plan per person, and the changes since the plan was posted.
+class AushangTest : public WochenuebersichtAusgabeTest
+{
+protected:
+    void SetUp() override
+    {
+        WochenuebersichtAusgabeTest::SetUp();
+        // Tom is sick from Thursday; Anna on vacation on the closed Friday.
+        TAbwesenheit krank;
+        krank.PersNr = 102;
+        krank.Art = TAbwesenheitsArt::Krank;
+        krank.Von = std::chrono::year(2026) / 12 / 24;
+        krank.Bis = std::chrono::year(2027) / 1 / 7;
+        TAbwesenheit urlaub;
+        urlaub.PersNr = 101;
+        urlaub.Von = std::chrono::year(2026) / 12 / 25;
+        urlaub.Bis = std::chrono::year(2026) / 12 / 25;
+        TAbwesenheiten abwesenheiten(*Dok().GetPlanablage());
+        abwesenheiten.Hinzufuegen(krank);
+        abwesenheiten.Hinzufuegen(urlaub);
+        Dok().AbwesenheitenNeuLesen();
+    }
+
+    QString Pdf(const char *aktion, const char *name)
+    {
+        const QString datei = QString::fromStdString(verzeichnis.Datei(name));
+        dialoge.WaehleDatei(datei);
+        Menue(aktion);
+        const std::optional<QStringList> seiten = PdfSeitentexte(datei);
+        EXPECT_TRUE(seiten.has_value()) << "pdftotext is not installed";
+        return seiten ? seiten->join(u'\n') : QString();
+    }
+
+    QString Gedruckt(const char *aktion)
+    {
+        const QString datei = QString::fromStdString(verzeichnis.Datei("gedruckt.pdf"));
+        std::filesystem::remove(datei.toStdString());
+        dialoge.DruckeAlsPdf(datei);
+        Menue(aktion);
+        const std::optional<QStringList> seiten = PdfSeitentexte(datei);
+        EXPECT_TRUE(seiten.has_value()) << "pdftotext is not installed";
+        return seiten ? seiten->join(u'\n') : QString();
+    }
+
+    QString Hinweis() { return Element<QLabel>("AushangHinweis")->text(); }
+};
+
+// Hours as the printouts write them: "10 / 25,67", "10", "25,67".
+const QRegularExpression Stundenzahl(QStringLiteral("\\b\\d+(,\\d+)? / \\d|\\b\\d+,\\d+\\b"));
+
+TEST_F(AushangTest, AushangZeigtAbwesendStattKrankUndKeineStunden)
+{
+    const QString text = Pdf("UebersichtPdf1", "aushang.pdf");
+    EXPECT_FALSE(text.contains(QStringLiteral("krank"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Urlaub"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Stunden"))) << text.toStdString();
+    EXPECT_FALSE(Stundenzahl.match(text).hasMatch()) << text.toStdString();
+    // Uwe's two days of vacation, Tom's Thursday; the holiday over Anna's
+    // vacation and Tom's sickness on Friday.
+    EXPECT_EQ(text.count(QStringLiteral("abwesend")), 3) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("1. Weihnachtstag")), 3) << text.toStdString();
+
+    // What the user may choose to show: vacation, never sickness; the hours.
+    Menue("AushangUrlaub1");
+    const QString mitUrlaub = Pdf("UebersichtPdf1", "urlaub.pdf");
+    EXPECT_EQ(mitUrlaub.count(QStringLiteral("Urlaub")), 2) << mitUrlaub.toStdString();
+    EXPECT_EQ(mitUrlaub.count(QStringLiteral("abwesend")), 1) << mitUrlaub.toStdString();
+    EXPECT_FALSE(mitUrlaub.contains(QStringLiteral("krank"), Qt::CaseInsensitive));
+    EXPECT_FALSE(Stundenzahl.match(mitUrlaub).hasMatch());
+    Menue("AushangStunden1");
+    const QString mitStunden = Gedruckt("UebersichtDrucken1");
+    EXPECT_TRUE(mitStunden.contains(QStringLiteral("Stunden / Soll"))) << mitStunden.toStdString();
+    EXPECT_TRUE(mitStunden.contains(QStringLiteral("10 / 25,67"))) << mitStunden.toStdString();
+    EXPECT_FALSE(mitStunden.contains(QStringLiteral("krank"), Qt::CaseInsensitive));
+
+    // Off again at the next start: the choice is kept, and it was the user's.
+    Zerstoeren();
+    Starten();
+    EXPECT_TRUE(Element<QAction>("AushangUrlaub1")->isChecked());
+    Menue("AushangUrlaub1");
+    Menue("AushangStunden1");
+    EXPECT_FALSE(Pdf("UebersichtPdf1", "wieder.pdf").contains(QStringLiteral("Urlaub")));
+}
+
+TEST_F(AushangTest, PlaeneJeMitarbeiterEinePdfJePersonMitNurSeinemNamen)
+{
+    const QString ordner = QString::fromStdString(verzeichnis.Datei("plaene"));
+    dialoge.WaehleDatei(ordner);
+    Menue("PlaeneJeMitarbeiter1");
+    EXPECT_EQ(dialoge.Gezeigt().back().art, Dialoge::Art::Ordner);
+    const QStringList dateien = QDir(ordner).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(dateien,
+        QStringList({ QStringLiteral("Adler_Tom_102.pdf"), QStringLiteral("Berger_Anna_101.pdf"),
+            QStringLiteral("Zeller_Uwe_103.pdf") }));
+    EXPECT_EQ(
+        Status(), QStringLiteral("3 Dienstpläne in ") + ordner + QStringLiteral(" gespeichert"));
+    const QStringList namen { QStringLiteral("Tom"), QStringLiteral("Anna"),
+        QStringLiteral("Uwe") };
+    for (int i = 0; i < dateien.size(); ++i) {
+        const QString pfad = ordner + u'/' + dateien[i];
+        EXPECT_EQ(PdfSeitenzahl(DateiLesen(pfad.toStdString())), 1) << pfad.toStdString();
+        const std::optional<QStringList> seiten = PdfSeitentexte(pfad);
+        ASSERT_TRUE(seiten.has_value()) << "pdftotext is not installed";
+        for (int j = 0; j < namen.size(); ++j)
+            EXPECT_EQ(seiten->join(u'\n').contains(namen[j]), i == j)
+                << dateien[i].toStdString() << " " << namen[j].toStdString();
+    }
+    // His own plan: his hours, his absence by its name, the holiday over it.
+    const QString anna
+        = PdfSeitentexte(ordner + QStringLiteral("/Berger_Anna_101.pdf"))->join(u'\n');
+    EXPECT_TRUE(anna.contains(QStringLiteral("Stunden dieser Woche: 10 von 25,67")));
+    EXPECT_TRUE(anna.contains(QStringLiteral("1. Weihnachtstag (geschlossen)")));
+    EXPECT_FALSE(anna.contains(QStringLiteral("Urlaub")));
+    const QString tom = PdfSeitentexte(ordner + QStringLiteral("/Adler_Tom_102.pdf"))->join(u'\n');
+    EXPECT_TRUE(tom.contains(QStringLiteral("krank bis 07.01.")));
+}
+
+TEST_F(AushangTest, AenderungenSeitDemAushangGenauUndNurDie)
+{
+    const QRegularExpression ausgehaengt(
+        QStringLiteral("^Ausgehängt am 21\\.12\\.2026, \\d\\d:\\d\\d$"));
+    EXPECT_FALSE(Element<QLabel>("AushangHinweis")->isVisibleTo(&Fenster()));
+    Menue("Aushaengen1");
+    EXPECT_TRUE(Status().startsWith(
+        QStringLiteral("Plan KW 52/2026 · 21.12.–26.12.2026 ausgehängt, 21.12.2026, ")))
+        << Status().toStdString();
+    EXPECT_TRUE(ausgehaengt.match(Hinweis()).hasMatch()) << Hinweis().toStdString();
+    EXPECT_TRUE(Element<QLabel>("AushangHinweis")->isVisibleTo(&Fenster()));
+
+    // Tom gets Tuesday morning; Anna's kitchen stretch on Monday goes; her
+    // buffet stretch starts an hour later; nothing else changes.
+    Einsetzen(2, Bueffet1, 1, 4, 102);
+    Dok().PlanAendern(QStringLiteral("Freigeben"), [&] {
+        Freigeben(Dok().GetWoche(), TAuswahl { 1, Kueche1, 17, 20 });
+        Freigeben(Dok().GetWoche(), TAuswahl { 1, Bueffet1, 1, 2 });
+    });
+    EXPECT_TRUE(Hinweis().startsWith(
+        QStringLiteral("Der ausgehängte Plan ist nicht mehr aktuell (Aushang vom 21.12.2026, ")))
+        << Hinweis().toStdString();
+    EXPECT_TRUE(Hinweis().endsWith(QStringLiteral(", 3 Änderungen)"))) << Hinweis().toStdString();
+
+    const QString text = Gedruckt("Aenderungen1");
+    EXPECT_EQ(dialoge.Gezeigt().back().titel, QStringLiteral("Änderungen seit dem Aushang"));
+    QStringList zeilen;
+    for (const QString &zeile : text.split(u'\n'))
+        if (!zeile.trimmed().isEmpty())
+            zeilen << zeile.simplified();
+    ASSERT_GE(zeilen.size(), 2);
+    EXPECT_TRUE(
+        zeilen.front().startsWith(QStringLiteral("Änderungen seit dem Aushang vom 21.12.2026, ")))
+        << zeilen.front().toStdString();
+    EXPECT_TRUE(zeilen.front().endsWith(QStringLiteral(" – KW 52/2026")));
+    zeilen.removeFirst();
+    EXPECT_TRUE(zeilen.back().startsWith(QStringLiteral("Stand: 21.12.2026, ")));
+    zeilen.removeLast();
+    EXPECT_EQ(zeilen,
+        QStringList({ QStringLiteral("Adler, Tom (102)"),
+            QStringLiteral("Dienstag, 22.12.: frei → 7:30–9:30 Büffet 1"),
+            QStringLiteral("Berger, Anna (101)"),
+            QStringLiteral("Montag, 21.12.: 7:30–16:00 Büffet 1 → 8:30–16:00 Büffet 1"),
+            QStringLiteral("Montag, 21.12.: 16:00–18:00 Küche 1 → frei") }));
+
+    // Taken back: the posted plan is current again; posted anew, too.
+    Dok().Rueckgaengig();
+    Dok().Rueckgaengig();
+    EXPECT_TRUE(ausgehaengt.match(Hinweis()).hasMatch()) << Hinweis().toStdString();
+    Einsetzen(2, Bueffet1, 1, 4, 102);
+    EXPECT_TRUE(Hinweis().endsWith(QStringLiteral(", 1 Änderung)"))) << Hinweis().toStdString();
+    Menue("Aushaengen1");
+    EXPECT_TRUE(ausgehaengt.match(Hinweis()).hasMatch()) << Hinweis().toStdString();
+}
+
+TEST_F(AushangTest, KalenderErinnertSichAnDenLetztenExport)
+{
+    const QString ordner = QString::fromStdString(verzeichnis.Datei("kalender"));
+    dialoge.WaehleDatei(ordner);
+    Menue("Kalender1");
+    const std::string datei = (ordner + QStringLiteral("/Adler_Tom_102.ics")).toStdString();
+    const std::string vorher = DateiLesen(datei);
+    EXPECT_NE(vorher.find("SEQUENCE:0"), std::string::npos);
+    // Tom's Wednesday goes: his file says so once more, cancelled.
+    Dok().PlanAendern(QStringLiteral("Freigeben"), [&] {
+        Freigeben(Dok().GetWoche(), TAuswahl { 3, Kueche1, 14, 26 });
+    });
+    dialoge.WaehleDatei(ordner);
+    Menue("Kalender1");
+    const std::string nachher = DateiLesen(datei);
+    EXPECT_NE(nachher.find("STATUS:CANCELLED"), std::string::npos) << nachher;
+    EXPECT_NE(nachher.find("SEQUENCE:1"), std::string::npos) << nachher;
+    const auto uid = [](const std::string &text) {
+        const std::size_t von = text.find("UID:");
+        return text.substr(von, text.find('\r', von) - von);
+    };
+    EXPECT_EQ(uid(nachher), uid(vorher));
+
+    // A window that only reads the plan file exports and says it could not
+    // remember; the remembered export stays the last one.
+    Zerstoeren();
+    TPlanablage anderer("plaene.db");
+    Starten();
+    ASSERT_TRUE(Dok().GetPlanablage()->NurLesend());
+    dialoge.WaehleDatei(ordner);
+    Menue("Kalender1");
+    EXPECT_TRUE(Status().endsWith(
+        QStringLiteral(", ihr Stand nicht gemerkt (die Plandatei wird nur gelesen)")))
+        << Status().toStdString();
+}

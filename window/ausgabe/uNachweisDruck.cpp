@@ -6,7 +6,7 @@
 #include "uFehler.h"
 #include "uMAListe.h"
 #include "uPlanDokument.h"
-#include "uStrecken.h"
+#include "uUhr.h"
 #include "uTagesplan.h"
 
 #include <QDir>

@@ -7,8 +7,6 @@
 #include "uTextKodierung.h"
 
 #include <QFontMetricsF>
-#include <QMarginsF>
-#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -41,8 +39,9 @@ QString Kopfzeile(const TTagesplan &tag, const std::vector<std::string> &tagesTe
 
 } // namespace
 
-TPlanDruck::TPlanDruck(
-    TWoche &woche, const TArbeitszeitRegeln &regeln, const std::vector<std::string> &tagesTexte)
+TPlanDruck::TPlanDruck(TWoche &woche, const TArbeitszeitRegeln &regeln,
+    const std::vector<std::string> &tagesTexte, const QDateTime &stand)
+    : Stand(StandText(stand))
 {
     const std::vector<TTagesplan> plan = Wochenplan(woche);
     for (const TVerstoss &v : Pruefen(plan, regeln, woche.GetAbwesenheiten()))
@@ -51,8 +50,26 @@ TPlanDruck::TPlanDruck(
                                      : QString(),
             QString::fromUtf8(RegelText(v.regel)), QString::fromStdString(v.detail) });
     Vollstaendig = ::Vollstaendig(plan);
-    Ergebnis = QString::fromUtf8(ErgebnisText(Vollstaendig));
     for (const TTagesplan &tagesplan : plan) {
+        if (tagesplan.geschlossen && WochenKopf.isEmpty())
+            if (const std::optional<TDatum> datum = DatumAusText(tagesplan.datum)) {
+                const TKalenderwoche kw = KalenderwocheVon(*datum);
+                WochenKopf = QStringLiteral("Einsatzplan KW %1/%2").arg(kw.Nr).arg(kw.Jahr);
+            }
+        bool besetzt = false;
+        for (const TPlanSpalte &spalte : tagesplan.spalten)
+            for (const TMitarbeiter *m : spalte.bloecke)
+                besetzt = besetzt || m != nullptr;
+        if (tagesplan.geschlossen && !besetzt) {
+            // Nothing to read on such a page: a line says the day is closed.
+            const auto index = static_cast<std::size_t>(tagesplan.nr - 1);
+            Geschlossen << (index < tagesTexte.size()
+                    ? QString::fromStdString(tagesTexte[index])
+                    : QStringLiteral("%1, %2 – geschlossen")
+                          .arg(QString::fromUtf8(TagName(tagesplan.nr)),
+                              QString::fromStdString(tagesplan.datum)));
+            continue;
+        }
         Tag tag;
         tag.name = QString::fromUtf8(TagName(tagesplan.nr));
         tag.kopf = Kopfzeile(tagesplan, tagesTexte);
@@ -77,8 +94,7 @@ TPlanDruck::TPlanDruck(
 
 QPageLayout TPlanDruck::Seitenlayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-        QPageLayout::Millimeter);
+    return DruckSeitenlayout();
 }
 
 bool TPlanDruck::Drucken(QPagedPaintDevice &geraet) const
@@ -97,25 +113,36 @@ bool TPlanDruck::Drucken(QPagedPaintDevice &geraet) const
 
 void TPlanDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche) const
 {
-    if (static_cast<std::size_t>(seite) == Tage.size() && !Hinweise.empty()) {
+    const int tagesSeiten = Seiten() - (Hinweise.empty() ? 0 : 1);
+    if (seite == tagesSeiten && !Hinweise.empty()) {
         HinweiseZeichnen(maler, flaeche);
         return;
     }
-    const Tag &tag = Tage.at(static_cast<std::size_t>(seite));
+    // A week closed all through has one page: its header and its lines.
+    const Tag leer { QString(), WochenKopf, true, {}, {} };
+    const Tag &tag = Tage.empty() ? leer : Tage.at(static_cast<std::size_t>(seite));
     const QFontMetricsF fuss(DruckSchrift(FussPunkte, false), maler.device());
     const qreal fussHoehe = fuss.height() * 2.0;
     const qreal kopfHoehe = tag.kopf.isEmpty() ? 0.0 : fussHoehe;
+    maler.save();
+    maler.setPen(Qt::black);
     if (!tag.kopf.isEmpty()) {
-        maler.save();
-        maler.setPen(Qt::black);
         maler.setFont(DruckSchrift(FussPunkte, true));
         maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), kopfHoehe),
             Qt::AlignLeft | Qt::AlignTop, tag.kopf);
-        maler.restore();
     }
-    const QRectF gitter(flaeche.left(), flaeche.top() + kopfHoehe, flaeche.width(),
-        flaeche.height() - fussHoehe - kopfHoehe);
-    GitterZeichnen(maler, tag, gitter);
+    qreal zuHoehe = 0.0;
+    if (seite == 0 && !Geschlossen.isEmpty()) {
+        maler.setFont(DruckSchrift(FussPunkte, false));
+        zuHoehe = fuss.lineSpacing() * (Geschlossen.size() + 0.5);
+        maler.drawText(QRectF(flaeche.left(), flaeche.top() + kopfHoehe, flaeche.width(), zuHoehe),
+            Qt::AlignLeft | Qt::AlignTop, Geschlossen.join(u'\n'));
+    }
+    maler.restore();
+    const QRectF gitter(flaeche.left(), flaeche.top() + kopfHoehe + zuHoehe, flaeche.width(),
+        flaeche.height() - fussHoehe - kopfHoehe - zuHoehe);
+    if (!Tage.empty())
+        GitterZeichnen(maler, tag, gitter);
     FusszeileZeichnen(maler, tag, seite,
         QRectF(flaeche.left(), flaeche.bottom() - fussHoehe, flaeche.width(), fussHoehe));
 }
@@ -238,7 +265,7 @@ void TPlanDruck::FusszeileZeichnen(
     maler.setFont(DruckSchrift(FussPunkte, true));
     maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignBottom, tag.name);
     maler.setFont(DruckSchrift(FussPunkte, false));
-    maler.drawText(flaeche, Qt::AlignRight | Qt::AlignBottom, Ergebnis);
+    maler.drawText(flaeche, Qt::AlignRight | Qt::AlignBottom, Stand);
     maler.drawText(flaeche, Qt::AlignHCenter | Qt::AlignBottom,
         QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(Seiten()));
     maler.restore();
@@ -253,6 +280,9 @@ void TPlanDruck::HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const
     maler.setFont(titelSchrift);
     maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titel.height()),
         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hinweise zur Arbeitszeit"));
+    maler.setFont(DruckSchrift(FussPunkte, false));
+    maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titel.height()),
+        Qt::AlignRight | Qt::AlignVCenter, Stand);
 
     // The header and every breach on this one page: the lines shrink when
     // there are many.
@@ -287,16 +317,4 @@ void TPlanDruck::HinweiseZeichnen(QPainter &maler, const QRectF &flaeche) const
         y += zeile;
     }
     maler.restore();
-}
-
-QFont DruckSchrift(qreal punkte, bool fett)
-{
-    QFont schrift(QStringLiteral("Sans Serif"), 10);
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    // A ligature (the ff of Büffet) would become one glyph, which search and
-    // copying in a PDF viewer read as a character of its own.
-    schrift.setStyleStrategy(QFont::PreferNoShaping);
-    return schrift;
 }

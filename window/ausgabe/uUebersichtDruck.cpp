@@ -1,7 +1,8 @@
 #include "uUebersichtDruck.h"
 
-#include "uPlanDruck.h"
+#include "uDruckSeite.h"
 
+#include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
 #include "uDeutsch.h"
 #include "uFarben.h"
@@ -33,9 +34,9 @@ QString DatumKurz(const std::string &datum)
     return QString::fromStdString(datum).left(6);
 }
 
-// The footer: the date of printing on the left, the page on the right.
+// The footer: the date of issue on the left, the page on the right.
 void FusszeileZeichnen(
-    QPainter &maler, const QRectF &flaeche, const QString &gedruckt, int seite, int seiten)
+    QPainter &maler, const QRectF &flaeche, const QString &stand, int seite, int seiten)
 {
     maler.save();
     maler.setPen(Qt::black);
@@ -43,8 +44,7 @@ void FusszeileZeichnen(
     const QFontMetricsF fm(maler.font(), maler.device());
     const QRectF zeile(
         flaeche.left(), flaeche.bottom() - fm.height(), flaeche.width(), fm.height());
-    maler.drawText(
-        zeile, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Gedruckt am ") + gedruckt);
+    maler.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter, stand);
     maler.drawText(zeile, Qt::AlignRight | Qt::AlignVCenter,
         QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten));
     maler.restore();
@@ -115,6 +115,29 @@ QStringList UebersichtZellenText(const TUebersichtBlatt &blatt, const TUebersich
     return zeilen;
 }
 
+QStringList DruckZellenText(const TUebersichtBlatt &blatt, const TUebersichtTag &tag, int nr,
+    const std::function<QString(const std::string &grund)> &abwesenheit)
+{
+    QStringList zeilen;
+    for (const TStrecke &s : tag.strecken)
+        zeilen << QString::fromStdString(StreckenText(s));
+    const QString &zu = blatt.geschlossen[static_cast<std::size_t>(nr - 1)];
+    if (zeilen.isEmpty() && !zu.isEmpty())
+        zeilen << zu;
+    else if (!tag.abwesenheit.empty() && zu.isEmpty())
+        zeilen << abwesenheit(tag.abwesenheit);
+    return zeilen;
+}
+
+QString AushangAbwesenheit(const std::string &grund, const TAushangWahl &wahl)
+{
+    // The reason begins with its kind's word (Grundtext).
+    const std::string urlaub = std::string(ArtText(TAbwesenheitsArt::Urlaub)) + ' ';
+    if (wahl.urlaub && grund.starts_with(urlaub))
+        return QString::fromStdString(std::string(ArtText(TAbwesenheitsArt::Urlaub)));
+    return QStringLiteral("abwesend");
+}
+
 QString UebersichtStunden(const TUebersichtZeile &zeile)
 {
     return QString::fromStdString(StundenText(zeile.geplant) + " / " + StundenText(zeile.soll));
@@ -135,27 +158,32 @@ QString UebersichtWoche(const TUebersichtBlatt &blatt)
         + QStringLiteral(" · %1–%2").arg(vonText, bis);
 }
 
-TUebersichtDruck::TUebersichtDruck(const TUebersichtBlatt &blatt, QDate gedruckt)
+TUebersichtDruck::TUebersichtDruck(
+    const TUebersichtBlatt &blatt, const QDateTime &stand, const TAushangWahl &wahl)
     : Kopf(QStringLiteral("Dienstplan ") + UebersichtWoche(blatt))
-    , Gedruckt(gedruckt.toString(QStringLiteral("dd.MM.yyyy")))
+    , Stand(StandText(stand))
+    , MitStunden(wahl.stunden)
 {
+    const auto abwesenheit
+        = [&wahl](const std::string &grund) { return AushangAbwesenheit(grund, wahl); };
     Spalten << QStringLiteral("Mitarbeiter");
     for (int tag = 1; tag <= 6; ++tag)
         Spalten << UebersichtSpaltenKopf(
             tag, blatt.uebersicht.daten[static_cast<std::size_t>(tag - 1)]);
-    Spalten << QStringLiteral("Stunden / Soll");
+    if (MitStunden)
+        Spalten << QStringLiteral("Stunden / Soll");
     for (const TUebersichtZeile &z : blatt.uebersicht.zeilen) {
         Zeile zeile;
         zeile.name = QString::fromStdString(NameVorname(*z.mitarbeiter));
         for (int tag = 1; tag <= 6; ++tag) {
             const TUebersichtTag &t = z.Tag(tag);
-            zeile.tage[static_cast<std::size_t>(tag - 1)] = UebersichtZellenText(blatt, t, tag);
-            zeile.abwesend[static_cast<std::size_t>(tag - 1)] = !t.abwesenheit.empty();
-            zeile.geschlossen[static_cast<std::size_t>(tag - 1)] = t.strecken.empty()
-                && t.abwesenheit.empty()
-                && !blatt.geschlossen[static_cast<std::size_t>(tag - 1)].isEmpty();
+            const std::size_t i = static_cast<std::size_t>(tag - 1);
+            zeile.tage[i] = DruckZellenText(blatt, t, tag, abwesenheit);
+            zeile.geschlossen[i] = t.strecken.empty() && !blatt.geschlossen[i].isEmpty();
+            zeile.abwesend[i] = blatt.geschlossen[i].isEmpty() && !t.abwesenheit.empty();
         }
-        zeile.stunden = UebersichtStunden(z);
+        if (MitStunden)
+            zeile.stunden = UebersichtStunden(z);
         Zeilen.push_back(std::move(zeile));
     }
 }
@@ -194,13 +222,14 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
     // Name and hours get what their texts need, the days share the rest.
     const QFontMetricsF text(DruckSchrift(TextPunkte, false), maler.device());
     const qreal nameBreite = flaeche.width() * 0.16;
-    const qreal stundenBreite = flaeche.width() * 0.08;
+    const qreal stundenBreite = MitStunden ? flaeche.width() * 0.08 : 0.0;
     const qreal tagBreite = (flaeche.width() - nameBreite - stundenBreite) / 6.0;
     std::vector<qreal> links { flaeche.left() };
     links.push_back(links.back() + nameBreite);
     for (int tag = 0; tag < 6; ++tag)
         links.push_back(links.back() + tagBreite);
-    links.push_back(flaeche.right());
+    if (MitStunden)
+        links.push_back(flaeche.right());
 
     const qreal oben = flaeche.top() + kopfHoehe;
     const qreal kopfZeile = text.lineSpacing() * 1.6;
@@ -268,7 +297,8 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
         for (int tag = 0; tag < 6; ++tag)
             ZellenText(maler, innen(static_cast<std::size_t>(tag) + 1, y, hoehe),
                 z.tage[static_cast<std::size_t>(tag)], TextPunkte);
-        ZellenText(maler, innen(7, y, hoehe), { z.stunden }, TextPunkte, Qt::AlignRight);
+        if (MitStunden)
+            ZellenText(maler, innen(7, y, hoehe), { z.stunden }, TextPunkte, Qt::AlignRight);
         y += hoehe;
         linien.push_back(y);
     }
@@ -279,13 +309,15 @@ void TUebersichtDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &f
     for (qreal yy : linien)
         maler.drawLine(QPointF(flaeche.left(), yy), QPointF(flaeche.right(), yy));
     maler.restore();
-    FusszeileZeichnen(maler, flaeche, Gedruckt, seite, Seiten());
+    FusszeileZeichnen(maler, flaeche, Stand, seite, Seiten());
 }
 
 TPersonenDruck::TPersonenDruck(
-    const TUebersichtBlatt &blatt, const TMitarbeiter *nur, QDate gedruckt)
-    : Gedruckt(gedruckt.toString(QStringLiteral("dd.MM.yyyy")))
+    const TUebersichtBlatt &blatt, const TMitarbeiter *nur, const QDateTime &stand)
+    : Stand(StandText(stand))
 {
+    // His own plan: the reason of his absence as he gave it.
+    const auto abwesenheit = [](const std::string &grund) { return QString::fromStdString(grund); };
     for (const TUebersichtZeile &z : blatt.uebersicht.zeilen) {
         if (nur != nullptr && z.mitarbeiter != nur)
             continue;
@@ -297,7 +329,7 @@ TPersonenDruck::TPersonenDruck(
             const std::size_t i = static_cast<std::size_t>(tag - 1);
             p.tage[i] = QString::fromUtf8(TagName(tag)) + QStringLiteral(", ")
                 + QString::fromStdString(blatt.uebersicht.daten[i]);
-            p.zeilen[i] = UebersichtZellenText(blatt, z.Tag(tag), tag);
+            p.zeilen[i] = DruckZellenText(blatt, z.Tag(tag), tag, abwesenheit);
             if (p.zeilen[i].isEmpty())
                 p.zeilen[i] << QStringLiteral("frei");
         }
@@ -355,5 +387,56 @@ void TPersonenDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &fla
     maler.drawText(QRectF(flaeche.left(), y, flaeche.width(), fm.lineSpacing() * 1.5),
         Qt::AlignLeft | Qt::AlignTop, p.stunden);
     maler.restore();
-    FusszeileZeichnen(maler, flaeche, Gedruckt, seite, Seiten());
+    FusszeileZeichnen(maler, flaeche, Stand, seite, Seiten());
+}
+
+TAenderungsDruck::TAenderungsDruck(const TUebersichtBlatt &blatt, const QString &ausgehaengt,
+    const QStringList &zeilen, const QDateTime &stand)
+    : Kopf(QStringLiteral("Änderungen seit dem Aushang vom ") + ausgehaengt + QStringLiteral(" – ")
+        + QString::fromStdString(KwText(blatt.kalenderwoche.Nr, blatt.kalenderwoche.Jahr)))
+    , Zeilen(zeilen.isEmpty() ? QStringList { QStringLiteral("Keine Änderungen") } : zeilen)
+    , Stand(StandText(stand))
+{
+}
+
+int TAenderungsDruck::Seiten() const
+{
+    return (static_cast<int>(Zeilen.size()) + ProSeite - 1) / ProSeite;
+}
+
+bool TAenderungsDruck::Drucken(QPagedPaintDevice &geraet) const
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        return false;
+    const QRectF flaeche(0, 0, geraet.width(), geraet.height());
+    for (int seite = 0; seite < Seiten(); ++seite) {
+        if (seite > 0 && !geraet.newPage())
+            return false;
+        SeiteZeichnen(maler, seite, flaeche);
+    }
+    return maler.end();
+}
+
+void TAenderungsDruck::SeiteZeichnen(QPainter &maler, int seite, const QRectF &flaeche) const
+{
+    maler.save();
+    maler.setPen(Qt::black);
+    maler.setFont(DruckSchrift(KopfPunkte, true));
+    const QFontMetricsF kopf(maler.font(), maler.device());
+    qreal y = flaeche.top();
+    maler.drawText(QRectF(flaeche.left(), y, flaeche.width(), kopf.height() * 1.6),
+        Qt::AlignLeft | Qt::AlignTop, Kopf);
+    y += kopf.height() * 2.0;
+    const QFontMetricsF fm(DruckSchrift(10, false), maler.device());
+    for (int i = seite * ProSeite; i < std::min<int>(Zeilen.size(), (seite + 1) * ProSeite); ++i) {
+        // A person's line stands out; his changes are indented below it.
+        const bool person = !Zeilen[i].startsWith(u' ');
+        maler.setFont(DruckSchrift(10, person));
+        maler.drawText(QRectF(flaeche.left(), y, flaeche.width(), fm.lineSpacing() * 1.3),
+            Qt::AlignLeft | Qt::AlignVCenter, Zeilen[i].trimmed().prepend(person ? "" : "    "));
+        y += fm.lineSpacing() * 1.3;
+    }
+    maler.restore();
+    FusszeileZeichnen(maler, flaeche, Stand, seite, Seiten());
 }

@@ -4,14 +4,17 @@
 #include "uDialoge.h"
 #include "uFehler.h"
 #include "uKalenderdatei.h"
+#include "uPdfDateien.h"
 #include "uPlanDruck.h"
+#include "uPlanablage.h"
 #include "uUebersichtDruck.h"
+#include "uVeroeffentlichung.h"
 
 #include <QDate>
 #include <QDir>
-#include <QPdfWriter>
+#include <QPagedPaintDevice>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QSettings>
 
 #include <ctime>
 #include <exception>
@@ -19,36 +22,19 @@
 namespace
 {
 
-[[noreturn]] void NichtErstellt(const QString &datei)
-{
-    throw EDateiFehler::NichtErstellt(datei.toStdString());
-}
-
-QDate Gedruckt()
-{
-    const TDatum heute = Heute();
-    return QDate(static_cast<int>(heute.year()), static_cast<int>(unsigned(heute.month())),
-        static_cast<int>(unsigned(heute.day())));
-}
-
 // Written under a temporary name and put in place only when complete.
 template <typename Druck>
 void PdfSchreiben(const QString &datei, const QString &titel, const Druck &druck)
 {
-    QSaveFile ziel(datei);
-    if (!ziel.open(QIODevice::WriteOnly))
-        NichtErstellt(datei);
-    {
-        QPdfWriter pdf(&ziel);
-        pdf.setPageLayout(TPlanDruck::Seitenlayout());
-        pdf.setTitle(titel);
-        pdf.setCreator(AnwendungsTitel());
-        if (!druck.Drucken(pdf))
-            NichtErstellt(datei);
-    }
-    if (!ziel.commit())
-        NichtErstellt(datei);
+    PdfSchreiben(QDir::toNativeSeparators(datei).toStdString(),
+        PdfInhalt([&druck](QPagedPaintDevice &geraet) { return druck.Drucken(geraet); }, titel));
 }
+
+// The window's own settings file.
+const QString Organisation = QStringLiteral("Personalplaner");
+const QString Programm = QStringLiteral("personalplaner");
+const QString UrlaubSchluessel = QStringLiteral("aushang/urlaub");
+const QString StundenSchluessel = QStringLiteral("aushang/stunden");
 
 } // namespace
 
@@ -63,7 +49,7 @@ QString WochenDateiname(const QString &art, TKalenderwoche woche, const QString 
 
 std::optional<QString> UebersichtDrucken(QWidget *eltern, const TUebersichtBlatt &blatt)
 {
-    const TUebersichtDruck druck(blatt, Gedruckt());
+    const TUebersichtDruck druck(blatt, DruckZeit(), AushangWahlLaden());
     bool fehler = false;
     const bool gedruckt = Dialoge::Druckvorschau(eltern, QStringLiteral("Wochenübersicht"),
         TPlanDruck::Seitenlayout(), [eltern, &druck, &fehler](QPrinter &drucker) {
@@ -89,14 +75,15 @@ std::optional<QString> UebersichtAlsPdf(QWidget *eltern, const TUebersichtBlatt 
         QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei)
         return std::nullopt;
-    PdfSchreiben(*datei, QStringLiteral("Wochenübersicht"), TUebersichtDruck(blatt, Gedruckt()));
+    PdfSchreiben(*datei, QStringLiteral("Wochenübersicht"),
+        TUebersichtDruck(blatt, DruckZeit(), AushangWahlLaden()));
     return QStringLiteral("Wochenübersicht in ") + *datei + QStringLiteral(" gespeichert");
 }
 
 std::optional<QString> PersonenAlsPdf(
     QWidget *eltern, const TUebersichtBlatt &blatt, const TMitarbeiter *nur)
 {
-    const TPersonenDruck druck(blatt, nur, Gedruckt());
+    const TPersonenDruck druck(blatt, nur, DruckZeit());
     if (druck.Seiten() == 0)
         throw EFehler("In dieser Woche ist niemand eingeplant");
     const std::optional<QString> datei = Dialoge::DateiSpeichern(eltern,
@@ -109,14 +96,54 @@ std::optional<QString> PersonenAlsPdf(
     return QStringLiteral("Dienstplan in ") + *datei + QStringLiteral(" gespeichert");
 }
 
+std::optional<QString> PlaeneJeMitarbeiter(QWidget *eltern, const TUebersichtBlatt &blatt)
+{
+    if (blatt.uebersicht.zeilen.empty())
+        throw EFehler("In dieser Woche ist niemand eingeplant");
+    const std::optional<QString> ordner = Dialoge::OrdnerWaehlen(
+        eltern, QStringLiteral("Pläne je Mitarbeiter speichern"), QDir::currentPath());
+    if (!ordner)
+        return std::nullopt;
+    const std::vector<std::string> dateien = PersonenPdfsSchreiben(
+        blatt, QDir::toNativeSeparators(*ordner).toStdString(), DruckZeit());
+    return QStringLiteral("%1 Dienstpläne in %2 gespeichert").arg(dateien.size()).arg(*ordner);
+}
+
 std::optional<QString> AlsKalender(
-    QWidget *eltern, const TUebersichtBlatt &blatt, const TMitarbeiter *nur)
+    QWidget *eltern, const TUebersichtBlatt &blatt, const TMitarbeiter *nur, TPlanablage *ablage)
 {
     const std::optional<QString> ordner = Dialoge::OrdnerWaehlen(
         eltern, QStringLiteral("Als Kalender exportieren"), QDir::currentPath());
     if (!ordner)
         return std::nullopt;
-    const std::vector<std::string> dateien = KalenderSchreiben(
-        blatt.uebersicht, QDir::toNativeSeparators(*ordner).toStdString(), std::time(nullptr), nur);
-    return QStringLiteral("%1 Kalenderdateien in %2 geschrieben").arg(dateien.size()).arg(*ordner);
+    std::vector<TKalenderEintrag> vorher;
+    if (ablage != nullptr)
+        vorher = TVeroeffentlichung(*ablage).KalenderStand(blatt.kalenderwoche);
+    const TKalenderExport export_ = KalenderExportieren(blatt.uebersicht,
+        QDir::toNativeSeparators(*ordner).toStdString(), std::time(nullptr), vorher, nur);
+    // Remembered only once the files are in place. A read-only plan file
+    // (another window holds it) exports without remembering, and says so:
+    // the next export is measured against the one remembered before.
+    QString status = QStringLiteral("%1 Kalenderdateien in %2 geschrieben")
+                         .arg(export_.dateien.size())
+                         .arg(*ordner);
+    if (ablage != nullptr && ablage->NurLesend())
+        status += QStringLiteral(", ihr Stand nicht gemerkt (die Plandatei wird nur gelesen)");
+    else if (ablage != nullptr && export_.stand != vorher)
+        TVeroeffentlichung(*ablage).KalenderStandHalten(blatt.kalenderwoche, export_.stand);
+    return status;
+}
+
+TAushangWahl AushangWahlLaden()
+{
+    const QSettings einstellungen(Organisation, Programm);
+    return TAushangWahl { einstellungen.value(UrlaubSchluessel, false).toBool(),
+        einstellungen.value(StundenSchluessel, false).toBool() };
+}
+
+void AushangWahlSpeichern(const TAushangWahl &wahl)
+{
+    QSettings einstellungen(Organisation, Programm);
+    einstellungen.setValue(UrlaubSchluessel, wahl.urlaub);
+    einstellungen.setValue(StundenSchluessel, wahl.stunden);
 }

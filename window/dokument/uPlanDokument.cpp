@@ -5,6 +5,7 @@
 #include "uDeutsch.h"
 #include "uFehler.h"
 #include "uMAListe.h"
+#include "uPersonalnummern.h"
 #include "uPlanBearbeiten.h"
 #include "uPlanStand.h"
 #include "uPlanablage.h"
@@ -124,9 +125,10 @@ TPlanDokument::~TPlanDokument()
     Woche.reset();
 }
 
-void TPlanDokument::Starten()
+void TPlanDokument::Starten(bool laden)
 {
-    MaListe->LoadFromFile(DateiPfad(DateiName));
+    if (laden)
+        MaListe->LoadFromFile(DateiPfad(DateiName));
     Stand = StaffStand();
 }
 
@@ -470,6 +472,12 @@ void TPlanDokument::Sichern()
     }
     if (Ablage->NurLesend())
         return;
+    // Kept weeks and targets name employees by number: with one number
+    // twice in the list the file would not say whose they are.
+    if (const std::string doppelt = DoppeltePersonalnummern(*MaListe); !doppelt.empty()) {
+        emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
+        throw EFehler("Der Plan wird nicht gespeichert. " + doppelt + ".");
+    }
     if (!Speicher) {
         // The file came after the week was opened (with this change, or
         // from the absences): what it holds of the week now is the

@@ -50,8 +50,10 @@ public:
     // The staff file loading and saving use: the file dialog's name.
     const QString &GetDateiName() const { return DateiName; }
     // Loads the staff file at the start: an unreadable file throws after the
-    // list took what it could read, as loading always did.
-    void Starten();
+    // list took what it could read, as loading always did. Without `laden`
+    // the window starts with an empty list (the user refused a damaged file);
+    // the file stays the one saving writes.
+    void Starten(bool laden = true);
     // plaene.db in the staff file's folder, and the current week from it;
     // with a warning when the file cannot be read.
     void PlaeneOeffnen();

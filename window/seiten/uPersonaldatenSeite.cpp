@@ -3,11 +3,13 @@
 #include "uAbwesenheiten.h"
 #include "uAbwesenheitenDialog.h"
 #include "uBefehle.h"
-#include "uDialoge.h"
-#include "uKonvertierung.h"
 #include "uCsv.h"
+#include "uDialoge.h"
+#include "uFehler.h"
+#include "uKonvertierung.h"
 #include "uMAListe.h"
 #include "uMitarbeiterCsv.h"
+#include "uPersonalnummern.h"
 #include "uPlanDokument.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
@@ -27,7 +29,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 // Everything the mask holds, already converted: a transfer into an employee
 // happens only once every field has been read without error.
@@ -323,7 +327,17 @@ TPersonaldatenSeite::MaskenWerte TPersonaldatenSeite::MaskeAuslesen() const
 
 void TPersonaldatenSeite::MaskeLesen(TMitarbeiter &m)
 {
-    MaskeAuslesen().SchreibeIn(m);
+    const MaskenWerte werte = MaskeAuslesen();
+    NummerPruefen(werte.persNr, &m);
+    werte.SchreibeIn(m);
+}
+
+void TPersonaldatenSeite::NummerPruefen(std::int32_t persNr, const TMitarbeiter *ausser)
+{
+    // Kept weeks, absences and targets know an employee by his number alone.
+    if (const std::string vergeben = PersonalnummerVergeben(Liste(), persNr, ausser);
+        !vergeben.empty())
+        throw EFehler(vergeben);
 }
 
 void TPersonaldatenSeite::MaskeFuellen(TMitarbeiter &m)
@@ -431,7 +445,7 @@ bool TPersonaldatenSeite::MaskeWeichtAb()
     TMitarbeiter vorher = m;
     gezeigt.SchreibeIn(vorher);
     TMitarbeiter nachher = m;
-    MaskeLesen(nachher);
+    MaskeAuslesen().SchreibeIn(nachher);
     std::array<unsigned char, TMitarbeiter::RecordGroesse> a {};
     std::array<unsigned char, TMitarbeiter::RecordGroesse> b {};
     vorher.SchreibeIn(a.data());
@@ -469,6 +483,7 @@ bool TPersonaldatenSeite::MaskeKlaeren()
 TMitarbeiter &TPersonaldatenSeite::MaskeUebernehmen()
 {
     const MaskenWerte werte = MaskeAuslesen();
+    NummerPruefen(werte.persNr, nullptr);
     TMitarbeiter &neu = Liste().Lager().Neu();
     werte.SchreibeIn(neu);
     Liste().Append(&neu);
@@ -561,6 +576,19 @@ void TPersonaldatenSeite::LadenBtnClick()
         && !Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
             QString::fromStdString(befund) + QStringLiteral(".\n\nTrotzdem laden?")))
         return;
+    // Loading appends: a number of the file that the list holds already
+    // (or the file twice) is named before the list takes it.
+    TMaListe dazu;
+    std::error_code fehler;
+    if (std::filesystem::is_regular_file(DateiPfad(*gewaehlt), fehler))
+        dazu.LoadFromFile(DateiPfad(*gewaehlt));
+    const std::string doppelt = DoppeltePersonalnummern(Liste(), dazu);
+    if (!doppelt.empty()
+        && !Dialoge::Frage(this, QMessageBox::Warning, AnwendungsTitel(),
+            QString::fromStdString(doppelt)
+                + QStringLiteral(".\n\nBis jede Nummer nur einmal vergeben ist, werden keine "
+                                 "Pläne gespeichert. Trotzdem laden?")))
+        return;
     Dok->MitarbeiterLaden(*gewaehlt);
     emit StatusMelden(
         QStringLiteral("Mitarbeiterliste aus ") + Dok->GetDateiName() + QStringLiteral(" geladen"));
@@ -589,9 +617,8 @@ void TPersonaldatenSeite::EinlesenBtnClick()
     MitarbeiterAnhaengen(Liste(), import.Neue);
     MaListeAnzeigen();
     Dok->MitarbeiterGeaendertMelden();
-    emit StatusMelden(QStringLiteral("%1 Mitarbeiter aus %2 eingelesen")
-            .arg(import.Neue.size())
-            .arg(datei));
+    emit StatusMelden(
+        QStringLiteral("%1 Mitarbeiter aus %2 eingelesen").arg(import.Neue.size()).arg(datei));
 }
 
 void TPersonaldatenSeite::LBoxAClick()

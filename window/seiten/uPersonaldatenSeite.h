@@ -60,6 +60,8 @@ private:
     void Tabfolge();
     MaskenWerte MaskeAuslesen() const;
     void MaskeLesen(TMitarbeiter &m);
+    // EFehler naming the employee other than `ausser` who holds `persNr`.
+    void NummerPruefen(std::int32_t persNr, const TMitarbeiter *ausser);
     void MaskeFuellen(TMitarbeiter &m);
     TMitarbeiter *AusgewaehlterMitarbeiter();
     bool MaskeZeigtListenMitarbeiter();

@@ -6,7 +6,7 @@
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uSteuerelemente.h"
-#include "uStrecken.h"
+#include "uUhr.h"
 #include "uTagesplan.h"
 
 #include <QComboBox>
