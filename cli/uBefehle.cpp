@@ -8,6 +8,7 @@
 #include "uGehalteneWocheBefehl.h"
 #include "uLandSetzenBefehl.h"
 #include "uMitarbeiterBefehl.h"
+#include "uNachweisBefehl.h"
 #include "uPlanenBefehl.h"
 #include "uStundenBefehl.h"
 #include "uWocheHaltenBefehl.h"
@@ -33,6 +34,7 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TZeitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TZeitenBestaetigenBefehl>());
     befehle.push_back(std::make_unique<TZeitenProtokollBefehl>());
+    befehle.push_back(std::make_unique<TNachweisBefehl>());
     // Plans the current week when no other is chosen: it stays last.
     befehle.push_back(std::make_unique<TPlanenBefehl>());
     return befehle;

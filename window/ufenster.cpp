@@ -7,7 +7,7 @@
 #include "uEinsatzplanSeite.h"
 #include "uFehler.h"
 #include "uMAListe.h"
-#include "uNachweisDruck.h"
+#include "uNachweisMenue.h"
 #include "uPersonaldatenSeite.h"
 #include "uPersonalnummern.h"
 #include "uPlanDokument.h"

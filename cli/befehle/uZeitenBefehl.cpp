@@ -5,8 +5,8 @@
 #include "uArgumente.h"
 #include "uGemeinsam.h"
 #include "uMAListe.h"
-#include "uUhr.h"
 #include "uTabelle.h"
+#include "uUhr.h"
 
 #include <algorithm>
 #include <map>
@@ -46,12 +46,15 @@ std::string TZeitenBefehl::Widerspruch(const TAuftrag &auftrag) const
     for (const char *option :
         { "--zeiten", "--zeiten-einlesen", "--zeiten-bestaetigen", "--zeiten-protokoll" })
         zeiten += static_cast<int>(auftrag.Hat(option) ? auftrag.Werte(option).size() : 0);
+    // A month and a folder each time.
+    if (auftrag.Hat("--nachweis"))
+        zeiten += static_cast<int>(auftrag.Werte("--nachweis").size() / 2);
     const bool andere = auftrag.feiertage || auftrag.einlesen || auftrag.abwesenheiten
         || auftrag.stunden || auftrag.halten || auftrag.woche || auftrag.land || auftrag.optimieren
         || auftrag.pruefen || auftrag.uebersicht || auftrag.ics;
     if (zeiten > 1 || (zeiten == 1 && andere))
-        return "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen "
-               "nur einzeln";
+        return "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen, --zeiten-protokoll und "
+               "--nachweis gehen nur einzeln";
     return {};
 }
 

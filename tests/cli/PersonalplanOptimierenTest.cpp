@@ -23,7 +23,8 @@ const std::string Aufruf
       "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n"
       "       personalplan --zeiten JJJJ-MM [--csv] | --zeiten-einlesen DATEI.csv | "
       "--zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM | --zeiten-protokoll JJJJ-MM [--csv] "
-      "[MITARBEITERDATEI]\n";
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --nachweis JJJJ-MM ORDNER [--plaene DATEI] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

@@ -33,7 +33,8 @@ const std::string Aufruf
       "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n"
       "       personalplan --zeiten JJJJ-MM [--csv] | --zeiten-einlesen DATEI.csv | "
       "--zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM | --zeiten-protokoll JJJJ-MM [--csv] "
-      "[MITARBEITERDATEI]\n";
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --nachweis JJJJ-MM ORDNER [--plaene DATEI] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

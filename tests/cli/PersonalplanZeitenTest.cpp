@@ -272,6 +272,27 @@ TEST_F(PersonalplanZeiten, ArbeitszeitnachweisSummiertDenMonatWieDieTage)
     }
 }
 
+TEST_F(PersonalplanZeiten, NachweisSchreibtJeMitarbeiterEinePdfSeite)
+{
+    Januar();
+    const Lauf lauf = Personalplan({ "--nachweis", "2027-01", "nachweise", "--plaene", datei });
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus,
+        "nachweise/arbeitszeitnachweis-2027-01-4.pdf\n"
+        "nachweise/arbeitszeitnachweis-2027-01-17.pdf\n");
+    for (const char *datei : { "nachweise/arbeitszeitnachweis-2027-01-4.pdf",
+             "nachweise/arbeitszeitnachweis-2027-01-17.pdf" }) {
+        const std::string pdf = DateiLesen(datei);
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-") << datei;
+        // One page each: one page object besides the page tree.
+        std::size_t seiten = 0;
+        for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos;
+             i = pdf.find("/Type /Page", i + 1))
+            seiten += pdf.compare(i, 12, "/Type /Pages") != 0 ? 1 : 0;
+        EXPECT_EQ(seiten, 1u) << datei;
+    }
+}
+
 TEST_F(PersonalplanZeiten, ZweimalGeaendertGibtZweiProtokollzeilenMitVorherUndNachher)
 {
     Einlesen("17;2027-01-05;7:30;14:30;30\n");
@@ -365,14 +386,14 @@ TEST_F(PersonalplanZeiten, FalscheAufrufeWerdenMitGrundAbgelehnt)
             "--zeiten-bestaetigen braucht einen Tag, eine Woche oder einen Monat wie 2027-01-04, "
             "2027-W01 oder 2027-01" },
         { { "--zeiten", "2027-01", "--stunden" },
-            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen nur "
-            "einzeln" },
+            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen, --zeiten-protokoll und --nachweis "
+            "gehen nur einzeln" },
         { { "--zeiten", "2027-01", "--zeiten-protokoll", "2027-01" },
-            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen nur "
-            "einzeln" },
+            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen, --zeiten-protokoll und --nachweis "
+            "gehen nur einzeln" },
         { { "--zeiten-bestaetigen", "2027-01", "--woche", "2027-W01" },
-            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen und --zeiten-protokoll gehen nur "
-            "einzeln" },
+            "--zeiten, --zeiten-einlesen, --zeiten-bestaetigen, --zeiten-protokoll und --nachweis "
+            "gehen nur einzeln" },
     };
     for (const auto &fall : faelle) {
         const Lauf lauf = Personalplan(fall.argumente);

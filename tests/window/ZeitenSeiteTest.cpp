@@ -7,7 +7,7 @@
 #include "TempVerzeichnis.h"
 #include "uArbeitszeiten.h"
 #include "uKalenderwoche.h"
-#include "uNachweisDruck.h"
+#include "uNachweisMenue.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
 #include "uPruefungSeite.h"
