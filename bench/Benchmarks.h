@@ -20,6 +20,7 @@ void FensterRegistrieren();
 void PlaeneRegistrieren();
 void ArbeitszeitRegistrieren();
 void KalenderRegistrieren();
+void JahreRegistrieren();
 void ZeitenRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
@@ -32,3 +33,6 @@ void KalenderDrucken(const Auswertung &auswertung);
 void ZeitenDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();
+void JahreAufraeumen();
+// The window's times on plan files of years, with their targets.
+void JahreDrucken(const Auswertung &auswertung);

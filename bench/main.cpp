@@ -47,15 +47,18 @@ int main(int argc, char *argv[])
     PlaeneRegistrieren();
     ArbeitszeitRegistrieren();
     KalenderRegistrieren();
+    JahreRegistrieren();
     ZeitenRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
     FensterAufraeumen();
+    JahreAufraeumen();
     VerhaeltnisseDrucken(auswertung);
     PlaeneDrucken(auswertung);
     ArbeitszeitDrucken(auswertung);
     KalenderDrucken(auswertung);
+    JahreDrucken(auswertung);
     ZeitenDrucken(auswertung);
     benchmark::Shutdown();
     return 0;

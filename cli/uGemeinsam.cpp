@@ -52,7 +52,8 @@ bool PlandateiDa(const std::string &datei, std::ostream &fehler)
 
 std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag)
 {
-    auto ablage = std::make_unique<TPlanablage>(Plandatei(auftrag));
+    auto ablage = std::make_unique<TPlanablage>(
+        Plandatei(auftrag), TPlanablage::TModus::Bearbeiten, TPlanablage::THalter::Kommandozeile);
     ablage->PruefeSchreibbar();
     return ablage;
 }

@@ -470,6 +470,11 @@ void TPlanDokument::Sichern()
         if (PlanDatei.isEmpty() || PlanablageAnlegen() == nullptr)
             return;
     }
+    // A file found damaged takes nothing more, and the command says so.
+    if (Ablage->Beschaedigt()) {
+        emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
+        Ablage->PruefeSchreibbar();
+    }
     if (Ablage->NurLesend())
         return;
     // Kept weeks and targets name employees by number: with one number

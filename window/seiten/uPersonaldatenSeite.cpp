@@ -9,11 +9,13 @@
 #include "uKonvertierung.h"
 #include "uMAListe.h"
 #include "uMitarbeiterCsv.h"
+#include "uPersonalnummer.h"
 #include "uPersonalnummern.h"
 #include "uPlanDokument.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
+#include "uWochenabbild.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -465,6 +467,8 @@ bool TPersonaldatenSeite::MaskeKlaeren()
     if (antwort == QMessageBox::Cancel)
         return false;
     if (antwort == QMessageBox::Yes) {
+        if (!NummerMitnehmen(m))
+            return false;
         // As "Eintrag ändern" takes them. Only his line is rewritten: this
         // may run inside the list box's own click, which a refill would
         // pull the items from under.
@@ -476,6 +480,43 @@ bool TPersonaldatenSeite::MaskeKlaeren()
                     eintrag->setText(ListenZeile(m));
         Dok->MitarbeiterGeaendertMelden();
         MaskeFuellen(m);
+    }
+    return true;
+}
+
+bool TPersonaldatenSeite::NummerMitnehmen(const TMitarbeiter &m)
+{
+    const MaskenWerte werte = MaskeAuslesen();
+    TPlanablage *ablage = Dok->GetPlanablage();
+    if (werte.persNr == m.GetPersNr() || ablage == nullptr)
+        return true;
+    // What the staff list refuses is refused before the plan file moves
+    // anything.
+    NummerPruefen(werte.persNr, &m);
+    const auto melden = [&](const QString &grund) {
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+            QStringLiteral("Die Personalnummer von ") + AusRecord(m.GetNachname())
+                + QStringLiteral(", ") + AusRecord(m.GetVorname())
+                + QStringLiteral(" ist nicht geändert. ") + grund);
+    };
+    // The absences are kept by number alone: of two with the same number,
+    // whose they are cannot be told apart.
+    for (std::int32_t i = 1; i <= Liste().Count(); ++i) {
+        const TMitarbeiter *anderer = Liste().GetMitarbeiter(i);
+        if (anderer != nullptr && anderer != &m && anderer->GetPersNr() == m.GetPersNr()) {
+            melden(QStringLiteral("Die Nummer %1 hat auch %2, %3; die Abwesenheiten unter ihr "
+                                  "lassen sich keinem der beiden allein zuordnen.")
+                       .arg(m.GetPersNr())
+                       .arg(AusRecord(anderer->GetNachname()), AusRecord(anderer->GetVorname())));
+            return false;
+        }
+    }
+    try {
+        PersonalnummerAendern(
+            *ablage, PlanPersonVon(m), { werte.persNr, werte.nachname, werte.vorname });
+    } catch (const EFehler &fehler) {
+        melden(QString::fromUtf8(fehler.what()));
+        return false;
     }
     return true;
 }
@@ -522,6 +563,8 @@ void TPersonaldatenSeite::AendernBtnClick()
         emit StatusMelden(ErstAuswaehlen);
         return;
     }
+    if (!NummerMitnehmen(*m))
+        return;
     MaskeLesen(*m);
     Liste().SetElement(m);
     MaListeAnzeigen();

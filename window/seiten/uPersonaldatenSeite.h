@@ -69,6 +69,9 @@ private:
     bool MaskeWeichtAb();
     // Asks whether such edits go into the employee first; false for Abbrechen.
     bool MaskeKlaeren();
+    // A number changed in the mask takes what the plan file keeps under the
+    // old one along; false (and said why) when the plan file refuses.
+    bool NummerMitnehmen(const TMitarbeiter &m);
     TMitarbeiter &MaskeUebernehmen();
     void MANeuBtnClick();
     void InitBtnClick();
