@@ -526,6 +526,7 @@ void TFensterFrm::AushangPruefen()
     if (AushangHinweis == nullptr || Dokument == nullptr)
         return;
     QString text;
+    QString tipp;
     try {
         TPlanablage *ablage = Dokument->GetPlanablage();
         if (ablage != nullptr && !ablage->Leer() && Dokument->HatKalenderwoche()) {
@@ -537,21 +538,26 @@ void TFensterFrm::AushangPruefen()
                 const std::size_t anzahl
                     = StreckenAenderungen(aushang->Strecken, GemerkteStrecken(blatt.uebersicht))
                           .size();
-                text = anzahl == 0
-                    ? QStringLiteral("Ausgehängt am ") + wann
+                const QString aenderungen = QString::number(anzahl)
+                    + (anzahl == 1 ? QStringLiteral(" Änderung") : QStringLiteral(" Änderungen"));
+                // Short, beside what the last command reported (a saved
+                // file's path); the whole sentence is the tool tip.
+                text = anzahl == 0 ? QStringLiteral("Ausgehängt am ") + wann
+                                   : QStringLiteral("Aushang veraltet: ") + aenderungen;
+                tipp = anzahl == 0
+                    ? text
                     : QStringLiteral("Der ausgehängte Plan ist nicht mehr aktuell (Aushang vom %1, "
-                                     "%2 %3)")
-                          .arg(wann)
-                          .arg(anzahl)
-                          .arg(anzahl == 1 ? QStringLiteral("Änderung")
-                                           : QStringLiteral("Änderungen"));
+                                     "%2)")
+                          .arg(wann, aenderungen);
             }
         }
     } catch (const std::exception &) {
         // The note is a hint: a plan file that cannot be read says so elsewhere.
         text.clear();
+        tipp.clear();
     }
     AushangHinweis->setText(text);
+    AushangHinweis->setToolTip(tipp);
     AushangHinweis->setVisible(!text.isEmpty());
 }
 

@@ -57,7 +57,8 @@ bool TAushangBefehl::Gewaehlt(const TAuftrag &auftrag) const
 std::string TAushangBefehl::Aufruf() const
 {
     return "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-           "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
+           "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
+           "[--plaene DATEI] [MITARBEITERDATEI]\n";
 }
 
 std::string TAushangBefehl::Hilfe() const
