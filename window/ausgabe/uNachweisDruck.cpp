@@ -1,15 +1,16 @@
 #include "uNachweisDruck.h"
 
+#include "uDateiErsetzen.h"
 #include "uDeutsch.h"
 #include "uFehler.h"
 #include "uUhr.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <array>
 #include <set>
@@ -141,6 +142,7 @@ QStringList NachweiseSchreiben(
     if (!QDir().mkpath(ordner))
         throw EDateiFehler::NichtErstellt(ordner.toStdString());
     QStringList dateien;
+    std::vector<std::string> namen;
     std::set<QString> vergeben;
     for (const TNachweis &n : nachweise) {
         QString name = QStringLiteral("arbeitszeitnachweis-%1-%2-%3")
@@ -152,21 +154,25 @@ QStringList NachweiseSchreiben(
         for (int i = 2; vergeben.contains(frei); ++i)
             frei = name + QLatin1Char('-') + QString::number(i);
         vergeben.insert(frei);
-        const QString datei = QDir(ordner).filePath(frei + QStringLiteral(".pdf"));
-        QSaveFile ziel(datei);
-        bool gut = ziel.open(QIODevice::WriteOnly);
-        if (gut) {
-            QPdfWriter pdf(&ziel);
+        dateien << QDir(ordner).filePath(frei + QStringLiteral(".pdf"));
+        namen.push_back(dateien.back().toStdString());
+    }
+    // All of them or none, as every export of several files.
+    DateienErsetzen(namen, [&](std::size_t i) {
+        QByteArray inhalt;
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&puffer);
             pdf.setPageSize(QPageSize(QPageSize::A4));
             pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             pdf.setResolution(300);
             pdf.setTitle(QStringLiteral("Arbeitszeitnachweis"));
             pdf.setCreator(QStringLiteral("Personalplaner"));
-            gut = NachweiseDrucken(pdf, { n }, gedruckt);
+            if (!NachweiseDrucken(pdf, { nachweise[i] }, gedruckt))
+                throw EDateiFehler::NichtErstellt(namen[i]);
         }
-        if (!gut || !ziel.commit())
-            throw EDateiFehler::NichtErstellt(datei.toStdString());
-        dateien << datei;
-    }
+        return std::string(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+    });
     return dateien;
 }
