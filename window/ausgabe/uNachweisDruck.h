@@ -23,7 +23,7 @@ bool NachweiseDrucken(
 // One PDF per record into the folder, made when missing
 // ("arbeitszeitnachweis-2027-01-17.pdf"), all of them or none: each is
 // written beside its old one first and all are put in place at the end.
-// Returns the paths; throws EDateiFehler when one cannot be written. Needs a QGuiApplication (the
-// command line makes one with TDruckUmgebung).
+// Returns the paths; throws EDateiFehler when one cannot be written. Needs
+// a QGuiApplication (the command line makes one with TDruckUmgebung).
 QStringList NachweiseSchreiben(
     const QString &ordner, const std::vector<TNachweis> &nachweise, QDate gedruckt);
