@@ -21,6 +21,7 @@ void PlaeneRegistrieren();
 void ArbeitszeitRegistrieren();
 void KalenderRegistrieren();
 void JahreRegistrieren();
+void UrlaubRegistrieren();
 void ZeitenRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
@@ -29,6 +30,8 @@ void PlaeneDrucken(const Auswertung &auswertung);
 void ArbeitszeitDrucken(const Auswertung &auswertung);
 // The overview's and the calendar files' medians.
 void KalenderDrucken(const Auswertung &auswertung);
+// The vacation account's median.
+void UrlaubDrucken(const Auswertung &auswertung);
 // The worked times' medians.
 void ZeitenDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.

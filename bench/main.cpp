@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
     ArbeitszeitRegistrieren();
     KalenderRegistrieren();
     JahreRegistrieren();
+    UrlaubRegistrieren();
     ZeitenRegistrieren();
 
     Auswertung auswertung;
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     ArbeitszeitDrucken(auswertung);
     KalenderDrucken(auswertung);
     JahreDrucken(auswertung);
+    UrlaubDrucken(auswertung);
     ZeitenDrucken(auswertung);
     benchmark::Shutdown();
     return 0;

@@ -11,6 +11,9 @@
 #include "uNachweisBefehl.h"
 #include "uPlanenBefehl.h"
 #include "uStundenBefehl.h"
+#include "uUrlaubBefehl.h"
+#include "uVertraegeBefehl.h"
+#include "uVertraegeEinlesenBefehl.h"
 #include "uWocheHaltenBefehl.h"
 #include "uZeitenBefehl.h"
 #include "uZeitenBestaetigenBefehl.h"
@@ -25,6 +28,9 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TMitarbeiterBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenBefehl>());
+    befehle.push_back(std::make_unique<TUrlaubBefehl>());
+    befehle.push_back(std::make_unique<TVertraegeBefehl>());
+    befehle.push_back(std::make_unique<TVertraegeEinlesenBefehl>());
     befehle.push_back(std::make_unique<TStundenBefehl>());
     befehle.push_back(std::make_unique<TWocheHaltenBefehl>());
     befehle.push_back(std::make_unique<TLandSetzenBefehl>());

@@ -28,6 +28,9 @@ std::string Plandatei(const TAuftrag &auftrag);
 
 bool Vorhanden(const std::string &datei);
 
+// A date as a file gives it: "2026-12-21" or "21.12.2026".
+std::optional<TDatum> DatumAusEinemText(const std::string &text);
+
 // Whether the plan file exists; says so on fehler when not.
 bool PlandateiDa(const std::string &datei, std::ostream &fehler);
 

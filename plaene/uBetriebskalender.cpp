@@ -3,6 +3,7 @@
 #include "uDeutsch.h"
 #include "uFeiertage.h"
 #include "uPlanablage.h"
+#include "uVertraege.h"
 #include "uWoche.h"
 #include "uWochenabbild.h"
 
@@ -272,4 +273,5 @@ void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche 
     woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, kalenderwoche),
         GutschriftFrage(abwesenheiten, kalenderwoche));
     GeschlosseneTageSetzen(woche, TBetriebskalender(ablage).Woche(kalenderwoche));
+    woche.SetVertraege(TVertraege(ablage).Wochenstunden(kalenderwoche));
 }

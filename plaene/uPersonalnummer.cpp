@@ -26,6 +26,20 @@ void PersonalnummerAendern(TPlanablage &ablage, const TPlanPerson &alt, const TP
               "oder gehaltene Wochen eines anderen Mitarbeiters; die Nummer bleibt "
             + std::to_string(alt.PersNr));
     belegt.Zuruecksetzen();
+    // His contracts go with him; someone else's under the new number would
+    // become his history.
+    TSqlAnweisung vertraege(db, "SELECT count(*) FROM vertrag WHERE persnr = ?");
+    vertraege.Binde(1, neu.PersNr);
+    if (vertraege.Schritt() && vertraege.Zahl(0) > 0)
+        throw EFehler("Die Personalnummer " + std::to_string(neu.PersNr)
+            + " kann nicht vergeben werden: die Plandatei führt unter ihr schon Verträge eines "
+              "anderen Mitarbeiters; die Nummer bleibt "
+            + std::to_string(alt.PersNr));
+    vertraege.Zuruecksetzen();
+    TSqlAnweisung(db, "UPDATE vertrag SET persnr = ? WHERE persnr = ?", true)
+        .Binde(1, neu.PersNr)
+        .Binde(2, alt.PersNr)
+        .Ausfuehren();
 
     TSqlAnweisung(db, "UPDATE abwesenheit SET persnr = ? WHERE persnr = ?", true)
         .Binde(1, neu.PersNr)

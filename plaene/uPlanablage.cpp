@@ -160,13 +160,32 @@ CREATE TABLE aushang_strecke (
 CREATE INDEX aushang_strecke_woche ON aushang_strecke (jahr, kw);
 )";
 
-// Version 5: what was worked. A stored day (confirmed or entered) is one
+// Version 5: the contracts. Per personnel number one row per date from
+// which a contract holds; the one in force on a date is the last that
+// began on or before it. Dates are ISO text, NULL where unknown; the kind
+// is TVertragsArt's number.
+constexpr const char *SchemaV5 = R"(
+CREATE TABLE vertrag (
+  persnr INTEGER NOT NULL,
+  gueltig_ab TEXT NOT NULL,
+  wochenstunden REAL NOT NULL CHECK (wochenstunden BETWEEN 0 AND 168),
+  art INTEGER NOT NULL CHECK (art BETWEEN 0 AND 4),
+  stundenlohn REAL CHECK (stundenlohn >= 0),
+  urlaubstage REAL CHECK (urlaubstage BETWEEN 0 AND 366),
+  geburtsdatum TEXT,
+  eintritt TEXT,
+  austritt TEXT,
+  PRIMARY KEY (persnr, gueltig_ab)
+) WITHOUT ROWID;
+)";
+
+// Version 6: what was worked. A stored day (confirmed or entered) is one
 // row; its stretches are "beginn-ende" in minutes, comma-separated
 // ("465-720,750-960"), so that a day and its log row are one value each.
 // The log is written by the file's own triggers, so no write path can
 // leave it out, and refuses to be changed; days of the last two years
 // cannot be deleted.
-constexpr const char *SchemaV5 = R"(
+constexpr const char *SchemaV6 = R"(
 CREATE TABLE zeit_tag (
   persnr INTEGER NOT NULL,
   datum TEXT NOT NULL,
@@ -246,11 +265,16 @@ SELECT (SELECT count(*) FROM kalender_ereignis WHERE NOT (tag BETWEEN 1 AND 6) O
                                              OR NOT (abgesagt IN (0, 1)))
      + (SELECT count(*) FROM aushang_strecke WHERE NOT (tag BETWEEN 1 AND 6))
 )",
+    R"(
+SELECT count(*) FROM vertrag
+ WHERE NOT (wochenstunden BETWEEN 0 AND 168) OR NOT (art BETWEEN 0 AND 4)
+    OR NOT (stundenlohn >= 0) OR NOT (urlaubstage BETWEEN 0 AND 366)
+)",
     "SELECT count(*) FROM zeit_tag WHERE NOT (quelle IN (1, 2)) OR NOT (pause BETWEEN 0 AND 1440)",
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4, SchemaV5 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4, SchemaV5, SchemaV6 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 

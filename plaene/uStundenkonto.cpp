@@ -140,6 +140,12 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
     transaktion.Festschreiben();
 }
 
+void TStundenkonto::SollHalten(TPlanablage::TSchreibvorgang &, TKalenderwoche woche,
+    const std::vector<TSollEintrag> &eintraege)
+{
+    Schreiben(woche, eintraege);
+}
+
 void TStundenkonto::Schreiben(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
 {
     for (const TSollEintrag &e : eintraege)

@@ -6,6 +6,7 @@
 #include "uDruckSeite.h"
 #include "uEinsatzplanSeite.h"
 #include "uFehler.h"
+#include "uLohnartenDialog.h"
 #include "uMAListe.h"
 #include "uNachweisMenue.h"
 #include "uPersonaldatenSeite.h"
@@ -21,6 +22,7 @@
 #include "uTextKodierung.h"
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
+#include "uUrlaubSeite.h"
 #include "uVeroeffentlichung.h"
 #include "uWochenuebersichtSeite.h"
 #include "uZeitenSeite.h"
@@ -127,6 +129,8 @@ void TFensterFrm::SeitenAufbauen()
     Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
     Pruefung = new TPruefungSeite(Datenblaetter);
     Datenblaetter->addTab(Pruefung, QStringLiteral("Prüfung"));
+    Urlaub = new TUrlaubSeite(Datenblaetter);
+    Datenblaetter->addTab(Urlaub, QStringLiteral("Urlaub"));
     Zeiten = new TZeitenSeite(Datenblaetter);
     Datenblaetter->addTab(Zeiten, QStringLiteral("Zeiten"));
     Datenblaetter->setCurrentIndex(0);
@@ -195,6 +199,7 @@ void TFensterFrm::MenueAufbauen()
     bearbeiten->addAction(Einsatzplan->AusgleichenAktion());
     QAction *regeln = neueAktion(bearbeiten, "Regeln1", QStringLiteral("Regeln…"));
     QAction *betrieb = neueAktion(bearbeiten, "Betrieb1", QStringLiteral("Betrieb…"));
+    QAction *lohnarten = neueAktion(bearbeiten, "Lohnarten1", QStringLiteral("Lohnarten…"));
 
     QMenu *anzeigen = leiste->addMenu(QStringLiteral("Anzeigen"));
     anzeigen->setObjectName(QStringLiteral("Anzeigen1"));
@@ -240,6 +245,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
     Verbinde(Einsatzplan, regeln, &QAction::triggered, &TEinsatzplanSeite::RegelnBearbeitenClick);
     Verbinde(Einsatzplan, betrieb, &QAction::triggered, &TEinsatzplanSeite::BetriebBearbeitenClick);
+    Verbinde(this, lohnarten, &QAction::triggered, &TFensterFrm::Lohnarten1Click);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -255,6 +261,7 @@ void TFensterFrm::SeitenVerbinden()
     Stunden->SetDokument(*Dokument);
     Pruefung->SetDokument(*Dokument);
     Wochenuebersicht->SetDokument(*Dokument);
+    Urlaub->SetDokument(*Dokument);
     Zeiten->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
@@ -270,6 +277,7 @@ void TFensterFrm::SeitenVerbinden()
     connect(Personaldaten, &TPersonaldatenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Urlaub, &TUrlaubSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Zeiten, &TZeitenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
@@ -386,6 +394,7 @@ void TFensterFrm::FormClose()
     Stunden->Loesen();
     Pruefung->Loesen();
     Wochenuebersicht->Loesen();
+    Urlaub->Loesen();
     Zeiten->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
@@ -397,6 +406,19 @@ void TFensterFrm::PlanDrucken1Click()
     if (const std::optional<QString> status
         = PlanDrucken(this, Dokument->GetWoche(), Dokument->TagesTexte()))
         SetStatus(*status);
+}
+
+void TFensterFrm::Lohnarten1Click()
+{
+    // A folder without plans gets its plan file here.
+    TPlanablage *ablage = Dokument->PlanablageAnlegen();
+    if (ablage == nullptr) {
+        Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
+            QStringLiteral("Ohne Plandatei können keine Lohnarten gespeichert werden."));
+        return;
+    }
+    if (LohnartenBearbeiten(this, *ablage))
+        SetStatus(QStringLiteral("Lohnarten gespeichert"));
 }
 
 void TFensterFrm::PlanPdf1Click()
@@ -594,6 +616,7 @@ void TFensterFrm::SeitenWachsen()
     Stunden->Wachsen(zuwachs);
     Pruefung->Wachsen(zuwachs);
     Wochenuebersicht->Wachsen(zuwachs);
+    Urlaub->Wachsen(zuwachs);
     Zeiten->Wachsen(zuwachs);
 }
 

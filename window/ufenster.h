@@ -18,6 +18,7 @@ class TPruefungSeite;
 class TZeitenSeite;
 class TStatusText;
 class TStundenSeite;
+class TUrlaubSeite;
 struct TUebersichtBlatt;
 class TWochenuebersichtSeite;
 
@@ -53,6 +54,7 @@ private:
     void Beenden1Click();
     void PlanDrucken1Click();
     void PlanPdf1Click();
+    void Lohnarten1Click();
     void PlanCsv1Click();
     void UebersichtDrucken1Click();
     void UebersichtPdf1Click();
@@ -93,6 +95,7 @@ private:
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
     TPruefungSeite *Pruefung = nullptr;
+    TUrlaubSeite *Urlaub = nullptr;
     TZeitenSeite *Zeiten = nullptr;
     QStatusBar *StatusBar = nullptr;
     TStatusText *StatusText = nullptr;

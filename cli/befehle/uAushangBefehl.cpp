@@ -9,6 +9,7 @@
 #include "uStreckenVergleich.h"
 #include "uUebersichtDruck.h"
 #include "uVeroeffentlichung.h"
+#include "uVertraege.h"
 #include "uWochenabbild.h"
 
 namespace
@@ -96,6 +97,7 @@ int TAushangBefehl::Ausfuehren(
     geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
         GutschriftFrage(abwesenheiten, *auftrag.woche));
     GeschlosseneTageSetzen(*geladen.Woche, TBetriebskalender(ablage).Woche(*auftrag.woche));
+    geladen.Woche->SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
     const TUebersichtBlatt blatt = UebersichtBlatt(*geladen.Woche, liste, *auftrag.woche, &ablage);
 
     if (auftrag.Hat("--aenderungen")) {

@@ -13,6 +13,7 @@
 #include "uStundenkonto.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
+#include "uVertraege.h"
 #include "uWoche.h"
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
@@ -647,6 +648,13 @@ void TPlanDokument::AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
                 Ablage->SpeichereWoche(*woche);
         }
     }
+}
+
+void TPlanDokument::VertraegeNeuLesen()
+{
+    if (Ablage)
+        Woche->SetVertraege(TVertraege(*Ablage).Wochenstunden(Kalenderwoche));
+    MitarbeiterGeaendertMelden();
 }
 
 int TPlanDokument::AbwesendeBloecke(std::int32_t persNr, TDatum von, TDatum bis)
