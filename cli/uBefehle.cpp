@@ -10,6 +10,7 @@
 #include "uMitarbeiterBefehl.h"
 #include "uNachweisBefehl.h"
 #include "uPlanenBefehl.h"
+#include "uRegelnBefehl.h"
 #include "uStundenBefehl.h"
 #include "uUrlaubBefehl.h"
 #include "uVertraegeBefehl.h"
@@ -23,6 +24,7 @@
 TBefehlsliste NeueBefehlsliste()
 {
     TBefehlsliste befehle;
+    befehle.push_back(std::make_unique<TRegelnBefehl>());
     befehle.push_back(std::make_unique<TFeiertageBefehl>());
     befehle.push_back(std::make_unique<TFeiertagBearbeitenBefehl>());
     befehle.push_back(std::make_unique<TMitarbeiterBefehl>());
