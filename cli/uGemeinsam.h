@@ -14,6 +14,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class TMaListe;
@@ -59,3 +61,8 @@ void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
 // "Woche optimieren" does; the result line for Ausgeben (empty unless
 // optimised), and what the search reached on fehler.
 std::string WochePlanen(const TAuftrag &auftrag, TWochenSitzung &sitzung, std::ostream &fehler);
+
+// "2027-01": its first and last day.
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text);
+// "2027-01-04" (that day), "2027-W01" (Montag to Sonntag) or "2027-01".
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text);
