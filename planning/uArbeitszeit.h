@@ -1,10 +1,13 @@
 #pragma once
 
 #include "uAbwesenheitsFrage.h"
+#include "uPersonenFrage.h"
 #include "uTagesplan.h"
 #include "uWoche.h"
 
+#include <array>
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +45,10 @@ struct TArbeitszeitRegeln {
     // default 0 allows none: any time planned beyond the target is a breach,
     // also what the planner gives beyond a target it rounds up.
     double ErlaubtUeberSoll = 0.0;
+    // The rules for workers under 18 and the minijob limit; they concern
+    // only those the week's person queries name.
+    TJugendRegeln Jugend;
+    bool MinijobGrenze = true;
 
     bool operator==(const TArbeitszeitRegeln &) const = default;
 };
@@ -55,10 +62,23 @@ enum class TRegel {
     UeberSoll,
     Doppelbelegung,
     NichtVerfuegbar,
+    JugendTageszeit,
+    JugendWochenzeit,
+    JugendPause,
+    JugendAmStueck,
+    JugendRuhezeit,
+    JugendArbeitstage,
+    JugendVor6,
+    JugendNach20,
+    MinijobGrenze,
 };
 
 // "Ruhezeit", "Arbeitszeit am Tag", "Pause", "Arbeitszeit in der Woche",
-// "Über Soll", "Doppelt eingeplant", "Nicht verfügbar" (UTF-8).
+// "Über Soll", "Doppelt eingeplant", "Nicht verfügbar", "Jugendliche: über
+// 8 Std. am Tag", "Jugendliche: über 40 Std. in der Woche", "Jugendliche:
+// Pause", "Jugendliche: über 4,5 Std. am Stück", "Jugendliche: Ruhezeit",
+// "Jugendliche: 6. Arbeitstag", "Jugendliche: vor 6 Uhr", "Jugendliche: nach
+// 20 Uhr", "Minijob: Verdienstgrenze" (UTF-8).
 std::string_view RegelText(TRegel regel);
 
 // A cell of a day's plan: day 1..6, the workplace as index into the day's
@@ -79,7 +99,11 @@ struct TVerstoss {
     TRegel regel = TRegel::Ruhezeit;
     // UTF-8, German decimal comma: "Ruhezeit 10,5 Std. (Di→Mi)",
     // "12 Std. am Dienstag", "6,5 Std. ohne Pause", "50 Std. in der Woche",
-    // "2 Std. über Soll", "um 8:00 auch in Küche 1", and for an employee
+    // "2 Std. über Soll", "um 8:00 auch in Küche 1", for a young worker
+    // "8,5 Std. am Montag", "42 Std. in der Woche", "30 Min. Pause bei 6,5
+    // Std.", "5 Std. ohne Pause", "Ruhezeit 11 Std. (Mo→Di)", "6. Arbeitstag",
+    // "ab 5:30", "bis 20:30", for a minijobber "640,20 € im Januar 2027
+    // (Grenze 633 €)", and for an employee
     // planned while away "nicht verfügbar", "Dienstag ist kein Arbeitstag" or
     // the reason the absences give.
     std::string detail;
@@ -118,7 +142,7 @@ std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &ta
 // without it against the Sollstunden.
 std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
     const TArbeitszeitRegeln &regeln = {}, const TAbwesenheitsFrage &abwesend = {},
-    const TSollFrage &soll = {});
+    const TSollFrage &soll = {}, const TPersonenFragen &personen = {});
 // The week's plan with the absences the week carries: whoever is planned on
 // a day he is away (pinned, put in by hand, taken over) is a breach with the
 // absence's reason; "Über Soll" measures against the week's targets.
@@ -131,8 +155,10 @@ class TArbeitszeitPruefung
 {
 public:
     explicit TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
-        TArbeitszeitRegeln regeln = {}, TAbwesenheitsFrage abwesend = {}, TSollFrage soll = {});
-    // The week's plan, the absences it carries and its targets.
+        TArbeitszeitRegeln regeln = {}, TAbwesenheitsFrage abwesend = {}, TSollFrage soll = {},
+        TPersonenFragen personen = {});
+    // The week's plan, the absences it carries, its targets and its person
+    // queries.
     explicit TArbeitszeitPruefung(TWoche &woche, TArbeitszeitRegeln regeln = {});
 
     // As Pruefen gives them.
@@ -196,6 +222,9 @@ private:
     TArbeitszeitRegeln Regeln;
     TAbwesenheitsFrage Abwesend;
     TSollFrage Soll;
+    TPersonenFragen PersonenFragen;
+    // The date of each day 1..6, where the plan holds one.
+    std::array<std::optional<std::chrono::year_month_day>, 7> Daten {};
     // Workplace names (UTF-8) by day 1..6.
     std::vector<std::vector<std::string>> Namen;
     std::vector<TEingeplant> Personen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uPersonenFrage.h"
 #include "uPool.h"
 #include "uTag.h"
 #include "uWochenSoll.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The planned week: days 1 (Montag) to 6 (Samstag), each with the same workplaces.
 class TWoche
@@ -36,6 +38,24 @@ public:
     // day before. Off by default.
     void SetRuhezeitEinhalten(bool einhalten, double mindestStunden = 11.0);
     bool GetRuhezeitEinhalten() const { return RuhezeitEinhalten; }
+
+    // Who is a young worker or a minijobber, asked by the checks and, while
+    // the week is planned, by Besetzen and LueckenFuellen: by default they
+    // give nobody the queries concern blocks that break a rule of the law
+    // for him (those of TJugendRegeln, the month's minijob limit) that he
+    // does not break yet. The dates are the days' own (TTag::GetDatum); a
+    // day without one asks nothing. Empty: nobody, and the week plans as
+    // it always has.
+    void SetPersonenFragen(TPersonenFragen fragen) { PersonenFragen = std::move(fragen); }
+    const TPersonenFragen &GetPersonenFragen() const { return PersonenFragen; }
+    // Which of those rules the planner keeps; all by default.
+    void SetRechtEinhalten(const TJugendRegeln &jugend, bool minijob = true)
+    {
+        JugendEinhalten = jugend;
+        MinijobEinhalten = minijob;
+    }
+    const TJugendRegeln &GetJugendEinhalten() const { return JugendEinhalten; }
+    bool GetMinijobEinhalten() const { return MinijobEinhalten; }
 
     // Adds the workplace to all six days.
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
@@ -81,4 +101,7 @@ private:
     TAbwesenheitsFrage Abwesend;
     TGutschriftFrage Zaehlt;
     TGeschlosseneTage Geschlossen {};
+    TPersonenFragen PersonenFragen;
+    TJugendRegeln JugendEinhalten;
+    bool MinijobEinhalten = true;
 };

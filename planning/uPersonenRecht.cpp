@@ -1,0 +1,378 @@
+#include "uPersonenRecht.h"
+
+#include "uDeutsch.h"
+#include "uFehler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+
+constexpr int BlockMinuten = 30;
+
+int Minuten(double stunden)
+{
+    return static_cast<int>(std::lround(stunden * 60.0));
+}
+
+std::string MinutenText(int minuten)
+{
+    return StundenText(minuten / 60.0);
+}
+
+std::string Uhrzeit(int minuten)
+{
+    const int min = minuten % 60;
+    return std::to_string(minuten / 60) + ':' + (min < 10 ? "0" : "") + std::to_string(min);
+}
+
+std::string EuroText(std::int64_t cent)
+{
+    const std::int64_t rest = cent % 100;
+    return std::to_string(cent / 100) + ',' + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+std::string_view Monatsname(unsigned monat)
+{
+    static constexpr std::array<std::string_view, 12> namen = { "Januar", "Februar", "März",
+        "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
+        "Dezember" };
+    return namen.at(monat - 1);
+}
+
+int Bloecke(const TBloecke &b)
+{
+    return static_cast<int>(b.count());
+}
+
+bool Hat(const TBloecke &b, int block)
+{
+    return b.test(static_cast<std::size_t>(block - 1));
+}
+
+void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
+    const TWochenDaten &daten, std::chrono::year_month_day geburt, const TJugendRegeln &r)
+{
+    auto neu = [&](int tag, TRegel regel, std::string detail, TBloecke b) -> TRechtsVerstoss & {
+        aus.push_back({ tag, regel, std::move(detail), b, {} });
+        return aus.back();
+    };
+    int woche = 0;
+    int arbeitstage = 0;
+    bool wocheGemeldet = false;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const TBloecke &b = bloecke[static_cast<std::size_t>(tag)];
+        if (b.none())
+            continue;
+        ++arbeitstage;
+        const int vorher = woche;
+        woche += Bloecke(b) * BlockMinuten;
+        const auto &datum = daten[static_cast<std::size_t>(tag)];
+        if (!datum)
+            continue;
+        const int alter = Alter(geburt, *datum);
+        if (alter >= 18)
+            continue;
+
+        const int arbeit = Bloecke(b) * BlockMinuten;
+        if (r.Tageszeit && arbeit > Minuten(r.HoechstTageszeit))
+            neu(tag, TRegel::JugendTageszeit,
+                MinutenText(arbeit) + " Std. am " + std::string(TagName(tag)), b);
+
+        if (r.Wochenzeit && !wocheGemeldet && woche > Minuten(r.HoechstWochenzeit)) {
+            // The blocks beyond the limit, in the order of the day.
+            TBloecke jenseits;
+            int bisher = vorher;
+            for (int block = 1; block <= TagesBloecke; ++block) {
+                if (!Hat(b, block))
+                    continue;
+                bisher += BlockMinuten;
+                if (bisher > Minuten(r.HoechstWochenzeit))
+                    jenseits.set(static_cast<std::size_t>(block - 1));
+            }
+            neu(tag, TRegel::JugendWochenzeit, MinutenText(woche) + " Std. in der Woche", jenseits);
+            wocheGemeldet = true;
+        }
+
+        // Runs of work: a gap of less than 15 minutes is no break.
+        int pausen = 0;
+        int erster = 0;
+        int letzter = 0;
+        std::vector<std::pair<int, int>> laeufe;
+        for (int block = 1; block <= TagesBloecke; ++block) {
+            if (!Hat(b, block))
+                continue;
+            if (letzter != 0) {
+                const int luecke = BlockBeginn(block) - BlockEnde(letzter);
+                if (luecke >= 15) {
+                    pausen += luecke;
+                    laeufe.emplace_back(erster, letzter);
+                    erster = block;
+                }
+            } else {
+                erster = block;
+            }
+            letzter = block;
+        }
+        laeufe.emplace_back(erster, letzter);
+
+        if (r.Pause) {
+            int noetig = 0;
+            if (arbeit > Minuten(r.LangePauseAb))
+                noetig = Minuten(r.LangePause);
+            else if (arbeit > Minuten(r.PauseAb))
+                noetig = Minuten(r.KurzePause);
+            if (pausen < noetig)
+                neu(tag, TRegel::JugendPause,
+                    std::to_string(pausen) + " Min. Pause bei " + MinutenText(arbeit) + " Std.", b);
+        }
+        if (r.AmStueck) {
+            for (const auto &[von, bis] : laeufe) {
+                int amStueck = 0;
+                TBloecke lauf;
+                for (int block = von; block <= bis; ++block) {
+                    if (Hat(b, block)) {
+                        amStueck += BlockMinuten;
+                        lauf.set(static_cast<std::size_t>(block - 1));
+                    }
+                }
+                if (amStueck > Minuten(r.HoechstAmStueck))
+                    neu(tag, TRegel::JugendAmStueck, MinutenText(amStueck) + " Std. ohne Pause",
+                        lauf);
+            }
+        }
+        if (r.Ruhezeit && tag > ErsterTag) {
+            const TBloecke &vortag = bloecke[static_cast<std::size_t>(tag - 1)];
+            if (vortag.any()) {
+                int letzterVortag = 0;
+                for (int block = 1; block <= TagesBloecke; ++block)
+                    if (Hat(vortag, block))
+                        letzterVortag = block;
+                int ersterHeute = 0;
+                for (int block = TagesBloecke; block >= 1; --block)
+                    if (Hat(b, block))
+                        ersterHeute = block;
+                const int ruhe = RuhezeitMinuten(letzterVortag, ersterHeute);
+                if (ruhe < Minuten(r.MindestRuhezeit)) {
+                    TBloecke heute;
+                    heute.set(static_cast<std::size_t>(ersterHeute - 1));
+                    TRechtsVerstoss &v = neu(tag, TRegel::JugendRuhezeit,
+                        "Ruhezeit " + MinutenText(ruhe) + " Std. ("
+                            + std::string(WochentagKurz(tag - 1)) + "→"
+                            + std::string(WochentagKurz(tag)) + ")",
+                        heute);
+                    v.vortag.set(static_cast<std::size_t>(letzterVortag - 1));
+                }
+            }
+        }
+        if (r.Arbeitstage && arbeitstage > r.HoechstArbeitstage)
+            neu(tag, TRegel::JugendArbeitstage, std::to_string(arbeitstage) + ". Arbeitstag", b);
+        if (r.Fruehestens) {
+            TBloecke frueh;
+            int ab = 0;
+            for (int block = TagesBloecke; block >= 1; --block)
+                if (Hat(b, block) && BlockBeginn(block) < Minuten(r.FruehestensUm)) {
+                    frueh.set(static_cast<std::size_t>(block - 1));
+                    ab = BlockBeginn(block);
+                }
+            if (frueh.any())
+                neu(tag, TRegel::JugendVor6, "ab " + Uhrzeit(ab), frueh);
+        }
+        if (r.Spaetestens) {
+            const double um
+                = r.Gaststaette && alter >= 16 ? r.SpaetestensGaststaette : r.SpaetestensUm;
+            TBloecke spaet;
+            int bis = 0;
+            for (int block = 1; block <= TagesBloecke; ++block)
+                if (Hat(b, block) && BlockEnde(block) > Minuten(um)) {
+                    spaet.set(static_cast<std::size_t>(block - 1));
+                    bis = BlockEnde(block);
+                }
+            if (spaet.any())
+                neu(tag, TRegel::JugendNach20, "bis " + Uhrzeit(bis), spaet);
+        }
+    }
+}
+
+void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr,
+    const TWochenBloecke &bloecke, const TWochenDaten &daten, const TMinijobFrage &frage)
+{
+    // Each month the week touches, its days in order.
+    std::vector<std::chrono::year_month> monate;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const auto &datum = daten[static_cast<std::size_t>(tag)];
+        if (!datum)
+            continue;
+        const std::chrono::year_month monat { datum->year(), datum->month() };
+        if (std::find(monate.begin(), monate.end(), monat) == monate.end())
+            monate.push_back(monat);
+    }
+    for (const std::chrono::year_month &monat : monate) {
+        const std::optional<TMinijobMonat> job = frage(persNr, monat);
+        if (!job)
+            continue;
+        // Half an hour earns half the wage: sums are kept in half cents.
+        const std::int64_t grenze = 2 * job->GrenzeCent;
+        std::int64_t summe = 2 * job->BisherCent;
+        int passiertAm = 0;
+        TBloecke jenseits;
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+            const auto &datum = daten[static_cast<std::size_t>(tag)];
+            if (!datum || std::chrono::year_month { datum->year(), datum->month() } != monat)
+                continue;
+            const TBloecke &b = bloecke[static_cast<std::size_t>(tag)];
+            for (int block = 1; block <= TagesBloecke; ++block) {
+                if (!Hat(b, block))
+                    continue;
+                summe += job->StundenlohnCent;
+                if (summe > grenze && (passiertAm == 0 || passiertAm == tag)) {
+                    passiertAm = tag;
+                    jenseits.set(static_cast<std::size_t>(block - 1));
+                }
+            }
+        }
+        if (passiertAm == 0)
+            continue;
+        // Half cents round up: the limit is passed all the same.
+        const std::int64_t cent = (summe + 1) / 2;
+        aus.push_back({ passiertAm, TRegel::MinijobGrenze,
+            EuroText(cent) + " € im " + std::string(Monatsname(unsigned(monat.month()))) + ' '
+                + std::to_string(int(monat.year())) + " (Grenze "
+                + EuroText(job->GrenzeCent).substr(0, EuroText(job->GrenzeCent).size() - 3)
+                + " €)",
+            jenseits, {} });
+    }
+}
+
+} // namespace
+
+std::optional<std::chrono::year_month_day> TagesDatum(std::string_view text)
+{
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.')
+        return std::nullopt;
+    int zahl[3] = { 0, 0, 0 };
+    const std::pair<std::size_t, std::size_t> teile[3] = { { 0, 2 }, { 3, 2 }, { 6, 4 } };
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t k = teile[i].first; k < teile[i].first + teile[i].second; ++k) {
+            if (text[k] < '0' || text[k] > '9')
+                return std::nullopt;
+            zahl[i] = zahl[i] * 10 + (text[k] - '0');
+        }
+    const std::chrono::year_month_day datum { std::chrono::year { zahl[2] },
+        std::chrono::month { static_cast<unsigned>(zahl[1]) },
+        std::chrono::day { static_cast<unsigned>(zahl[0]) } };
+    if (!datum.ok())
+        return std::nullopt;
+    return datum;
+}
+
+TWochenDaten WochenDaten(const std::vector<TTagesplan> &tage)
+{
+    TWochenDaten daten {};
+    for (const TTagesplan &tag : tage)
+        if (tag.nr >= ErsterTag && tag.nr <= LetzterTag)
+            daten[static_cast<std::size_t>(tag.nr)] = TagesDatum(tag.datum);
+    return daten;
+}
+
+int Alter(std::chrono::year_month_day geburt, std::chrono::year_month_day tag)
+{
+    int alter = int(tag.year()) - int(geburt.year());
+    const auto monatTag = [](std::chrono::year_month_day d) {
+        return unsigned(d.month()) * 100 + unsigned(d.day());
+    };
+    if (monatTag(tag) < monatTag(geburt))
+        --alter;
+    return alter;
+}
+
+std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochenBloecke &bloecke,
+    const TWochenDaten &daten, const TPersonenFragen &fragen, const TJugendRegeln &jugend,
+    bool minijob)
+{
+    std::vector<TRechtsVerstoss> aus;
+    if (fragen.Geburtsdatum)
+        if (const auto geburt = fragen.Geburtsdatum(persNr))
+            Jugend(aus, bloecke, daten, *geburt, jugend);
+    if (minijob && fragen.Minijob)
+        Minijob(aus, persNr, bloecke, daten, fragen.Minijob);
+    std::stable_sort(aus.begin(), aus.end(), [](const TRechtsVerstoss &a, const TRechtsVerstoss &b) {
+        return std::pair(a.tag, a.regel) < std::pair(b.tag, b.regel);
+    });
+    return aus;
+}
+
+TRechtsWache::TRechtsWache(
+    TPersonenFragen fragen, TJugendRegeln jugend, bool minijob, TWochenDaten daten)
+    : Fragen(std::move(fragen))
+    , Jugend(jugend)
+    , Minijob(minijob)
+    , Daten(daten)
+{
+}
+
+TRechtsWache::TStand &TRechtsWache::Stand(const TMitarbeiter &m) const
+{
+    const auto [eintrag, neu] = Staende.try_emplace(&m);
+    if (neu) {
+        bool betroffen = false;
+        if (Fragen.Geburtsdatum)
+            if (const auto geburt = Fragen.Geburtsdatum(m.GetPersNr()))
+                for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+                    if (const auto &d = Daten[static_cast<std::size_t>(tag)])
+                        betroffen = betroffen || Alter(*geburt, *d) < 18;
+        if (Minijob && Fragen.Minijob)
+            for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+                if (const auto &d = Daten[static_cast<std::size_t>(tag)])
+                    betroffen = betroffen
+                        || Fragen.Minijob(m.GetPersNr(), std::chrono::year_month { d->year(), d->month() });
+        eintrag->second.betroffen = betroffen;
+    }
+    return eintrag->second;
+}
+
+void TRechtsWache::Lesen(const std::vector<TTagesplan> &tage)
+{
+    for (auto &[m, stand] : Staende)
+        stand.bloecke = {};
+    for (const TTagesplan &tag : tage) {
+        if (tag.nr < ErsterTag || tag.nr > LetzterTag)
+            continue;
+        for (const TPlanSpalte &spalte : tag.spalten)
+            for (int block = 1; block <= TagesBloecke; ++block)
+                if (const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(block - 1)])
+                    Gegeben(*m, tag.nr, block);
+    }
+}
+
+void TRechtsWache::Gegeben(const TMitarbeiter &m, int tag, int zeile)
+{
+    if (tag < ErsterTag || tag > LetzterTag || zeile < 1 || zeile > TagesBloecke)
+        return;
+    TStand &stand = Stand(m);
+    if (stand.betroffen)
+        stand.bloecke[static_cast<std::size_t>(tag)].set(static_cast<std::size_t>(zeile - 1));
+}
+
+bool TRechtsWache::Verboten(const TMitarbeiter &m, int tag, const TBloecke &neu) const
+{
+    if (tag < ErsterTag || tag > LetzterTag)
+        throw EBereichsfehler();
+    const TStand &stand = Stand(m);
+    if (!stand.betroffen || neu.none())
+        return false;
+    TWochenBloecke nachher = stand.bloecke;
+    nachher[static_cast<std::size_t>(tag)] |= neu;
+    const auto vorher = RechtsVerstoesse(m.GetPersNr(), stand.bloecke, Daten, Fragen, Jugend, Minijob);
+    for (const TRechtsVerstoss &v :
+        RechtsVerstoesse(m.GetPersNr(), nachher, Daten, Fragen, Jugend, Minijob)) {
+        const bool schon = std::any_of(vorher.begin(), vorher.end(), [&](const TRechtsVerstoss &a) {
+            return a.tag == v.tag && a.regel == v.regel && a.detail == v.detail;
+        });
+        if (!schon)
+            return true;
+    }
+    return false;
+}
