@@ -7,8 +7,20 @@
 //   personalplaner-optimierbench                 100 weeks, 4 workplaces, 6-18 staff, 10 s
 //   personalplaner-optimierbench --gross         5 weeks, 40 workplaces, 150 staff, 10 s
 //   personalplaner-optimierbench --riesig        2 weeks, 400 workplaces, 150 staff, 10 s
+//   personalplaner-optimierbench --gestreut      30 weeks, 4-12 workplaces, 10-60 staff, 10 s
 //   options: --wochen N, --erste N (the first seed's week), --zeit SEKUNDEN,
 //            --mps VERZEICHNIS (write the models, solve nothing)
+//
+// Every run also judges the plans by the program's own check with the
+// default rules (rest, breaks, stretches a day, the shortest stretch): the
+// breaches, the person-days in one and in at most two stretches, the
+// stretches shorter than the shortest, the hand-overs against the greedy
+// plan's, and the blocks against the flow's bound without rest and breaks;
+// "Streckenziele" says whether those figures meet their aims (0 breaches,
+// blocks >= 98 % of that bound in the median week and >= 95 % in every one,
+// every person-day in at most 2 stretches and >= 85 % in one, median time
+// <= 1 s and slowest <= 3 s, at most two hand-overs more than the greedy
+// plan in the median week).
 //
 // The last line says whether the week's aims hold: in the median week the
 // share at least 90 % of its bound; in the large runs at least 99 % of the
@@ -16,12 +28,14 @@
 // kept within 10 %.
 
 #include "Alltagsbelegschaft.h"
+#include "uArbeitszeit.h"
 #include "uOptimierung.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +48,65 @@ template <typename T> T Median(std::vector<T> werte)
     return werte[werte.size() / 2];
 }
 
+// Neighbouring blocks of a shift held by two people.
+int Uebergaben(TWoche &woche)
+{
+    int anzahl = 0;
+    for (const TTagesplan &tag : Wochenplan(woche))
+        for (const TPlanSpalte &spalte : tag.spalten)
+            for (int b = 1; b < TagesBloecke; ++b) {
+                const TMitarbeiter *vor = spalte.bloecke[static_cast<std::size_t>(b - 1)];
+                const TMitarbeiter *nach = spalte.bloecke[static_cast<std::size_t>(b)];
+                anzahl += vor != nullptr && nach != nullptr && vor != nach ? 1 : 0;
+            }
+    return anzahl;
+}
+
+// What the check says of a plan with the default rules.
+struct TStrecken {
+    int verstoesse = 0;
+    int kurze = 0;
+    int personentage = 0;
+    int einer = 0;
+    int hoechstensZwei = 0;
+};
+
+TStrecken NachRegeln(TWoche &woche)
+{
+    const TArbeitszeitRegeln regeln;
+    TStrecken s;
+    for (const TVerstoss &v : Pruefen(woche, regeln)) {
+        ++s.verstoesse;
+        s.kurze += v.regel == TRegel::Mindesteinsatz ? 1 : 0;
+    }
+    for (const TTagesplan &tag : Wochenplan(woche)) {
+        std::map<const TMitarbeiter *, TBloecke> bloecke;
+        for (const TPlanSpalte &spalte : tag.spalten)
+            for (int b = 1; b <= TagesBloecke; ++b)
+                if (const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(b - 1)])
+                    bloecke[m].set(static_cast<std::size_t>(b - 1));
+        for (const auto &[m, belegt] : bloecke) {
+            const std::size_t n = Einsaetze(belegt, regeln).size();
+            ++s.personentage;
+            s.einer += n == 1 ? 1 : 0;
+            s.hoechstensZwei += n <= 2 ? 1 : 0;
+        }
+    }
+    return s;
+}
+
+// The most blocks the flow of hours to blocks allows, without the rest and
+// the breaks: the bound the block figures are measured against.
+int FlussGrenze(TWoche &woche, TMaListe &staff, double zeit)
+{
+    TOptimierEinstellungen frei;
+    frei.zeitSekunden = zeit;
+    frei.ruhezeit = false;
+    frei.regeln.PausePruefen = false;
+    TWochenOptimierung optimierung(woche, staff, frei);
+    return optimierung.Eintragen().obergrenze;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -43,6 +116,7 @@ int main(int argc, char *argv[])
     double zeit = 10.0;
     int arbeitsplaetze = 4;
     bool gross = false;
+    bool gestreut = false;
     std::string mps;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -54,6 +128,9 @@ int main(int argc, char *argv[])
             gross = true;
             wochen = 2;
             arbeitsplaetze = 400;
+        } else if (arg == "--gestreut") {
+            gestreut = true;
+            wochen = 30;
         } else if (arg == "--wochen" && i + 1 < argc) {
             wochen = std::atoi(argv[++i]);
         } else if (arg == "--erste" && i + 1 < argc) {
@@ -72,21 +149,33 @@ int main(int argc, char *argv[])
         "Gierig", "Optimiert", "Grenze", "Anteil", "Fair", "Schranke", "Wechsel", "Bloecke",
         "Gesamt");
     std::vector<double> anteile, sekunden, sekundenBloecke, gierigAnteile, fairAnteile;
-    std::vector<int> uebergaben;
+    std::vector<int> uebergaben, gierigUebergaben, flussGrenzen;
+    std::vector<TStrecken> strecken;
+    std::vector<double> gegenFluss;
     int optimal = 0;
     bool nieSchlechter = true;
     for (int w = erste; w < erste + wochen; ++w) {
         std::mt19937 zufall(static_cast<std::mt19937::result_type>(1000 + w));
-        const int anzahl = gross ? 150 : Zufall(zufall, 6, 18);
+        const int plaetze = gestreut ? Zufall(zufall, 4, 12) : arbeitsplaetze;
+        const int anzahl = gross ? 150 : gestreut ? Zufall(zufall, 10, 60) : Zufall(zufall, 6, 18);
+        const std::mt19937 gleich = zufall;
         TMaListe staff;
         AlltagsBelegschaft(zufall, staff, anzahl);
-        auto woche = AlltagsWoche(arbeitsplaetze);
+        auto woche = AlltagsWoche(plaetze);
         if (!mps.empty()) {
             ModellSchreiben(*woche, staff, {}, mps + "/woche" + std::to_string(w));
             continue;
         }
         woche->Besetzen(staff);
         const int gierig = BesetzteBloecke(*woche);
+        gierigUebergaben.push_back(Uebergaben(*woche));
+        {
+            std::mt19937 wieder = gleich;
+            TMaListe frei;
+            AlltagsBelegschaft(wieder, frei, anzahl);
+            auto kopie = AlltagsWoche(plaetze);
+            flussGrenzen.push_back(FlussGrenze(*kopie, frei, zeit));
+        }
 
         TOptimierEinstellungen einstellungen;
         einstellungen.zeitSekunden = zeit;
@@ -103,11 +192,22 @@ int main(int argc, char *argv[])
         sekundenBloecke.push_back(e.sekundenBloecke);
         fairAnteile.push_back(e.anteilSchranke > 0 ? e.anteil / e.anteilSchranke : 1.0);
         uebergaben.push_back(e.uebergaben);
+        const TStrecken st = NachRegeln(*woche);
+        strecken.push_back(st);
+        gegenFluss.push_back(
+            flussGrenzen.back() > 0 ? static_cast<double>(e.besetzt) / flussGrenzen.back() : 1.0);
         optimal += e.optimal ? 1 : 0;
         nieSchlechter = nieSchlechter && e.besetzt >= gierig;
         std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7d %7.2fs %7.2fs%s\n", w, anzahl,
             e.bloecke, gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.anteil, e.anteilSchranke,
             e.uebergaben, e.sekundenBloecke, s, e.optimal ? " optimal" : "");
+        std::printf("       Regeln: %d Verstoesse, %d zu kurz; %d Personentage, %.1f %% in einem "
+                    "Einsatz, %.1f %% in hoechstens zwei; %.1f %% der freien Flussgrenze %d; "
+                    "Wechsel gierig %d\n",
+            st.verstoesse, st.kurze, st.personentage,
+            st.personentage > 0 ? 100.0 * st.einer / st.personentage : 100.0,
+            st.personentage > 0 ? 100.0 * st.hoechstensZwei / st.personentage : 100.0,
+            100.0 * gegenFluss.back(), flussGrenzen.back(), gierigUebergaben.back());
         std::fflush(stdout);
     }
     if (!mps.empty())
@@ -129,5 +229,27 @@ int main(int argc, char *argv[])
             && nieSchlechter && langsamste <= 1.1 * zeit
         : Median(fairAnteile) >= 0.9 && nieSchlechter;
     std::printf("Ziele erreicht: %s\n", ziele ? "ja" : "NEIN");
+    int verstoesse = 0, personentage = 0, einer = 0, hoechstensZwei = 0;
+    for (const TStrecken &st : strecken) {
+        verstoesse += st.verstoesse;
+        personentage += st.personentage;
+        einer += st.einer;
+        hoechstensZwei += st.hoechstensZwei;
+    }
+    std::vector<int> mehrWechsel;
+    for (std::size_t i = 0; i < uebergaben.size(); ++i)
+        mehrWechsel.push_back(uebergaben[i] - gierigUebergaben[i]);
+    const double anteilEiner = personentage > 0 ? static_cast<double>(einer) / personentage : 1.0;
+    std::printf("Strecken: %d Verstoesse in %d Wochen; %.1f %% der Personentage in einem Einsatz, "
+                "%d von %d in hoechstens zwei; Bloecke im Median %.2f %% der freien Flussgrenze, "
+                "schlechteste %.2f %%; im Median %d Wechsel mehr als gierig\n",
+        verstoesse, wochen, 100.0 * anteilEiner, hoechstensZwei, personentage,
+        100.0 * Median(gegenFluss), 100.0 * *std::min_element(gegenFluss.begin(), gegenFluss.end()),
+        Median(mehrWechsel));
+    const bool streckenziele = verstoesse == 0 && Median(gegenFluss) >= 0.98
+        && *std::min_element(gegenFluss.begin(), gegenFluss.end()) >= 0.95
+        && hoechstensZwei == personentage && anteilEiner >= 0.85 && Median(sekunden) <= 1.0
+        && langsamste <= 3.0 && Median(mehrWechsel) <= 2;
+    std::printf("Streckenziele erreicht: %s\n", streckenziele ? "ja" : "NEIN");
     return 0;
 }

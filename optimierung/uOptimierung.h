@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uArbeitszeitRegeln.h"
 #include "uMAListe.h"
 #include "uWoche.h"
 
@@ -8,19 +9,23 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Plans the whole week at once as an integer programme instead of day by day.
 // The rules are the planner's own: the workplace's kind, the weekday, early or
 // late, status 0, nobody in two places at the same time, no more than the
 // hours left of the week's target (TWoche::WochenSoll), pinned blocks as
-// they are, closed days empty; further at most 10 hours a day, and, when
-// asked for, 11 hours of rest between two days. Absent employees get nothing
-// that day. Among the plans with the most staffed blocks it looks for the
-// largest smallest share of his possible hours that any available employee
-// gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within
-// a shift, and among those for the smallest largest shortfall against the
-// target.
+// they are, closed days empty; further the working-time rules as the check
+// (Pruefen) reads them from TOptimierEinstellungen::regeln: the day's and
+// the week's limit, the breaks when they are checked (a day too long for
+// the break it would need stays shorter), and the rest between two days
+// unless switched off. The stretches a day and the shortest stretch are
+// not yet kept: the model plans half hours. Times are the grid's clock (uUhr), the free
+// half hour at 12:00 included. Absent employees get nothing that day. Among the plans with the most
+// staffed blocks it looks for the largest smallest share of his possible hours that any available
+// employee gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within a shift, and
+// among those for the smallest largest shortfall against the target.
 
 // An employee on a day (1..6) on which he is away.
 using TAbwesenheitenProTag = std::set<std::pair<const TMitarbeiter *, int>>;
@@ -39,9 +44,13 @@ std::string FortschrittText(const TOptimierStand &stand, double vergangen, doubl
 
 struct TOptimierEinstellungen {
     double zeitSekunden = 10.0;
-    // Rest of at least 11 hours between the last block of a day and the first
-    // of the next.
-    bool ruhezeit = false;
+    // The rules the plan is checked against, every value of them: the day's
+    // and the week's limit always hold, the breaks when PausePruefen is set,
+    // the rest (MindestRuhezeit) when ruhezeit is set.
+    TArbeitszeitRegeln regeln;
+    // The rest between the last block of a day and the first of the next;
+    // on unless asked otherwise.
+    bool ruhezeit = true;
     TAbwesenheitenProTag abwesend;
     // "Stundenkonto ausgleichen": each employee's Saldo over the weeks of
     // the year before this one. Given, he is planned against his week's
@@ -75,9 +84,12 @@ struct TOptimierErgebnis {
     // the time went into hand-overs and fairness.
     double sekundenBloecke = 0.0;
     // The smallest share any available employee gets of the hours he could
-    // work: his target, limited by his days, shifts, workplaces, pins and ten
-    // hours a day; 1 when nobody is available. The bound is what the linear
-    // relaxation of the same week allows with as many blocks staffed.
+    // work: his target, limited by his days, shifts, workplaces, pins and the
+    // day's limit; 1 when nobody is available. The bound is the fairest
+    // share the flow of hours to blocks allows with as many blocks staffed,
+    // found exactly by bisection over max-flows (with the rest or the breaks
+    // on, which the flow leaves out, an upper bound), or the linear
+    // relaxation's where that is lower.
     double anteil = 1.0;
     double anteilSchranke = 1.0;
     // The search was cancelled (not merely out of time). The plan found
@@ -87,6 +99,9 @@ struct TOptimierErgebnis {
     bool abgebrochen = false;
     bool uebernommen = true;
     TOptimierSchluss schluss = TOptimierSchluss::Bewiesen;
+    // The plan's stretches as the overview shows them (one person's blocks
+    // in a row at one workplace), counted once the plan is in the week.
+    int strecken = 0;
 };
 
 // Starts from the greedy planner's plan, so it never staffs fewer blocks
@@ -124,6 +139,14 @@ private:
 // abgebrochen, bester Plan übernommen" or "Optimierung abgebrochen, Plan
 // unverändert" (UTF-8).
 std::string OptimiertText(const TOptimierErgebnis &ergebnis);
+
+// What the search reached, for the end of a run: "Erreicht: 612 von
+// höchstens 616 Blöcken, kleinster Anteil 83 % von höchstens 90 %, 141
+// Strecken, 14 Übergaben – Zeit"; the last word says why it stopped:
+// "bewiesen", "Stillstand", "Zeit" or "abgebrochen" (UTF-8).
+std::string ErreichtText(const TOptimierErgebnis &ergebnis);
+// "bewiesen", "Stillstand", "Zeit", "abgebrochen".
+std::string_view SchlussText(TOptimierSchluss schluss);
 
 // Writes the first stage's model of the week (the most blocks) as an MPS
 // file (name + ".mps.gz"), so that solvers can be compared on the very same

@@ -15,35 +15,6 @@
 namespace
 {
 
-constexpr int BlockMinuten = 30;
-constexpr int TagMinuten = 24 * 60;
-
-// The start of every block, read once from the grid's time labels.
-const std::array<int, TagesBloecke> &Beginne()
-{
-    static const std::array<int, TagesBloecke> beginne = [] {
-        std::array<int, TagesBloecke> minuten {};
-        for (int block = 1; block <= TagesBloecke; ++block) {
-            const std::string_view zeit = BlockZeit(block);
-            const std::size_t doppelpunkt = zeit.find(':');
-            int stunden = 0;
-            for (const char c : zeit.substr(0, doppelpunkt))
-                stunden = stunden * 10 + (c - '0');
-            int min = 0;
-            for (const char c : zeit.substr(doppelpunkt + 1))
-                min = min * 10 + (c - '0');
-            minuten[static_cast<std::size_t>(block - 1)] = stunden * 60 + min;
-        }
-        return minuten;
-    }();
-    return beginne;
-}
-
-int Minuten(double stunden)
-{
-    return static_cast<int>(std::lround(stunden * 60.0));
-}
-
 std::string MinutenText(int minuten)
 {
     return StundenText(minuten / 60.0);
@@ -79,45 +50,6 @@ bool Gleich(const TVerstoss &a, const TVerstoss &b)
 
 } // namespace
 
-std::string_view RegelText(TRegel regel)
-{
-    switch (regel) {
-    case TRegel::Ruhezeit:
-        return "Ruhezeit";
-    case TRegel::Tageszeit:
-        return "Arbeitszeit am Tag";
-    case TRegel::Pause:
-        return "Pause";
-    case TRegel::Wochenzeit:
-        return "Arbeitszeit in der Woche";
-    case TRegel::UeberSoll:
-        return "Über Soll";
-    case TRegel::Doppelbelegung:
-        return "Doppelt eingeplant";
-    case TRegel::NichtVerfuegbar:
-        return "Nicht verfügbar";
-    case TRegel::JugendTageszeit:
-        return "Jugendliche: über 8 Std. am Tag";
-    case TRegel::JugendWochenzeit:
-        return "Jugendliche: über 40 Std. in der Woche";
-    case TRegel::JugendPause:
-        return "Jugendliche: Pause";
-    case TRegel::JugendAmStueck:
-        return "Jugendliche: über 4,5 Std. am Stück";
-    case TRegel::JugendRuhezeit:
-        return "Jugendliche: Ruhezeit";
-    case TRegel::JugendArbeitstage:
-        return "Jugendliche: 6. Arbeitstag";
-    case TRegel::JugendVor6:
-        return "Jugendliche: vor 6 Uhr";
-    case TRegel::JugendNach20:
-        return "Jugendliche: nach 20 Uhr";
-    case TRegel::MinijobGrenze:
-        return "Minijob: Verdienstgrenze";
-    }
-    throw EBereichsfehler();
-}
-
 std::string Kurztext(const TVerstoss &verstoss)
 {
     if (verstoss.regel != TRegel::Ruhezeit)
@@ -136,26 +68,25 @@ TBloecke BlockBereich(int von, int bis)
     return bloecke;
 }
 
-int BlockBeginn(int block)
-{
-    if (block < 1 || block > TagesBloecke)
-        throw EBereichsfehler();
-    return Beginne()[static_cast<std::size_t>(block - 1)];
-}
-
-int BlockEnde(int block)
-{
-    return BlockBeginn(block) + BlockMinuten;
-}
-
-int RuhezeitMinuten(int letzterBlock, int ersterBlock)
-{
-    return TagMinuten - BlockEnde(letzterBlock) + BlockBeginn(ersterBlock);
-}
-
 bool RuhezeitGenuegt(const TArbeitszeitRegeln &regeln, int letzterBlock, int ersterBlock)
 {
-    return RuhezeitMinuten(letzterBlock, ersterBlock) >= Minuten(regeln.MindestRuhezeit);
+    return RuhezeitMinuten(letzterBlock, ersterBlock) >= StundenMinuten(regeln.MindestRuhezeit);
+}
+
+std::vector<std::pair<int, int>> Einsaetze(
+    const TBloecke &bloecke, const TArbeitszeitRegeln &regeln)
+{
+    const int trennung = StundenMinuten(regeln.PauseLang);
+    std::vector<std::pair<int, int>> einsaetze;
+    for (int block = 1; block <= TagesBloecke; ++block) {
+        if (!bloecke.test(static_cast<std::size_t>(block - 1)))
+            continue;
+        if (einsaetze.empty() || BlockBeginn(block) - BlockEnde(einsaetze.back().second) > trennung)
+            einsaetze.emplace_back(block, block);
+        else
+            einsaetze.back().second = block;
+    }
+    return einsaetze;
 }
 
 std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &tag)
@@ -373,10 +304,15 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
     }
 
     const TAbwesenheitsLage abwesenheit(Abwesend);
-    const int tageszeit = Minuten(Regeln.HoechstTageszeit);
-    const int pauseNach = Minuten(Regeln.PauseNach);
-    const int mindestPause = Minuten(Regeln.MindestPause);
-    const int ruhezeit = Minuten(Regeln.MindestRuhezeit);
+    const int tageszeit = StundenMinuten(Regeln.HoechstTageszeit);
+    const int pauseNach = StundenMinuten(Regeln.PauseNach);
+    const int mindestPause = StundenMinuten(Regeln.MindestPause);
+    const int ruhezeit = StundenMinuten(Regeln.MindestRuhezeit);
+
+    int woche = 0;
+    for (const TTagBereich &tag : tage)
+        woche += std::popcount(tag.bloecke) * BlockMinuten;
+    const double soll = Soll ? Soll(m) : m.GetSollstunden();
 
     for (std::size_t t = 0; t < tage.size(); ++t) {
         const TTagBereich &tag = tage[t];
@@ -447,11 +383,14 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
             int von = 0;
             int bis = 0;
             int inFolge = 0;
+            bool ohnePause = false;
             auto abschliessen = [&] {
-                if (inFolge > pauseNach)
+                if (inFolge > pauseNach) {
+                    ohnePause = true;
                     zellenVon(
                         neu(tag.tag, TRegel::Pause, MinutenText(inFolge) + " Std. ohne Pause"),
                         [&](const TEinsatz &x) { return x.block >= von && x.block <= bis; });
+                }
             };
             for (int block = 1; block <= TagesBloecke; ++block) {
                 if ((tag.bloecke & (1u << (block - 1))) == 0)
@@ -466,6 +405,43 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
                 inFolge += BlockMinuten;
             }
             abschliessen();
+            // The breaks of the whole day: the free time between its first
+            // and last block, the half hour at 12:00 included. A day already
+            // listed for work in a row is not listed twice.
+            const int erster = std::countr_zero(tag.bloecke) + 1;
+            const int letzter = std::bit_width(tag.bloecke);
+            const int frei = BlockEnde(letzter) - BlockBeginn(erster) - arbeit;
+            const int noetig = arbeit > StundenMinuten(Regeln.PauseLangAb)
+                ? StundenMinuten(Regeln.PauseLang)
+                : arbeit > StundenMinuten(Regeln.PauseKurzAb) ? StundenMinuten(Regeln.PauseKurz)
+                                                              : 0;
+            if (!ohnePause && frei < noetig)
+                zellenVon(
+                    neu(tag.tag, TRegel::Pause,
+                        MinutenText(arbeit) + " Std. Arbeit, " + MinutenText(frei) + " Std. Pause"),
+                    alleZellen);
+        }
+
+        const std::vector<std::pair<int, int>> einsaetze = Einsaetze(TBloecke(tag.bloecke), Regeln);
+        if (Regeln.EinsaetzeAmTag > 0 && static_cast<int>(einsaetze.size()) > Regeln.EinsaetzeAmTag)
+            zellenVon(neu(tag.tag, TRegel::Einsaetze,
+                          std::to_string(einsaetze.size()) + " Einsätze am "
+                              + std::string(TagName(tag.tag))),
+                alleZellen);
+        const int mindesteinsatz = StundenMinuten(Regeln.Mindesteinsatz);
+        for (const auto &[von, bis] : einsaetze) {
+            int dauer = 0;
+            for (int block = von; block <= bis; ++block)
+                dauer += (tag.bloecke & (1u << (block - 1))) != 0 ? BlockMinuten : 0;
+            // Shorter is allowed where he had less than that left of his
+            // target besides his other work of the week.
+            const double uebrig = soll * 60.0 - (woche - dauer);
+            if (dauer >= mindesteinsatz || uebrig < mindesteinsatz - 1e-3)
+                continue;
+            zellenVon(neu(tag.tag, TRegel::Mindesteinsatz,
+                          MinutenText(dauer) + " Std. Einsatz (" + UhrzeitText(BlockBeginn(von))
+                              + "–" + UhrzeitText(BlockEnde(bis)) + ")"),
+                [&](const TEinsatz &x) { return x.block >= von && x.block <= bis; });
         }
 
         if (t > 0 && tage[t - 1].tag + 1 == tag.tag) {
@@ -487,9 +463,6 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
 
     // Limits of the week: the breach shows on the day the limit is passed,
     // with the blocks beyond it.
-    int woche = 0;
-    for (const TTagBereich &tag : tage)
-        woche += std::popcount(tag.bloecke) * BlockMinuten;
     auto jenseits = [&](double grenze, TRegel regel, std::string detail) {
         if (woche <= grenze)
             return;
@@ -506,11 +479,10 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
             v->zellen.push_back(zelle(e[i]));
         }
     };
-    jenseits(Minuten(Regeln.HoechstWochenzeit), TRegel::Wochenzeit,
+    jenseits(StundenMinuten(Regeln.HoechstWochenzeit), TRegel::Wochenzeit,
         MinutenText(woche) + " Std. in der Woche");
     // The target may be any real number; a thousandth of a minute absorbs
     // the rounding of its sum.
-    const double soll = Soll ? Soll(m) : m.GetSollstunden();
     jenseits((soll + Regeln.ErlaubtUeberSoll) * 60.0 + 1e-3, TRegel::UeberSoll,
         StundenText(woche / 60.0 - soll) + " Std. über Soll");
 
@@ -520,7 +492,7 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
         for (const TTagBereich &tag : tage)
             bloecke[static_cast<std::size_t>(tag.tag)] = TBloecke(tag.bloecke);
         for (const TRechtsVerstoss &r : RechtsVerstoesse(m.GetPersNr(), bloecke, Daten,
-                 PersonenFragen, Regeln.Jugend, Regeln.MinijobGrenze)) {
+                 PersonenFragen, Regeln)) {
             TVerstoss &v = neu(r.tag, r.regel, r.detail);
             for (const TEinsatz &x : e) {
                 const auto bit = static_cast<std::size_t>(x.block - 1);
@@ -559,6 +531,9 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Kandidat(
     std::sort(einsaetze.begin(), einsaetze.end());
 
     std::vector<TVerstoss> nachher = Bewerten(m, einsaetze);
+    // A stretch given by hand grows block by block: how short it is, is the
+    // finished plan's to say, not every step's.
+    std::erase_if(nachher, [](const TVerstoss &v) { return v.regel == TRegel::Mindesteinsatz; });
     if (person == nullptr)
         return nachher;
     std::erase_if(nachher, [&](const TVerstoss &v) {
@@ -583,7 +558,7 @@ std::optional<TVerstoss> TArbeitszeitPruefung::Ruhezeit(
         return std::nullopt;
     const int erster = std::countr_zero(bloecke.to_ulong()) + 1;
     const int ruhe = RuhezeitMinuten(letzter, erster);
-    if (ruhe >= Minuten(Regeln.MindestRuhezeit))
+    if (ruhe >= StundenMinuten(Regeln.MindestRuhezeit))
         return std::nullopt;
     TVerstoss v { tag, &m, TRegel::Ruhezeit,
         "Ruhezeit " + MinutenText(ruhe) + " Std. (" + std::string(Kurzname(tag - 1)) + "→"

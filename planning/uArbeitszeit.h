@@ -1,8 +1,10 @@
 #pragma once
 
 #include "uAbwesenheitsFrage.h"
+#include "uArbeitszeitRegeln.h"
 #include "uPersonenFrage.h"
 #include "uTagesplan.h"
+#include "uUhr.h"
 #include "uWoche.h"
 
 #include <array>
@@ -18,68 +20,11 @@
 #include <vector>
 
 // Checks a week's plan against the working-time rules. Times come from the
-// grid's rows: a block is the half hour from its row's time, so block 9
-// ("11:30") ends at 12:00, block 10 ("12:30") starts at 12:30 and the half
-// hour between is a gap, and block 26 ("20:30") ends at 21:00.
+// grid's clock (uUhr): block 9 ends at 12:00, block 10 starts at 12:30 and
+// the half hour between is a gap, and block 26 ends at 21:00.
 //
 // Working time counts each half hour an employee holds once, also where he
 // holds it in two places; that is a breach of its own.
-
-// The limits, in hours. Every value may be changed; the defaults follow the
-// working-time law.
-struct TArbeitszeitRegeln {
-    // Rest from the end of a day's last block to the start of the next day's
-    // first block: at least this much.
-    double MindestRuhezeit = 11.0;
-    // Working time of a day: at most this much.
-    double HoechstTageszeit = 10.0;
-    // More than PauseNach hours of work without a gap of at least MindestPause.
-    // Off by default: the late shift has no gap in the grid, so a break taken
-    // inside it cannot be seen and every full late shift would be listed.
-    bool PausePruefen = false;
-    double PauseNach = 6.0;
-    double MindestPause = 0.5;
-    // Working time of the week: at most this much.
-    double HoechstWochenzeit = 48.0;
-    // Hours planned beyond the employee's Sollstunden: at most this many. The
-    // default 0 allows none: any time planned beyond the target is a breach,
-    // also what the planner gives beyond a target it rounds up.
-    double ErlaubtUeberSoll = 0.0;
-    // The rules for workers under 18 and the minijob limit; they concern
-    // only those the week's person queries name.
-    TJugendRegeln Jugend;
-    bool MinijobGrenze = true;
-
-    bool operator==(const TArbeitszeitRegeln &) const = default;
-};
-
-// In the order the list shows them for one day and employee.
-enum class TRegel {
-    Ruhezeit,
-    Tageszeit,
-    Pause,
-    Wochenzeit,
-    UeberSoll,
-    Doppelbelegung,
-    NichtVerfuegbar,
-    JugendTageszeit,
-    JugendWochenzeit,
-    JugendPause,
-    JugendAmStueck,
-    JugendRuhezeit,
-    JugendArbeitstage,
-    JugendVor6,
-    JugendNach20,
-    MinijobGrenze,
-};
-
-// "Ruhezeit", "Arbeitszeit am Tag", "Pause", "Arbeitszeit in der Woche",
-// "Über Soll", "Doppelt eingeplant", "Nicht verfügbar", "Jugendliche: über
-// 8 Std. am Tag", "Jugendliche: über 40 Std. in der Woche", "Jugendliche:
-// Pause", "Jugendliche: über 4,5 Std. am Stück", "Jugendliche: Ruhezeit",
-// "Jugendliche: 6. Arbeitstag", "Jugendliche: vor 6 Uhr", "Jugendliche: nach
-// 20 Uhr", "Minijob: Verdienstgrenze" (UTF-8).
-std::string_view RegelText(TRegel regel);
 
 // A cell of a day's plan: day 1..6, the workplace as index into the day's
 // TTagesplan::spalten (the grid's column is two more), block 1..26.
@@ -123,13 +68,12 @@ using TBloecke = std::bitset<TagesBloecke>;
 // Blocks von..bis, both included.
 TBloecke BlockBereich(int von, int bis);
 
-// Minutes from the start of the day: when block 1..26 starts, when it ends.
-int BlockBeginn(int block);
-int BlockEnde(int block);
-// Rest between a day that ends with block letzterBlock and a next day that
-// starts with block ersterBlock, in minutes.
-int RuhezeitMinuten(int letzterBlock, int ersterBlock);
 bool RuhezeitGenuegt(const TArbeitszeitRegeln &regeln, int letzterBlock, int ersterBlock);
+// A person's stretches (Einsätze) of a day from the blocks he holds, first
+// and last block each: runs of work whose gaps are breaks, free time of at
+// most PauseLang; a longer gap starts another.
+std::vector<std::pair<int, int>> Einsaetze(
+    const TBloecke &bloecke, const TArbeitszeitRegeln &regeln);
 // The last block each employee holds on that day, for a planner that plans
 // the days in order and asks before it gives blocks of the next.
 std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &tag);
@@ -177,7 +121,8 @@ public:
     // What giving employee m these blocks of the workplace spalte on that
     // day would break: the breaches he would have afterwards that he does
     // not have now (a limit already passed and passed further shows with its
-    // new figure), in the order of Pruefen. spalte must be a column of that
+    // new figure), in the order of Pruefen; the shortest stretch is left
+    // to the finished plan. spalte must be a column of that
     // day in the plan, else it is a range error.
     std::vector<TVerstoss> Kandidat(
         const TMitarbeiter &m, int tag, int spalte, const TBloecke &bloecke) const;

@@ -1,6 +1,7 @@
 #include "uPersonenRecht.h"
 
 #include "uDeutsch.h"
+#include "uUhr.h"
 #include "uFehler.h"
 
 #include <algorithm>
@@ -10,22 +11,9 @@
 namespace
 {
 
-constexpr int BlockMinuten = 30;
-
-int Minuten(double stunden)
-{
-    return static_cast<int>(std::lround(stunden * 60.0));
-}
-
 std::string MinutenText(int minuten)
 {
     return StundenText(minuten / 60.0);
-}
-
-std::string Uhrzeit(int minuten)
-{
-    const int min = minuten % 60;
-    return std::to_string(minuten / 60) + ':' + (min < 10 ? "0" : "") + std::to_string(min);
 }
 
 std::string EuroText(std::int64_t cent)
@@ -53,7 +41,7 @@ bool Hat(const TBloecke &b, int block)
 }
 
 void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
-    const TWochenDaten &daten, std::chrono::year_month_day geburt, const TJugendRegeln &r)
+    const TWochenDaten &daten, std::chrono::year_month_day geburt, const TArbeitszeitRegeln &r)
 {
     auto neu = [&](int tag, TRegel regel, std::string detail, TBloecke b) -> TRechtsVerstoss & {
         aus.push_back({ tag, regel, std::move(detail), b, {} });
@@ -77,11 +65,11 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
             continue;
 
         const int arbeit = Bloecke(b) * BlockMinuten;
-        if (r.Tageszeit && arbeit > Minuten(r.HoechstTageszeit))
+        if (r.JugendTag && arbeit > StundenMinuten(r.JugendHoechstTag))
             neu(tag, TRegel::JugendTageszeit,
                 MinutenText(arbeit) + " Std. am " + std::string(TagName(tag)), b);
 
-        if (r.Wochenzeit && !wocheGemeldet && woche > Minuten(r.HoechstWochenzeit)) {
+        if (r.JugendWoche && !wocheGemeldet && woche > StundenMinuten(r.JugendHoechstWoche)) {
             // The blocks beyond the limit, in the order of the day.
             TBloecke jenseits;
             int bisher = vorher;
@@ -89,7 +77,7 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
                 if (!Hat(b, block))
                     continue;
                 bisher += BlockMinuten;
-                if (bisher > Minuten(r.HoechstWochenzeit))
+                if (bisher > StundenMinuten(r.JugendHoechstWoche))
                     jenseits.set(static_cast<std::size_t>(block - 1));
             }
             neu(tag, TRegel::JugendWochenzeit, MinutenText(woche) + " Std. in der Woche", jenseits);
@@ -118,17 +106,17 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
         }
         laeufe.emplace_back(erster, letzter);
 
-        if (r.Pause) {
+        if (r.JugendPausen) {
             int noetig = 0;
-            if (arbeit > Minuten(r.LangePauseAb))
-                noetig = Minuten(r.LangePause);
-            else if (arbeit > Minuten(r.PauseAb))
-                noetig = Minuten(r.KurzePause);
+            if (arbeit > StundenMinuten(r.JugendPauseLangAb))
+                noetig = StundenMinuten(r.JugendPauseLang);
+            else if (arbeit > StundenMinuten(r.JugendPauseKurzAb))
+                noetig = StundenMinuten(r.JugendPauseKurz);
             if (pausen < noetig)
                 neu(tag, TRegel::JugendPause,
                     std::to_string(pausen) + " Min. Pause bei " + MinutenText(arbeit) + " Std.", b);
         }
-        if (r.AmStueck) {
+        if (r.JugendAmStueck) {
             for (const auto &[von, bis] : laeufe) {
                 int amStueck = 0;
                 TBloecke lauf;
@@ -138,12 +126,12 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
                         lauf.set(static_cast<std::size_t>(block - 1));
                     }
                 }
-                if (amStueck > Minuten(r.HoechstAmStueck))
+                if (amStueck > StundenMinuten(r.JugendHoechstAmStueck))
                     neu(tag, TRegel::JugendAmStueck, MinutenText(amStueck) + " Std. ohne Pause",
                         lauf);
             }
         }
-        if (r.Ruhezeit && tag > ErsterTag) {
+        if (r.JugendRuhezeit && tag > ErsterTag) {
             const TBloecke &vortag = bloecke[static_cast<std::size_t>(tag - 1)];
             if (vortag.any()) {
                 int letzterVortag = 0;
@@ -155,7 +143,7 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
                     if (Hat(b, block))
                         ersterHeute = block;
                 const int ruhe = RuhezeitMinuten(letzterVortag, ersterHeute);
-                if (ruhe < Minuten(r.MindestRuhezeit)) {
+                if (ruhe < StundenMinuten(r.JugendMindestRuhezeit)) {
                     TBloecke heute;
                     heute.set(static_cast<std::size_t>(ersterHeute - 1));
                     TRechtsVerstoss &v = neu(tag, TRegel::JugendRuhezeit,
@@ -167,31 +155,31 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
                 }
             }
         }
-        if (r.Arbeitstage && arbeitstage > r.HoechstArbeitstage)
+        if (r.JugendArbeitstage && arbeitstage > r.JugendHoechstArbeitstage)
             neu(tag, TRegel::JugendArbeitstage, std::to_string(arbeitstage) + ". Arbeitstag", b);
-        if (r.Fruehestens) {
+        if (r.JugendAb) {
             TBloecke frueh;
             int ab = 0;
             for (int block = TagesBloecke; block >= 1; --block)
-                if (Hat(b, block) && BlockBeginn(block) < Minuten(r.FruehestensUm)) {
+                if (Hat(b, block) && BlockBeginn(block) < StundenMinuten(r.JugendAbUhr)) {
                     frueh.set(static_cast<std::size_t>(block - 1));
                     ab = BlockBeginn(block);
                 }
             if (frueh.any())
-                neu(tag, TRegel::JugendVor6, "ab " + Uhrzeit(ab), frueh);
+                neu(tag, TRegel::JugendVor6, "ab " + UhrzeitText(ab), frueh);
         }
-        if (r.Spaetestens) {
+        if (r.JugendBis) {
             const double um
-                = r.Gaststaette && alter >= 16 ? r.SpaetestensGaststaette : r.SpaetestensUm;
+                = r.JugendGaststaette && alter >= 16 ? r.JugendGaststaetteBisUhr : r.JugendBisUhr;
             TBloecke spaet;
             int bis = 0;
             for (int block = 1; block <= TagesBloecke; ++block)
-                if (Hat(b, block) && BlockEnde(block) > Minuten(um)) {
+                if (Hat(b, block) && BlockEnde(block) > StundenMinuten(um)) {
                     spaet.set(static_cast<std::size_t>(block - 1));
                     bis = BlockEnde(block);
                 }
             if (spaet.any())
-                neu(tag, TRegel::JugendNach20, "bis " + Uhrzeit(bis), spaet);
+                neu(tag, TRegel::JugendNach20, "bis " + UhrzeitText(bis), spaet);
         }
     }
 }
@@ -289,14 +277,13 @@ int Alter(std::chrono::year_month_day geburt, std::chrono::year_month_day tag)
 }
 
 std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochenBloecke &bloecke,
-    const TWochenDaten &daten, const TPersonenFragen &fragen, const TJugendRegeln &jugend,
-    bool minijob)
+    const TWochenDaten &daten, const TPersonenFragen &fragen, const TArbeitszeitRegeln &regeln)
 {
     std::vector<TRechtsVerstoss> aus;
     if (fragen.Geburtsdatum)
         if (const auto geburt = fragen.Geburtsdatum(persNr))
-            Jugend(aus, bloecke, daten, *geburt, jugend);
-    if (minijob && fragen.Minijob)
+            Jugend(aus, bloecke, daten, *geburt, regeln);
+    if (regeln.MinijobGrenze && fragen.Minijob)
         Minijob(aus, persNr, bloecke, daten, fragen.Minijob);
     std::stable_sort(aus.begin(), aus.end(), [](const TRechtsVerstoss &a, const TRechtsVerstoss &b) {
         return std::pair(a.tag, a.regel) < std::pair(b.tag, b.regel);
@@ -304,11 +291,9 @@ std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochen
     return aus;
 }
 
-TRechtsWache::TRechtsWache(
-    TPersonenFragen fragen, TJugendRegeln jugend, bool minijob, TWochenDaten daten)
+TRechtsWache::TRechtsWache(TPersonenFragen fragen, TArbeitszeitRegeln regeln, TWochenDaten daten)
     : Fragen(std::move(fragen))
-    , Jugend(jugend)
-    , Minijob(minijob)
+    , Regeln(regeln)
     , Daten(daten)
 {
 }
@@ -323,7 +308,7 @@ TRechtsWache::TStand &TRechtsWache::Stand(const TMitarbeiter &m) const
                 for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
                     if (const auto &d = Daten[static_cast<std::size_t>(tag)])
                         betroffen = betroffen || Alter(*geburt, *d) < 18;
-        if (Minijob && Fragen.Minijob)
+        if (Regeln.MinijobGrenze && Fragen.Minijob)
             for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
                 if (const auto &d = Daten[static_cast<std::size_t>(tag)])
                     betroffen = betroffen
@@ -365,9 +350,9 @@ bool TRechtsWache::Verboten(const TMitarbeiter &m, int tag, const TBloecke &neu)
         return false;
     TWochenBloecke nachher = stand.bloecke;
     nachher[static_cast<std::size_t>(tag)] |= neu;
-    const auto vorher = RechtsVerstoesse(m.GetPersNr(), stand.bloecke, Daten, Fragen, Jugend, Minijob);
+    const auto vorher = RechtsVerstoesse(m.GetPersNr(), stand.bloecke, Daten, Fragen, Regeln);
     for (const TRechtsVerstoss &v :
-        RechtsVerstoesse(m.GetPersNr(), nachher, Daten, Fragen, Jugend, Minijob)) {
+        RechtsVerstoesse(m.GetPersNr(), nachher, Daten, Fragen, Regeln)) {
         const bool schon = std::any_of(vorher.begin(), vorher.end(), [&](const TRechtsVerstoss &a) {
             return a.tag == v.tag && a.regel == v.regel && a.detail == v.detail;
         });

@@ -40,10 +40,10 @@ struct TRechtsVerstoss {
 };
 
 // What the person with this number breaks of the young-worker rules and
-// the minijob limit in the week, ordered by day and rule.
+// the minijob limit in the week (those the rules switch on), ordered by day
+// and rule.
 std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochenBloecke &bloecke,
-    const TWochenDaten &daten, const TPersonenFragen &fragen, const TJugendRegeln &jugend,
-    bool minijob);
+    const TWochenDaten &daten, const TPersonenFragen &fragen, const TArbeitszeitRegeln &regeln);
 
 // "Woche besetzen" keeping these rules: it knows the blocks of everyone the
 // queries concern as the week is planned, and says whether more blocks for
@@ -51,7 +51,7 @@ std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochen
 class TRechtsWache
 {
 public:
-    TRechtsWache(TPersonenFragen fragen, TJugendRegeln jugend, bool minijob, TWochenDaten daten);
+    TRechtsWache(TPersonenFragen fragen, TArbeitszeitRegeln regeln, TWochenDaten daten);
 
     // The blocks as the plan stands now, before a day is planned.
     void Lesen(const std::vector<TTagesplan> &tage);
@@ -70,8 +70,7 @@ private:
     TStand &Stand(const TMitarbeiter &m) const;
 
     TPersonenFragen Fragen;
-    TJugendRegeln Jugend;
-    bool Minijob;
+    TArbeitszeitRegeln Regeln;
     TWochenDaten Daten;
     mutable std::unordered_map<const TMitarbeiter *, TStand> Staende;
 };

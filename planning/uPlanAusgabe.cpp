@@ -176,10 +176,7 @@ std::string UebersichtTabelle(const TWochenuebersicht &uebersicht)
 
 std::string UebersichtCsv(const TWochenuebersicht &uebersicht)
 {
-    const auto uhrzeit = [](int minuten) {
-        const std::string text = UhrzeitText(minuten);
-        return text.size() < 5 ? '0' + text : text;
-    };
+    const auto uhrzeit = UhrzeitZweistellig;
     std::string csv(UebersichtCsvKopf);
     csv += '\n';
     for (const TUebersichtZeile &zeile : uebersicht.zeilen) {

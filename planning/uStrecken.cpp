@@ -36,17 +36,6 @@ std::vector<TStrecke> Strecken(const TTagesplan &tag)
     return strecken;
 }
 
-std::string UhrzeitText(int minuten)
-{
-    const int stunde = minuten / 60;
-    const int minute = minuten % 60;
-    std::string text = std::to_string(stunde) + ':';
-    if (minute < 10)
-        text += '0';
-    text += std::to_string(minute);
-    return text;
-}
-
 std::string StreckenText(const TStrecke &strecke)
 {
     return UhrzeitText(strecke.Beginn()) + "–" + UhrzeitText(strecke.Ende()) + ' '

@@ -42,8 +42,6 @@ struct TStrecke {
 // Whoever holds the same block in two places has a stretch in each.
 std::vector<TStrecke> Strecken(const TTagesplan &tag);
 
-// "7:30", "14:00", "21:00": minutes from midnight as a time of day.
-std::string UhrzeitText(int minuten);
 // "7:30–14:00 Küche 1" (UTF-8).
 std::string StreckenText(const TStrecke &strecke);
 // "Frühschicht", "Spätschicht" or, for one across the boundary,

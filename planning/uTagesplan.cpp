@@ -6,16 +6,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-constexpr std::array<std::string_view, TagesBloecke> Zeiten
-    = { "7:30", "8:00", "8:30", "9:00", "9:30", "10:00", "10:30", "11:00", "11:30", "12:30",
-          "13:00", "13:30", "14:00", "14:30", "15:00", "15:30", "16:00", "16:30", "17:00", "17:30",
-          "18:00", "18:30", "19:00", "19:30", "20:00", "20:30" };
-
-} // namespace
-
 bool TTagesplan::Vollstaendig() const
 {
     return geschlossen
@@ -73,13 +63,6 @@ std::string_view TagName(int tag)
     if (tag < ErsterTag || tag > LetzterTag)
         throw EBereichsfehler();
     return Wochentag(tag);
-}
-
-std::string_view BlockZeit(int block)
-{
-    if (block < 1 || block > TagesBloecke)
-        throw EBereichsfehler();
-    return Zeiten[static_cast<std::size_t>(block - 1)];
 }
 
 std::string_view ErgebnisText(bool alleBesetzt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uTag.h"
+#include "uUhr.h"
 #include "uWoche.h"
 
 #include <array>
@@ -13,9 +14,8 @@
 // and the late shift rows 14..26, whatever their own bounds; a shift staffed
 // in part leaves its remaining rows open, and entries beyond its 13 rows are
 // not shown. The printout, the CSV and the command line's table all read the
-// plan through this, so they show what the grid shows.
-inline constexpr int SchichtBloecke = 13;
-inline constexpr int TagesBloecke = 2 * SchichtBloecke;
+// plan through this, so they show what the grid shows. When a block is, is
+// uUhr's.
 
 struct TPlanSpalte {
     // The workplace's name as its shifts hold it (Windows-1252).
@@ -51,14 +51,6 @@ bool Vollstaendig(const std::vector<TTagesplan> &tage);
 
 // "Montag" .. "Samstag" (UTF-8) for days 1..6; anything else is a range error.
 std::string_view TagName(int tag);
-// The grid's time label of block 1..26, "7:30" .. "20:30"; the grid has no
-// "12:00". Anything else is a range error.
-std::string_view BlockZeit(int block);
-// Blocks 1..13 belong to the early shift, 14..26 to the late one.
-inline bool IstFrueh(int block)
-{
-    return block <= SchichtBloecke;
-}
 // The status texts of "Woche besetzen" (UTF-8).
 std::string_view ErgebnisText(bool alleBesetzt);
 

@@ -109,7 +109,7 @@ bool TWoche::Planen(TMaListe &staff, bool behalten)
     std::optional<TRechtsWache> wache;
     if (!PersonenFragen.Leer()) {
         std::vector<TTagesplan> plan = Wochenplan(*this);
-        wache.emplace(PersonenFragen, JugendEinhalten, MinijobEinhalten, WochenDaten(plan));
+        wache.emplace(PersonenFragen, RechtEinhalten, WochenDaten(plan));
     }
 
     bool ergebnis = true;
@@ -124,7 +124,7 @@ bool TWoche::Planen(TMaListe &staff, bool behalten)
             if (mitVortag) {
                 // The day before is planned by now.
                 vortag.letzteBloecke = LetzteBloecke(Tagesplan(*Tage[i - 1]));
-                vortag.mindestMinuten = static_cast<int>(std::lround(MindestRuhezeit * 60.0));
+                vortag.mindestMinuten = StundenMinuten(MindestRuhezeit);
             }
             if (wache)
                 wache->Lesen(Wochenplan(*this));

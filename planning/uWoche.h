@@ -1,5 +1,6 @@
 #pragma once
 
+#include "uArbeitszeitRegeln.h"
 #include "uPersonenFrage.h"
 #include "uPool.h"
 #include "uTag.h"
@@ -42,20 +43,17 @@ public:
     // Who is a young worker or a minijobber, asked by the checks and, while
     // the week is planned, by Besetzen and LueckenFuellen: by default they
     // give nobody the queries concern blocks that break a rule of the law
-    // for him (those of TJugendRegeln, the month's minijob limit) that he
-    // does not break yet. The dates are the days' own (TTag::GetDatum); a
+    // for him that he
+    // does not break yet (those of TArbeitszeitRegeln from JugendTag on, and
+    // MinijobGrenze). The dates are the days' own (TTag::GetDatum); a
     // day without one asks nothing. Empty: nobody, and the week plans as
     // it always has.
     void SetPersonenFragen(TPersonenFragen fragen) { PersonenFragen = std::move(fragen); }
     const TPersonenFragen &GetPersonenFragen() const { return PersonenFragen; }
-    // Which of those rules the planner keeps; all by default.
-    void SetRechtEinhalten(const TJugendRegeln &jugend, bool minijob = true)
-    {
-        JugendEinhalten = jugend;
-        MinijobEinhalten = minijob;
-    }
-    const TJugendRegeln &GetJugendEinhalten() const { return JugendEinhalten; }
-    bool GetMinijobEinhalten() const { return MinijobEinhalten; }
+    // Which of those rules the planner keeps, with their values: only the
+    // young-worker and minijob ones are read. All by default.
+    void SetRechtEinhalten(const TArbeitszeitRegeln &regeln) { RechtEinhalten = regeln; }
+    const TArbeitszeitRegeln &GetRechtEinhalten() const { return RechtEinhalten; }
 
     // Adds the workplace to all six days.
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
@@ -102,6 +100,5 @@ private:
     TGutschriftFrage Zaehlt;
     TGeschlosseneTage Geschlossen {};
     TPersonenFragen PersonenFragen;
-    TJugendRegeln JugendEinhalten;
-    bool MinijobEinhalten = true;
+    TArbeitszeitRegeln RechtEinhalten;
 };

@@ -51,6 +51,8 @@ int TPlanenBefehl::Ausfuehren(
         const TOptimierErgebnis ergebnis = WocheOptimieren(*woche, liste, einstellungen);
         besetzt = ergebnis.besetzt == ergebnis.bloecke;
         optimiert = OptimiertText(ergebnis) + '\n';
+        // What the search reached goes beside the plan, not into it.
+        fehler << ErreichtText(ergebnis) << '\n';
     } else {
         besetzt = woche->Besetzen(liste);
     }

@@ -27,7 +27,8 @@ bool TWocheHaltenBefehl::Gewaehlt(const TAuftrag &auftrag) const
 // Plans the week as "Woche besetzen" does, or with --optimieren as "Woche
 // optimieren" does, and keeps it with the hours account's targets. A week
 // never planned starts with the workplaces of the last kept one.
-int TWocheHaltenBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, std::ostream &) const
+int TWocheHaltenBefehl::Ausfuehren(
+    const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     TMaListe liste;
     Laden(liste, auftrag.datei);
@@ -48,7 +49,10 @@ int TWocheHaltenBefehl::Ausfuehren(const TAuftrag &auftrag, std::ostream &aus, s
         TOptimierEinstellungen einstellungen = OptimierEinstellungen(auftrag);
         if (auftrag.ausgleichen)
             einstellungen.saldo = SaldoVorDerWoche(*ablage, kw);
-        optimiert = OptimiertText(WocheOptimieren(woche, liste, einstellungen)) + '\n';
+        const TOptimierErgebnis ergebnis = WocheOptimieren(woche, liste, einstellungen);
+        optimiert = OptimiertText(ergebnis) + '\n';
+        // What the search reached goes beside the plan, not into it.
+        fehler << ErreichtText(ergebnis) << '\n';
     } else {
         woche.Besetzen(liste);
     }

@@ -57,7 +57,15 @@ TEST(PersonalplanOptimieren, StaffsWhatThePlannerLeavesOpen)
 
     const Lauf lauf = Starte({ "--optimieren", "--zeit", "20" });
     EXPECT_EQ(lauf.status, 1);
-    EXPECT_EQ(lauf.fehler, "");
+    // What the search reached is on stderr: Albers' 10 half hours are all
+    // that can be staffed, and all he could work (Zander fits nowhere, so
+    // his share does not count); one person hands nothing over.
+    const std::string erreicht = "Erreicht: 10 von höchstens 10 Blöcken, kleinster Anteil 100 % "
+                                 "von höchstens 100 %, ";
+    EXPECT_EQ(lauf.fehler.rfind(erreicht, 0), 0u) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find(" Strecken, 0 Übergaben – bewiesen\n"), std::string::npos)
+        << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << "one line";
     const Tabelle tabelle = TabelleLesen(lauf.aus);
     ASSERT_EQ(tabelle.tage.size(), 6u);
     EXPECT_EQ(Zellen(tabelle, "Albers, Eva (1)"), 10);

@@ -10,8 +10,9 @@ namespace
 {
 
 // Ebert works Monday's early shifts only; Frank works Monday and Tuesday. The
-// planner gives Frank Monday's late shift of Büffet 1 and Tuesday's early
-// one: 10.5 hours of rest. Graf, with a target of 0.75 hours, is planned an hour on Saturday.
+// planner gives Frank Monday's late shift of Büffet 1 (6.5 h without a
+// break, which is checked by default) and Tuesday's early one: 10.5 hours
+// of rest. Graf, with a target of 0.75 hours, is planned an hour on Saturday.
 void SpaetUndFrueh(const std::string &datei)
 {
     Belegschaft b;
@@ -63,16 +64,18 @@ TEST(PersonalplanPruefen, TabelleDerVerstoesseFolgtDemPlan)
     EXPECT_EQ(lauf.fehler, "");
     ASSERT_EQ(lauf.aus.rfind(ohne.aus, 0), 0u) << lauf.aus;
     const std::vector<std::string> zeilen = Zeilen(lauf.aus.substr(ohne.aus.size()));
-    ASSERT_EQ(zeilen.size(), 6u) << lauf.aus;
+    ASSERT_EQ(zeilen.size(), 7u) << lauf.aus;
     EXPECT_EQ(zeilen[0], "");
     EXPECT_EQ(zeilen[1], "Hinweise zur Arbeitszeit");
     EXPECT_EQ(
         Zellen(zeilen[2]), (std::vector<std::string> { "Tag", "Mitarbeiter", "Regel", "Detail" }));
     EXPECT_EQ(zeilen[3].find_first_not_of("- "), std::string::npos);
     EXPECT_EQ(Zellen(zeilen[4]),
+        (std::vector<std::string> { "Montag", "Frank, Eva (2)", "Pause", "6,5 Std. ohne Pause" }));
+    EXPECT_EQ(Zellen(zeilen[5]),
         (std::vector<std::string> {
             "Dienstag", "Frank, Eva (2)", "Ruhezeit", "Ruhezeit 10,5 Std. (Mo→Di)" }));
-    EXPECT_EQ(Zellen(zeilen[5]),
+    EXPECT_EQ(Zellen(zeilen[6]),
         (std::vector<std::string> {
             "Samstag", "Graf, Eva (3)", "Über Soll", "0,25 Std. über Soll" }));
 }
@@ -90,6 +93,7 @@ TEST(PersonalplanPruefen, CsvDerVerstoesseFolgtDerPlanCsv)
     ASSERT_EQ(lauf.aus.rfind(ohne.aus, 0), 0u) << lauf.aus;
     EXPECT_EQ(lauf.aus.substr(ohne.aus.size()),
         "\nTag;Mitarbeiter;Regel;Detail\n"
+        "Montag;Frank, Eva (2);Pause;6,5 Std. ohne Pause\n"
         "Dienstag;Frank, Eva (2);Ruhezeit;Ruhezeit 10,5 Std. (Mo→Di)\n"
         "Samstag;Graf, Eva (3);Über Soll;0,25 Std. über Soll\n");
 }
@@ -97,17 +101,24 @@ TEST(PersonalplanPruefen, CsvDerVerstoesseFolgtDerPlanCsv)
 TEST(PersonalplanPruefen, OhneVerstossSagtEsDasUndDerStatusBleibt)
 {
     TempVerzeichnis verzeichnis;
-    // Eight of ten get the same shift every day, 39 of their 40 hours.
-    Allrounder("mit.dat", 10);
+    // Breaks are checked by default, and the planner gives a late shift to
+    // one person: 6.5 h without a break. Early shifts only, then: each in
+    // one hand is 6.5 h with the free half hour at 12:00. The late shifts
+    // stay open, with and without the check.
+    Belegschaft b;
+    for (int i = 0; i < 8; ++i)
+        b.Neu(std::string(1, static_cast<char>('A' + i)) + "name", "Eva", i + 1).SetSpaet(0);
+    b.Speichern("mit.dat");
     const Lauf ohne = Starte({});
 
     const Lauf lauf = Starte({ "--pruefen" });
 
-    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(ohne.status, 1);
+    EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.aus,
         ohne.aus + "\nHinweise zur Arbeitszeit\nKeine Verstöße gegen die Arbeitszeitregeln\n");
     const Lauf csv = Starte({ "--csv", "--pruefen" });
-    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.status, 1);
     EXPECT_EQ(csv.aus, Starte({ "--csv" }).aus + "\nTag;Mitarbeiter;Regel;Detail\n");
 }
 

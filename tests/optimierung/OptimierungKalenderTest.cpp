@@ -17,6 +17,11 @@ TOptimierEinstellungen Einstellungen()
 {
     TOptimierEinstellungen e;
     e.zeitSekunden = 20.0;
+    // These weeks test the targets and closed days, worked out by hand
+    // without the rest and the breaks, which are on by default and have
+    // tests of their own.
+    e.ruhezeit = false;
+    e.regeln.PausePruefen = false;
     return e;
 }
 

@@ -1,12 +1,16 @@
 #include "Alltagsbelegschaft.h"
 #include "PlanHilfen.h"
+#include "Pruefhilfen.h"
 #include "uOptimierung.h"
 #include "uPlanStand.h"
+#include "uUhr.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,6 +23,10 @@ TOptimierEinstellungen Einstellungen(bool ruhezeit = false)
     TOptimierEinstellungen e;
     e.zeitSekunden = 20.0;
     e.ruhezeit = ruhezeit;
+    // The weeks here were worked out by hand without breaks (a whole shift
+    // in one hand is 6.5 h in a row); the breaks, on by default, have tests
+    // of their own (KeepsEveryValueOfTheRules).
+    e.regeln.PausePruefen = false;
     return e;
 }
 
@@ -33,38 +41,13 @@ void NurTag(TMitarbeiter &m, int tag)
         m.SetTag(t, t == tag ? 1 : 0);
 }
 
-// The shortest rest anyone has between two days of the week, in half hours:
-// from the end of his last block to the start of his first the next day.
-int KuerzesteRuhe(TWoche &woche)
-{
-    std::map<std::pair<const TMitarbeiter *, int>, std::pair<int, int>> spanne;
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-        TTag &t = woche.GetTag(tag);
-        for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s)
-            for (const TBlockEintrag &e : t.GetSchicht(s).GetBloecke()) {
-                const int z = t.GetSchicht(s).GetBeginn() + e.index;
-                auto [it, neu] = spanne.try_emplace({ e.m, tag }, z, z);
-                it->second.first = std::min(it->second.first, z);
-                it->second.second = std::max(it->second.second, z);
-            }
-    }
-    int kuerzeste = 1000;
-    for (const auto &[wer, heute] : spanne) {
-        const auto morgen = spanne.find({ wer.first, wer.second + 1 });
-        if (morgen != spanne.end())
-            kuerzeste = std::min(kuerzeste, 48 - heute.second + morgen->second.first - 1);
-    }
-    return kuerzeste;
-}
-
 // Every rule a plan of the optimiser must keep. Pinned blocks are taken as
-// given: only the blocks it planned itself must fit their holder.
+// given: only the blocks it planned itself must fit their holder. The
+// working-time rules are asked of the check (Pruefen) with the rules the
+// optimiser was given: whatever it lists must be there with the pins alone.
 void PruefeRegeln(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen)
 {
     std::map<const TMitarbeiter *, int> bloecke, feste;
-    // Per employee and day the half hours he works.
-    std::map<std::pair<const TMitarbeiter *, int>, std::multiset<int>> zeiten;
-    std::map<std::pair<const TMitarbeiter *, int>, int> festeAmTag;
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
         TTag &t = woche.GetTag(tag);
         for (std::int32_t s = 0; s < t.GetSchichtAnzahl(); ++s) {
@@ -78,10 +61,8 @@ void PruefeRegeln(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &
                 EXPECT_GE(e.index, 0);
                 EXPECT_LT(e.index, schicht.GetDauer());
                 ++bloecke[e.m];
-                zeiten[{ e.m, tag }].insert(schicht.GetBeginn() + e.index);
                 if (e.fest) {
                     ++feste[e.m];
-                    ++festeAmTag[{ e.m, tag }];
                     continue;
                 }
                 const TMitarbeiter &m = *e.m;
@@ -103,17 +84,8 @@ void PruefeRegeln(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &
             EXPECT_EQ(bloecke[m], feste[m]) << m->GetVorname();
         }
     }
-    for (const auto &[wer, halbstunden] : zeiten) {
-        const auto &[m, tag] = wer;
-        SCOPED_TRACE("day " + std::to_string(tag));
-        for (int z : halbstunden)
-            EXPECT_EQ(halbstunden.count(z), 1u) << m->GetVorname() << " twice at " << z;
-        const int amTag = static_cast<int>(halbstunden.size());
-        EXPECT_LE(amTag, std::max(20, festeAmTag[wer])) << m->GetVorname() << " over 10 hours";
-    }
-    if (einstellungen.ruhezeit) {
-        EXPECT_GE(KuerzesteRuhe(woche), 22) << "less than 11 hours of rest";
-    }
+    for (const std::string &neu : NeueVerstoesse(woche, einstellungen.regeln, einstellungen.ruhezeit))
+        ADD_FAILURE() << neu;
 }
 
 int Bloecke(TWoche &woche)
@@ -306,8 +278,9 @@ TEST(WocheOptimieren, WorksNobodyMoreThanTenHoursADay)
     PruefeRegeln(*woche, staff, einstellungen);
 }
 
-// Days of 24 hours, one workplace: the rest between two days only holds
-// when the rule is on.
+// One workplace of the grid's day: the rest between two days only holds
+// when the rule is on. (The days here were once 24 hours long; the clock
+// has 26 blocks, and the check, which judges the plans, reads only those.)
 TEST(WocheOptimieren, KeepsElevenHoursOfRestOnlyWhenAskedTo)
 {
     bool ohneRegelZuKurz = false;
@@ -319,7 +292,7 @@ TEST(WocheOptimieren, KeepsElevenHoursOfRestOnlyWhenAskedTo)
             AlltagsBelegschaft(zufall, staff, 4);
             for (std::int32_t i = 1; i <= staff.Count(); ++i)
                 staff.GetMitarbeiter(i)->SetBueffet(1);
-            auto woche = EinArbeitsplatz(48);
+            auto woche = EinArbeitsplatz();
             // Whatever the search reaches in the time, the rules hold.
             auto einstellungen = Einstellungen(ruhezeit);
             einstellungen.zeitSekunden = 1.0;
@@ -327,10 +300,124 @@ TEST(WocheOptimieren, KeepsElevenHoursOfRestOnlyWhenAskedTo)
             PruefeRegeln(*woche, staff, einstellungen);
             if (ruhezeit)
                 continue;
-            ohneRegelZuKurz = ohneRegelZuKurz || KuerzesteRuhe(*woche) < 22;
+            ohneRegelZuKurz = ohneRegelZuKurz
+                || Verstoesse(*woche, einstellungen.regeln, TRegel::Ruhezeit) > 0;
         }
     }
     EXPECT_TRUE(ohneRegelZuKurz) << "without the rule some plan should rest too little";
+}
+
+// Monday's last block pinned, the same person free for Tuesday's early
+// shift only: the rest decides where his Tuesday may begin. By the clock:
+// block 26 ends at 21:00, block 25 at 20:30, block 9 at 12:00; block 1
+// starts at 7:30, block 2 at 8:00, block 3 at 8:30, block 10 (after the
+// free half hour) at 12:30.
+TEST(WocheOptimieren, KeepsTheRestByTheClockAcrossTheNightAndTheNoonGap)
+{
+    struct TFall {
+        const char *name;
+        int montag;
+        double ruhe;
+        bool einhalten;
+        // His first block on Tuesday: the first whose rest suffices.
+        int erster;
+    };
+    const TFall faelle[] = {
+        { "21:00 to 7:30 is 10.5 h", 26, 11.0, true, 2 },
+        { "20:30 to 7:30 is 11 h", 25, 11.0, true, 1 },
+        { "21:00 to 8:30 is 11.5 h", 26, 11.5, true, 3 },
+        { "12:00 to 12:30 next day is 24.5 h", 9, 24.5, true, 10 },
+        { "24 h after 12:00: no block starts at 12:00", 9, 24.0, true, 10 },
+        { "without the rule", 26, 11.0, false, 1 },
+    };
+    for (const TFall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TMaListe staff;
+        TMitarbeiter &a = Vielseitig(staff, "Abel", 7.0);
+        NurTag(a, 2);
+        a.SetSpaet(0);
+        auto woche = EinArbeitsplatz();
+        const bool spaet = !IstFrueh(fall.montag);
+        woche->GetTag(1)
+            .GetSchicht(spaet ? 1 : 0)
+            .SetBlock(fall.montag - (spaet ? SchichtBloecke : 0) - 1, &a, true);
+        auto einstellungen = Einstellungen(fall.einhalten);
+        einstellungen.regeln.MindestRuhezeit = fall.ruhe;
+        const TOptimierErgebnis e = WocheOptimieren(*woche, staff, einstellungen);
+
+        // Seven hours: the pinned half hour and all he may of Tuesday's 13.
+        const TSchicht &dienstag = woche->GetTag(2).GetSchicht(0);
+        for (int block = 1; block <= SchichtBloecke; ++block)
+            EXPECT_EQ(dienstag.GetBlock(block - 1), block >= fall.erster ? &a : nullptr)
+                << "block " << block;
+        EXPECT_EQ(e.besetzt, 1 + SchichtBloecke - fall.erster + 1);
+        const int ruhe = Verstoesse(*woche, einstellungen.regeln, TRegel::Ruhezeit);
+        EXPECT_EQ(ruhe, fall.einhalten ? 0 : 1);
+        PruefeRegeln(*woche, staff, einstellungen);
+    }
+}
+
+// The rules of "Regeln…", each value changed alone, on seeded weeks: the
+// optimiser's plan has none of the breaches the check would list with those
+// rules. Each value bites: given the default rules instead, some plan of
+// the same weeks breaks it.
+TEST(WocheOptimieren, KeepsEveryValueOfTheRules)
+{
+    struct TFall {
+        const char *name;
+        TRegel regel;
+        bool ruhezeit;
+        void (*setzen)(TArbeitszeitRegeln &);
+    };
+    const TFall faelle[] = {
+        { "14 h rest", TRegel::Ruhezeit, true,
+            [](TArbeitszeitRegeln &r) { r.MindestRuhezeit = 14.0; } },
+        { "an 8 h day", TRegel::Tageszeit, false,
+            [](TArbeitszeitRegeln &r) { r.HoechstTageszeit = 8.0; } },
+        { "a 6 h day", TRegel::Tageszeit, false,
+            [](TArbeitszeitRegeln &r) { r.HoechstTageszeit = 6.0; } },
+        { "a 20 h week", TRegel::Wochenzeit, false,
+            [](TArbeitszeitRegeln &r) { r.HoechstWochenzeit = 20.0; } },
+        { "the law's breaks, as by default", TRegel::Pause, false,
+            [](TArbeitszeitRegeln &r) { r.PausePruefen = TArbeitszeitRegeln {}.PausePruefen; } },
+        { "the law's breaks with the rest", TRegel::Pause, true,
+            [](TArbeitszeitRegeln &r) { r.PausePruefen = TArbeitszeitRegeln {}.PausePruefen; } },
+        { "an hour after 4 h", TRegel::Pause, false,
+            [](TArbeitszeitRegeln &r) {
+                r.PausePruefen = true;
+                r.PauseNach = 4.0;
+                r.MindestPause = 1.0;
+            } },
+    };
+    for (const TFall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        bool beisst = false;
+        for (int seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            for (bool mitRegeln : { true, false }) {
+                std::mt19937 zufall(static_cast<std::mt19937::result_type>(seed));
+                TMaListe staff;
+                AlltagsBelegschaft(zufall, staff, 12);
+                auto woche = AlltagsWoche();
+                auto einstellungen = Einstellungen(fall.ruhezeit);
+                einstellungen.zeitSekunden = 1.0;
+                // Against the rules without breaks, the value alone changed.
+                TArbeitszeitRegeln regeln = einstellungen.regeln;
+                fall.setzen(regeln);
+                if (mitRegeln)
+                    einstellungen.regeln = regeln;
+                WocheOptimieren(*woche, staff, einstellungen);
+                const int verstoesse = Verstoesse(*woche, regeln, fall.regel);
+                if (!mitRegeln) {
+                    beisst = beisst || verstoesse > 0;
+                    continue;
+                }
+                EXPECT_EQ(verstoesse, 0);
+                PruefeRegeln(*woche, staff, einstellungen);
+            }
+        }
+        EXPECT_TRUE(beisst) << "the value should matter on these weeks";
+    }
 }
 
 // Seeded realistic weeks with pins, an absence and either rest rule: every
@@ -431,6 +518,10 @@ TEST(WocheOptimieren, ALargeWeekGetsTheMostBlocksWithoutTheSolver)
     EXPECT_EQ(e.besetzt, e.obergrenze);
     EXPECT_EQ(e.besetzt, Bloecke(*optimiert));
     EXPECT_EQ(optimiert->GetTag(2).GetSchicht(7).GetBlock(3), staff.GetMitarbeiter(5));
+    // The share too: the flows find the fairest plan with that many blocks
+    // and prove it, where the solver is not even asked.
+    EXPECT_GT(e.anteil, 0.0);
+    EXPECT_NEAR(e.anteil, e.anteilSchranke, 1e-12);
     PruefeRegeln(*optimiert, staff, einstellungen);
 }
 
@@ -511,8 +602,9 @@ TEST(WocheOptimieren, SharesTheHoursWhenTheStaffCouldCoverMore)
     EXPECT_EQ(e.besetzt, 156);
     EXPECT_EQ(Bloecke(*woche), 156);
     // The relaxation shares 156 of 208 evenly, 0.75 each; in whole half
-    // hours the best is 58 of 78 for both full-timers (then 40 of 52 for C).
-    EXPECT_NEAR(e.anteilSchranke, 0.75, 1e-9);
+    // hours the best is 58 of 78 for both full-timers (then 40 of 52 for C),
+    // and the bisection over max-flows proves it: that is the bound.
+    EXPECT_NEAR(e.anteilSchranke, 58.0 / 78.0, 1e-9);
     EXPECT_NEAR(e.anteil, 58.0 / 78.0, 1e-9);
     EXPECT_GE(a.GetIststunden(), 29.0);
     EXPECT_GE(b.GetIststunden(), 29.0);
@@ -721,3 +813,35 @@ TEST(WocheOptimieren, StatusText)
 }
 
 } // namespace
+
+// What a run reached, in whole percent never above the share, and why it
+// stopped, in the words the dialog and the command line use.
+TEST(WocheOptimieren, ReachedTextSaysHowFarAndWhyItStopped)
+{
+    TOptimierErgebnis e;
+    e.besetzt = 612;
+    e.obergrenze = 616;
+    e.anteil = 0.8299;
+    e.anteilSchranke = 0.9;
+    e.strecken = 141;
+    e.uebergaben = 14;
+    const struct {
+        TOptimierSchluss schluss;
+        const char *wort;
+    } faelle[] = {
+        { TOptimierSchluss::Bewiesen, "bewiesen" },
+        { TOptimierSchluss::Stillstand, "Stillstand" },
+        { TOptimierSchluss::Zeit, "Zeit" },
+        { TOptimierSchluss::Abgebrochen, "abgebrochen" },
+    };
+    for (const auto &fall : faelle) {
+        e.schluss = fall.schluss;
+        EXPECT_EQ(ErreichtText(e),
+            std::string("Erreicht: 612 von höchstens 616 Blöcken, kleinster Anteil 82 % von "
+                        "höchstens 90 %, 141 Strecken, 14 Übergaben – ")
+                + fall.wort);
+    }
+    // A bound below the share found is no bound: the share stands for both.
+    e.anteilSchranke = 0.5;
+    EXPECT_NE(ErreichtText(e).find("82 % von höchstens 82 %"), std::string::npos);
+}

@@ -194,7 +194,7 @@ TEST(JugendPruefen, FaelleAnDenGrenzen)
         TMaListe staff;
         TMitarbeiter &jung = Vielseitig(staff, "Jung", 40);
         TArbeitszeitRegeln regeln;
-        regeln.Jugend.Gaststaette = fall.gaststaette;
+        regeln.JugendGaststaette = fall.gaststaette;
         const auto tage = Plan(jung, fall.bloecke);
         EXPECT_EQ(RechtsFunde(Pruefen(tage, regeln, {}, {}, Geboren(jung.GetPersNr(), fall.geburt))),
             fall.erwartet);
@@ -221,11 +221,11 @@ TEST(JugendPruefen, JedeRegelLaesstSichAbschaltenUndZeigtIhreZellen)
     EXPECT_EQ(zellen, (std::vector<TZelle> { { 1, 0, 25 }, { 1, 0, 26 } }));
     EXPECT_EQ(RegelText(TRegel::JugendNach20), "Jugendliche: nach 20 Uhr");
     TArbeitszeitRegeln aus;
-    aus.Jugend.Spaetestens = false;
+    aus.JugendBis = false;
     EXPECT_TRUE(RechtsFunde(Pruefen(tage, aus, {}, {}, fragen)).empty());
     // Earliest start is a rule value: at 8 Uhr the block at 7:30 is too soon.
     TArbeitszeitRegeln frueh;
-    frueh.Jugend.FruehestensUm = 8.0;
+    frueh.JugendAbUhr = 8.0;
     EXPECT_EQ(RechtsFunde(Pruefen(Plan(jung, { { 1, 1, 2 } }), frueh, {}, {}, fragen)),
         (std::vector<Erwartet> { { 1, TRegel::JugendVor6, "ab 7:30" } }));
 }
@@ -419,8 +419,8 @@ TEST(JugendPlanen, AbgeschalteteRegelGiltBeimPlanenNicht)
 {
     Planwoche w(0, 12, Siebzehn);
     w.SpaetFesthalten(1, 8);
-    TJugendRegeln regeln;
-    regeln.Spaetestens = false;
+    TArbeitszeitRegeln regeln;
+    regeln.JugendBis = false;
     w.woche.SetRechtEinhalten(regeln);
     w.woche.Besetzen(w.staff);
     EXPECT_EQ(w.Zeilen(w.jung, 1), Reihe(22, 25));
@@ -535,7 +535,9 @@ TEST(MinijobPlanen, JanuarBis633Euro)
     Minijobber anfang = job;
     anfang.bisher[{ 2027, 1u }] = 2 * 9490;
     Minijobwoche frei(Montag4Jan2027, anfang);
-    frei.woche.SetRechtEinhalten({}, false);
+    TArbeitszeitRegeln ohneGrenze;
+    ohneGrenze.MinijobGrenze = false;
+    frei.woche.SetRechtEinhalten(ohneGrenze);
     frei.woche.Besetzen(frei.staff);
     EXPECT_EQ(frei.Tage(frei.mini).size(), 6u);
 }

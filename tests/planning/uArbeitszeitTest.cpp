@@ -36,6 +36,18 @@ TMitarbeiter &Vielseitig(TMaListe &staff, std::string_view nachname, double soll
     return m;
 }
 
+// The rules these hand-built weeks were worked out with: the breaks, the
+// stretches a day and the shortest stretch, checked by default now, were
+// not then; they have cases of their own (NeueRegelnAnIhrenGrenzen).
+TArbeitszeitRegeln Bisherige()
+{
+    TArbeitszeitRegeln regeln;
+    regeln.PausePruefen = false;
+    regeln.EinsaetzeAmTag = 0;
+    regeln.Mindesteinsatz = 0.0;
+    return regeln;
+}
+
 // Büffet 1 and Küche 1 on every day, all blocks open.
 std::vector<TTagesplan> LeereWoche()
 {
@@ -102,6 +114,12 @@ TEST(Arbeitszeit, BlockzeitenFolgenDenZeilenDesRasters)
     EXPECT_EQ(BlockEnde(26), 21 * 60);
     EXPECT_THROW(BlockBeginn(0), EBereichsfehler);
     EXPECT_THROW(BlockBeginn(27), EBereichsfehler);
+    // The free half hour at 12:00 is the only gap between blocks.
+    for (int block = 2; block <= TagesBloecke; ++block)
+        EXPECT_EQ(LueckeVor(block), block == 10 ? 30 : 0) << block;
+    EXPECT_THROW(LueckeVor(1), EBereichsfehler);
+    EXPECT_EQ(UhrzeitZweistellig(BlockBeginn(1)), "07:30");
+    EXPECT_EQ(UhrzeitZweistellig(BlockEnde(26)), "21:00");
 
     EXPECT_EQ(RuhezeitMinuten(26, 1), 10 * 60 + 30);
     EXPECT_EQ(RuhezeitMinuten(25, 1), 11 * 60);
@@ -308,7 +326,7 @@ TEST_F(ArbeitszeitTest, RegelnAnIhrenGrenzen)
         TMitarbeiter &m = Vielseitig(liste, "Meier", 40);
         std::vector<TTagesplan> woche = LeereWoche();
         fall.plan(woche, m);
-        TArbeitszeitRegeln regeln;
+        TArbeitszeitRegeln regeln = Bisherige();
         if (fall.regeln)
             fall.regeln(regeln);
 
@@ -347,7 +365,7 @@ TEST_F(ArbeitszeitTest, AbwesenheitenKommenUeberDieFrage)
 
 TEST_F(ArbeitszeitTest, ZellenZeigenWoDerVerstossLiegt)
 {
-    TArbeitszeitRegeln regeln;
+    TArbeitszeitRegeln regeln = Bisherige();
     regeln.PausePruefen = true;
 
     {
@@ -356,7 +374,7 @@ TEST_F(ArbeitszeitTest, ZellenZeigenWoDerVerstossLiegt)
         Setze(t, 1, 0, 14, 26, &anna);
         Setze(t, 1, 1, 26, 26, &anna);
         Setze(t, 2, 1, 1, 5, &anna);
-        const auto v = Pruefen(t);
+        const auto v = Pruefen(t, Bisherige());
         ASSERT_EQ(v.size(), 2u);
         EXPECT_EQ(v[1].regel, TRegel::Ruhezeit);
         EXPECT_EQ(v[1].zellen, (std::vector<TZelle> { { 1, 0, 26 }, { 1, 1, 26 }, { 2, 1, 1 } }));
@@ -377,7 +395,7 @@ TEST_F(ArbeitszeitTest, ZellenZeigenWoDerVerstossLiegt)
         std::vector<TTagesplan> t = LeereWoche();
         for (int tag = 1; tag <= 5; ++tag)
             Setze(t, tag, 0, 1, 20, &anna);
-        const auto v = Pruefen(t);
+        const auto v = Pruefen(t, Bisherige());
         ASSERT_EQ(v.size(), 1u);
         // 4 days of 10 hours, then 8 hours on Friday: block 17 is the first beyond.
         EXPECT_EQ(v[0].zellen, Zellen(5, 0, 17, 20));
@@ -388,7 +406,7 @@ TEST_F(ArbeitszeitTest, ZellenZeigenWoDerVerstossLiegt)
         std::vector<TTagesplan> t = LeereWoche();
         Setze(t, 1, 1, 1, 13, &anna);
         Setze(t, 1, 0, 2, 3, &anna);
-        const auto v = Pruefen(t);
+        const auto v = Pruefen(t, Bisherige());
         ASSERT_EQ(v.size(), 1u);
         EXPECT_EQ(v[0].detail, "um 8:00 auch in Küche 1");
         EXPECT_EQ(v[0].zellen,
@@ -399,7 +417,7 @@ TEST_F(ArbeitszeitTest, ZellenZeigenWoDerVerstossLiegt)
         std::vector<TTagesplan> t = LeereWoche();
         Setze(t, 4, 0, 1, 11, &anna);
         Setze(t, 4, 1, 12, 21, &anna);
-        const auto v = Pruefen(t);
+        const auto v = Pruefen(t, Bisherige());
         ASSERT_EQ(v.size(), 1u);
         std::vector<TZelle> erwartet = Zellen(4, 0, 1, 11);
         const std::vector<TZelle> spaeter = Zellen(4, 1, 12, 21);
@@ -420,7 +438,7 @@ TEST_F(ArbeitszeitTest, ReihenfolgeTagMitarbeiterRegel)
     Setze(tage, 2, 1, 1, 13, &abel);
     Setze(tage, 1, 1, 1, 13, &abel);
 
-    const std::vector<TVerstoss> v = Pruefen(tage);
+    const std::vector<TVerstoss> v = Pruefen(tage, Bisherige());
 
     std::vector<std::tuple<int, const TMitarbeiter *, TRegel>> reihe;
     for (const TVerstoss &x : v)
@@ -441,7 +459,7 @@ TEST_F(ArbeitszeitTest, KandidatNenntWasDieZuweisungBraeche)
     TMitarbeiter &bert = Vielseitig(staff, "Brandt", 40);
     Setze(tage, 1, 0, 14, 26, &anna);
     Setze(tage, 2, 0, 1, 13, &bert);
-    const TArbeitszeitPruefung pruefung(tage);
+    const TArbeitszeitPruefung pruefung(tage, Bisherige());
     EXPECT_TRUE(pruefung.Verstoesse().empty());
 
     // Tuesday's early shift after Monday's late one.
@@ -470,7 +488,7 @@ TEST_F(ArbeitszeitTest, KandidatNenntEineUeberschritteneGrenzeMitNeuerZahl)
     anna.SetSollstunden(38);
     for (int tag = 1; tag <= 5; ++tag)
         Setze(tage, tag, 0, 1, 16, &anna);
-    const TArbeitszeitPruefung pruefung(tage);
+    const TArbeitszeitPruefung pruefung(tage, Bisherige());
     ASSERT_EQ(Zeilen(pruefung.Verstoesse()),
         (std::vector<Zeile> { { 5, TRegel::UeberSoll, "2 Std. über Soll" } }));
 
@@ -554,8 +572,10 @@ TEST(ArbeitszeitZufall, KandidatStimmtMitDerPruefungDerGeaendertenWocheUeberein)
         };
         const std::vector<Zeile> vorher = von_m(pruefung.Verstoesse());
         std::vector<Zeile> neu;
+        // The candidate leaves the shortest stretch to the finished plan.
         for (const Zeile &z : von_m(Pruefen(danach, regeln, abwesend)))
-            if (std::find(vorher.begin(), vorher.end(), z) == vorher.end())
+            if (std::find(vorher.begin(), vorher.end(), z) == vorher.end()
+                && std::get<1>(z) != TRegel::Mindesteinsatz)
                 neu.push_back(z);
         EXPECT_EQ(Zeilen(kandidat), neu);
 
@@ -571,6 +591,169 @@ TEST(ArbeitszeitZufall, KandidatStimmtMitDerPruefungDerGeaendertenWocheUeberein)
         // Blocks he holds already from that time or earlier decide the rest.
         if (!vorherFrueher) {
             EXPECT_EQ(ruhe.has_value(), ruheNeu);
+        }
+    }
+}
+
+// The breaks the law asks, the stretches a day and the shortest stretch,
+// each with its default, on a day of Büffet 1. By the clock: block 14
+// starts at 14:30, block 26 ends at 21:00, blocks 1..9 run 7:30–12:00 and
+// block 10 starts at 12:30 after the free half hour.
+TEST_F(ArbeitszeitTest, NeueRegelnAnIhrenGrenzen)
+{
+    using Plan = std::function<void(std::vector<TTagesplan> &, TMitarbeiter &)>;
+    const struct Fall {
+        const char *name;
+        double soll;
+        Plan plan;
+        std::function<void(TArbeitszeitRegeln &)> regeln;
+        std::vector<Zeile> erwartet;
+    } faelle[] = {
+        { "a full late shift has no break", 40,
+            [](auto &t, auto &m) { Setze(t, 1, 0, 14, 26, &m); }, {},
+            { { 1, TRegel::Pause, "6,5 Std. ohne Pause" } } },
+        { "a free half hour at 17:30 is the late shift's break", 40,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 14, 19, &m);
+                Setze(t, 1, 0, 21, 26, &m);
+            },
+            {}, {} },
+        { "the early shift holds the free half hour at 12:00", 40,
+            [](auto &t, auto &m) { Setze(t, 1, 0, 1, 13, &m); }, {}, {} },
+        { "9,5 h with only the half hour at 12:00", 40,
+            [](auto &t, auto &m) { Setze(t, 1, 0, 1, 19, &m); }, {},
+            { { 1, TRegel::Pause, "9,5 Std. Arbeit, 0,5 Std. Pause" } } },
+        { "9 h need half an hour: 12:00 and 15:00 give an hour", 40,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 1, 14, &m);
+                Setze(t, 1, 0, 16, 20, &m);
+            },
+            {}, {} },
+        { "9,5 h with an hour free are lawful", 40,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 1, 14, &m);
+                Setze(t, 1, 0, 16, 21, &m);
+            },
+            {}, {} },
+        { "the breaks switched off", 40, [](auto &t, auto &m) { Setze(t, 1, 0, 14, 26, &m); },
+            [](TArbeitszeitRegeln &r) { r.PausePruefen = false; }, {} },
+        { "an hour free does not split the day", 40,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 14, 18, &m);
+                Setze(t, 1, 0, 21, 26, &m);
+            },
+            [](TArbeitszeitRegeln &r) { r.EinsaetzeAmTag = 1; }, {} },
+        { "an hour and a half free does", 40,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 1, 6, &m);
+                Setze(t, 1, 0, 20, 26, &m);
+            },
+            [](TArbeitszeitRegeln &r) { r.EinsaetzeAmTag = 1; },
+            { { 1, TRegel::Einsaetze, "2 Einsätze am Montag" } } },
+        { "two stretches are allowed by default, three are not", 40,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 1, 6, &m);
+                Setze(t, 1, 0, 13, 18, &m);
+                Setze(t, 1, 1, 22, 26, &m);
+            },
+            [](TArbeitszeitRegeln &r) { r.Mindesteinsatz = 0; },
+            { { 1, TRegel::Einsaetze, "3 Einsätze am Montag" } } },
+        { "a change of workplace is no new stretch", 40,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 14, 19, &m);
+                Setze(t, 1, 1, 21, 26, &m);
+            },
+            [](TArbeitszeitRegeln &r) { r.EinsaetzeAmTag = 1; }, {} },
+        { "3 h are the shortest stretch", 40, [](auto &t, auto &m) { Setze(t, 1, 0, 14, 19, &m); },
+            {}, {} },
+        { "2,5 h are too short", 40, [](auto &t, auto &m) { Setze(t, 1, 0, 14, 18, &m); }, {},
+            { { 1, TRegel::Mindesteinsatz, "2,5 Std. Einsatz (14:30–17:00)" } } },
+        { "unless that is all he has left of his week", 2.5,
+            [](auto &t, auto &m) { Setze(t, 1, 0, 14, 18, &m); }, {}, {} },
+        { "or all that is left besides his other days", 9,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 1, 13, &m);
+                Setze(t, 2, 0, 14, 18, &m);
+            },
+            {}, {} },
+        { "with more left it is too short on that day", 12,
+            [](auto &t, auto &m) {
+                Setze(t, 1, 0, 1, 13, &m);
+                Setze(t, 2, 0, 14, 18, &m);
+            },
+            {}, { { 2, TRegel::Mindesteinsatz, "2,5 Std. Einsatz (14:30–17:00)" } } },
+    };
+
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TMaListe liste;
+        TMitarbeiter &m = Vielseitig(liste, "Meier", fall.soll);
+        std::vector<TTagesplan> woche = LeereWoche();
+        fall.plan(woche, m);
+        TArbeitszeitRegeln regeln;
+        if (fall.regeln)
+            fall.regeln(regeln);
+        EXPECT_EQ(Zeilen(Pruefen(woche, regeln)), fall.erwartet);
+    }
+}
+
+// Each value of the rules by its name, one table for all who read or set
+// them by name.
+TEST(Regelwerte, NamenWerteUndGrenzen)
+{
+    const TArbeitszeitRegeln vorgabe;
+    const struct Fall {
+        const char *name;
+        const char *vorgabe;
+        const char *neu;
+        const char *gelesen;
+    } faelle[] = {
+        { "ruhezeit", "11", "12,5", "12,5" },
+        { "tageszeit", "10", "8", "8" },
+        { "wochenzeit", "48", "40.5", "40,5" },
+        { "ueber_soll", "0", "2", "2" },
+        { "pausen", "an", "aus", "aus" },
+        { "einsaetze_am_tag", "2", "1", "1" },
+        { "mindesteinsatz", "3", "4", "4" },
+        { "jugend_gaststaette", "aus", "an", "an" },
+        { "jugend_bis_uhr", "20", "19,5", "19,5" },
+        { "jugend_tag_hoechstens", "8", "8.5", "8,5" },
+        { "jugend_pause_kurz_ab", "4,5", "5", "5" },
+        { "jugend_arbeitstage_hoechstens", "5", "4", "4" },
+        { "jugend_ruhezeit_mindestens", "12", "13", "13" },
+        { "minijob_grenze", "an", "aus", "aus" },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TRegelWert *wert = RegelWertNamens(fall.name);
+        ASSERT_NE(wert, nullptr);
+        EXPECT_EQ(RegelWertText(vorgabe, *wert), fall.vorgabe);
+        TArbeitszeitRegeln regeln;
+        ASSERT_TRUE(RegelWertSetzen(regeln, *wert, fall.neu));
+        EXPECT_EQ(RegelWertText(regeln, *wert), fall.gelesen);
+        EXPECT_NE(regeln, vorgabe) << "the value should land in the rules";
+        // Every other value stays as it was.
+        for (const TRegelWert &anderer : RegelWerte()) {
+            if (anderer.name != wert->name) {
+                EXPECT_EQ(RegelWertText(regeln, anderer), RegelWertText(vorgabe, anderer))
+                    << anderer.name;
+            }
+        }
+    }
+    TArbeitszeitRegeln regeln;
+    for (const char *falsch : { "", "x", "-1", "169", "1,2,3", "ja" })
+        EXPECT_FALSE(RegelWertSetzen(regeln, *RegelWertNamens("ruhezeit"), falsch)) << falsch;
+    EXPECT_FALSE(RegelWertSetzen(regeln, *RegelWertNamens("pausen"), "ja"));
+    EXPECT_FALSE(RegelWertSetzen(regeln, *RegelWertNamens("einsaetze_am_tag"), "1,5"));
+    EXPECT_FALSE(RegelWertSetzen(regeln, *RegelWertNamens("einsaetze_am_tag"), "27"));
+    EXPECT_EQ(regeln, vorgabe);
+    EXPECT_EQ(RegelWertNamens("ruhezeit_in_stunden"), nullptr);
+    // The names are one entry each.
+    for (const TRegelWert &a : RegelWerte()) {
+        for (const TRegelWert &b : RegelWerte()) {
+            if (&a != &b) {
+                EXPECT_NE(a.name, b.name);
+            }
         }
     }
 }

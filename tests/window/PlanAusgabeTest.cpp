@@ -1,5 +1,6 @@
 #include "AusgabeHilfen.h"
 #include "FensterTest.h"
+#include "uRegelnDialog.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,10 +44,21 @@ QStringList CsvZeilen(const std::string &datei)
     return zeilen;
 }
 
+// The printout adds a page of the breaches the check lists. With the law's
+// breaks checked by default, every late shift in one hand (6.5 h without a
+// break) is one; the tests of the day pages switch the breaks off.
+void OhnePausen()
+{
+    TPlanEinstellungen e = PlanEinstellungenLaden();
+    e.regeln.PausePruefen = false;
+    PlanEinstellungenSichern(e);
+}
+
 } // namespace
 
 TEST_F(FensterTest, PlanAlsPdfHatJeOffenenTagEineSeiteA4Quer)
 {
+    OhnePausen();
     Vielseitige(10);
     Starten();
     Klicke("BerechnenBtn");
@@ -72,6 +84,7 @@ TEST_F(FensterTest, PlanAlsPdfHatJeOffenenTagEineSeiteA4Quer)
 
 TEST_F(FensterTest, PdfZeigtJedenOffenenTagMitSeinemPlanUndGeschlosseneAlsZeile)
 {
+    OhnePausen();
     // Seven for eight shifts: Spüle 1 late stays open on every day.
     Vielseitige(7);
     Starten();
@@ -118,6 +131,7 @@ TEST_F(FensterTest, PdfZeigtJedenOffenenTagMitSeinemPlanUndGeschlosseneAlsZeile)
 
 TEST_F(FensterTest, DruckenZeigtDieVorschauUndDrucktJedenTagAufA4Quer)
 {
+    OhnePausen();
     Vielseitige(8);
     Starten();
     Klicke("BerechnenBtn");

@@ -110,7 +110,10 @@ protected:
     bool Fest(int spalte, int zeile)
     {
         const QTableWidgetItem *zelle = Gitter()->item(zeile - 1, spalte);
-        return zelle != nullptr && zelle->toolTip() == QStringLiteral("festgehalten")
+        // Below the pin a cell may name a breach too: a stretch set by hand
+        // is often shorter than the shortest the check allows.
+        return zelle != nullptr
+            && zelle->toolTip().split(u'\n').value(0) == QStringLiteral("festgehalten")
             && !zelle->icon().isNull();
     }
 

@@ -120,7 +120,11 @@ TEST(PlanDruck, JederTagFuelltSeineFlaecheOhneSieZuVerlassen)
     for (const int weitere : { 0, 8 }) {
         SCOPED_TRACE(weitere);
         const GeplanteWoche geplant(10, weitere);
-        const TPlanDruck druck(*geplant.woche);
+        // Six day pages: without the breaks, whose check would add a page
+        // for every late shift in one hand (6.5 h without a break).
+        TArbeitszeitRegeln ohnePausen;
+        ohnePausen.PausePruefen = false;
+        const TPlanDruck druck(*geplant.woche, ohnePausen);
         ASSERT_EQ(druck.Seiten(), 6);
         for (int seite = 0; seite < 6; ++seite) {
             const int rand = 40;

@@ -24,6 +24,12 @@ namespace
 // hour on Saturday.
 void SpaetUndFrueh()
 {
+    // These weeks are about the rest and the targets. Frank's late shift is
+    // 6.5 h without a break, which the checks list by default (their own
+    // tests show it); here the breaks are off in the settings.
+    TPlanEinstellungen e = PlanEinstellungenLaden();
+    e.regeln.PausePruefen = false;
+    PlanEinstellungenSichern(e);
     Belegschaft b;
     TMitarbeiter &ebert = b.Neu("Ebert", "Eva", 1);
     ebert.SetSpaet(0);
@@ -166,11 +172,14 @@ TEST_F(FensterTest, ListePruefungFolgtDemPlanUndZeigtDieZellen)
     EXPECT_EQ(gewaehlt[0]->column(), bueffet);
 
     // A change of the staff shows at once: Graf's target raised, his
-    // breach goes.
+    // breach goes; with 9 of his 10 hours left, his hour on Saturday is now
+    // shorter than the shortest stretch (3 h by default).
     WaehleZeile(2);
     Tippe("SollstundenEdt", QStringLiteral("10"));
     Klicke("AendernBtn");
-    EXPECT_EQ(zeilen(), QStringList { erwartet[0] });
+    EXPECT_EQ(zeilen(),
+        (QStringList { erwartet[0],
+            QStringLiteral("Samstag|Graf, Eva (3)|Mindesteinsatz|1 Std. Einsatz (7:30–8:30)") }));
 }
 
 namespace
@@ -369,4 +378,60 @@ TEST_F(FensterTest, RuhezeitOptionGiltFuerBesetzenUndOptimieren)
     EXPECT_FALSE(regeln().contains(QStringLiteral("Ruhezeit")))
         << regeln().join(u' ').toStdString();
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Optimiert: "))) << Status().toStdString();
+}
+
+// Below the breaches the page lists what breaks no rule: here Monday's and
+// Tuesday's open workplaces, grouped by run. A double-click shows the day
+// and selects the open cells.
+TEST_F(FensterTest, HinweiseNennenOffeneBloeckeUndZeigenSie)
+{
+    // A week without public holidays: all six days are planned.
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
+    SpaetUndFrueh();
+    Starten();
+    auto *hinweise = Element<QTreeWidget>("BefundeListe");
+    ASSERT_NE(hinweise, nullptr);
+    auto zeilen = [hinweise] {
+        QStringList texte;
+        for (int i = 0; i < hinweise->topLevelItemCount(); ++i) {
+            QStringList zellen;
+            for (int spalte = 0; spalte < 4; ++spalte)
+                zellen << hinweise->topLevelItem(i)->text(spalte);
+            texte << zellen.join(QLatin1Char('|'));
+        }
+        return texte;
+    };
+
+    Klicke("BerechnenBtn");
+    // Three people for four workplaces: on Monday Büffet 2 is open all day,
+    // as the grid shows it.
+    const int bueffet2 = SpalteVon(*this, QStringLiteral("Büffet 2"));
+    ASSERT_GE(bueffet2, 2);
+    for (int zeile = 1; zeile <= 26; ++zeile)
+        ASSERT_EQ(Zelle(bueffet2, zeile), QStringLiteral("??")) << zeile;
+    const QString montag = QStringLiteral("Montag||Unbesetzt|Mo 7:30–21:00 Büffet 2 unbesetzt");
+    const QStringList gesehen = zeilen();
+    ASSERT_TRUE(gesehen.contains(montag)) << gesehen.join(u'\n').toStdString();
+    for (const QString &zeile : gesehen)
+        EXPECT_TRUE(zeile.contains(QStringLiteral("|Unbesetzt|"))) << zeile.toStdString();
+
+    SeiteZeigen(hinweise);
+    emit hinweise->itemDoubleClicked(
+        hinweise->topLevelItem(static_cast<int>(gesehen.indexOf(montag))), 0);
+    EXPECT_EQ(AktiveSeite(), 1);
+    auto *gitter = Element<QTableWidget>("StringGrid1");
+    const QList<QTableWidgetItem *> gewaehlt = gitter->selectedItems();
+    ASSERT_EQ(gewaehlt.size(), 26);
+    for (const QTableWidgetItem *zelle : gewaehlt)
+        EXPECT_EQ(zelle->column(), bueffet2);
+
+    // Undo takes the plan away: every block is open again, each day's
+    // workplaces one line each, and everyone is below his target.
+    Menue("Rueckgaengig1");
+    const QStringList leer = zeilen();
+    ASSERT_EQ(leer.size(), 6 * 4 + 3) << leer.join(u'\n').toStdString();
+    EXPECT_EQ(leer.mid(6 * 4),
+        (QStringList { QStringLiteral("Woche|Ebert, Eva (1)|Unter Soll|6,5 Std. unter Soll"),
+            QStringLiteral("Woche|Frank, Eva (2)|Unter Soll|13 Std. unter Soll"),
+            QStringLiteral("Woche|Graf, Eva (3)|Unter Soll|0,75 Std. unter Soll") }));
 }

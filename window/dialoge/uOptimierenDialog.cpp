@@ -14,7 +14,8 @@
 #include <memory>
 
 TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
-    double sekunden, std::function<double(const TMitarbeiter &)> saldo)
+    double sekunden, const TArbeitszeitRegeln &regeln,
+    std::function<double(const TMitarbeiter &)> saldo)
 {
     std::atomic<bool> abbrechen { false };
     QProgressDialog dialog(eltern);
@@ -35,8 +36,10 @@ TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaLi
 
     TOptimierEinstellungen einstellungen;
     einstellungen.zeitSekunden = sekunden;
-    // The planner's option "Ruhezeit beim Planen einhalten" is the solver's hard rule too.
-    einstellungen.ruhezeit = woche.GetRuhezeitEinhalten();
+    // The rest is a rule in force: "Woche optimieren" keeps it always; the
+    // planner's option "Ruhezeit beim Planen einhalten" is for "Woche
+    // besetzen", which stays the planner it is.
+    einstellungen.regeln = regeln;
     einstellungen.abbrechen = &abbrechen;
     einstellungen.saldo = std::move(saldo);
     // The last stand the search reported, shown with the time gone and left,

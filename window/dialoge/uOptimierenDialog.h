@@ -10,6 +10,8 @@ class QWidget;
 // it is better than the plan before (TOptimierErgebnis::uebernommen). The week and the
 // employees are changed only here on the window's thread: by the greedy plan
 // the search starts from, and by the plan it found. saldo: as
-// TOptimierEinstellungen::saldo ("Stundenkonto ausgleichen").
+// TOptimierEinstellungen::saldo ("Stundenkonto ausgleichen"). regeln: the
+// rules of "Regeln…", every value kept while planning.
 TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
-    double sekunden, std::function<double(const TMitarbeiter &)> saldo = {});
+    double sekunden, const TArbeitszeitRegeln &regeln,
+    std::function<double(const TMitarbeiter &)> saldo = {});

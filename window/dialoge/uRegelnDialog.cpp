@@ -107,8 +107,8 @@ bool RegelnBearbeiten(QWidget *eltern, TPlanEinstellungen &einstellungen)
     pause->setChecked(r.PausePruefen);
     auto *hinweis = new QLabel(
         QStringLiteral(
-            "Die Spätschicht hat im Plan keine Lücke: Pausen in ihr sind nicht zu sehen, "
-            "so würde jede ganze Spätschicht gemeldet."),
+            "Eine Pause ist eine freie halbe Stunde im Plan, die halbe Stunde um 12:00 "
+            "zählt mit; eine ganze Spätschicht in einer Hand hat keine."),
         &dialog);
     hinweis->setObjectName(QStringLiteral("PauseHinweis"));
     hinweis->setWordWrap(true);

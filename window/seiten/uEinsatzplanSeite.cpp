@@ -468,7 +468,8 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     TOptimierErgebnis ergebnis;
     Dok->PlanAendern(QStringLiteral("Woche optimieren"), [&] {
         ergebnis = OptimierenMitFortschritt(this, Dok->GetWoche(), Dok->GetMaListe(),
-            Dok->GetEinstellungen().optimierSekunden, std::move(saldo));
+            Dok->GetEinstellungen().optimierSekunden, Dok->GetEinstellungen().regeln,
+            std::move(saldo));
     });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
 }

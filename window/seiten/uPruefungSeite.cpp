@@ -1,6 +1,7 @@
 #include "uPruefungSeite.h"
 
 #include "uBefehle.h"
+#include "uMAListe.h"
 #include "uMitarbeiter.h"
 #include "uPlanDokument.h"
 #include "uSteuerelemente.h"
@@ -13,20 +14,28 @@ TPruefungSeite::TPruefungSeite(QWidget *eltern)
     : QWidget(eltern)
 {
     setObjectName(QStringLiteral("Pruefung"));
-    PruefungListe = Erzeuge<QTreeWidget>(this, "PruefungListe", { 27, 12, 721, 413 });
-    PruefungListe->setColumnCount(4);
-    PruefungListe->setHeaderLabels({ QStringLiteral("Tag"), QStringLiteral("Mitarbeiter"),
-        QStringLiteral("Regel"), QStringLiteral("Detail") });
-    PruefungListe->setRootIsDecorated(false);
-    PruefungListe->setUniformRowHeights(true);
-    PruefungListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    PruefungListe->header()->setStretchLastSection(true);
-    PruefungListe->setColumnWidth(0, 90);
-    PruefungListe->setColumnWidth(1, 200);
-    PruefungListe->setColumnWidth(2, 150);
+    const auto liste = [this](const char *name, QRect wo, const QString &dritte) {
+        auto *l = Erzeuge<QTreeWidget>(this, name, wo);
+        l->setColumnCount(4);
+        l->setHeaderLabels({ QStringLiteral("Tag"), QStringLiteral("Mitarbeiter"), dritte,
+            QStringLiteral("Detail") });
+        l->setRootIsDecorated(false);
+        l->setUniformRowHeights(true);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->header()->setStretchLastSection(true);
+        l->setColumnWidth(0, 90);
+        l->setColumnWidth(1, 200);
+        l->setColumnWidth(2, 150);
+        return l;
+    };
+    PruefungListe = liste("PruefungListe", { 27, 12, 721, 263 }, QStringLiteral("Regel"));
+    BefundeListe = liste("BefundeListe", { 27, 283, 721, 142 }, QStringLiteral("Hinweis"));
     Anker.Wachsend(PruefungListe);
+    Anker.Mitziehen(BefundeListe);
     connect(PruefungListe, &QTreeWidget::itemDoubleClicked, this,
         &TPruefungSeite::PruefungListeDoppelklick);
+    connect(BefundeListe, &QTreeWidget::itemDoubleClicked, this,
+        &TPruefungSeite::BefundeListeDoppelklick);
 }
 
 void TPruefungSeite::Wachsen(QSize zuwachs)
@@ -39,7 +48,7 @@ void TPruefungSeite::SetDokument(TPlanDokument &dokument)
     Dok = &dokument;
     auto auffrischen = [this] {
         if (Bereit())
-            Ausfuehren(this, [this] { Anzeigen(Dok->Verstoesse()); });
+            Ausfuehren(this, [this] { Anzeigen(Dok->Verstoesse(), PlanBefunde()); });
     };
     connect(Dok, &TPlanDokument::PlanGeaendert, this, auffrischen);
     connect(Dok, &TPlanDokument::MitarbeiterGeaendert, this, auffrischen);
@@ -61,8 +70,33 @@ void TPruefungSeite::Loesen()
     Dok = nullptr;
 }
 
-void TPruefungSeite::Anzeigen(const std::vector<TVerstoss> &verstoesse)
+std::vector<TBefund> TPruefungSeite::PlanBefunde() const
 {
+    TMaListe &liste = Dok->GetMaListe();
+    std::vector<const TMitarbeiter *> personal;
+    for (std::int32_t i = 1; i <= liste.Count(); ++i)
+        if (const TMitarbeiter *m = liste.GetMitarbeiter(i); m != nullptr && m->GetStatus() == 0)
+            personal.push_back(m);
+    TWoche &woche = Dok->GetWoche();
+    return Befunde(Wochenplan(woche), personal, Dok->GetEinstellungen().regeln, woche.SollFrage());
+}
+
+void TPruefungSeite::Anzeigen(
+    const std::vector<TVerstoss> &verstoesse, const std::vector<TBefund> &befunde)
+{
+    Befunde_ = befunde;
+    BefundeListe->clear();
+    QList<QTreeWidgetItem *> hinweise;
+    for (const TBefund &b : Befunde_)
+        hinweise << new QTreeWidgetItem(QStringList {
+            b.tag == 0 ? QStringLiteral("Woche") : QString::fromUtf8(TagName(b.tag)),
+            b.mitarbeiter != nullptr ? QString::fromStdString(PlanEintrag(*b.mitarbeiter))
+                                     : QString(),
+            QString::fromUtf8(BefundText(b.art)),
+            QString::fromStdString(b.detail),
+        });
+    BefundeListe->addTopLevelItems(hinweise);
+
     Verstoesse = verstoesse;
     PruefungListe->clear();
     QList<QTreeWidgetItem *> zeilen;
@@ -85,4 +119,14 @@ void TPruefungSeite::PruefungListeDoppelklick(QTreeWidgetItem *zeile)
         return;
     const TVerstoss &v = Verstoesse[static_cast<std::size_t>(index)];
     emit ZellenZeigen(v.tag, v.zellen);
+}
+
+void TPruefungSeite::BefundeListeDoppelklick(QTreeWidgetItem *zeile)
+{
+    const int index = BefundeListe->indexOfTopLevelItem(zeile);
+    if (index < 0 || static_cast<std::size_t>(index) >= Befunde_.size())
+        return;
+    const TBefund &b = Befunde_[static_cast<std::size_t>(index)];
+    if (b.tag != 0)
+        emit ZellenZeigen(b.tag, b.zellen);
 }

@@ -2,6 +2,7 @@
 
 #include "uAnker.h"
 #include "uArbeitszeit.h"
+#include "uPlanBefunde.h"
 
 #include <QWidget>
 
@@ -13,7 +14,10 @@ class QTreeWidgetItem;
 class TPlanDokument;
 
 // The page "Prüfung": the breaches of the working-time rules in the week's
-// plan, one line each (Tag, Mitarbeiter, Regel, Detail). A page of its own:
+// plan, one line each (Tag, Mitarbeiter, Regel, Detail), and below them what
+// breaks no rule but is worth a look: open blocks, people below their
+// week's target, split days, changes of workplace (Tag, Mitarbeiter, Art,
+// Detail). A page of its own:
 // below the plan's grid there is no room at the default size, and the grid
 // grows with the window by its anchor, which a splitter would fight.
 class TPruefungSeite : public QWidget
@@ -30,7 +34,8 @@ public:
     bool Bereit() const { return Dok != nullptr; }
 
     void Wachsen(QSize zuwachs);
-    void Anzeigen(const std::vector<TVerstoss> &verstoesse);
+    void Anzeigen(
+        const std::vector<TVerstoss> &verstoesse, const std::vector<TBefund> &befunde = {});
 
 signals:
     // A line was double-clicked: show that day of the plan and these cells.
@@ -38,9 +43,14 @@ signals:
 
 private:
     void PruefungListeDoppelklick(QTreeWidgetItem *zeile);
+    void BefundeListeDoppelklick(QTreeWidgetItem *zeile);
+    // The findings of the document's week as it now stands.
+    std::vector<TBefund> PlanBefunde() const;
 
     TPlanDokument *Dok = nullptr;
     QTreeWidget *PruefungListe = nullptr;
+    QTreeWidget *BefundeListe = nullptr;
     TAnker Anker;
     std::vector<TVerstoss> Verstoesse;
+    std::vector<TBefund> Befunde_;
 };
