@@ -113,6 +113,7 @@ TPlanDokument::TPlanDokument(QObject *eltern)
     Stapel->setUndoLimit(30);
     Woche->SetRuhezeitEinhalten(
         Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
+    Woche->SetRechtEinhalten(Einstellungen.regeln);
 }
 
 TPlanDokument::~TPlanDokument()
@@ -258,6 +259,7 @@ void TPlanDokument::WocheLaden(TKalenderwoche woche, bool gewaehlt)
     }
     geladen.Woche->SetRuhezeitEinhalten(
         Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
+    geladen.Woche->SetRechtEinhalten(Einstellungen.regeln);
     // At the start, a week never planned leaves the hours as the staff file
     // holds them and the grid and workplace list empty until asked for.
     Gezeigt = gewaehlt || gehalten.has_value();
@@ -383,6 +385,7 @@ void TPlanDokument::SetEinstellungen(const TPlanEinstellungen &einstellungen)
     PlanEinstellungenSichern(Einstellungen);
     Woche->SetRuhezeitEinhalten(
         Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
+    Woche->SetRechtEinhalten(Einstellungen.regeln);
     Geprueft.reset();
     emit RegelnGeaendert();
 }
