@@ -19,7 +19,8 @@ std::optional<std::int64_t> Ziffern(std::string_view text)
 {
     std::int64_t wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (text.empty() || text.front() == '-' || fehler != std::errc() || ende != text.data() + text.size())
+    if (text.empty() || text.front() == '-' || fehler != std::errc()
+        || ende != text.data() + text.size())
         return std::nullopt;
     return wert;
 }

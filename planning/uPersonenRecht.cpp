@@ -1,8 +1,8 @@
 #include "uPersonenRecht.h"
 
 #include "uDeutsch.h"
-#include "uUhr.h"
 #include "uFehler.h"
+#include "uUhr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +25,7 @@ std::string EuroText(std::int64_t cent)
 std::string_view Monatsname(unsigned monat)
 {
     static constexpr std::array<std::string_view, 12> namen = { "Januar", "Februar", "März",
-        "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
-        "Dezember" };
+        "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember" };
     return namen.at(monat - 1);
 }
 
@@ -184,8 +183,8 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
     }
 }
 
-void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr,
-    const TWochenBloecke &bloecke, const TWochenDaten &daten, const TMinijobFrage &frage)
+void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr, const TWochenBloecke &bloecke,
+    const TWochenDaten &daten, const TMinijobFrage &frage)
 {
     // Each month the week touches, its days in order.
     std::vector<std::chrono::year_month> monate;
@@ -228,8 +227,7 @@ void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr,
         aus.push_back({ passiertAm, TRegel::MinijobGrenze,
             EuroText(cent) + " € im " + std::string(Monatsname(unsigned(monat.month()))) + ' '
                 + std::to_string(int(monat.year())) + " (Grenze "
-                + EuroText(job->GrenzeCent).substr(0, EuroText(job->GrenzeCent).size() - 3)
-                + " €)",
+                + EuroText(job->GrenzeCent).substr(0, EuroText(job->GrenzeCent).size() - 3) + " €)",
             jenseits, {} });
     }
 }
@@ -285,9 +283,10 @@ std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochen
             Jugend(aus, bloecke, daten, *geburt, regeln);
     if (regeln.MinijobGrenze && fragen.Minijob)
         Minijob(aus, persNr, bloecke, daten, fragen.Minijob);
-    std::stable_sort(aus.begin(), aus.end(), [](const TRechtsVerstoss &a, const TRechtsVerstoss &b) {
-        return std::pair(a.tag, a.regel) < std::pair(b.tag, b.regel);
-    });
+    std::stable_sort(
+        aus.begin(), aus.end(), [](const TRechtsVerstoss &a, const TRechtsVerstoss &b) {
+            return std::pair(a.tag, a.regel) < std::pair(b.tag, b.regel);
+        });
     return aus;
 }
 
@@ -312,7 +311,8 @@ TRechtsWache::TStand &TRechtsWache::Stand(const TMitarbeiter &m) const
             for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
                 if (const auto &d = Daten[static_cast<std::size_t>(tag)])
                     betroffen = betroffen
-                        || Fragen.Minijob(m.GetPersNr(), std::chrono::year_month { d->year(), d->month() });
+                        || Fragen.Minijob(
+                            m.GetPersNr(), std::chrono::year_month { d->year(), d->month() });
         eintrag->second.betroffen = betroffen;
     }
     return eintrag->second;

@@ -5,23 +5,23 @@
 // 20:30-21:00).
 
 #include "uArbeitsplatzArten.h"
-#include "uMAListe.h"
-#include "uWoche.h"
 #include "uArbeitszeit.h"
+#include "uMAListe.h"
 #include "uMindestlohn.h"
 #include "uPersonenRecht.h"
 #include "uTagesplan.h"
+#include "uWoche.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ostream>
-#include <string_view>
-#include <utility>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace
@@ -84,8 +84,9 @@ std::vector<TTagesplan> Plan(const TMitarbeiter &m, const std::vector<Bereich> &
     }
     for (const Bereich &b : bereiche)
         for (int block = b.von; block <= b.bis; ++block)
-            tage[static_cast<std::size_t>(b.tag - 1)].spalten[0].bloecke[static_cast<std::size_t>(
-                block - 1)]
+            tage[static_cast<std::size_t>(b.tag - 1)]
+                .spalten[0]
+                .bloecke[static_cast<std::size_t>(block - 1)]
                 = &m;
     return tage;
 }
@@ -171,8 +172,8 @@ TEST(JugendPruefen, FaelleAnDenGrenzen)
         { "8,5 Std. am Tag", Siebzehn, { { 1, 1, 8 }, { 1, 10, 18 } }, false,
             { { 1, TRegel::JugendTageszeit, "8,5 Std. am Montag" } } },
         // 7:30-11:30 on five days: 20 h; the sixth day is one too many.
-        { "fünf Tage", Siebzehn, { { 1, 1, 8 }, { 2, 1, 8 }, { 3, 1, 8 }, { 4, 1, 8 }, { 5, 1, 8 } },
-            false, {} },
+        { "fünf Tage", Siebzehn,
+            { { 1, 1, 8 }, { 2, 1, 8 }, { 3, 1, 8 }, { 4, 1, 8 }, { 5, 1, 8 } }, false, {} },
         { "sechster Tag", Siebzehn,
             { { 1, 1, 8 }, { 2, 1, 8 }, { 3, 1, 8 }, { 4, 1, 8 }, { 5, 1, 8 }, { 6, 1, 1 } }, false,
             { { 6, TRegel::JugendArbeitstage, "6. Arbeitstag" } } },
@@ -196,11 +197,13 @@ TEST(JugendPruefen, FaelleAnDenGrenzen)
         TArbeitszeitRegeln regeln;
         regeln.JugendGaststaette = fall.gaststaette;
         const auto tage = Plan(jung, fall.bloecke);
-        EXPECT_EQ(RechtsFunde(Pruefen(tage, regeln, {}, {}, Geboren(jung.GetPersNr(), fall.geburt))),
+        EXPECT_EQ(
+            RechtsFunde(Pruefen(tage, regeln, {}, {}, Geboren(jung.GetPersNr(), fall.geburt))),
             fall.erwartet);
         // The same plan for an adult breaks none of these.
-        EXPECT_TRUE(RechtsFunde(Pruefen(tage, regeln, {},{}, Geboren(jung.GetPersNr(),
-                        year_month_day { year { 1990 }, June, day { 1 } })))
+        EXPECT_TRUE(RechtsFunde(
+            Pruefen(tage, regeln, {}, {},
+                Geboren(jung.GetPersNr(), year_month_day { year { 1990 }, June, day { 1 } })))
                         .empty());
     }
 }
@@ -238,7 +241,8 @@ TEST(JugendPruefen, OhneDatumOderGeburtsdatumNichts)
     EXPECT_TRUE(RechtsFunde(Pruefen(tage)).empty());
     for (TTagesplan &t : tage)
         t.datum = "1.1.00";
-    EXPECT_TRUE(RechtsFunde(Pruefen(tage, {}, {}, {}, Geboren(jung.GetPersNr(), Siebzehn))).empty());
+    EXPECT_TRUE(
+        RechtsFunde(Pruefen(tage, {}, {}, {}, Geboren(jung.GetPersNr(), Siebzehn))).empty());
 }
 
 TEST(JugendPruefen, AlterAmTag)
