@@ -40,12 +40,27 @@ bool Hat(const TBloecke &b, int block)
 }
 
 void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
-    const TWochenDaten &daten, std::chrono::year_month_day geburt, const TArbeitszeitRegeln &r)
+    const TWochenDaten &daten, std::chrono::year_month_day geburt, const TArbeitszeitRegeln &r,
+    bool texte)
 {
-    auto neu = [&](int tag, TRegel regel, std::string detail, TBloecke b) -> TRechtsVerstoss & {
-        aus.push_back({ tag, regel, std::move(detail), b, {} });
+    // The text is only written where it is read; the figure always.
+    auto neu = [&](int tag, TRegel regel, std::int64_t mass, auto text,
+                   TBloecke b) -> TRechtsVerstoss & {
+        aus.push_back({ tag, regel, texte ? std::string(text()) : std::string(), mass, b, {} });
         return aus.back();
     };
+    // The limits in minutes, once.
+    const int hoechstTag = StundenMinuten(r.JugendHoechstTag);
+    const int hoechstWoche = StundenMinuten(r.JugendHoechstWoche);
+    const int pauseLangAb = StundenMinuten(r.JugendPauseLangAb);
+    const int pauseLang = StundenMinuten(r.JugendPauseLang);
+    const int pauseKurzAb = StundenMinuten(r.JugendPauseKurzAb);
+    const int pauseKurz = StundenMinuten(r.JugendPauseKurz);
+    const int hoechstAmStueck = StundenMinuten(r.JugendHoechstAmStueck);
+    const int mindestRuhe = StundenMinuten(r.JugendMindestRuhezeit);
+    const int abUhr = StundenMinuten(r.JugendAbUhr);
+    const int bisUhr = StundenMinuten(r.JugendBisUhr);
+    const int bisGaststaette = StundenMinuten(r.JugendGaststaetteBisUhr);
     int woche = 0;
     int arbeitstage = 0;
     bool wocheGemeldet = false;
@@ -64,11 +79,12 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
             continue;
 
         const int arbeit = Bloecke(b) * BlockMinuten;
-        if (r.JugendTag && arbeit > StundenMinuten(r.JugendHoechstTag))
-            neu(tag, TRegel::JugendTageszeit,
-                MinutenText(arbeit) + " Std. am " + std::string(TagName(tag)), b);
+        if (r.JugendTag && arbeit > hoechstTag)
+            neu(
+                tag, TRegel::JugendTageszeit, arbeit,
+                [&] { return MinutenText(arbeit) + " Std. am " + std::string(TagName(tag)); }, b);
 
-        if (r.JugendWoche && !wocheGemeldet && woche > StundenMinuten(r.JugendHoechstWoche)) {
+        if (r.JugendWoche && !wocheGemeldet && woche > hoechstWoche) {
             // The blocks beyond the limit, in the order of the day.
             TBloecke jenseits;
             int bisher = vorher;
@@ -76,10 +92,12 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
                 if (!Hat(b, block))
                     continue;
                 bisher += BlockMinuten;
-                if (bisher > StundenMinuten(r.JugendHoechstWoche))
+                if (bisher > hoechstWoche)
                     jenseits.set(static_cast<std::size_t>(block - 1));
             }
-            neu(tag, TRegel::JugendWochenzeit, MinutenText(woche) + " Std. in der Woche", jenseits);
+            neu(
+                tag, TRegel::JugendWochenzeit, woche,
+                [&] { return MinutenText(woche) + " Std. in der Woche"; }, jenseits);
             wocheGemeldet = true;
         }
 
@@ -107,13 +125,18 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
 
         if (r.JugendPausen) {
             int noetig = 0;
-            if (arbeit > StundenMinuten(r.JugendPauseLangAb))
-                noetig = StundenMinuten(r.JugendPauseLang);
-            else if (arbeit > StundenMinuten(r.JugendPauseKurzAb))
-                noetig = StundenMinuten(r.JugendPauseKurz);
+            if (arbeit > pauseLangAb)
+                noetig = pauseLang;
+            else if (arbeit > pauseKurzAb)
+                noetig = pauseKurz;
             if (pausen < noetig)
-                neu(tag, TRegel::JugendPause,
-                    std::to_string(pausen) + " Min. Pause bei " + MinutenText(arbeit) + " Std.", b);
+                neu(
+                    tag, TRegel::JugendPause, arbeit * 10000 + pausen,
+                    [&] {
+                        return std::to_string(pausen) + " Min. Pause bei " + MinutenText(arbeit)
+                            + " Std.";
+                    },
+                    b);
         }
         if (r.JugendAmStueck) {
             for (const auto &[von, bis] : laeufe) {
@@ -125,9 +148,10 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
                         lauf.set(static_cast<std::size_t>(block - 1));
                     }
                 }
-                if (amStueck > StundenMinuten(r.JugendHoechstAmStueck))
-                    neu(tag, TRegel::JugendAmStueck, MinutenText(amStueck) + " Std. ohne Pause",
-                        lauf);
+                if (amStueck > hoechstAmStueck)
+                    neu(
+                        tag, TRegel::JugendAmStueck, amStueck,
+                        [&] { return MinutenText(amStueck) + " Std. ohne Pause"; }, lauf);
             }
         }
         if (r.JugendRuhezeit && tag > ErsterTag) {
@@ -142,49 +166,56 @@ void Jugend(std::vector<TRechtsVerstoss> &aus, const TWochenBloecke &bloecke,
                     if (Hat(b, block))
                         ersterHeute = block;
                 const int ruhe = RuhezeitMinuten(letzterVortag, ersterHeute);
-                if (ruhe < StundenMinuten(r.JugendMindestRuhezeit)) {
+                if (ruhe < mindestRuhe) {
                     TBloecke heute;
                     heute.set(static_cast<std::size_t>(ersterHeute - 1));
-                    TRechtsVerstoss &v = neu(tag, TRegel::JugendRuhezeit,
-                        "Ruhezeit " + MinutenText(ruhe) + " Std. ("
-                            + std::string(WochentagKurz(tag - 1)) + "→"
-                            + std::string(WochentagKurz(tag)) + ")",
+                    TRechtsVerstoss &v = neu(
+                        tag, TRegel::JugendRuhezeit, ruhe,
+                        [&] {
+                            return "Ruhezeit " + MinutenText(ruhe) + " Std. ("
+                                + std::string(WochentagKurz(tag - 1)) + "→"
+                                + std::string(WochentagKurz(tag)) + ")";
+                        },
                         heute);
                     v.vortag.set(static_cast<std::size_t>(letzterVortag - 1));
                 }
             }
         }
         if (r.JugendArbeitstage && arbeitstage > r.JugendHoechstArbeitstage)
-            neu(tag, TRegel::JugendArbeitstage, std::to_string(arbeitstage) + ". Arbeitstag", b);
+            neu(
+                tag, TRegel::JugendArbeitstage, arbeitstage,
+                [&] { return std::to_string(arbeitstage) + ". Arbeitstag"; }, b);
         if (r.JugendAb) {
             TBloecke frueh;
             int ab = 0;
             for (int block = TagesBloecke; block >= 1; --block)
-                if (Hat(b, block) && BlockBeginn(block) < StundenMinuten(r.JugendAbUhr)) {
+                if (Hat(b, block) && BlockBeginn(block) < abUhr) {
                     frueh.set(static_cast<std::size_t>(block - 1));
                     ab = BlockBeginn(block);
                 }
             if (frueh.any())
-                neu(tag, TRegel::JugendVor6, "ab " + UhrzeitText(ab), frueh);
+                neu(
+                    tag, TRegel::JugendVor6, ab, [&] { return "ab " + UhrzeitText(ab); }, frueh);
         }
         if (r.JugendBis) {
-            const double um
-                = r.JugendGaststaette && alter >= 16 ? r.JugendGaststaetteBisUhr : r.JugendBisUhr;
+            const int um = r.JugendGaststaette && alter >= 16 ? bisGaststaette : bisUhr;
             TBloecke spaet;
             int bis = 0;
             for (int block = 1; block <= TagesBloecke; ++block)
-                if (Hat(b, block) && BlockEnde(block) > StundenMinuten(um)) {
+                if (Hat(b, block) && BlockEnde(block) > um) {
                     spaet.set(static_cast<std::size_t>(block - 1));
                     bis = BlockEnde(block);
                 }
             if (spaet.any())
-                neu(tag, TRegel::JugendNach20, "bis " + UhrzeitText(bis), spaet);
+                neu(
+                    tag, TRegel::JugendNach20, bis, [&] { return "bis " + UhrzeitText(bis); },
+                    spaet);
         }
     }
 }
 
 void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr, const TWochenBloecke &bloecke,
-    const TWochenDaten &daten, const TMinijobFrage &frage)
+    const TWochenDaten &daten, const TMinijobFrage &frage, bool texte)
 {
     // Each month the week touches, its days in order.
     std::vector<std::chrono::year_month> monate;
@@ -224,11 +255,12 @@ void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr, const TWoch
             continue;
         // Half cents round up: the limit is passed all the same.
         const std::int64_t cent = (summe + 1) / 2;
-        aus.push_back({ passiertAm, TRegel::MinijobGrenze,
-            EuroText(cent) + " € im " + std::string(Monatsname(unsigned(monat.month()))) + ' '
-                + std::to_string(int(monat.year())) + " (Grenze "
-                + EuroText(job->GrenzeCent).substr(0, EuroText(job->GrenzeCent).size() - 3) + " €)",
-            jenseits, {} });
+        std::string text;
+        if (texte)
+            text = EuroText(cent) + " € im " + std::string(Monatsname(unsigned(monat.month())))
+                + ' ' + std::to_string(int(monat.year())) + " (Grenze "
+                + std::to_string(job->GrenzeCent / 100) + " €)";
+        aus.push_back({ passiertAm, TRegel::MinijobGrenze, std::move(text), summe, jenseits, {} });
     }
 }
 
@@ -275,14 +307,15 @@ int Alter(std::chrono::year_month_day geburt, std::chrono::year_month_day tag)
 }
 
 std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochenBloecke &bloecke,
-    const TWochenDaten &daten, const TPersonenFragen &fragen, const TArbeitszeitRegeln &regeln)
+    const TWochenDaten &daten, const TPersonenFragen &fragen, const TArbeitszeitRegeln &regeln,
+    bool texte)
 {
     std::vector<TRechtsVerstoss> aus;
     if (fragen.Geburtsdatum)
         if (const auto geburt = fragen.Geburtsdatum(persNr))
-            Jugend(aus, bloecke, daten, *geburt, regeln);
+            Jugend(aus, bloecke, daten, *geburt, regeln, texte);
     if (regeln.MinijobGrenze && fragen.Minijob)
-        Minijob(aus, persNr, bloecke, daten, fragen.Minijob);
+        Minijob(aus, persNr, bloecke, daten, fragen.Minijob, texte);
     std::stable_sort(
         aus.begin(), aus.end(), [](const TRechtsVerstoss &a, const TRechtsVerstoss &b) {
             return std::pair(a.tag, a.regel) < std::pair(b.tag, b.regel);
@@ -320,8 +353,10 @@ TRechtsWache::TStand &TRechtsWache::Stand(const TMitarbeiter &m) const
 
 void TRechtsWache::Lesen(const std::vector<TTagesplan> &tage)
 {
-    for (auto &[m, stand] : Staende)
+    for (auto &[m, stand] : Staende) {
         stand.bloecke = {};
+        stand.vorher.reset();
+    }
     for (const TTagesplan &tag : tage) {
         if (tag.nr < ErsterTag || tag.nr > LetzterTag)
             continue;
@@ -337,25 +372,31 @@ void TRechtsWache::Gegeben(const TMitarbeiter &m, int tag, int zeile)
     if (tag < ErsterTag || tag > LetzterTag || zeile < 1 || zeile > TagesBloecke)
         return;
     TStand &stand = Stand(m);
-    if (stand.betroffen)
+    if (stand.betroffen) {
         stand.bloecke[static_cast<std::size_t>(tag)].set(static_cast<std::size_t>(zeile - 1));
+        stand.vorher.reset();
+    }
 }
 
 bool TRechtsWache::Verboten(const TMitarbeiter &m, int tag, const TBloecke &neu) const
 {
     if (tag < ErsterTag || tag > LetzterTag)
         throw EBereichsfehler();
-    const TStand &stand = Stand(m);
+    TStand &stand = Stand(m);
     if (!stand.betroffen || neu.none())
         return false;
+    if (!stand.vorher) {
+        stand.vorher = RechtsVerstoesse(m.GetPersNr(), stand.bloecke, Daten, Fragen, Regeln, false);
+    }
     TWochenBloecke nachher = stand.bloecke;
     nachher[static_cast<std::size_t>(tag)] |= neu;
-    const auto vorher = RechtsVerstoesse(m.GetPersNr(), stand.bloecke, Daten, Fragen, Regeln);
     for (const TRechtsVerstoss &v :
-        RechtsVerstoesse(m.GetPersNr(), nachher, Daten, Fragen, Regeln)) {
-        const bool schon = std::any_of(vorher.begin(), vorher.end(), [&](const TRechtsVerstoss &a) {
-            return a.tag == v.tag && a.regel == v.regel && a.detail == v.detail;
-        });
+        RechtsVerstoesse(m.GetPersNr(), nachher, Daten, Fragen, Regeln, false)) {
+        // A limit already passed and passed further counts as new.
+        const bool schon = std::any_of(
+            stand.vorher->begin(), stand.vorher->end(), [&](const TRechtsVerstoss &a) {
+                return a.tag == v.tag && a.regel == v.regel && a.mass == v.mass;
+            });
         if (!schon)
             return true;
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,11 @@ int Alter(std::chrono::year_month_day geburt, std::chrono::year_month_day tag);
 struct TRechtsVerstoss {
     int tag = 0;
     TRegel regel = TRegel::JugendTageszeit;
+    // Empty where no texts were asked for.
     std::string detail;
+    // The figure the text speaks of (minutes, a count, half cents): a breach
+    // with another figure is another breach.
+    std::int64_t mass = 0;
     // The blocks of that day it speaks of; for the rest time also the last
     // block of the day before.
     TBloecke bloecke;
@@ -43,7 +48,8 @@ struct TRechtsVerstoss {
 // the minijob limit in the week (those the rules switch on), ordered by day
 // and rule.
 std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochenBloecke &bloecke,
-    const TWochenDaten &daten, const TPersonenFragen &fragen, const TArbeitszeitRegeln &regeln);
+    const TWochenDaten &daten, const TPersonenFragen &fragen, const TArbeitszeitRegeln &regeln,
+    bool texte = true);
 
 // "Woche besetzen" keeping these rules: it knows the blocks of everyone the
 // queries concern as the week is planned, and says whether more blocks for
@@ -66,6 +72,8 @@ private:
     struct TStand {
         bool betroffen = false;
         TWochenBloecke bloecke {};
+        // His breaches as the blocks stand, once asked.
+        std::optional<std::vector<TRechtsVerstoss>> vorher;
     };
     TStand &Stand(const TMitarbeiter &m) const;
 
