@@ -66,6 +66,9 @@ struct Modell {
     std::vector<int> moeglich;
     // Per employee the hours he is planned against (PlanSoll).
     std::vector<double> sollStunden;
+    // Per employee his weekly target before any credit: the contract's
+    // hours of the week, else his Sollstunden.
+    std::vector<double> wochenStunden;
     // Blocks someone may take, pinned ones included: the trivial bound.
     int erreichbar = 0;
     // Per employee the half hours left besides his pinned ones, in all and

@@ -13,6 +13,8 @@
 #include "uStundenkonto.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
+#include "uVertraege.h"
+#include "uVertragsRecht.h"
 #include "uWoche.h"
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
@@ -473,6 +475,11 @@ void TPlanDokument::Sichern()
         if (PlanDatei.isEmpty() || PlanablageAnlegen() == nullptr)
             return;
     }
+    // A file found damaged takes nothing more, and the command says so.
+    if (Ablage->Beschaedigt()) {
+        emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
+        Ablage->PruefeSchreibbar();
+    }
     if (Ablage->NurLesend())
         return;
     // Kept weeks and targets name employees by number: with one number
@@ -645,6 +652,15 @@ void TPlanDokument::AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
                 Ablage->SpeichereWoche(*woche);
         }
     }
+}
+
+void TPlanDokument::VertraegeNeuLesen()
+{
+    if (Ablage) {
+        Woche->SetVertraege(TVertraege(*Ablage).Wochenstunden(Kalenderwoche));
+        Woche->SetPersonenFragen(PersonenFragen(*Ablage, Kalenderwoche));
+    }
+    MitarbeiterGeaendertMelden();
 }
 
 int TPlanDokument::AbwesendeBloecke(std::int32_t persNr, TDatum von, TDatum bis)
