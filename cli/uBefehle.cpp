@@ -9,6 +9,7 @@
 #include "uLandSetzenBefehl.h"
 #include "uMitarbeiterBefehl.h"
 #include "uPlanenBefehl.h"
+#include "uRegelnBefehl.h"
 #include "uStundenBefehl.h"
 #include "uUrlaubBefehl.h"
 #include "uVertraegeBefehl.h"
@@ -18,6 +19,7 @@
 TBefehlsliste NeueBefehlsliste()
 {
     TBefehlsliste befehle;
+    befehle.push_back(std::make_unique<TRegelnBefehl>());
     befehle.push_back(std::make_unique<TFeiertageBefehl>());
     befehle.push_back(std::make_unique<TFeiertagBearbeitenBefehl>());
     befehle.push_back(std::make_unique<TMitarbeiterBefehl>());

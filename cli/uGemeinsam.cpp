@@ -83,28 +83,15 @@ void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage)
         TBetriebskalender(ablage).SetzeLand(*auftrag.land);
 }
 
-TOptimierEinstellungen OptimierEinstellungen(const TAuftrag &auftrag)
+std::unique_ptr<TPlanablage> LesendOeffnen(const TAuftrag &auftrag)
 {
-    TOptimierEinstellungen einstellungen;
-    einstellungen.zeitSekunden = auftrag.zeit.value_or(10.0);
-    return einstellungen;
+    return std::make_unique<TPlanablage>(Plandatei(auftrag), TPlanablage::TModus::NurLesen);
 }
 
-std::vector<TTagesplan> Tagesplaene(TWoche &woche, const TWochenLage &lage)
+void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
+    const std::string &optimiert, std::ostream &aus)
 {
-    std::vector<TTagesplan> tage = Wochenplan(woche);
-    for (TTagesplan &tag : tage) {
-        const TTagesLage &l = lage[static_cast<std::size_t>(tag.nr - ErsterTag)];
-        if (l.Geschlossen || !l.Feiertag.empty())
-            tag.titel = TagesLageText(l);
-    }
-    return tage;
-}
-
-void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
-    const TAbwesenheitsFrage &abwesend, bool besetzt, const std::string &optimiert,
-    std::ostream &aus)
-{
+    const std::vector<TTagesplan> tage = sitzung.Tagesplaene();
     if (auftrag.csv) {
         aus << PlanCsv(tage);
     } else {
@@ -113,7 +100,7 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
     }
     // After the plan, apart by an empty line; the status stays the plan's.
     if (auftrag.pruefen) {
-        const std::vector<TVerstoss> verstoesse = Pruefen(tage, {}, abwesend);
+        const std::vector<TVerstoss> verstoesse = sitzung.Pruefen();
         aus << '\n';
         if (auftrag.csv)
             aus << VerstoesseCsv(verstoesse);

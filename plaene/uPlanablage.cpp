@@ -663,6 +663,12 @@ TPlanablage::TSchreibvorgang::TSchreibvorgang(TPlanablage &ablage)
     : Ablage(ablage)
 {
     ablage.PruefeSchreibbar();
+    if (ablage.OffeneVorgaenge > 0) {
+        // Within the outer one: its checks hold, its commit takes this too.
+        ++ablage.OffeneVorgaenge;
+        Gezaehlt = true;
+        return;
+    }
     ablage.PruefeDatei(false);
     try {
         Transaktion.emplace(*ablage.Db);
@@ -674,10 +680,24 @@ TPlanablage::TSchreibvorgang::TSchreibvorgang(TPlanablage &ablage)
     // Under the write lock nobody commits any more: a counter that moved
     // since our last commit was moved by a copy over the file.
     ablage.PruefeDatei(true);
+    // Counted once constructed: a refusal above leaves no count behind.
+    ++ablage.OffeneVorgaenge;
+    Gezaehlt = true;
+}
+
+TPlanablage::TSchreibvorgang::~TSchreibvorgang()
+{
+    if (Gezaehlt)
+        --Ablage.OffeneVorgaenge;
+    // Rolled back: sums read within it may count what never landed.
+    if (Transaktion && !Festgeschrieben)
+        Ablage.Summen.clear();
 }
 
 void TPlanablage::TSchreibvorgang::Festschreiben()
 {
+    if (!Transaktion)
+        return;
     try {
         Transaktion->Festschreiben();
     } catch (const EPlandateiFehler &) {
@@ -686,6 +706,7 @@ void TPlanablage::TSchreibvorgang::Festschreiben()
     }
     // Deleted or replaced in the meantime: the commit went into a file
     // nobody will find.
+    Festgeschrieben = true;
     Ablage.PruefeDatei(false);
     Ablage.Zaehler = Ablage.Aenderungszaehler();
 }

@@ -352,6 +352,17 @@ void TFensterFrm::closeEvent(QCloseEvent *ereignis)
 
 bool TFensterFrm::AenderungenGeklaert()
 {
+    if (Dokument->PlanUngesichert()) {
+        // Kept now where the file has become free; else the user decides.
+        bool gehalten = false;
+        Ausfuehren(this, [this, &gehalten] { gehalten = Dokument->PlanNachtragen(); });
+        if (!gehalten
+            && !Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(),
+                Dokument->NichtGehalten()
+                    + QStringLiteral(": der Plan dieses Fensters ist nicht gespeichert. "
+                                     "Trotzdem schließen?")))
+            return false;
+    }
     if (!Dokument->MitarbeiterUngespeichert())
         return true;
     switch (Dialoge::FrageMitAbbruch(this, QMessageBox::Question, AnwendungsTitel(),
@@ -392,7 +403,8 @@ void TFensterFrm::FormClose()
 void TFensterFrm::PlanDrucken1Click()
 {
     if (const std::optional<QString> status
-        = PlanDrucken(this, Dokument->GetWoche(), Dokument->TagesTexte()))
+        = PlanDrucken(this, Dokument->GetWoche(), Dokument->GetEinstellungen().regeln,
+              Dokument->TagesTexte()))
         SetStatus(*status);
 }
 
@@ -412,7 +424,8 @@ void TFensterFrm::Lohnarten1Click()
 void TFensterFrm::PlanPdf1Click()
 {
     if (const std::optional<QString> status
-        = PlanAlsPdf(this, Dokument->GetWoche(), Dokument->TagesTexte()))
+        = PlanAlsPdf(this, Dokument->GetWoche(), Dokument->GetEinstellungen().regeln,
+              Dokument->TagesTexte()))
         SetStatus(*status);
 }
 

@@ -18,12 +18,16 @@
 namespace
 {
 
+// The usage grew the line of --regeln and --regel, which set the rules the
+// window's "Regeln…" sets.
 const std::string Aufruf
     = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
       "[--optimieren [--zeit SEKUNDEN] [--ausgleichen]] [--stunden] [--land XX] [--uebersicht] "
       "[--ics ORDNER] [MITARBEITERDATEI]\n"
       "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
       "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --regeln | --regel NAME=WERT [--regel NAME=WERT ...] [--plaene DATEI] "
       "[MITARBEITERDATEI]\n"
       "       personalplan --feiertag-hinzu TT.MM.[JJJJ[-TT.MM.JJJJ]] NAME | "
       "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"

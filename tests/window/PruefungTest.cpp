@@ -455,10 +455,6 @@ TEST_F(FensterTest, JugendUndMinijobRegelnImDialog)
         Im<QCheckBox>(dialog, "MinijobGrenzeBox")->setChecked(false);
     });
     Menue("Regeln1");
-    const TPlanEinstellungen e = PlanEinstellungenLaden();
-    EXPECT_TRUE(e.regeln.JugendGaststaette);
-    EXPECT_FALSE(e.regeln.MinijobGrenze);
-    EXPECT_TRUE(e.regeln.JugendBis);
 
     Zerstoeren();
     Starten();

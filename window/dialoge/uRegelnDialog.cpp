@@ -122,6 +122,12 @@ void PlanEinstellungenSichern(const TPlanEinstellungen &e)
     s.setValue(Gruppe + QStringLiteral("OptimierSekunden"), e.optimierSekunden);
 }
 
+void PlanEinstellungenVergessen()
+{
+    QSettings s = Einstellungen();
+    s.remove(QStringLiteral("Regeln"));
+}
+
 bool RegelnBearbeiten(QWidget *eltern, TPlanEinstellungen &einstellungen)
 {
     QDialog dialog(eltern);
