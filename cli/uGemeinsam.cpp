@@ -109,6 +109,46 @@ void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
     }
 }
 
+namespace
+{
+
+std::optional<int> Ziffern(std::string_view text, std::size_t stellen)
+{
+    if (text.size() != stellen)
+        return std::nullopt;
+    int wert = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        wert = wert * 10 + (c - '0');
+    }
+    return wert;
+}
+
+} // namespace
+
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text)
+{
+    if (text.size() != 7 || text[4] != '-')
+        return std::nullopt;
+    const auto jahr = Ziffern(text.substr(0, 4), 4);
+    const auto monat = Ziffern(text.substr(5, 2), 2);
+    if (!jahr || !monat || *jahr < 1 || *monat < 1 || *monat > 12)
+        return std::nullopt;
+    const std::chrono::year_month jm { std::chrono::year(*jahr),
+        std::chrono::month(static_cast<unsigned>(*monat)) };
+    return std::pair { TDatum(jm / 1), TDatum(jm / std::chrono::last) };
+}
+
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text)
+{
+    if (const auto woche = KalenderwocheAusText(text))
+        return std::pair { DatumVon(*woche, 1), DatumVon(*woche, 7) };
+    if (const auto tag = DatumAusIso(text))
+        return std::pair { *tag, *tag };
+    return MonatAusText(text);
+}
+
 std::optional<TDatum> DatumAusEinemText(const std::string &text)
 {
     if (auto iso = DatumAusIso(text))

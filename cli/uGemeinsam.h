@@ -14,6 +14,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class TMaListe;
@@ -56,3 +58,10 @@ std::unique_ptr<TPlanablage> LesendOeffnen(const TAuftrag &auftrag);
 // targets.
 void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
     const std::string &optimiert, std::ostream &aus);
+
+// "2027-01": its first and last day.
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text);
+// "2027-01-04" (that day), "2027-W01" (Montag to Sonntag) or "2027-01".
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text);
+// "2027-01-04" or "04.01.2027".
+std::optional<TDatum> DatumAusEinemText(const std::string &text);

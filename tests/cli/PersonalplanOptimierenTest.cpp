@@ -27,7 +27,11 @@ const std::string Aufruf
       "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
       "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
-      "[--plaene DATEI] [MITARBEITERDATEI]\n";
+      "[--plaene DATEI] [MITARBEITERDATEI]\n"
+      "       personalplan --zeiten JJJJ-MM [--csv] | --zeiten-einlesen DATEI.csv | "
+      "--zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM | --zeiten-protokoll JJJJ-MM [--csv] "
+      "[MITARBEITERDATEI]\n"
+      "       personalplan --nachweis JJJJ-MM ORDNER [--plaene DATEI] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {
