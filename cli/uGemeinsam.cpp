@@ -149,6 +149,26 @@ std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text)
     return MonatAusText(text);
 }
 
+std::unique_ptr<TPlanablage> GehalteneWocheOeffnen(const TAuftrag &auftrag, TMaListe &liste,
+    TWochenSitzung &sitzung, bool gutschreiben, std::ostream &fehler)
+{
+    if (auftrag.dateiGenannt || Vorhanden(auftrag.datei))
+        Laden(liste, auftrag.datei);
+    if (!PlandateiDa(Plandatei(auftrag), fehler))
+        return nullptr;
+    std::unique_ptr<TPlanablage> ablage = LesendOeffnen(auftrag);
+    sitzung.SetAblage(ablage.get());
+    TWochenSitzung::TEntwurf entwurf = sitzung.Laden(*auftrag.woche, gutschreiben);
+    if (!entwurf.Gehalten) {
+        sitzung.SetAblage(nullptr);
+        fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
+               << " ist nicht geplant\n";
+        return nullptr;
+    }
+    sitzung.Zeigen(std::move(entwurf));
+    return ablage;
+}
+
 std::vector<std::int32_t> Personalnummern(const TMaListe &liste)
 {
     std::vector<std::int32_t> nummern;

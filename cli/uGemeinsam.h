@@ -51,6 +51,12 @@ void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage);
 
 // The plan file for a command that reads: never created nor changed.
 std::unique_ptr<TPlanablage> LesendOeffnen(const TAuftrag &auftrag);
+// The kept week of --woche opened in the session, as the window opens it,
+// from the plan file read-only; `liste` (the session's) is loaded first
+// when the staff file is named or there: a kept plan names its employees
+// itself. Null, said on fehler, when the plan file or the week is not there.
+std::unique_ptr<TPlanablage> GehalteneWocheOeffnen(const TAuftrag &auftrag, TMaListe &liste,
+    TWochenSitzung &sitzung, bool gutschreiben, std::ostream &fehler);
 // The open week of the session as a table or CSV, with its result line
 // (optimiert, when optimised) and with --pruefen the breaches after it, as
 // "Prüfung" lists them: the rules in force, the absences and the week's

@@ -79,23 +79,13 @@ int TAushangBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     TMaListe liste;
-    if (auftrag.dateiGenannt || Vorhanden(auftrag.datei))
-        Laden(liste, auftrag.datei);
-    const std::string datei = Plandatei(auftrag);
-    if (!PlandateiDa(datei, fehler))
-        return Fehler;
-    const std::unique_ptr<TPlanablage> gelesen = LesendOeffnen(auftrag);
-    TPlanablage &ablage = *gelesen;
-    // Opened as every command opens a kept week; printing credits no hours.
     TWochenSitzung sitzung(liste);
-    sitzung.SetAblage(&ablage);
-    TWochenSitzung::TEntwurf entwurf = sitzung.Laden(*auftrag.woche, false);
-    if (!entwurf.Gehalten) {
-        fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
-               << " ist nicht geplant\n";
+    // Printing credits no hours.
+    const std::unique_ptr<TPlanablage> gelesen
+        = GehalteneWocheOeffnen(auftrag, liste, sitzung, false, fehler);
+    if (!gelesen)
         return Fehler;
-    }
-    sitzung.Zeigen(std::move(entwurf));
+    TPlanablage &ablage = *gelesen;
     const TUebersichtBlatt blatt
         = UebersichtBlatt(sitzung.GetWoche(), liste, *auftrag.woche, &ablage);
 
