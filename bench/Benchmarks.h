@@ -23,6 +23,7 @@ void KalenderRegistrieren();
 void JahreRegistrieren();
 void UrlaubRegistrieren();
 void MonatRegistrieren();
+void ZeitenRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
 void PlaeneDrucken(const Auswertung &auswertung);
@@ -33,6 +34,8 @@ void KalenderDrucken(const Auswertung &auswertung);
 // The vacation account's median.
 void UrlaubDrucken(const Auswertung &auswertung);
 void MonatDrucken(const Auswertung &auswertung);
+// The worked times' medians.
+void ZeitenDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();
 void JahreAufraeumen();

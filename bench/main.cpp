@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
     JahreRegistrieren();
     UrlaubRegistrieren();
     MonatRegistrieren();
+    ZeitenRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     JahreDrucken(auswertung);
     UrlaubDrucken(auswertung);
     MonatDrucken(auswertung);
+    ZeitenDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

@@ -109,9 +109,83 @@ void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
     }
 }
 
-std::optional<TDatum> DatumAusEinemText(const std::string &text)
+namespace
 {
-    if (auto iso = DatumAusIso(text))
-        return iso;
-    return DatumAusText(text);
+
+std::optional<int> Ziffern(std::string_view text, std::size_t stellen)
+{
+    if (text.size() != stellen)
+        return std::nullopt;
+    int wert = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        wert = wert * 10 + (c - '0');
+    }
+    return wert;
+}
+
+} // namespace
+
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text)
+{
+    if (text.size() != 7 || text[4] != '-')
+        return std::nullopt;
+    const auto jahr = Ziffern(text.substr(0, 4), 4);
+    const auto monat = Ziffern(text.substr(5, 2), 2);
+    if (!jahr || !monat || *jahr < 1 || *monat < 1 || *monat > 12)
+        return std::nullopt;
+    const std::chrono::year_month jm { std::chrono::year(*jahr),
+        std::chrono::month(static_cast<unsigned>(*monat)) };
+    return std::pair { TDatum(jm / 1), TDatum(jm / std::chrono::last) };
+}
+
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text)
+{
+    if (const auto woche = KalenderwocheAusText(text))
+        return std::pair { DatumVon(*woche, 1), DatumVon(*woche, 7) };
+    if (const auto tag = DatumAusIso(text))
+        return std::pair { *tag, *tag };
+    return MonatAusText(text);
+}
+
+std::unique_ptr<TPlanablage> GehalteneWocheOeffnen(const TAuftrag &auftrag, TMaListe &liste,
+    TWochenSitzung &sitzung, bool gutschreiben, std::ostream &fehler)
+{
+    if (auftrag.dateiGenannt || Vorhanden(auftrag.datei))
+        Laden(liste, auftrag.datei);
+    if (!PlandateiDa(Plandatei(auftrag), fehler))
+        return nullptr;
+    std::unique_ptr<TPlanablage> ablage = LesendOeffnen(auftrag);
+    sitzung.SetAblage(ablage.get());
+    TWochenSitzung::TEntwurf entwurf = sitzung.Laden(*auftrag.woche, gutschreiben);
+    if (!entwurf.Gehalten) {
+        sitzung.SetAblage(nullptr);
+        fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
+               << " ist nicht geplant\n";
+        return nullptr;
+    }
+    sitzung.Zeigen(std::move(entwurf));
+    return ablage;
+}
+
+std::vector<std::int32_t> Personalnummern(const TMaListe &liste)
+{
+    std::vector<std::int32_t> nummern;
+    for (std::int32_t i = 1; i <= liste.Count(); ++i)
+        if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
+            nummern.push_back(m->GetPersNr());
+    return nummern;
+}
+
+std::string WochePlanen(const TAuftrag &auftrag, TWochenSitzung &sitzung, std::ostream &fehler)
+{
+    if (!auftrag.optimieren) {
+        sitzung.Besetzen();
+        return {};
+    }
+    const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
+    // What the search reached goes beside the plan, not into it.
+    fehler << ErreichtText(ergebnis) << '\n';
+    return OptimiertText(ergebnis) + '\n';
 }

@@ -96,7 +96,7 @@ std::string MonatsName(unsigned monat)
     return monat >= 1 && monat <= 12 ? namen[monat - 1] : std::string();
 }
 
-std::optional<std::pair<int, unsigned>> MonatAusText(std::string_view text)
+std::optional<std::pair<int, unsigned>> JahrMonatAusText(std::string_view text)
 {
     if (text.size() != 7 || text[4] != '-')
         return std::nullopt;

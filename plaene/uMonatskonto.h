@@ -121,7 +121,7 @@ struct TMonat {
 std::string MonatsName(unsigned monat);
 // "2027-01": the year (1990..2100, as the calendar knows holidays) and the
 // month.
-std::optional<std::pair<int, unsigned>> MonatAusText(std::string_view text);
+std::optional<std::pair<int, unsigned>> JahrMonatAusText(std::string_view text);
 
 // The month's account from the kept weeks: each keeps its people with
 // their target then; the working weekdays are those of the staff list now

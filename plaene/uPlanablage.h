@@ -34,7 +34,7 @@ class TPlanablage
 public:
     // The version this program writes; older files are migrated forward on
     // opening for editing, newer ones refused.
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     enum class TModus {
         // Creates the file with its schema when it is missing.

@@ -8,6 +8,7 @@
 #include "uFehler.h"
 #include "uLohnartenDialog.h"
 #include "uMAListe.h"
+#include "uNachweisMenue.h"
 #include "uPersonaldatenSeite.h"
 #include "uPersonalnummern.h"
 #include "uPlanDokument.h"
@@ -28,6 +29,7 @@
 #include "uMonatskonto.h"
 #include "uVeroeffentlichung.h"
 #include "uWochenuebersichtSeite.h"
+#include "uZeitenSeite.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -133,6 +135,8 @@ void TFensterFrm::SeitenAufbauen()
     Datenblaetter->addTab(Pruefung, QStringLiteral("Prüfung"));
     Urlaub = new TUrlaubSeite(Datenblaetter);
     Datenblaetter->addTab(Urlaub, QStringLiteral("Urlaub"));
+    Zeiten = new TZeitenSeite(Datenblaetter);
+    Datenblaetter->addTab(Zeiten, QStringLiteral("Zeiten"));
     Datenblaetter->setCurrentIndex(0);
 }
 
@@ -165,6 +169,8 @@ void TFensterFrm::MenueAufbauen()
     QAction *jeMitarbeiter
         = neueAktion(datei, "PlaeneJeMitarbeiter1", QStringLiteral("Pläne je Mitarbeiter…"));
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
+    QAction *nachweis
+        = neueAktion(datei, "NachweisPdf1", QStringLiteral("Arbeitszeitnachweise als PDF…"));
     QAction *lohndatei = neueAktion(datei, "Lohndatei1", QStringLiteral("Lohndatei…"));
     QAction *lohndateiTage
         = neueAktion(datei, "LohndateiTage1", QStringLiteral("Lohndatei je Tag…"));
@@ -230,6 +236,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, uebersichtPdf, &QAction::triggered, &TFensterFrm::UebersichtPdf1Click);
     Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
     Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
+    Verbinde(this, nachweis, &QAction::triggered, &TFensterFrm::NachweisPdf1Click);
     connect(lohndatei, &QAction::triggered, this, [this] { Lohndatei(false); });
     connect(lohndateiTage, &QAction::triggered, this, [this] { Lohndatei(true); });
     Verbinde(this, jeMitarbeiter, &QAction::triggered, &TFensterFrm::PlaeneJeMitarbeiter1Click);
@@ -264,6 +271,7 @@ void TFensterFrm::SeitenVerbinden()
     Pruefung->SetDokument(*Dokument);
     Wochenuebersicht->SetDokument(*Dokument);
     Urlaub->SetDokument(*Dokument);
+    Zeiten->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
     Dokument->SetRueckfrage([this](const QString &frage) {
@@ -279,6 +287,7 @@ void TFensterFrm::SeitenVerbinden()
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Urlaub, &TUrlaubSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Zeiten, &TZeitenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
     connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
@@ -318,6 +327,8 @@ void TFensterFrm::FormCreate()
     Arbeitsplaetze->AuswahlVorbereiten();
     Einsatzplan->AuswahlVorbereiten();
     Dokument->PlaeneOeffnen();
+    // The days older than seven days nobody confirmed yet.
+    Zeiten->WarnungMelden();
 }
 
 void TFensterFrm::VerlaufAnschliessen()
@@ -404,6 +415,7 @@ void TFensterFrm::FormClose()
     Pruefung->Loesen();
     Wochenuebersicht->Loesen();
     Urlaub->Loesen();
+    Zeiten->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
     Dokument.reset();
@@ -521,6 +533,12 @@ void TFensterFrm::Kalender1Click()
 {
     if (const std::optional<QString> status
         = AlsKalender(this, Blatt(), GewaehlterMitarbeiter(), Dokument->GetPlanablage()))
+        SetStatus(*status);
+}
+
+void TFensterFrm::NachweisPdf1Click()
+{
+    if (const std::optional<QString> status = NachweiseAlsPdf(this, *Dokument))
         SetStatus(*status);
 }
 
@@ -661,6 +679,7 @@ void TFensterFrm::SeitenWachsen()
     Pruefung->Wachsen(zuwachs);
     Wochenuebersicht->Wachsen(zuwachs);
     Urlaub->Wachsen(zuwachs);
+    Zeiten->Wachsen(zuwachs);
 }
 
 void TFensterFrm::GeometrieLaden()

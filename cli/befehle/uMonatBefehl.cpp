@@ -17,13 +17,13 @@ namespace
 
 bool MonatGueltig(TAuftrag &, const std::string &wert)
 {
-    return MonatAusText(wert).has_value();
+    return JahrMonatAusText(wert).has_value();
 }
 
 TMonat MonatLesen(const TAuftrag &auftrag, const std::string &text, std::ostream &fehler,
     bool &gefunden)
 {
-    const auto [jahr, monat] = *MonatAusText(text);
+    const auto [jahr, monat] = *JahrMonatAusText(text);
     TMaListe liste;
     Laden(liste, auftrag.datei);
     const std::string datei = Plandatei(auftrag);
