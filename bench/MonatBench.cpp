@@ -1,11 +1,13 @@
 // The month's account of 150 employees, each kept with a plan of his own
 // every week of 2026 and 2027 (so the balance carries a whole year), with
-// leave and sickness, in Bayern.
+// leave and sickness, in Bayern; May and June 2027 with worked times kept
+// for every working day.
 
 #include "Arbeitsverzeichnis.h"
 #include "Auswertung.h"
 #include "Benchmarks.h"
 #include "uAbwesenheiten.h"
+#include "uArbeitszeiten.h"
 #include "uBetriebskalender.h"
 #include "uMAListe.h"
 #include "uMonatskonto.h"
@@ -73,6 +75,17 @@ struct ZweiJahre {
             ablage->SpeichereWoche(woche);
             konto.SollHalten(kw, soll);
         }
+        std::vector<TZeitTag> zeiten;
+        for (sys_days d = sys_days { year { 2027 } / 5 / 1 }; d <= sys_days { year { 2027 } / 6 / 30 };
+             d += days { 1 })
+            for (std::int32_t i = 1; i <= staff.Count(); ++i) {
+                const TMitarbeiter &m = *staff.GetMitarbeiter(i);
+                const int tag = TagVon(TDatum { d });
+                if (tag <= 6 && m.GetTag(tag) == 1)
+                    zeiten.push_back({ m.GetPersNr(), TDatum { d }, TZeitQuelle::Bestaetigt,
+                        { { 7 * 60, 15 * 60 + 30 } }, 30, "" });
+            }
+        TArbeitszeiten(*ablage).Halten(zeiten);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "uMonatskonto.h"
 
 #include "uAnsiUtf8.h"
+#include "uArbeitszeiten.h"
 #include "uBetriebskalender.h"
 #include "uMAListe.h"
 #include "uWochenabbild.h"
@@ -129,54 +130,89 @@ double TGeleisteteStunden::Am(const TPlanPerson &person, TDatum datum)
 
 double TGeleisteteStunden::Am(std::int64_t personId, TDatum datum)
 {
-    const int tag = TagVon(datum);
-    if (tag > 6)
-        return 0.0;
     const TWochenStunden &woche = Woche(KalenderwocheVon(datum));
     const auto gefunden = woche.find(personId);
-    return gefunden == woche.end() ? 0.0 : gefunden->second[static_cast<std::size_t>(tag - 1)];
+    return gefunden == woche.end()
+        ? 0.0
+        : gefunden->second[static_cast<std::size_t>(TagVon(datum) - 1)];
 }
 
 void TGeleisteteStunden::Vorladen(TKalenderwoche von, TKalenderwoche bis)
 {
-    if (Ablage.Leer())
-        return;
-    for (TKalenderwoche kw = von; kw <= bis; kw = Folgewoche(kw))
-        Wochen.try_emplace(kw);
-    TSqlAnweisung anweisung(Ablage.Datenbank(),
-        "SELECT w.jahr, w.kw, b.person, b.tag, b.bis - b.von + 1 FROM belegung b "
-        "JOIN woche w ON w.id = b.woche WHERE b.person IS NOT NULL "
-        "AND (w.jahr > ? OR (w.jahr = ? AND w.kw >= ?)) AND (w.jahr < ? OR (w.jahr = ? AND w.kw "
-        "<= ?))");
-    anweisung.Binde(1, von.Jahr).Binde(2, von.Jahr).Binde(3, von.Nr);
-    anweisung.Binde(4, bis.Jahr).Binde(5, bis.Jahr).Binde(6, bis.Nr);
-    while (anweisung.Schritt()) {
-        const TKalenderwoche kw { static_cast<int>(anweisung.Zahl(0, 1, 9999)),
-            static_cast<int>(anweisung.Zahl(1, 1, 53)) };
-        const auto tag = static_cast<std::size_t>(anweisung.Zahl(3, 1, 6) - 1);
-        Wochen[kw][anweisung.Zahl(2)][tag]
-            += static_cast<double>(anweisung.Zahl(4, 1, PlanBloecke)) * StundenJeBlock;
-    }
+    Laden(von, bis);
 }
 
 const TGeleisteteStunden::TWochenStunden &TGeleisteteStunden::Woche(TKalenderwoche kw)
 {
-    const auto gefunden = Wochen.find(kw);
-    if (gefunden != Wochen.end())
-        return gefunden->second;
-    TWochenStunden &stunden = Wochen[kw];
-    if (Ablage.Leer())
-        return stunden;
-    TSqlAnweisung anweisung(Ablage.Datenbank(),
-        "SELECT b.person, b.tag, b.bis - b.von + 1 FROM belegung b "
-        "JOIN woche w ON w.id = b.woche WHERE w.jahr = ? AND w.kw = ? AND b.person IS NOT NULL");
-    anweisung.Binde(1, kw.Jahr).Binde(2, kw.Nr);
-    while (anweisung.Schritt()) {
-        const auto tag = static_cast<std::size_t>(anweisung.Zahl(1, 1, 6) - 1);
-        stunden[anweisung.Zahl(0)][tag]
-            += static_cast<double>(anweisung.Zahl(2, 1, PlanBloecke)) * StundenJeBlock;
+    if (!Wochen.contains(kw))
+        Laden(kw, kw);
+    return Wochen[kw];
+}
+
+void TGeleisteteStunden::Laden(TKalenderwoche von, TKalenderwoche bis)
+{
+    std::map<TKalenderwoche, TWochenStunden> neu;
+    for (TKalenderwoche kw = von; kw <= bis; kw = Folgewoche(kw))
+        neu.try_emplace(kw);
+    if (!Ablage.Leer()) {
+        TSqlDatenbank &db = Ablage.Datenbank();
+        const auto inWochen = [&](TSqlAnweisung &anweisung, int erste) {
+            anweisung.Binde(erste, von.Jahr).Binde(erste + 1, von.Jahr).Binde(erste + 2, von.Nr);
+            anweisung.Binde(erste + 3, bis.Jahr).Binde(erste + 4, bis.Jahr).Binde(erste + 5, bis.Nr);
+        };
+        constexpr const char *Zeitraum = "(w.jahr > ? OR (w.jahr = ? AND w.kw >= ?)) AND (w.jahr < "
+                                         "? OR (w.jahr = ? AND w.kw <= ?))";
+        TSqlAnweisung plan(db,
+            std::string("SELECT w.jahr, w.kw, b.person, b.tag, b.bis - b.von + 1 FROM belegung b "
+                        "JOIN woche w ON w.id = b.woche WHERE b.person IS NOT NULL AND ")
+                + Zeitraum);
+        inWochen(plan, 1);
+        while (plan.Schritt()) {
+            const TKalenderwoche kw { static_cast<int>(plan.Zahl(0, 1, 9999)),
+                static_cast<int>(plan.Zahl(1, 1, 53)) };
+            const auto tag = static_cast<std::size_t>(plan.Zahl(3, 1, 6) - 1);
+            neu[kw][plan.Zahl(2)][tag]
+                += static_cast<double>(plan.Zahl(4, 1, PlanBloecke)) * StundenJeBlock;
+        }
+
+        const std::vector<TZeitTag> gearbeitet
+            = TArbeitszeiten(Ablage).Gehalten(DatumVon(von, 1), DatumVon(bis, 7));
+        if (!gearbeitet.empty()) {
+            // Per week and number, the person rows that keep a target then,
+            // the first first; per row its number.
+            std::map<std::pair<TKalenderwoche, std::int32_t>, std::vector<std::int64_t>> ziele;
+            TSqlAnweisung wer(db,
+                std::string("SELECT w.jahr, w.kw, s.person, p.persnr FROM wochen_soll s "
+                            "JOIN woche w ON w.id = s.woche JOIN person p ON p.id = s.person "
+                            "WHERE ")
+                    + Zeitraum + " ORDER BY s.person");
+            inWochen(wer, 1);
+            while (wer.Schritt())
+                ziele[{ { static_cast<int>(wer.Zahl(0, 1, 9999)),
+                            static_cast<int>(wer.Zahl(1, 1, 53)) },
+                          static_cast<std::int32_t>(wer.Zahl(3, INT32_MIN, INT32_MAX)) }]
+                    .push_back(wer.Zahl(2));
+            std::unordered_map<std::int64_t, std::int32_t> nummer;
+            TSqlAnweisung personen(db, "SELECT id, persnr FROM person");
+            while (personen.Schritt())
+                nummer[personen.Zahl(0)]
+                    = static_cast<std::int32_t>(personen.Zahl(1, INT32_MIN, INT32_MAX));
+            for (const TZeitTag &t : gearbeitet) {
+                const TKalenderwoche kw = KalenderwocheVon(t.Datum);
+                const auto tag = static_cast<std::size_t>(TagVon(t.Datum) - 1);
+                TWochenStunden &woche = neu[kw];
+                // The worked day replaces what the plan gave the number.
+                for (auto &[id, stunden] : woche)
+                    if (nummer[id] == t.PersNr)
+                        stunden[tag] = 0.0;
+                const auto ziel = ziele.find({ kw, t.PersNr });
+                if (ziel != ziele.end())
+                    woche[ziel->second.front()][tag] = t.Minuten() / 60.0;
+            }
+        }
     }
-    return stunden;
+    for (auto &[kw, stunden] : neu)
+        Wochen.insert_or_assign(kw, std::move(stunden));
 }
 
 TMonatskonto::TMonatskonto(TPlanablage &ablage, const TMaListe &staff)
@@ -297,17 +333,20 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
         const TArbeitstage &tage = *person->second.Tage;
         const double anteil = tage.Anzahl == 0 ? 0.0 : wochenSoll / tage.Anzahl;
         {
-            for (int tag = 1; tag <= 6; ++tag) {
+            // Sunday is no working weekday, but its worked hours count.
+            static const TTagesLage sonntag {};
+            for (int tag = 1; tag <= 7; ++tag) {
                 const TDatum datum = DatumVon(kw, tag);
                 if (sys_days(ende) < sys_days(datum))
                     break;
-                const TTagesLage &l = lage[static_cast<std::size_t>(tag - 1)];
+                const TTagesLage &l = tag <= 6 ? lage[static_cast<std::size_t>(tag - 1)] : sonntag;
+                const bool arbeitstag = tag <= 6 && tage.Tag[static_cast<std::size_t>(tag - 1)];
                 TMonatsTag t { {}, datum, geleistet.Am(id, datum),
                     !l.Feiertag.empty() && !l.Betrieblich, 0.0, 0.0, 0.0 };
                 double soll = 0.0;
                 bool krank = false;
                 bool urlaub = false;
-                if (tage.Tag[static_cast<std::size_t>(tag - 1)]) {
+                if (arbeitstag) {
                     if (l.Geschlossen) {
                         t.Feiertag = anteil;
                     } else {
@@ -335,7 +374,7 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
                 z.Gearbeitet += t.Gearbeitet;
                 if (t.AnFeiertag)
                     z.FeiertagsArbeit += t.Gearbeitet;
-                if (tage.Tag[static_cast<std::size_t>(tag - 1)]) {
+                if (arbeitstag) {
                     if (l.Geschlossen) {
                         ++z.FeiertagTage;
                         z.FeiertagStunden += t.Feiertag;

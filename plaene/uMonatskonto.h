@@ -19,9 +19,11 @@ class TMaListe;
 class TMitarbeiter;
 
 // The hours a person worked on a date: the one place the month's account
-// asks, so that every count of hours done agrees. Answers from the plan
-// kept for the date's week (0 on a Sunday and in a week not kept); reads
-// each week once per handle.
+// asks, so that every count of hours done agrees. The worked time kept for
+// his number that day where there is one, as the hours account counts it
+// (it goes to the first of the number's people who keep a target that
+// week, the others of the number have none), else the plan kept for the
+// date's week; 0 in a week not kept. Reads each week once per handle.
 class TGeleisteteStunden
 {
 public:
@@ -34,9 +36,10 @@ public:
     void Vorladen(TKalenderwoche von, TKalenderwoche bis);
 
 private:
-    // Per person row, the hours of days 1 (Montag) .. 6 (Samstag) at 0..5.
-    using TWochenStunden = std::unordered_map<std::int64_t, std::array<double, 6>>;
+    // Per person row, the hours of days 1 (Montag) .. 7 (Sonntag) at 0..6.
+    using TWochenStunden = std::unordered_map<std::int64_t, std::array<double, 7>>;
     const TWochenStunden &Woche(TKalenderwoche kw);
+    void Laden(TKalenderwoche von, TKalenderwoche bis);
 
     TPlanablage &Ablage;
     std::map<TKalenderwoche, TWochenStunden> Wochen;

@@ -3,6 +3,7 @@
 #include "Belegschaft.h"
 #include "Januar2027.h"
 #include "uAbwesenheiten.h"
+#include "uArbeitszeiten.h"
 #include "uBetriebskalender.h"
 #include "uMonatskonto.h"
 #include "uStundenkonto.h"
@@ -184,4 +185,42 @@ TEST_F(MonatskontoTest, KrankheitenWerdenVerbundenUndNachSechsWochenGenannt)
     EXPECT_EQ(januar.Zeilen[0].KrankTage, 5);
     EXPECT_DOUBLE_EQ(januar.Zeilen[0].KrankStunden, 40.0);
     EXPECT_DOUBLE_EQ(januar.Zeilen[0].Differenz, 0.0);
+}
+
+TEST_F(MonatskontoTest, GearbeitetWoZeitenGehaltenSindSonstDerPlan)
+{
+    JanuarHalten();
+    // Vera: Monday 25.01. 07:00–17:00 less 30 minutes' break (planned 8),
+    // and two hours on Sunday, 31.01.; Tom confirmed 4 hours on 28.12.
+    // (planned 5), which December carries.
+    TArbeitszeiten(ablage).Halten({
+        { Voll.PersNr, Datum(2027, 1, 25), TZeitQuelle::Erfasst, { { 7 * 60, 17 * 60 } }, 30, "" },
+        { Voll.PersNr, Datum(2027, 1, 31), TZeitQuelle::Erfasst, { { 10 * 60, 12 * 60 } }, 0, "" },
+        { Teil.PersNr, Datum(2026, 12, 28), TZeitQuelle::Bestaetigt, { { 8 * 60, 12 * 60 } }, 0,
+            "" },
+    });
+    TGeleisteteStunden geleistet(ablage);
+    EXPECT_DOUBLE_EQ(geleistet.Am(Voll, Datum(2027, 1, 25)), 9.5);
+    EXPECT_DOUBLE_EQ(geleistet.Am(Voll, Datum(2027, 1, 26)), 8.0);
+    EXPECT_DOUBLE_EQ(geleistet.Am(Voll, Datum(2027, 1, 31)), 2.0);
+    EXPECT_DOUBLE_EQ(geleistet.Am(Teil, Datum(2026, 12, 28)), 4.0);
+
+    const TMonat januar = TMonatskonto(ablage, belegschaft.Liste()).Monat(2027, 1);
+    ASSERT_EQ(januar.Zeilen.size(), 2u);
+    const TMonatsZeile &tom = januar.Zeilen[0];
+    const TMonatsZeile &vera = januar.Zeilen[1];
+    // 122 planned, 1,5 more on Monday, 2 on Sunday.
+    EXPECT_DOUBLE_EQ(vera.Gearbeitet, 125.5);
+    EXPECT_DOUBLE_EQ(vera.Differenz, 5.5);
+    EXPECT_DOUBLE_EQ(vera.Saldo, 6.5);
+    EXPECT_DOUBLE_EQ(tom.Gearbeitet, 75.5);
+    EXPECT_DOUBLE_EQ(tom.Vortrag, -2.0);
+    EXPECT_DOUBLE_EQ(tom.Saldo, -1.5);
+    // The weekly account counts the same hours.
+    TStundenkonto konto(ablage);
+    double vierte = 0.0;
+    for (const TStundenZeile &z : konto.Woche({ 2027, 4 }))
+        if (z.Person == Voll)
+            vierte = z.Differenz;
+    EXPECT_DOUBLE_EQ(vierte, 3.5);
 }
