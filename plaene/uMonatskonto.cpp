@@ -160,8 +160,11 @@ void TGeleisteteStunden::Laden(TKalenderwoche von, TKalenderwoche bis)
             anweisung.Binde(erste, von.Jahr).Binde(erste + 1, von.Jahr).Binde(erste + 2, von.Nr);
             anweisung.Binde(erste + 3, bis.Jahr).Binde(erste + 4, bis.Jahr).Binde(erste + 5, bis.Nr);
         };
-        constexpr const char *Zeitraum = "(w.jahr > ? OR (w.jahr = ? AND w.kw >= ?)) AND (w.jahr < "
-                                         "? OR (w.jahr = ? AND w.kw <= ?))";
+        // A row that names no week is none (GehalteneBis leaves it out too).
+        constexpr const char *Zeitraum
+            = "typeof(w.jahr) = 'integer' AND typeof(w.kw) = 'integer' AND w.jahr BETWEEN 1 AND "
+              "9999 AND w.kw BETWEEN 1 AND 53 AND (w.jahr > ? OR (w.jahr = ? AND w.kw >= ?)) AND "
+              "(w.jahr < ? OR (w.jahr = ? AND w.kw <= ?))";
         TSqlAnweisung plan(db,
             std::string("SELECT w.jahr, w.kw, b.person, b.tag, b.bis - b.von + 1 FROM belegung b "
                         "JOIN woche w ON w.id = b.woche WHERE b.person IS NOT NULL AND ")
@@ -312,7 +315,8 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
     // The kept targets of all those weeks, week by week.
     TSqlAnweisung ziele(Ablage.Datenbank(),
         "SELECT w.jahr, w.kw, s.person, s.soll FROM wochen_soll s JOIN woche w ON w.id = s.woche "
-        "WHERE w.jahr BETWEEN ? AND ? ORDER BY w.jahr, w.kw");
+        "WHERE typeof(w.jahr) = 'integer' AND typeof(w.kw) = 'integer' AND w.kw BETWEEN 1 AND 53 "
+        "AND w.jahr BETWEEN ? AND ? ORDER BY w.jahr, w.kw");
     ziele.Binde(1, gehalten.front().Jahr).Binde(2, gehalten.back().Jahr);
     std::optional<TKalenderwoche> woche;
     TWochenLage lage {};
