@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -260,6 +261,23 @@ TEST_F(ZeitenSeiteTest, PruefungNenntWasDerGearbeiteteTagBrachUndDerPlanNicht)
             QStringLiteral("Dienstag | Albers, Eva (1) | Ruhezeit | gearbeitet: Ruhezeit 8 "
                            "Std. (Mo→Di)") });
     pruefung.Loesen();
+}
+
+TEST_F(ZeitenSeiteTest, ADayOfSeveralStretchesReadsOnOneLine)
+{
+    seite.show();
+    seite.Zeigen(TZeitenSeite::TAnsicht::Woche, D(2026, 12, 23), 1);
+    // Two-digit hours on both sides of the noon gap.
+    Tippen(0, Gearbeitet, QStringLiteral("10:00–12:00, 12:30–14:30"));
+    ASSERT_EQ(Zelle(0, Gearbeitet), QStringLiteral("10:00–12:00, 12:30–14:30"));
+    QTableWidget *gitter = Gitter();
+    const auto *ansicht = static_cast<const QAbstractItemView *>(gitter);
+    for (const int spalte : { Geplant, Gearbeitet }) {
+        SCOPED_TRACE(spalte);
+        EXPECT_LE(ansicht->sizeHintForColumn(spalte), gitter->columnWidth(spalte));
+    }
+    // The page still shows every column without scrolling sideways.
+    EXPECT_LE(gitter->horizontalHeader()->length(), gitter->viewport()->width());
 }
 
 } // namespace
