@@ -4,6 +4,7 @@
 #include "uFeiertage.h"
 #include "uPlanablage.h"
 #include "uVertraege.h"
+#include "uVertragsRecht.h"
 #include "uWoche.h"
 #include "uWochenabbild.h"
 
@@ -15,6 +16,24 @@ namespace
 {
 
 constexpr std::string_view LandSchluessel = "land";
+
+// Within the caller's transaction; no state: the row goes.
+void LandSchreiben(TSqlDatenbank &db, std::string_view land)
+{
+    if (land.empty()) {
+        TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
+            .Binde(1, LandSchluessel)
+            .Ausfuehren();
+    } else {
+        TSqlAnweisung(db,
+            "INSERT INTO einstellung (schluessel, wert) VALUES (?, ?) "
+            "ON CONFLICT (schluessel) DO UPDATE SET wert = excluded.wert",
+            true)
+            .Binde(1, LandSchluessel)
+            .Binde(2, land)
+            .Ausfuehren();
+    }
+}
 
 } // namespace
 
@@ -49,20 +68,7 @@ void TBetriebskalender::SetzeLand(std::string_view land)
     if (!land.empty() && !IstBundesland(land))
         throw EBereichsfehler();
     TPlanablage::TSchreibvorgang transaktion(Ablage);
-    TSqlDatenbank &db = Ablage.Datenbank();
-    if (land.empty()) {
-        TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
-            .Binde(1, LandSchluessel)
-            .Ausfuehren();
-    } else {
-        TSqlAnweisung(db,
-            "INSERT INTO einstellung (schluessel, wert) VALUES (?, ?) "
-            "ON CONFLICT (schluessel) DO UPDATE SET wert = excluded.wert",
-            true)
-            .Binde(1, LandSchluessel)
-            .Binde(2, land)
-            .Ausfuehren();
-    }
+    LandSchreiben(Ablage.Datenbank(), land);
     transaktion.Festschreiben();
 }
 
@@ -141,19 +147,7 @@ void TBetriebskalender::SetzeBetrieb(const TBetrieb &betrieb)
             throw EBereichsfehler();
     TPlanablage::TSchreibvorgang transaktion(Ablage);
     TSqlDatenbank &db = Ablage.Datenbank();
-    if (betrieb.Land.empty()) {
-        TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
-            .Binde(1, LandSchluessel)
-            .Ausfuehren();
-    } else {
-        TSqlAnweisung(db,
-            "INSERT INTO einstellung (schluessel, wert) VALUES (?, ?) "
-            "ON CONFLICT (schluessel) DO UPDATE SET wert = excluded.wert",
-            true)
-            .Binde(1, LandSchluessel)
-            .Binde(2, betrieb.Land)
-            .Ausfuehren();
-    }
+    LandSchreiben(db, betrieb.Land);
     TSqlAnweisung(db, "DELETE FROM oertlicher_feiertag", true).Ausfuehren();
     for (const std::string &schluessel : betrieb.Oertliche)
         TSqlAnweisung(db, "INSERT OR IGNORE INTO oertlicher_feiertag (schluessel) VALUES (?)", true)
@@ -274,4 +268,5 @@ void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche 
         GutschriftFrage(abwesenheiten, kalenderwoche));
     GeschlosseneTageSetzen(woche, TBetriebskalender(ablage).Woche(kalenderwoche));
     woche.SetVertraege(TVertraege(ablage).Wochenstunden(kalenderwoche));
+    woche.SetPersonenFragen(PersonenFragen(ablage, kalenderwoche));
 }
