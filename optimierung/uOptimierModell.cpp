@@ -193,7 +193,10 @@ void PersonalLesen(TAufbau &a, TMaListe &staff, const TWoche &woche)
             a.modell.alle.push_back(m);
     }
     for (const TMitarbeiter *m : a.modell.alle)
+    {
         a.modell.sollStunden.push_back(PlanSoll(woche, *m, a.einstellungen));
+        a.modell.pruefSoll.push_back(woche.WochenSoll(*m).WochenSoll());
+    }
 }
 
 // Every block of the week; pinned ones are constants: their holder is busy

@@ -371,6 +371,15 @@ Loesung UebergabenTageweise(const Modell &modell, OsiClpSolverInterface &lp, Loe
     return beste;
 }
 
+// Whether the rules ask for whole stretches: the block model keeps neither
+// the stretches a day nor the shortest stretch, and breaks only by keeping
+// a day short, so it plans a week only when they are all switched off.
+bool InStrecken(const TOptimierEinstellungen &einstellungen)
+{
+    const TArbeitszeitRegeln &r = einstellungen.regeln;
+    return r.PausePruefen || r.EinsaetzeAmTag > 0 || r.Mindesteinsatz > 0.0;
+}
+
 TOptimierSchluss Schluss(
     const TOptimierErgebnis &ergebnis, bool zeitUm, const TOptimierEinstellungen &einstellungen)
 {
@@ -467,6 +476,11 @@ void TWochenOptimierung::Suchen()
         ergebnis.schluss
             = ergebnis.abgebrochen ? TOptimierSchluss::Abgebrochen : TOptimierSchluss::Zeit;
         ergebnis.uebernommen = !ergebnis.abgebrochen || ergebnis.besetzt > Zustand->vorherBesetzt;
+        return;
+    }
+
+    if (InStrecken(einstellungen)) {
+        StreckenSuchen();
         return;
     }
 
@@ -616,6 +630,66 @@ void TWochenOptimierung::Suchen()
             ? ergebnis.anteil > vorherAnteil
             : uebergaben < Zustand->vorherUebergaben;
     }
+}
+
+// The plan in stretches: the flow gives the most blocks without the rest
+// and the breaks and, by bisection, the fairest share of them, both bounds
+// of what the rules allow; the stretches are laid out from that fair flow.
+void TWochenOptimierung::StreckenSuchen()
+{
+    const Modell &modell = Zustand->modell;
+    const TOptimierEinstellungen &einstellungen = Zustand->einstellungen;
+    TOptimierErgebnis &ergebnis = Zustand->ergebnis;
+    const auto ende = Zustand->ende;
+    const auto uebrig = [&] {
+        return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+    };
+    const std::vector<double> &meiste = modell.meisteFertig ? modell.meiste : Zustand->start;
+    const int flussBesetzt = Zuordnungen(modell, meiste);
+    const bool jemand
+        = std::any_of(modell.moeglich.begin(), modell.moeglich.end(), [](int m) { return m > 0; });
+    TFairsterFluss fair;
+    fair.anteil = Anteil(modell, meiste);
+    fair.werte = meiste;
+    fair.schranke = jemand ? 1.0 : fair.anteil;
+    bool fairFertig = !jemand;
+    if (jemand && uebrig() > 0.0) {
+        const auto frist = std::chrono::steady_clock::now()
+            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(uebrig() / 2.0));
+        TFairsterFluss f = FairsterFluss(modell, flussBesetzt, fair.anteil, frist);
+        if (!f.werte.empty())
+            fair = std::move(f);
+        else
+            fair.schranke = std::max(fair.anteil, f.schranke);
+        fairFertig = fair.fertig;
+    }
+    // A stretch of fruitless tries as long as the block model's stages wait.
+    const auto melden = [&](int besetzt) {
+        if (einstellungen.fortschritt)
+            einstellungen.fortschritt({ modell.festBesetzt + besetzt,
+                std::max(modell.festBesetzt + besetzt, modell.grenze), ergebnis.bloecke });
+    };
+    const std::vector<double> plan = StreckenPlan(
+        modell, einstellungen, fair.werte, ende, StreckeAnteil * einstellungen.zeitSekunden, melden);
+    const bool abgebrochen = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
+    ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
+    ergebnis.besetzt = modell.festBesetzt + Zuordnungen(modell, plan);
+    ergebnis.obergrenze = std::max(ergebnis.besetzt, modell.meisteFertig ? modell.grenze : ergebnis.bloecke);
+    ergebnis.anteil = Anteil(modell, plan);
+    ergebnis.anteilSchranke = std::max(ergebnis.anteil, fair.schranke);
+    ergebnis.optimal = modell.meisteFertig && fairFertig && ergebnis.besetzt >= ergebnis.obergrenze
+        && ergebnis.anteil >= ergebnis.anteilSchranke - 1e-9;
+    Zustand->loesung = Ergaenzt(modell, plan);
+    ergebnis.wert = 0.0;
+    ergebnis.schranke = 0.0;
+    ergebnis.schluss = abgebrochen ? TOptimierSchluss::Abgebrochen
+        : ergebnis.optimal         ? TOptimierSchluss::Bewiesen
+        : uebrig() <= 0.0          ? TOptimierSchluss::Zeit
+                                   : TOptimierSchluss::Stillstand;
+    ergebnis.abgebrochen = abgebrochen;
+    if (abgebrochen)
+        ergebnis.uebernommen = ergebnis.besetzt > Zustand->vorherBesetzt;
 }
 
 TOptimierErgebnis TWochenOptimierung::Eintragen()

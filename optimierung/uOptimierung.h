@@ -130,6 +130,8 @@ public:
     TOptimierErgebnis Eintragen();
 
 private:
+    void StreckenSuchen();
+
     struct Daten;
     std::unique_ptr<Daten> Zustand;
 };
