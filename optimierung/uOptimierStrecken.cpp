@@ -598,7 +598,65 @@ private:
                         Nehmen(linie, tag, e, von, bis);
                 }
             }
+            Verschieben(tag, linie, z);
             z = bis;
+        }
+    }
+
+    // Open rows from z on right after a stretch that cannot grow: it moves
+    // later by as many rows, and the stretch before it grows into its head
+    // (the hand-over at 15:00 that leaves the late one six hours).
+    void Verschieben(int tag, Linie &linie, int z)
+    {
+        if (z < 3 || !Offen(linie[static_cast<std::size_t>(z)]))
+            return;
+        const int bis = OffenBis(linie, z);
+        const auto halterBei = [&](int y) {
+            return y < 1 || linie[static_cast<std::size_t>(y)] < 0 ? -1
+                                                                   : Halter(linie[static_cast<std::size_t>(y)]);
+        };
+        const int b = halterBei(z - 1);
+        if (b < 0)
+            return;
+        int anfang = z - 1;
+        while (anfang - 1 >= 1 && halterBei(anfang - 1) == b)
+            --anfang;
+        const int a = halterBei(anfang - 1);
+        if (a < 0 || a == b)
+            return;
+        Person &pa = Leute[static_cast<std::size_t>(a)];
+        Person &pb = Leute[static_cast<std::size_t>(b)];
+        const std::uint32_t heuteA = pa.tag[static_cast<std::size_t>(tag)];
+        const std::uint32_t heuteB = pb.tag[static_cast<std::size_t>(tag)];
+        for (int t = std::min(bis - z + 1, z - anfang); t >= 1; --t) {
+            if (pa.rest < t)
+                continue;
+            const std::uint32_t kopf = Lauf(anfang, anfang + t - 1);
+            const std::uint32_t neu = Lauf(z, z + t - 1);
+            bool geht = true;
+            for (int y = anfang; y < anfang + t && geht; ++y)
+                geht = SpalteVon(linie[static_cast<std::size_t>(y)], a) >= 0;
+            for (int y = z; y < z + t && geht; ++y)
+                geht = SpalteVon(linie[static_cast<std::size_t>(y)], b) >= 0;
+            if (!geht || (heuteA & kopf) != 0 || (heuteB & neu) != 0)
+                continue;
+            Person probeA = pa;
+            probeA.tag[static_cast<std::size_t>(tag)] |= kopf;
+            Person probeB = pb;
+            probeB.tag[static_cast<std::size_t>(tag)] = (heuteB & ~kopf) | neu;
+            if (!WocheErlaubt(probeA, pa.woche + t) || !WocheErlaubt(probeB, pb.woche))
+                continue;
+            for (int y = anfang; y < anfang + t; ++y) {
+                const int blk = linie[static_cast<std::size_t>(y)];
+                Werte[static_cast<std::size_t>(SpalteVon(blk, b))] = 0.0;
+                Inhaber[static_cast<std::size_t>(blk)] = -1;
+            }
+            pb.tag[static_cast<std::size_t>(tag)] &= ~kopf;
+            pb.woche -= t;
+            pb.rest += t;
+            Nehmen(linie, tag, a, anfang, anfang + t - 1);
+            Nehmen(linie, tag, b, z, z + t - 1);
+            return;
         }
     }
 

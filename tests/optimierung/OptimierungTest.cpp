@@ -848,3 +848,4 @@ TEST(WocheOptimieren, ReachedTextSaysHowFarAndWhyItStopped)
     e.anteilSchranke = 0.5;
     EXPECT_NE(ErreichtText(e).find("82 % von höchstens 82 %"), std::string::npos);
 }
+
