@@ -1,6 +1,8 @@
 #include "uOptimierModell.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace Optimierung
 {
@@ -142,6 +144,30 @@ std::vector<double> Startloesung(TWoche &woche, const Modell &modell)
                 werte[static_cast<std::size_t>(it->first)] = 0.0;
                 summe -= it->second;
             }
+    }
+    // The flow's own capacities, for a model built without its rows: one
+    // holder a block, one place at a time, the hours left of the week and
+    // the day.
+    std::vector<int> stunden(modell.alle.size(), 0);
+    std::vector<std::vector<int>> tag(modell.alle.size(), std::vector<int>(TageProWoche + 1, 0));
+    std::vector<bool> vergeben(modell.bloecke.size(), false);
+    std::set<std::tuple<int, int, int>> zeiten;
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k) {
+        if (werte[k] < 0.5)
+            continue;
+        const Spalte &sp = modell.spalten[k];
+        const auto e = static_cast<std::size_t>(sp.mitarbeiter);
+        const Block &block = modell.bloecke[static_cast<std::size_t>(sp.block)];
+        const auto t = static_cast<std::size_t>(block.tag);
+        if (vergeben[static_cast<std::size_t>(sp.block)] || stunden[e] >= modell.stundenRest[e]
+            || tag[e][t] >= modell.tagRest[e][t]
+            || !zeiten.insert({ sp.mitarbeiter, block.tag, block.zeit }).second) {
+            werte[k] = 0.0;
+            continue;
+        }
+        vergeben[static_cast<std::size_t>(sp.block)] = true;
+        ++stunden[e];
+        ++tag[e][t];
     }
     return werte;
 }

@@ -525,7 +525,7 @@ void Moeglich(TAufbau &a)
 // Gives up, with `unvollstaendig` set, once the time is up: a week too large
 // for the time limit keeps the greedy plan.
 Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
-    std::chrono::steady_clock::time_point frist)
+    std::chrono::steady_clock::time_point frist, bool mitZeilen)
 {
     Modell modell;
     const auto zuSpaet = [&] {
@@ -540,8 +540,9 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     if (!KandidatenSuchen(a, woche, zuSpaet))
         return modell;
 
-    EinerProBlock(a);
-    for (int e = 0; e < a.Anzahl(); ++e) {
+    if (mitZeilen)
+        EinerProBlock(a);
+    for (int e = 0; e < a.Anzahl() && mitZeilen; ++e) {
         if (zuSpaet())
             return modell;
         const auto ue = static_cast<std::size_t>(e);
@@ -555,9 +556,11 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     }
     modell.zeilenErsteStufe = modell.zeilen.size();
 
-    if (!Uebergaben(a, zuSpaet))
-        return modell;
-    Fehlstunden(a);
+    if (mitZeilen) {
+        if (!Uebergaben(a, zuSpaet))
+            return modell;
+        Fehlstunden(a);
+    }
     Moeglich(a);
 
     modell.festeBloecke = a.festeBloecke;

@@ -97,9 +97,12 @@ struct Modell {
 };
 
 // The model of the week (uOptimierModell.cpp). Gives up, with
-// `unvollstaendig` set, once frist has passed.
+// `unvollstaendig` set, once frist has passed. Without `mitZeilen` only the
+// blocks, the columns and what each may work: all the flows and the plan in
+// stretches ask, in a fraction of the memory.
 Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
-    std::chrono::steady_clock::time_point frist = std::chrono::steady_clock::time_point::max());
+    std::chrono::steady_clock::time_point frist = std::chrono::steady_clock::time_point::max(),
+    bool mitZeilen = true);
 
 // The LPs of the stages (uOptimierLp.cpp).
 std::unique_ptr<OsiClpSolverInterface> AlsLp(const Modell &modell, bool ersteStufe, int mindestens,

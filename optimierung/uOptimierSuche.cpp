@@ -427,7 +427,7 @@ TWochenOptimierung::TWochenOptimierung(
     }
     // The greedy plan is where the search starts; pinned blocks stay as they are.
     woche.Besetzen(staff);
-    Zustand->modell = Aufbauen(woche, staff, einstellungen, ende);
+    Zustand->modell = Aufbauen(woche, staff, einstellungen, ende, !InStrecken(einstellungen));
     if (Zustand->modell.unvollstaendig) {
         Zustand->ergebnis.bloecke = static_cast<int>(Zustand->modell.bloecke.size());
         Zustand->ergebnis.besetzt = BesetzteBloecke(woche);
