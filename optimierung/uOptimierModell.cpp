@@ -172,6 +172,8 @@ struct TAufbau {
     std::vector<std::map<std::pair<int, int>, std::vector<int>>> zuZeit;
     std::vector<std::vector<int>> proMitarbeiter;
     std::vector<int> uebergabeSpalten;
+    // Without the rows no column needs its costs and bounds either.
+    bool mitZeilen = true;
 
     int Anzahl() const { return static_cast<int>(modell.alle.size()); }
 };
@@ -326,8 +328,11 @@ template <typename ZuSpaet> bool KandidatenSuchen(TAufbau &a, TWoche &woche, ZuS
     }
     if (zuSpaet())
         return false;
-    for (std::size_t k = 0; k < modell.spalten.size(); ++k)
-        modell.NeueSpalte(0.0, 0.0, 1.0, true);
+    if (a.mitZeilen)
+        for (std::size_t k = 0; k < modell.spalten.size(); ++k)
+            modell.NeueSpalte(0.0, 0.0, 1.0, true);
+    else
+        modell.anzahlSpalten = static_cast<int>(modell.spalten.size());
 
     a.zuZeit.assign(static_cast<std::size_t>(a.Anzahl()), {});
     a.proMitarbeiter.assign(static_cast<std::size_t>(a.Anzahl()), {});
@@ -533,6 +538,7 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         return modell.unvollstaendig;
     };
     TAufbau a { modell, einstellungen, einstellungen.regeln, {}, {}, {}, {}, {}, {}, {}, {} };
+    a.mitZeilen = mitZeilen;
     modell.flussGenau = !einstellungen.ruhezeit && !a.regeln.PausePruefen;
     PersonalLesen(a, staff, woche);
     BloeckeLesen(a, woche);

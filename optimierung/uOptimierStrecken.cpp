@@ -253,7 +253,9 @@ public:
                     kleinster = AnteilVon(static_cast<int>(e));
                     p = static_cast<int>(e);
                 }
-            if (p < 0 || kleinster >= 1.0 - 1e-12 || !Uebernehmen(p, kurz))
+            // A whole stretch first, which adds no hand-over.
+            if (p < 0 || kleinster >= 1.0 - 1e-12
+                || (!Uebernehmen(p, kurz, true) && !Uebernehmen(p, kurz, false)))
                 return;
         }
     }
@@ -275,7 +277,7 @@ private:
     }
 
     // One move that lifts p above his share without taking anyone to it.
-    bool Uebernehmen(int p, int kurz)
+    bool Uebernehmen(int p, int kurz, bool nurGanz)
     {
         Person &pp = Leute[static_cast<std::size_t>(p)];
         const double vorher = AnteilVon(p);
@@ -299,7 +301,7 @@ private:
                 const int n = ende - z + 1;
                 for (int m = std::min(n, pp.rest); m >= 1; --m) {
                     const bool ganz = m == n;
-                    if (!ganz && (m < kurz || n - m < kurz))
+                    if (!ganz && (nurGanz || m < kurz || n - m < kurz))
                         continue;
                     for (int seite = 0; seite < (ganz ? 1 : 2); ++seite) {
                         const int von = seite == 0 ? z : ende - m + 1;
