@@ -1,8 +1,8 @@
 #include "uOptimierModell.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
-#include <set>
-#include <tuple>
 
 namespace Optimierung
 {
@@ -151,7 +151,8 @@ std::vector<double> Startloesung(TWoche &woche, const Modell &modell)
     std::vector<int> stunden(modell.alle.size(), 0);
     std::vector<std::vector<int>> tag(modell.alle.size(), std::vector<int>(TageProWoche + 1, 0));
     std::vector<bool> vergeben(modell.bloecke.size(), false);
-    std::set<std::tuple<int, int, int>> zeiten;
+    // Per employee and day the half hours he holds (the grid has 26).
+    std::vector<std::array<std::uint64_t, TageProWoche + 1>> zeiten(modell.alle.size());
     for (std::size_t k = 0; k < modell.spalten.size(); ++k) {
         if (werte[k] < 0.5)
             continue;
@@ -161,10 +162,11 @@ std::vector<double> Startloesung(TWoche &woche, const Modell &modell)
         const auto t = static_cast<std::size_t>(block.tag);
         if (vergeben[static_cast<std::size_t>(sp.block)] || stunden[e] >= modell.stundenRest[e]
             || tag[e][t] >= modell.tagRest[e][t]
-            || !zeiten.insert({ sp.mitarbeiter, block.tag, block.zeit }).second) {
+            || block.zeit < 0 || block.zeit >= 64 || (zeiten[e][t] >> block.zeit & 1u) != 0) {
             werte[k] = 0.0;
             continue;
         }
+        zeiten[e][t] |= std::uint64_t { 1 } << block.zeit;
         vergeben[static_cast<std::size_t>(sp.block)] = true;
         ++stunden[e];
         ++tag[e][t];

@@ -111,10 +111,10 @@ public:
             p.ziel = std::max(1, p.fairRest);
         }
         Inhaber.assign(modell.bloecke.size(), -1);
-        Werte.assign(modell.spalten.size(), 0.0);
     }
 
-    std::vector<double> Planen()
+    // Who holds each block of the model (-1: nobody, or pinned).
+    std::vector<int> Planen()
     {
         // First the fair share, each day left to right; then what is open.
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
@@ -130,7 +130,7 @@ public:
                     }
         Ausgleichen();
         Zusammenlegen();
-        return Werte;
+        return Inhaber;
     }
 
     // Fewer hand-overs: a run between two others goes to its neighbours
@@ -203,7 +203,6 @@ public:
                 continue;
             for (int z = von; z <= bis; ++z) {
                 const int b = linie[static_cast<std::size_t>(z)];
-                Werte[static_cast<std::size_t>(SpalteVon(b, r))] = 0.0;
                 Inhaber[static_cast<std::size_t>(b)] = -1;
             }
             pr.tag[static_cast<std::size_t>(tag)] &= ~Lauf(von, bis);
@@ -343,7 +342,6 @@ private:
             return false;
         for (int z = von; z <= bis; ++z) {
             const int b = linie[static_cast<std::size_t>(z)];
-            Werte[static_cast<std::size_t>(SpalteVon(b, r))] = 0.0;
             Inhaber[static_cast<std::size_t>(b)] = -1;
         }
         pr.tag[static_cast<std::size_t>(tag)] &= ~lauf;
@@ -468,7 +466,6 @@ private:
         for (int z = von; z <= bis; ++z) {
             const int b = linie[static_cast<std::size_t>(z)];
             Inhaber[static_cast<std::size_t>(b)] = e;
-            Werte[static_cast<std::size_t>(SpalteVon(b, e))] = 1.0;
             p.tag[static_cast<std::size_t>(tag)] |= 1u << (z - 1);
         }
         const int n = bis - von + 1;
@@ -650,7 +647,6 @@ private:
                 continue;
             for (int y = anfang; y < anfang + t; ++y) {
                 const int blk = linie[static_cast<std::size_t>(y)];
-                Werte[static_cast<std::size_t>(SpalteVon(blk, b))] = 0.0;
                 Inhaber[static_cast<std::size_t>(blk)] = -1;
             }
             pb.tag[static_cast<std::size_t>(tag)] &= ~kopf;
@@ -685,7 +681,6 @@ private:
     std::vector<Platz> Plaetze;
     std::map<std::pair<int, int>, Linie> Linien;
     std::vector<int> Inhaber;
-    std::vector<double> Werte;
 };
 
 // How good a plan is, in the order of the aims: blocks, the smallest
@@ -705,9 +700,48 @@ struct Guete {
     }
 };
 
-Guete GueteVon(const Modell &modell, const std::vector<double> &werte)
+Guete GueteVon(const Modell &modell, const std::vector<int> &inhaber)
 {
-    return { Zuordnungen(modell, werte), Anteil(modell, werte), UebergabenIn(modell, werte) };
+    Guete g { 0, 1.0, 0 };
+    std::vector<int> halbstunden = modell.festeBloecke;
+    for (int e : inhaber)
+        if (e >= 0) {
+            ++g.bloecke;
+            ++halbstunden[static_cast<std::size_t>(e)];
+        }
+    for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
+        if (modell.moeglich[e] > 0)
+            g.anteil = std::min(g.anteil, static_cast<double>(halbstunden[e]) / modell.moeglich[e]);
+    // Hand-overs as UebergabenIn counts them, pinned holders included.
+    const auto wer = [&](std::size_t b) -> const void * {
+        const Block &block = modell.bloecke[b];
+        if (block.fest != nullptr)
+            return block.fest;
+        return inhaber[b] >= 0 ? modell.alle[static_cast<std::size_t>(inhaber[b])] : nullptr;
+    };
+    for (std::size_t b = 0; b + 1 < modell.bloecke.size(); ++b) {
+        const Block &vorne = modell.bloecke[b];
+        const Block &hinten = modell.bloecke[b + 1];
+        const void *w1 = wer(b);
+        const void *w2 = wer(b + 1);
+        if (vorne.tag == hinten.tag && vorne.schicht == hinten.schicht
+            && hinten.index == vorne.index + 1 && w1 != nullptr && w2 != nullptr && w1 != w2)
+            ++g.uebergaben;
+    }
+    return g;
+}
+
+std::vector<double> AlsWerte(const Modell &modell, const std::vector<int> &inhaber)
+{
+    std::vector<double> werte(modell.spalten.size(), 0.0);
+    for (std::size_t b = 0; b < inhaber.size(); ++b) {
+        if (inhaber[b] < 0)
+            continue;
+        const auto &k = modell.bloecke[b].kandidaten;
+        const auto it = std::lower_bound(k.begin(), k.end(), std::pair<int, int>(inhaber[b], -1));
+        werte[static_cast<std::size_t>(it->second)] = 1.0;
+    }
+    return werte;
 }
 
 } // namespace
@@ -717,7 +751,7 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
     double strecke, const std::function<void(int)> &besser)
 {
     using Uhr = std::chrono::steady_clock;
-    std::vector<double> beste = Planer(modell, einstellungen, fairerFluss, 0).Planen();
+    std::vector<int> beste = Planer(modell, einstellungen, fairerFluss, 0).Planen();
     Guete guete = GueteVon(modell, beste);
     if (besser)
         besser(guete.bloecke);
@@ -727,17 +761,17 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
         if (jetzt >= ende || std::chrono::duration<double>(jetzt - letzterGewinn).count() > strecke
             || (einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load()))
             break;
-        std::vector<double> werte = Planer(modell, einstellungen, fairerFluss, versuch).Planen();
-        const Guete g = GueteVon(modell, werte);
+        std::vector<int> inhaber = Planer(modell, einstellungen, fairerFluss, versuch).Planen();
+        const Guete g = GueteVon(modell, inhaber);
         if (g.Besser(guete)) {
-            beste = std::move(werte);
+            beste = std::move(inhaber);
             guete = g;
             letzterGewinn = Uhr::now();
             if (besser)
                 besser(guete.bloecke);
         }
     }
-    return beste;
+    return AlsWerte(modell, beste);
 }
 
 } // namespace Optimierung

@@ -637,20 +637,26 @@ void TWochenOptimierung::Suchen()
 // of what the rules allow; the stretches are laid out from that fair flow.
 void TWochenOptimierung::StreckenSuchen()
 {
-    const Modell &modell = Zustand->modell;
+    Modell &modell = Zustand->modell;
     const TOptimierEinstellungen &einstellungen = Zustand->einstellungen;
     TOptimierErgebnis &ergebnis = Zustand->ergebnis;
     const auto ende = Zustand->ende;
     const auto uebrig = [&] {
         return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
     };
+    // A large week holds a value per column in each of these: what is no
+    // longer needed goes before the next flow is built.
+    // The fair flow's plan is what the stretches start from; without one
+    // they start from the targets alone.
     const std::vector<double> &meiste = modell.meisteFertig ? modell.meiste : Zustand->start;
     const int flussBesetzt = Zuordnungen(modell, meiste);
     const bool jemand
         = std::any_of(modell.moeglich.begin(), modell.moeglich.end(), [](int m) { return m > 0; });
     TFairsterFluss fair;
     fair.anteil = Anteil(modell, meiste);
-    fair.werte = meiste;
+    std::vector<double>().swap(Zustand->loesung);
+    std::vector<double>().swap(Zustand->start);
+    std::vector<double>().swap(modell.meiste);
     fair.schranke = jemand ? 1.0 : fair.anteil;
     bool fairFertig = !jemand;
     if (jemand && uebrig() > 0.0) {
@@ -670,7 +676,7 @@ void TWochenOptimierung::StreckenSuchen()
             einstellungen.fortschritt({ modell.festBesetzt + besetzt,
                 std::max(modell.festBesetzt + besetzt, modell.grenze), ergebnis.bloecke });
     };
-    const std::vector<double> plan = StreckenPlan(
+    std::vector<double> plan = StreckenPlan(
         modell, einstellungen, fair.werte, ende, StreckeAnteil * einstellungen.zeitSekunden, melden);
     const bool abgebrochen = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
     ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
@@ -680,7 +686,7 @@ void TWochenOptimierung::StreckenSuchen()
     ergebnis.anteilSchranke = std::max(ergebnis.anteil, fair.schranke);
     ergebnis.optimal = modell.meisteFertig && fairFertig && ergebnis.besetzt >= ergebnis.obergrenze
         && ergebnis.anteil >= ergebnis.anteilSchranke - 1e-9;
-    Zustand->loesung = Ergaenzt(modell, plan);
+    Zustand->loesung = Ergaenzt(modell, std::move(plan));
     ergebnis.wert = 0.0;
     ergebnis.schranke = 0.0;
     ergebnis.schluss = abgebrochen ? TOptimierSchluss::Abgebrochen
