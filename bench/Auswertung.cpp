@@ -1,5 +1,6 @@
 #include "Auswertung.h"
 
+#include <algorithm>
 #include <cstdio>
 
 void Auswertung::ReportRuns(const std::vector<Run> &laeufe)
@@ -7,12 +8,27 @@ void Auswertung::ReportRuns(const std::vector<Run> &laeufe)
     ConsoleReporter::ReportRuns(laeufe);
     for (const Run &lauf : laeufe) {
         if (lauf.error_occurred || lauf.run_type != Run::RT_Aggregate
-            || lauf.aggregate_name != "median")
+            || (lauf.aggregate_name != "median" && lauf.aggregate_name != "max"))
             continue;
         const double einheit = benchmark::GetTimeUnitMultiplier(lauf.time_unit);
-        mediane_[lauf.run_name.function_name]
+        (lauf.aggregate_name == "max" ? hoechste_ : mediane_)[lauf.run_name.function_name]
             = { lauf.GetAdjustedRealTime() / einheit, lauf.GetAdjustedCPUTime() / einheit };
     }
+}
+
+std::optional<Auswertung::Median> Auswertung::HoechstwertVon(const std::string &name) const
+{
+    const auto it = hoechste_.find(name);
+    if (it == hoechste_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void MitHoechstwert(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ComputeStatistics("max", [](const std::vector<double> &werte) {
+        return werte.empty() ? 0.0 : *std::max_element(werte.begin(), werte.end());
+    });
 }
 
 std::optional<Auswertung::Median> Auswertung::MedianVon(const std::string &name) const

@@ -57,10 +57,17 @@ public:
         double cpu;
     };
     std::optional<Median> MedianVon(const std::string &name) const;
+    // The slowest repetition, for benchmarks that register the "max"
+    // statistic (MitHoechstwert): a target that holds in every run.
+    std::optional<Median> HoechstwertVon(const std::string &name) const;
 
 private:
     std::map<std::string, Median> mediane_;
+    std::map<std::string, Median> hoechste_;
 };
+
+// Adds the slowest repetition to the aggregates reported.
+void MitHoechstwert(benchmark::internal::Benchmark *benchmark);
 
 // The ratios and the window medians, after all benchmarks ran.
 void VerhaeltnisseDrucken(const Auswertung &auswertung);

@@ -20,6 +20,8 @@ void FensterRegistrieren();
 void PlaeneRegistrieren();
 void ArbeitszeitRegistrieren();
 void KalenderRegistrieren();
+void JahreRegistrieren();
+void UrlaubRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
 void PlaeneDrucken(const Auswertung &auswertung);
@@ -27,5 +29,10 @@ void PlaeneDrucken(const Auswertung &auswertung);
 void ArbeitszeitDrucken(const Auswertung &auswertung);
 // The overview's and the calendar files' medians.
 void KalenderDrucken(const Auswertung &auswertung);
+// The vacation account's median.
+void UrlaubDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();
+void JahreAufraeumen();
+// The window's times on plan files of years, with their targets.
+void JahreDrucken(const Auswertung &auswertung);

@@ -239,7 +239,11 @@ void PdfsSchreiben(benchmark::State &state)
 void KalenderRegistrieren()
 {
     benchmark::RegisterBenchmark(UebersichtGross, UebersichtRechnen)->Apply(WandzeitWiederholt);
-    benchmark::RegisterBenchmark(Dateien150, AufPlatte)->Apply(WandzeitWiederholt);
+    // Nine runs, the slowest of them shown: the target holds in every run.
+    benchmark::RegisterBenchmark(Dateien150, AufPlatte)
+        ->Apply(WandzeitWiederholt)
+        ->Repetitions(9)
+        ->Apply(MitHoechstwert);
     benchmark::RegisterBenchmark(DateienTmpfs, InTmpfs)->Apply(WandzeitWiederholt);
     benchmark::RegisterBenchmark(Texte150, TexteErzeugen)->Apply(WandzeitWiederholt);
     benchmark::RegisterBenchmark(Neuexport150, GegenLetzten)->Apply(WandzeitWiederholt);
@@ -257,5 +261,9 @@ void KalenderDrucken(const Auswertung &auswertung)
         else
             std::printf("  %-62s not measured in this run\n", name);
     }
+    if (const auto langsamster = auswertung.HoechstwertVon(Dateien150))
+        std::printf("  %-62s real %8.2f ms in the slowest of 9 runs; target under 200 ms in "
+                    "every run\n",
+            "150 calendar files on the disk", langsamster->real * 1e3);
     std::fflush(stdout);
 }

@@ -182,9 +182,9 @@ void DateiOeffnen(benchmark::State &state)
     state.counters["Bytes"] = static_cast<double>(std::filesystem::file_size(datei));
 }
 
-// The check every opening runs, against the cheaper one it replaced: the
-// full check also compares every index with its table and sees rows that
-// break a CHECK.
+// The full check (after an unclean end or a foreign change, and weekly),
+// against the cheaper one it replaced: the full check also compares every
+// index with its table and sees rows that break a CHECK.
 constexpr const char *IntegritaetName = "Plaene/integrity_check ueber 260 Wochen";
 constexpr const char *SchnellName = "Plaene/quick_check ueber 260 Wochen";
 
@@ -231,7 +231,8 @@ void PlaeneDrucken(const Auswertung &auswertung)
     zeile("writing one edit", namen::AenderungSchreiben, "target under 20 ms");
     zeile("keeping one edit of the week", namen::AenderungSichern, "target under 20 ms");
     zeile("opening 260 weeks of 40 workplaces", namen::PlandateiOeffnen, "no target");
-    zeile("integrity_check of 260 weeks", IntegritaetName, "run at every opening");
+    zeile("integrity_check of 260 weeks", IntegritaetName,
+        "run after an unclean end or a foreign change, and weekly");
     zeile("quick_check of 260 weeks", SchnellName, "for comparison");
     zeile("hours account, a year, 150 employees", namen::Stundenkonto, "target under 50 ms");
     if (auswertung.MedianVon(namen::PlandateiOeffnen)) {

@@ -47,14 +47,19 @@ int main(int argc, char *argv[])
     PlaeneRegistrieren();
     ArbeitszeitRegistrieren();
     KalenderRegistrieren();
+    JahreRegistrieren();
+    UrlaubRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
     FensterAufraeumen();
+    JahreAufraeumen();
     VerhaeltnisseDrucken(auswertung);
     PlaeneDrucken(auswertung);
     ArbeitszeitDrucken(auswertung);
     KalenderDrucken(auswertung);
+    JahreDrucken(auswertung);
+    UrlaubDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

@@ -38,8 +38,9 @@ constexpr const char *Hilfe
       "einstellen\n"
       "  --abwesenheiten-einlesen DATEI.csv  Abwesenheiten einlesen "
       "(Personalnummer;von;bis;Art;Bemerkung), alle oder keine\n"
-      "  --abwesenheiten  die gehaltenen Abwesenheiten in derselben Form ausgeben\n"
-      "  -h, --help   diese Hilfe zeigen\n";
+      "  --abwesenheiten  die gehaltenen Abwesenheiten in derselben Form ausgeben\n";
+// After the options of every command, so that the help ends as it always did.
+constexpr const char *HilfeZeigen = "  -h, --help   diese Hilfe zeigen\n";
 constexpr const char *Rueckgabe
     = "Rückgabewert: 0 alle Schichten der offenen Tage besetzt, 1 nicht alle, 2 Fehler (auch: "
       "Woche oder Plandatei nicht vorhanden, Plandatei in einem Fenster geöffnet).\n";
@@ -138,7 +139,7 @@ std::string HilfeText(const TBefehlsliste &befehle)
     std::string text = AufrufText(befehle) + Hilfe;
     for (const auto &befehl : befehle)
         text += befehl->Hilfe();
-    return text + Rueckgabe;
+    return text + HilfeZeigen + Rueckgabe;
 }
 
 std::optional<TAuftrag> Lesen(

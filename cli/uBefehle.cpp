@@ -10,6 +10,9 @@
 #include "uMitarbeiterBefehl.h"
 #include "uPlanenBefehl.h"
 #include "uStundenBefehl.h"
+#include "uUrlaubBefehl.h"
+#include "uVertraegeBefehl.h"
+#include "uVertraegeEinlesenBefehl.h"
 #include "uWocheHaltenBefehl.h"
 
 TBefehlsliste NeueBefehlsliste()
@@ -20,6 +23,9 @@ TBefehlsliste NeueBefehlsliste()
     befehle.push_back(std::make_unique<TMitarbeiterBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenEinlesenBefehl>());
     befehle.push_back(std::make_unique<TAbwesenheitenBefehl>());
+    befehle.push_back(std::make_unique<TUrlaubBefehl>());
+    befehle.push_back(std::make_unique<TVertraegeBefehl>());
+    befehle.push_back(std::make_unique<TVertraegeEinlesenBefehl>());
     befehle.push_back(std::make_unique<TStundenBefehl>());
     befehle.push_back(std::make_unique<TWocheHaltenBefehl>());
     befehle.push_back(std::make_unique<TLandSetzenBefehl>());

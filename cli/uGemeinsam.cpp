@@ -52,7 +52,8 @@ bool PlandateiDa(const std::string &datei, std::ostream &fehler)
 
 std::unique_ptr<TPlanablage> SchreibendOeffnen(const TAuftrag &auftrag)
 {
-    auto ablage = std::make_unique<TPlanablage>(Plandatei(auftrag));
+    auto ablage = std::make_unique<TPlanablage>(
+        Plandatei(auftrag), TPlanablage::TModus::Bearbeiten, TPlanablage::THalter::Kommandozeile);
     ablage->PruefeSchreibbar();
     return ablage;
 }
@@ -119,4 +120,11 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
         else
             aus << "Hinweise zur Arbeitszeit\n" << VerstoesseTabelle(verstoesse);
     }
+}
+
+std::optional<TDatum> DatumAusEinemText(const std::string &text)
+{
+    if (auto iso = DatumAusIso(text))
+        return iso;
+    return DatumAusText(text);
 }

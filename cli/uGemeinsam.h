@@ -10,6 +10,7 @@
 #include "uWoche.h"
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ void Laden(TMaListe &liste, const std::string &datei);
 std::string Plandatei(const TAuftrag &auftrag);
 
 bool Vorhanden(const std::string &datei);
+
+// A date as a file gives it: "2026-12-21" or "21.12.2026".
+std::optional<TDatum> DatumAusEinemText(const std::string &text);
 
 // Whether the plan file exists; says so on fehler when not.
 bool PlandateiDa(const std::string &datei, std::ostream &fehler);

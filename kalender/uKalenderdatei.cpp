@@ -9,9 +9,11 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +21,9 @@
 #include <set>
 #include <system_error>
 #include <tuple>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -362,6 +367,43 @@ std::string KalenderText(
     return AlsText(kalender.get());
 }
 
+namespace
+{
+
+// What the system said, in German words, for the message of a file that
+// could not be written: a full disk is the common case.
+std::string SystemGrund(int nummer)
+{
+    switch (nummer) {
+    case ENOSPC:
+    case EDQUOT:
+        return "kein Speicherplatz auf dem Datenträger";
+    case EACCES:
+    case EPERM:
+        return "keine Berechtigung";
+    case EROFS:
+        return "der Datenträger ist schreibgeschützt";
+    case EFBIG:
+        return "die Datei darf nicht so groß werden";
+    case ENAMETOOLONG:
+        return "der Name ist zu lang";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    case 0:
+        return "unbekannter Fehler";
+    default:
+        return std::strerror(nummer);
+    }
+}
+
+EDateiFehler NichtErstellt(const std::string &pfad, int nummer)
+{
+    return EDateiFehler(
+        std::string(EDateiFehler::NichtErstellt(pfad).what()) + ": " + SystemGrund(nummer));
+}
+
+} // namespace
+
 std::string KalenderText(
     const TWochenuebersicht &uebersicht, const TUebersichtZeile &zeile, std::time_t stempel)
 {
@@ -428,17 +470,30 @@ TKalenderExport KalenderExportieren(const TWochenuebersicht &uebersicht, const s
             throw;
         }
         if (!datei) {
+            const int nummer = errno;
             verwerfen(0);
-            throw EDateiFehler::NichtErstellt(pfad);
+            throw NichtErstellt(pfad, nummer);
         }
         ersatz.push_back(std::move(*datei));
         ergebnis.dateien.push_back(pfad);
     }
     for (std::size_t i = 0; i < ersatz.size(); ++i) {
         if (!ErsatzEinsetzen(ersatz[i])) {
+            const int nummer = errno;
             verwerfen(i + 1);
-            throw EDateiFehler::NichtErstellt(ergebnis.dateien[i]);
+            throw NichtErstellt(ergebnis.dateien[i], nummer);
         }
+    }
+    // One flush for the whole export: the folder, with the names of all
+    // its new files, reaches the disk once and not once per file.
+    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordnerFd >= 0) {
+        // A file system that cannot sync a folder (EINVAL) has nothing to flush.
+        const bool ok = ::fsync(ordnerFd) == 0 || errno == EINVAL;
+        const int nummer = errno;
+        ::close(ordnerFd);
+        if (!ok)
+            throw NichtErstellt(ordner, nummer);
     }
     ergebnis.stand = std::move(plan.stand);
     return ergebnis;

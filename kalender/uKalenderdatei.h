@@ -59,12 +59,13 @@ std::string KalenderText(
 // Writes the files of KalenderPlanen into the folder (made when missing):
 // one per employee with a stretch, or only for the employee nur, and one
 // for each employee whose events are all cancelled now; a reader sees each
-// file whole, old or new (it is not synced to the disk one by one). Two
-// rows that would share a file name get "_2", "_3" behind the number.
-// Returns the paths written, in the overview's order, and what to keep
-// for the next export; a file that cannot be written is an error
-// (EDateiFehler) that leaves every file as it was; one that cannot be put
-// in place at the end stops the export there.
+// file whole, old or new (it is not synced to the disk one by one; the
+// folder is flushed once when all are in place). Two rows that would
+// share a file name get "_2", "_3" behind the number. Returns the paths
+// written, in the overview's order, and what to keep for the next export;
+// a file that cannot be written is an error (EDateiFehler, naming the
+// system's reason, such as a full disk) that leaves every file as it was;
+// one that cannot be put in place at the end stops the export there.
 struct TKalenderExport {
     std::vector<std::string> dateien;
     std::vector<TKalenderEintrag> stand;

@@ -360,8 +360,7 @@ double KleinsterWert(const Modell &modell)
     for (std::size_t e = 0; e < modell.alle.size(); ++e) {
         if (modell.proMitarbeiter[e].empty())
             continue;
-        const int soll
-            = static_cast<int>(std::floor(modell.alle[e]->GetSollstunden() * 2.0 + 1e-9));
+        const int soll = static_cast<int>(std::floor(modell.wochenStunden[e] * 2.0 + 1e-9));
         const int rest = std::max(0, soll - modell.festeBloecke[e]);
         luecke = std::max(luecke, rest - std::max(0, modell.moeglich[e] - modell.festeBloecke[e]));
     }

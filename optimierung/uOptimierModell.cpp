@@ -194,10 +194,10 @@ void PersonalLesen(TAufbau &a, TMaListe &staff, const TWoche &woche)
         if (m != nullptr && a.nummer.emplace(m, a.Anzahl()).second)
             a.modell.alle.push_back(m);
     }
-    for (const TMitarbeiter *m : a.modell.alle)
-    {
+    for (const TMitarbeiter *m : a.modell.alle) {
         a.modell.sollStunden.push_back(PlanSoll(woche, *m, a.einstellungen));
         a.modell.pruefSoll.push_back(woche.WochenSoll(*m).WochenSoll());
+        a.modell.wochenStunden.push_back(woche.Wochenstunden(*m));
     }
 }
 

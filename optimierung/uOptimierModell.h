@@ -69,6 +69,9 @@ struct Modell {
     std::vector<double> sollStunden;
     // Per employee the week's target the check measures against.
     std::vector<double> pruefSoll;
+    // Per employee his weekly target before any credit: the contract's
+    // hours of the week, else his Sollstunden.
+    std::vector<double> wochenStunden;
     // Blocks someone may take, pinned ones included: the trivial bound.
     int erreichbar = 0;
     // Per employee the half hours left besides his pinned ones, in all and

@@ -3,6 +3,7 @@
 #include "uPlanablage.h"
 
 #include <array>
+#include <climits>
 
 #include <sqlite3.h>
 
@@ -12,18 +13,20 @@ namespace
 constexpr const char *Spalten = "SELECT id, persnr, von, bis, art, bemerkung FROM abwesenheit ";
 
 // Nothing for a row whose dates do not read.
-std::optional<TAbwesenheit> Lesen(const TSqlAnweisung &zeile, TSqlDatenbank &db)
+std::optional<TAbwesenheit> Lesen(const TSqlAnweisung &zeile)
 {
     TAbwesenheit abwesenheit;
     abwesenheit.Id = zeile.Zahl(0);
+    // A number no employee can have is left out like a date that does not
+    // read: it belongs to nobody and blocks no week.
+    if (!zeile.IstGanzzahl(1) || zeile.Zahl(1) < INT32_MIN || zeile.Zahl(1) > INT32_MAX)
+        return std::nullopt;
     abwesenheit.PersNr = static_cast<std::int32_t>(zeile.Zahl(1));
     const auto von = DatumAusIso(zeile.Text(2));
     const auto bis = DatumAusIso(zeile.Text(3));
-    const std::int64_t art = zeile.Zahl(4);
     // The CHECK keeps the kind in range; the integrity check at opening
     // refuses a file where it is not.
-    if (art < 0 || art > 3)
-        db.Werfen(SQLITE_CORRUPT, false);
+    const std::int64_t art = zeile.Zahl(4, 0, 3);
     if (!von || !bis || *bis < *von)
         return std::nullopt;
     abwesenheit.Von = *von;
@@ -33,11 +36,11 @@ std::optional<TAbwesenheit> Lesen(const TSqlAnweisung &zeile, TSqlDatenbank &db)
     return abwesenheit;
 }
 
-std::vector<TAbwesenheit> AlleLesen(TSqlAnweisung &anweisung, TSqlDatenbank &db)
+std::vector<TAbwesenheit> AlleLesen(TSqlAnweisung &anweisung)
 {
     std::vector<TAbwesenheit> ergebnis;
     while (anweisung.Schritt())
-        if (std::optional<TAbwesenheit> abwesenheit = Lesen(anweisung, db))
+        if (std::optional<TAbwesenheit> abwesenheit = Lesen(anweisung))
             ergebnis.push_back(std::move(*abwesenheit));
     return ergebnis;
 }
@@ -152,7 +155,7 @@ std::vector<TAbwesenheit> TAbwesenheiten::Liste(std::int32_t persNr)
     TSqlDatenbank &db = Ablage.Datenbank();
     TSqlAnweisung anweisung(db, std::string(Spalten) + "WHERE persnr = ? ORDER BY von, bis, id");
     anweisung.Binde(1, persNr);
-    return AlleLesen(anweisung, db);
+    return AlleLesen(anweisung);
 }
 
 std::vector<TUnlesbareAbwesenheit> TAbwesenheiten::Unlesbare(std::int32_t persNr)
@@ -164,7 +167,7 @@ std::vector<TUnlesbareAbwesenheit> TAbwesenheiten::Unlesbare(std::int32_t persNr
     TSqlAnweisung anweisung(db, std::string(Spalten) + "WHERE persnr = ? ORDER BY id");
     anweisung.Binde(1, persNr);
     while (anweisung.Schritt())
-        if (!Lesen(anweisung, db))
+        if (!Lesen(anweisung))
             ergebnis.push_back({ anweisung.Zahl(0), persNr, anweisung.Text(2), anweisung.Text(3),
                 anweisung.Zahl(4), anweisung.Text(5) });
     return ergebnis;
@@ -181,7 +184,7 @@ std::optional<TAbwesenheit> TAbwesenheiten::AbwesendAm(std::int32_t persNr, TDat
     // The texts compare as dates only where they read: the first that
     // does is the answer.
     while (anweisung.Schritt())
-        if (std::optional<TAbwesenheit> abwesenheit = Lesen(anweisung, db))
+        if (std::optional<TAbwesenheit> abwesenheit = Lesen(anweisung))
             if (abwesenheit->Von <= datum && datum <= abwesenheit->Bis)
                 return abwesenheit;
     return std::nullopt;
@@ -195,5 +198,5 @@ std::vector<TAbwesenheit> TAbwesenheiten::ImZeitraum(TDatum von, TDatum bis)
     TSqlAnweisung anweisung(
         db, std::string(Spalten) + "WHERE bis >= ? AND von <= ? ORDER BY persnr, von, id");
     anweisung.Binde(1, IsoDatum(von)).Binde(2, IsoDatum(bis));
-    return AlleLesen(anweisung, db);
+    return AlleLesen(anweisung);
 }

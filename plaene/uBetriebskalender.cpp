@@ -3,6 +3,7 @@
 #include "uDeutsch.h"
 #include "uFeiertage.h"
 #include "uPlanablage.h"
+#include "uVertraege.h"
 #include "uWoche.h"
 #include "uWochenabbild.h"
 
@@ -84,9 +85,9 @@ TBetrieb TBetriebskalender::Betrieb()
         db, "SELECT jahr, monat, tag, bis, name FROM eigener_feiertag ORDER BY jahr, monat, tag");
     while (eigene.Schritt()) {
         TEigenerFeiertag tag;
-        const std::int64_t jahr = eigene.Zahl(0);
-        tag.Monat = static_cast<unsigned>(eigene.Zahl(1));
-        tag.Tag = static_cast<unsigned>(eigene.Zahl(2));
+        const std::int64_t jahr = eigene.Zahl(0, 0, 2100);
+        tag.Monat = static_cast<unsigned>(eigene.Zahl(1, 1, 12));
+        tag.Tag = static_cast<unsigned>(eigene.Zahl(2, 1, 31));
         if (jahr != 0)
             tag.Jahr = static_cast<int>(jahr);
         tag.Name = eigene.Text(4);
@@ -194,7 +195,7 @@ std::optional<bool> TBetriebskalender::Festlegung(TDatum datum)
     anweisung.Binde(1, IsoDatum(datum));
     if (!anweisung.Schritt())
         return std::nullopt;
-    return anweisung.Zahl(0) != 0;
+    return anweisung.Zahl(0, 0, 1) != 0;
 }
 
 void TBetriebskalender::SetzeFestlegung(TDatum datum, std::optional<bool> geschlossen)
@@ -272,4 +273,5 @@ void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche 
     woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, kalenderwoche),
         GutschriftFrage(abwesenheiten, kalenderwoche));
     GeschlosseneTageSetzen(woche, TBetriebskalender(ablage).Woche(kalenderwoche));
+    woche.SetVertraege(TVertraege(ablage).Wochenstunden(kalenderwoche));
 }

@@ -97,6 +97,7 @@ void GeschlosseneTageSetzen(TWoche &woche, const TWochenLage &lage);
 
 // Everything the plan file says about a calendar week, put into the week
 // before it is planned: the days' dates, who is away and which absences
-// are credited, and the closed days. What "Woche besetzen" and the command
+// are credited, the closed days and the weekly hours of the contracts in
+// force. What "Woche besetzen" and the command
 // line's --halten plan with.
 void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche kalenderwoche);

@@ -7,12 +7,20 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +160,25 @@ CREATE TABLE aushang_strecke (
 CREATE INDEX aushang_strecke_woche ON aushang_strecke (jahr, kw);
 )";
 
+// Version 5: the contracts. Per personnel number one row per date from
+// which a contract holds; the one in force on a date is the last that
+// began on or before it. Dates are ISO text, NULL where unknown; the kind
+// is TVertragsArt's number.
+constexpr const char *SchemaV5 = R"(
+CREATE TABLE vertrag (
+  persnr INTEGER NOT NULL,
+  gueltig_ab TEXT NOT NULL,
+  wochenstunden REAL NOT NULL CHECK (wochenstunden BETWEEN 0 AND 168),
+  art INTEGER NOT NULL CHECK (art BETWEEN 0 AND 4),
+  stundenlohn REAL CHECK (stundenlohn >= 0),
+  urlaubstage REAL CHECK (urlaubstage BETWEEN 0 AND 366),
+  geburtsdatum TEXT,
+  eintritt TEXT,
+  austritt TEXT,
+  PRIMARY KEY (persnr, gueltig_ab)
+) WITHOUT ROWID;
+)";
+
 // The schema's CHECK constraints as a query: SQLite's integrity check skips
 // them on a read-only connection, and the reading and the editing path must
 // agree. A row counts where the CHECK is false (NULL passes, as in SQLite).
@@ -174,10 +201,15 @@ SELECT (SELECT count(*) FROM kalender_ereignis WHERE NOT (tag BETWEEN 1 AND 6) O
                                              OR NOT (abgesagt IN (0, 1)))
      + (SELECT count(*) FROM aushang_strecke WHERE NOT (tag BETWEEN 1 AND 6))
 )",
+    R"(
+SELECT count(*) FROM vertrag
+ WHERE NOT (wochenstunden BETWEEN 0 AND 168) OR NOT (art BETWEEN 0 AND 4)
+    OR NOT (stundenlohn >= 0) OR NOT (urlaubstage BETWEEN 0 AND 366)
+)",
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4, SchemaV5 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 
@@ -228,11 +260,224 @@ void PruefeWoche(TKalenderwoche woche)
         throw EBereichsfehler();
 }
 
+// A row of `woche` that names no calendar week (kw 0, 54, a real number)
+// was never written by this program: no week of it is read, counted or
+// taken as the one before another, so it blocks nothing.
+constexpr const char *GueltigeWoche
+    = "typeof(jahr) = 'integer' AND typeof(kw) = 'integer' AND jahr BETWEEN 1 AND 9999 "
+      "AND kw BETWEEN 1 AND 53";
+
+// The schema objects a file of a version holds, built from the migrations
+// themselves in a database in memory: what a later version adds is known
+// without a list of names kept by hand. Type, table and SQL by name.
+struct TSchemaObjekt {
+    std::string typ;
+    std::string tabelle;
+    std::string sql;
+    bool operator==(const TSchemaObjekt &) const = default;
+};
+using TSchema = std::map<std::string, TSchemaObjekt>;
+
+TSchema SchemaLesen(TSqlDatenbank &db)
+{
+    TSchema schema;
+    TSqlAnweisung anweisung(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema");
+    while (anweisung.Schritt())
+        schema[anweisung.Text(1)] = { anweisung.Text(0), anweisung.Text(2),
+            anweisung.IstNull(3) ? "" : anweisung.Text(3) };
+    return schema;
+}
+
+const TSchema &ErwartetesSchema(int version)
+{
+    static std::mutex sperre;
+    static std::map<int, TSchema> bekannt;
+    const std::lock_guard<std::mutex> halten(sperre);
+    auto gefunden = bekannt.find(version);
+    if (gefunden == bekannt.end()) {
+        TSqlDatenbank speicher(":memory:", false, true);
+        for (int v = 1; v <= version; ++v)
+            speicher.Ausfuehren(Migrationen[v - 1]);
+        gefunden = bekannt.emplace(version, SchemaLesen(speicher)).first;
+    }
+    return gefunden->second;
+}
+
+struct TObjektWorte {
+    const char *nominativ;
+    const char *akkusativ;
+    const char *pronomen;
+};
+
+TObjektWorte ObjektWorte(const std::string &typ)
+{
+    if (typ == "table")
+        return { "die Tabelle", "die Tabelle", "die" };
+    if (typ == "index")
+        return { "der Index", "den Index", "den" };
+    if (typ == "view")
+        return { "die Sicht", "die Sicht", "die" };
+    if (typ == "trigger")
+        return { "der Trigger", "den Trigger", "den" };
+    return { "das Objekt", "das Objekt", "das" };
+}
+
+std::string Genannt(const std::string &name)
+{
+    return "\xE2\x80\x9E" + name + "\xE2\x80\x9C";
+}
+
+// Why the file's schema is not the program's, or nothing. A trigger, view
+// or table of someone else would run or be read with every change this
+// program makes, so it is refused like damage.
+std::optional<std::string> SchemaAbweichung(TSqlDatenbank &db, int version)
+{
+    const TSchema &erwartet = ErwartetesSchema(version);
+    const TSchema vorhanden = SchemaLesen(db);
+    for (const auto &[name, objekt] : vorhanden)
+        if (!erwartet.contains(name)) {
+            const TObjektWorte worte = ObjektWorte(objekt.typ);
+            return std::string("sie enthält ") + worte.akkusativ + " " + Genannt(name) + ", "
+                + worte.pronomen + " dieses Programm nicht angelegt hat";
+        }
+    for (const auto &[name, objekt] : erwartet) {
+        const TObjektWorte worte = ObjektWorte(objekt.typ);
+        const auto gefunden = vorhanden.find(name);
+        if (gefunden == vorhanden.end())
+            return std::string(worte.nominativ) + " " + Genannt(name) + " fehlt";
+        if (gefunden->second != objekt)
+            return std::string(worte.nominativ) + " " + Genannt(name)
+                + " ist verändert (nicht so aufgebaut, wie dieses Programm sie anlegt)";
+    }
+    return std::nullopt;
+}
+
+// The note in the lock file: who holds the file, whether the last editing
+// handle ended cleanly, the file as it left it, and when the file was last
+// checked in full. Lines of "key=value"; a note that does not read is none.
+struct TVermerk {
+    std::string halter;
+    std::string zustand;
+    std::int64_t geprueft = 0;
+    std::string datei;
+};
+
+TVermerk VermerkAus(const std::string &text)
+{
+    TVermerk vermerk;
+    std::istringstream zeilen(text);
+    std::string zeile;
+    while (std::getline(zeilen, zeile)) {
+        const std::size_t gleich = zeile.find('=');
+        if (gleich == std::string::npos)
+            continue;
+        const std::string schluessel = zeile.substr(0, gleich);
+        const std::string wert = zeile.substr(gleich + 1);
+        if (schluessel == "halter")
+            vermerk.halter = wert;
+        else if (schluessel == "zustand")
+            vermerk.zustand = wert;
+        else if (schluessel == "datei")
+            vermerk.datei = wert;
+        else if (schluessel == "geprueft") {
+            try {
+                vermerk.geprueft = std::stoll(wert);
+            } catch (const std::exception &) {
+                vermerk.geprueft = 0;
+            }
+        }
+    }
+    return vermerk;
+}
+
+std::string VermerkLesen(int fd)
+{
+    std::string text;
+    std::array<char, 512> puffer {};
+    off_t stelle = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, puffer.data(), puffer.size(), stelle);
+        if (n <= 0 || text.size() > 4096)
+            break;
+        text.append(puffer.data(), static_cast<std::size_t>(n));
+        stelle += n;
+    }
+    return text;
+}
+
+TVermerk VermerkLesen(const std::string &sperrdatei)
+{
+    const int fd = ::open(sperrdatei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const std::string text = VermerkLesen(fd);
+    ::close(fd);
+    return VermerkAus(text);
+}
+
+// The file's identity, size and a hash of every byte: a file that matches
+// what the last clean end noted is the one that was checked then. Empty
+// when the file cannot be read.
+std::string Fingerabdruck(int fd)
+{
+    struct stat info {
+    };
+    std::string ergebnis;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        const auto groesse = static_cast<std::size_t>(info.st_size);
+        void *inhalt = ::mmap(nullptr, groesse, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (inhalt != MAP_FAILED) {
+            const std::size_t hash = std::hash<std::string_view> {}(
+                std::string_view(static_cast<const char *>(inhalt), groesse));
+            ::munmap(inhalt, groesse);
+            ergebnis = std::to_string(info.st_dev) + " " + std::to_string(info.st_ino) + " "
+                + std::to_string(groesse) + " " + std::to_string(hash);
+        }
+    }
+    return ergebnis;
+}
+
+std::string Fingerabdruck(const std::string &datei)
+{
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    std::string ergebnis = Fingerabdruck(fd);
+    ::close(fd);
+    return ergebnis;
+}
+
+std::int64_t Jetzt()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// How long a file left cleanly goes without the full check.
+constexpr std::int64_t PruefAbstand = 7 * 24 * 60 * 60;
+
+bool OhnePruefung(const TVermerk &vermerk, const std::string &datei)
+{
+    const std::int64_t jetzt = Jetzt();
+    // A clock set back counts as due, too.
+    if (vermerk.zustand != "sauber" || vermerk.datei.empty() || vermerk.geprueft > jetzt
+        || jetzt - vermerk.geprueft >= PruefAbstand)
+        return false;
+    return Fingerabdruck(datei) == vermerk.datei;
+}
+
+const char *HalterName(TPlanablage::THalter halter)
+{
+    return halter == TPlanablage::THalter::Kommandozeile ? "kommandozeile" : "fenster";
+}
+
 } // namespace
 
-TPlanablage::TPlanablage(const std::string &datei, TModus modus)
+TPlanablage::TPlanablage(const std::string &datei, TModus modus, THalter halter)
     : DateiName(datei)
     , Modus(modus)
+    , Halter(halter)
 {
     Oeffnen();
 }
@@ -244,9 +489,15 @@ TPlanablage::~TPlanablage()
 
 void TPlanablage::Schliessen()
 {
+    // A clean end notes the file as left, unless someone else committed to
+    // it meanwhile or a read found it damaged: then the next opening checks.
+    const bool sauber
+        = Db && DateiFd >= 0 && Sperre >= 0 && !Db->Beschaedigt() && Aenderungszaehler() == Zaehler;
     // SQLite's own locks are POSIX locks of the process: the descriptor of
     // the plan file is closed only after SQLite let go of the file.
     Db.reset();
+    if (DateiFd >= 0 && Sperre >= 0)
+        VermerkSchreiben(sauber);
     if (DateiFd >= 0)
         ::close(DateiFd);
     DateiFd = -1;
@@ -255,6 +506,8 @@ void TPlanablage::Schliessen()
     Sperre = -1;
     Schreibsperre.reset();
     OhneSchema = false;
+    Summen.clear();
+    SummenStand.clear();
 }
 
 void TPlanablage::Neuoeffnen()
@@ -291,7 +544,7 @@ void TPlanablage::Oeffnen()
         } else if (::flock(Sperre, LOCK_EX | LOCK_NB) != 0) {
             ::close(Sperre);
             Sperre = -1;
-            Schreibsperre = EPlandateiFehler::NurLesend(DateiName);
+            Schreibsperre = Gesperrt();
         }
     }
     try {
@@ -311,7 +564,7 @@ void TPlanablage::Oeffnen()
                 DateiFd = -1;
                 ::close(Sperre);
                 Sperre = -1;
-                Schreibsperre = EPlandateiFehler::NurLesend(DateiName);
+                Schreibsperre = Gesperrt();
                 Db = std::make_unique<TSqlDatenbank>(DateiName, true, false);
             } else {
                 struct stat info {
@@ -322,7 +575,18 @@ void TPlanablage::Oeffnen()
                 Knoten = info.st_ino;
             }
         }
+        const TVermerk vermerk
+            = Sperre >= 0 ? VermerkAus(VermerkLesen(Sperre)) : VermerkLesen(DateiName + "-sperre");
+        VollPruefen = !OhnePruefung(vermerk, DateiName);
+        GeprueftUm = vermerk.geprueft;
+        // Held from here on: a crash leaves the note open.
+        if (DateiFd >= 0 && Sperre >= 0)
+            VermerkSchreiben(false);
         Vorbereiten(!Schreibsperre);
+        if (Geprueft && DateiFd >= 0 && Sperre >= 0) {
+            GeprueftUm = Jetzt();
+            VermerkSchreiben(false);
+        }
         if (DateiFd >= 0)
             Zaehler = Aenderungszaehler();
     } catch (...) {
@@ -443,16 +707,26 @@ void TPlanablage::Vorbereiten(bool schreibbar)
                 + std::to_string(SchemaVersion) + ")");
     // The full check in both modes: it also sees rows that break a CHECK
     // and indexes that do not match their table, which quick_check misses.
-    const std::string pruefung = db.Ausfuehren("PRAGMA integrity_check(1)").value_or("");
-    if (pruefung != "ok")
-        throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_CORRUPT));
+    Geprueft = false;
+    if (VollPruefen) {
+        const std::string pruefung = db.Ausfuehren("PRAGMA integrity_check(1)").value_or("");
+        if (pruefung != "ok")
+            throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_CORRUPT));
+    }
     const std::string tabellen = db.Ausfuehren("SELECT count(*) FROM sqlite_schema").value_or("0");
     if (version == 0 && tabellen != "0")
         throw EPlandateiFehler::NichtLesbar(
             DateiName, "sie enthält fremde Daten und keine Pläne dieses Programms");
-    for (int v = 1; v <= version; ++v)
-        if (db.Ausfuehren(VerletzteChecks[v - 1]).value_or("0") != "0")
-            throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_CORRUPT));
+    if (VollPruefen)
+        for (int v = 1; v <= version; ++v)
+            if (db.Ausfuehren(VerletzteChecks[v - 1]).value_or("0") != "0")
+                throw EPlandateiFehler::NichtLesbar(DateiName, SqliteGrund(SQLITE_CORRUPT));
+    // After the damage check: an index rewritten behind SQLite's back is
+    // damage first.
+    if (version > 0)
+        if (const std::optional<std::string> abweichung = SchemaAbweichung(db, version))
+            throw EPlandateiFehler::NichtLesbar(DateiName, *abweichung);
+    Geprueft = VollPruefen;
 
     if (schreibbar && sqlite3_db_readonly(db.Handle(), "main") == 1)
         Schreibsperre
@@ -488,6 +762,9 @@ void TPlanablage::Migrieren(int von)
 
 std::optional<std::string> TPlanablage::NurLesendGrund() const
 {
+    if (Beschaedigt())
+        return std::string(
+            EPlandateiFehler::NichtGeschrieben(DateiName, SqliteGrund(SQLITE_CORRUPT)).what());
     if (!Schreibsperre)
         return std::nullopt;
     return std::string(Schreibsperre->what());
@@ -495,8 +772,33 @@ std::optional<std::string> TPlanablage::NurLesendGrund() const
 
 void TPlanablage::PruefeSchreibbar() const
 {
+    if (Beschaedigt())
+        throw EPlandateiFehler::NichtGeschrieben(DateiName, SqliteGrund(SQLITE_CORRUPT));
     if (Schreibsperre)
         throw *Schreibsperre;
+}
+
+EPlandateiFehler TPlanablage::Gesperrt() const
+{
+    if (VermerkLesen(DateiName + "-sperre").halter == HalterName(THalter::Kommandozeile))
+        return EPlandateiFehler::NurLesendKommandozeile(DateiName);
+    return EPlandateiFehler::NurLesend(DateiName);
+}
+
+void TPlanablage::VermerkSchreiben(bool sauber)
+{
+    std::string text = std::string("halter=") + HalterName(Halter) + "\nzustand="
+        + (sauber ? "sauber" : "offen") + "\ngeprueft=" + std::to_string(GeprueftUm) + "\n";
+    // The file this handle has open, which need not be the one at the path
+    // any more (replaced): that one is checked when it is opened.
+    if (sauber)
+        text += "datei=" + Fingerabdruck(DateiFd) + "\n";
+    // Only a hint for the next opening: a note that is not written just
+    // costs that opening the full check.
+    if (::pwrite(Sperre, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()))
+        (void)::ftruncate(Sperre, static_cast<off_t>(text.size()));
+    else
+        (void)::ftruncate(Sperre, 0);
 }
 
 std::int64_t TPlanablage::PersonId(const TPlanPerson &person)
@@ -537,14 +839,13 @@ std::optional<TGehalteneWoche> TPlanablage::LadeWoche(TKalenderwoche woche)
         "ORDER BY nr");
     plaetze.Binde(1, id);
     while (plaetze.Schritt()) {
-        if (plaetze.Zahl(0) != static_cast<std::int64_t>(ergebnis.Arbeitsplaetze.size()))
-            db.Werfen(SQLITE_CORRUPT, false);
+        // Numbered from 0 without a gap, as they were written.
+        const auto naechster = static_cast<std::int64_t>(ergebnis.Arbeitsplaetze.size());
+        plaetze.Zahl(0, naechster, naechster);
         // Both shifts of a day within its 26 blocks: nothing else was ever
         // kept, and no day can be built from other bounds.
-        const std::int64_t fruehEnde = plaetze.Zahl(3);
-        const std::int64_t spaetEnde = plaetze.Zahl(4);
-        if (fruehEnde < 1 || spaetEnde <= fruehEnde || spaetEnde > PlanBloecke)
-            db.Werfen(SQLITE_CORRUPT, false);
+        const std::int64_t fruehEnde = plaetze.Zahl(3, 1, PlanBloecke - 1);
+        const std::int64_t spaetEnde = plaetze.Zahl(4, fruehEnde + 1, PlanBloecke);
         TPlanArbeitsplatz platz;
         platz.Name = AnsiAusUtf8(plaetze.Text(1));
         platz.Art = AnsiAusUtf8(plaetze.Text(2));
@@ -554,27 +855,28 @@ std::optional<TGehalteneWoche> TPlanablage::LadeWoche(TKalenderwoche woche)
     }
 
     TSqlAnweisung bloecke(db,
-        "SELECT b.tag, b.platz, b.von, b.bis, b.fest, p.id, p.persnr, p.nachname, p.vorname "
-        "FROM belegung b LEFT JOIN person p ON p.id = b.person WHERE b.woche = ?");
+        "SELECT b.tag, b.platz, b.von, b.bis, b.fest, p.id, p.persnr, p.nachname, p.vorname, "
+        "b.person FROM belegung b LEFT JOIN person p ON p.id = b.person WHERE b.woche = ?");
     bloecke.Binde(1, id);
     std::unordered_map<std::int64_t, std::int32_t> personen;
     const auto anzahl = static_cast<std::int64_t>(ergebnis.Arbeitsplaetze.size());
     while (bloecke.Schritt()) {
-        const std::int64_t tag = bloecke.Zahl(0);
-        const std::int64_t platz = bloecke.Zahl(1);
-        const std::int64_t von = bloecke.Zahl(2);
-        const std::int64_t bis = bloecke.Zahl(3);
-        if (tag < 1 || tag > PlanTage || platz < 0 || platz >= anzahl || von < 1 || bis < von
-            || bis > PlanBloecke)
-            db.Werfen(SQLITE_CORRUPT, false);
+        const std::int64_t tag = bloecke.Zahl(0, 1, PlanTage);
+        const std::int64_t platz = bloecke.Zahl(1, 0, anzahl - 1);
+        const std::int64_t von = bloecke.Zahl(2, 1, PlanBloecke);
+        const std::int64_t bis = bloecke.Zahl(3, von, PlanBloecke);
         TPlanBlock block;
-        block.Festgehalten = bloecke.Zahl(4) != 0;
+        block.Festgehalten = bloecke.Zahl(4, 0, 1) != 0;
+        // A block of a person the file does not hold would read as open.
+        if (!bloecke.IstNull(9) && bloecke.IstNull(5))
+            db.Werfen(SQLITE_CORRUPT, false);
         if (!bloecke.IstNull(5)) {
             const auto [it, neu] = personen.try_emplace(
                 bloecke.Zahl(5), static_cast<std::int32_t>(ergebnis.Personen.size()));
             if (neu)
-                ergebnis.Personen.push_back({ static_cast<std::int32_t>(bloecke.Zahl(6)),
-                    AnsiAusUtf8(bloecke.Text(7)), AnsiAusUtf8(bloecke.Text(8)) });
+                ergebnis.Personen.push_back(
+                    { static_cast<std::int32_t>(bloecke.Zahl(6, INT32_MIN, INT32_MAX)),
+                        AnsiAusUtf8(bloecke.Text(7)), AnsiAusUtf8(bloecke.Text(8)) });
             block.Person = it->second;
         }
         auto &tagesBloecke = ergebnis.Arbeitsplaetze[static_cast<std::size_t>(platz)]
@@ -606,6 +908,7 @@ void TPlanablage::SpeichereWoche(const TGehalteneWoche &woche)
         db.Werfen(SQLITE_INTERNAL, true);
     const std::int64_t id = wocheId.Zahl(0);
     wocheId.Zuruecksetzen();
+    Summen.erase(id);
 
     TSqlAnweisung(db, "DELETE FROM belegung WHERE woche = ?", true).Binde(1, id).Ausfuehren();
     TSqlAnweisung(db, "DELETE FROM arbeitsplatz WHERE woche = ?", true).Binde(1, id).Ausfuehren();
@@ -668,6 +971,7 @@ void TPlanablage::SchreibeAenderung(
     const std::int64_t id = wocheId.Zahl(0);
     const std::int64_t plaetze = wocheId.Zahl(1);
     wocheId.Zuruecksetzen();
+    Summen.erase(id);
 
     TSqlAnweisung lesen(db,
         "SELECT von, bis, person, fest FROM belegung WHERE woche = ? AND tag = ? AND platz = ?");
@@ -711,8 +1015,10 @@ std::vector<TKalenderwoche> TPlanablage::GehalteneWochen(int jahr)
     std::vector<TKalenderwoche> wochen;
     if (OhneSchema)
         return wochen;
-    TSqlAnweisung anweisung(*Db, "SELECT kw FROM woche WHERE jahr = ? ORDER BY kw");
-    anweisung.Binde(1, jahr);
+    TSqlAnweisung anweisung(*Db,
+        std::string("SELECT kw FROM woche WHERE jahr = ? AND kw <= ? AND ") + GueltigeWoche
+            + " ORDER BY kw");
+    anweisung.Binde(1, jahr).Binde(2, jahr >= 1 && jahr <= 9999 ? WochenImJahr(jahr) : 0);
     while (anweisung.Schritt())
         wochen.push_back({ jahr, static_cast<int>(anweisung.Zahl(0)) });
     return wochen;
@@ -726,12 +1032,61 @@ std::vector<TPlanablage::TGeplant> TPlanablage::GeplanteBloecke(int jahr, int bi
     TSqlAnweisung anweisung(*Db,
         "SELECT p.persnr, p.nachname, p.vorname, sum(b.bis - b.von + 1) "
         "FROM belegung b JOIN woche w ON w.id = b.woche JOIN person p ON p.id = b.person "
-        "WHERE w.jahr = ? AND w.kw <= ? "
+        "WHERE w.jahr = ? AND w.kw BETWEEN 1 AND ? "
         "GROUP BY p.id ORDER BY p.persnr, p.nachname, p.vorname");
     anweisung.Binde(1, jahr).Binde(2, bisNr);
     while (anweisung.Schritt())
-        ergebnis.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0)),
+        ergebnis.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0, INT32_MIN, INT32_MAX)),
                                  AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) },
-            anweisung.Zahl(3) });
+            anweisung.Zahl(3, 0, INT64_MAX) });
     return ergebnis;
+}
+
+namespace
+{
+
+constexpr std::int64_t DichteIds = 1 << 20;
+
+} // namespace
+
+void TPlanablage::TWochenSummen::Dazu(std::int64_t person, std::int64_t bloecke)
+{
+    if (person < 0 || person >= DichteIds) {
+        Sonst[person] += bloecke;
+        return;
+    }
+    const auto index = static_cast<std::size_t>(person);
+    if (index >= Dicht.size())
+        Dicht.resize(index + 1, 0);
+    Dicht[index] += bloecke;
+}
+
+std::int64_t TPlanablage::TWochenSummen::Von(std::int64_t person) const
+{
+    if (person < 0 || person >= DichteIds) {
+        const auto gefunden = Sonst.find(person);
+        return gefunden != Sonst.end() ? gefunden->second : 0;
+    }
+    const auto index = static_cast<std::size_t>(person);
+    return index < Dicht.size() ? Dicht[index] : 0;
+}
+
+const TPlanablage::TWochenSummen &TPlanablage::BloeckeDerWoche(std::int64_t wocheId)
+{
+    const std::string stand = Db->Ausfuehren("PRAGMA data_version").value_or("");
+    if (stand != SummenStand) {
+        Summen.clear();
+        SummenStand = stand;
+    }
+    auto gefunden = Summen.find(wocheId);
+    if (gefunden == Summen.end()) {
+        TSqlAnweisung anweisung(*Db,
+            "SELECT person, bis - von + 1 FROM belegung WHERE woche = ? AND person IS NOT NULL");
+        anweisung.Binde(1, wocheId);
+        TWochenSummen summen;
+        while (anweisung.Schritt())
+            summen.Dazu(anweisung.Zahl(0), anweisung.Zahl(1, 1, PlanBloecke));
+        gefunden = Summen.emplace(wocheId, std::move(summen)).first;
+    }
+    return gefunden->second;
 }

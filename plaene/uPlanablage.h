@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The kept plans and absences: one SQLite file, plaene.db beside the staff
@@ -33,7 +34,7 @@ class TPlanablage
 public:
     // The version this program writes; older files are migrated forward on
     // opening for editing, newer ones refused.
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     enum class TModus {
         // Creates the file with its schema when it is missing.
@@ -44,10 +45,22 @@ public:
         NurLesen
     };
 
+    // Who holds the file for editing, so that a refused second handle can
+    // say where it is open.
+    enum class THalter { Fenster, Kommandozeile };
+
     // Throws EPlandateiFehler: NichtLesbar for a file that is missing (only
-    // NurLesen), damaged, foreign or newer; NichtGeschrieben when it cannot
-    // be created.
-    explicit TPlanablage(const std::string &datei, TModus modus = TModus::Bearbeiten);
+    // NurLesen), damaged, foreign or newer, or holding schema objects this
+    // program did not make; NichtGeschrieben when it cannot be created.
+    //
+    // The full integrity check reads every page, which costs more than all
+    // else at opening a file of years of plans. It runs unless the file is
+    // byte for byte as an editing handle of this program left it at a clean
+    // end (kept in the lock file) and was fully checked within the last
+    // week; an unclean end, another program's change or a copied file is
+    // always checked.
+    explicit TPlanablage(const std::string &datei, TModus modus = TModus::Bearbeiten,
+        THalter halter = THalter::Fenster);
     ~TPlanablage();
 
     TPlanablage(const TPlanablage &) = delete;
@@ -57,8 +70,14 @@ public:
     // Writes are refused: opened NurLesen, held by another handle, or the
     // file or its folder cannot be written. The reason is the message the
     // refused write would throw.
-    bool NurLesend() const { return Schreibsperre.has_value(); }
+    bool NurLesend() const { return Schreibsperre.has_value() || Beschaedigt(); }
     std::optional<std::string> NurLesendGrund() const;
+    // A read met damage the opening could not see (a row no program of
+    // this kind writes): from then on every write is refused, so nothing is
+    // written into a file this program called damaged.
+    bool Beschaedigt() const { return Db && Db->Beschaedigt(); }
+    // Whether the last opening ran the full integrity check.
+    bool VollGeprueft() const { return Geprueft; }
 
     // std::nullopt: the week was never planned.
     std::optional<TGehalteneWoche> LadeWoche(TKalenderwoche woche);
@@ -80,6 +99,25 @@ public:
     // The staffed blocks per person over the kept weeks 1..bisNr of the ISO
     // year (the hours page's "Saldo"), sorted by number and name.
     std::vector<TGeplant> GeplanteBloecke(int jahr, int bisNr);
+
+    // The staffed blocks per person row id of one kept week (by its row id),
+    // for the hours account. Kept from one call to the next: a week this
+    // handle writes is read anew, and so is every week once another
+    // connection committed (PRAGMA data_version), so that the hours of a
+    // year are not summed from every block of it each time they are shown.
+    class TWochenSummen
+    {
+    public:
+        void Dazu(std::int64_t person, std::int64_t bloecke);
+        std::int64_t Von(std::int64_t person) const;
+
+    private:
+        // Row ids are small and dense as this program makes them: by index;
+        // any other id, as a foreign row may have, by key.
+        std::vector<std::int64_t> Dicht;
+        std::unordered_map<std::int64_t, std::int64_t> Sonst;
+    };
+    const TWochenSummen &BloeckeDerWoche(std::int64_t wocheId);
 
     // Opens the file at the same path anew in the same mode, after a write
     // was refused as Ersetzt or Geloescht: the file that is there now, or a
@@ -125,6 +163,9 @@ private:
     void PruefeDatei(bool mitZaehler) const;
     std::uint32_t Aenderungszaehler() const;
     std::int64_t PersonId(const TPlanPerson &person);
+    // The lock file's note, see the constructor.
+    void VermerkSchreiben(bool sauber);
+    EPlandateiFehler Gesperrt() const;
 
     std::string DateiName;
     TModus Modus;
@@ -137,4 +178,11 @@ private:
     std::optional<EPlandateiFehler> Schreibsperre;
     std::unique_ptr<TSqlDatenbank> Db;
     bool OhneSchema = false;
+    THalter Halter;
+    bool VollPruefen = true;
+    bool Geprueft = false;
+    // Seconds since the epoch of the last full check, as the note says.
+    std::int64_t GeprueftUm = 0;
+    std::unordered_map<std::int64_t, TWochenSummen> Summen;
+    std::string SummenStand;
 };

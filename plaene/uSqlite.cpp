@@ -32,6 +32,12 @@ std::string SqliteGrund(int code)
         return "Ein-/Ausgabefehler";
     case SQLITE_NOMEM:
         return "nicht genug Speicher";
+    // A statement of this program that does not fit the file: a table or
+    // column renamed or dropped by another program.
+    case SQLITE_CONSTRAINT:
+        return "ein Wert verletzt eine Regel der Plandatei";
+    case SQLITE_ERROR:
+        return "ihr Aufbau wurde verändert (eine Tabelle oder Spalte fehlt oder heißt anders)";
     default:
         return sqlite3_errstr(code);
     }
@@ -66,6 +72,8 @@ TSqlDatenbank::~TSqlDatenbank()
 void TSqlDatenbank::Werfen(int code, bool schreibend) const
 {
     std::string grund = SqliteGrund(code);
+    if ((code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB)
+        BeschaedigtGefunden = true;
     // What the system said is more telling than SQLite's "disk I/O error".
     if ((code & 0xFF) == SQLITE_IOERR || (code & 0xFF) == SQLITE_CANTOPEN) {
         switch (sqlite3_system_errno(Db)) {
@@ -226,6 +234,33 @@ std::string TSqlAnweisung::Text(int spalte) const
 double TSqlAnweisung::Kommazahl(int spalte) const
 {
     return sqlite3_column_double(Anweisung, spalte);
+}
+
+std::int64_t TSqlAnweisung::Zahl(int spalte, std::int64_t min, std::int64_t max) const
+{
+    if (sqlite3_column_type(Anweisung, spalte) != SQLITE_INTEGER)
+        Db.Werfen(SQLITE_CORRUPT, false);
+    const std::int64_t wert = sqlite3_column_int64(Anweisung, spalte);
+    if (wert < min || wert > max)
+        Db.Werfen(SQLITE_CORRUPT, false);
+    return wert;
+}
+
+double TSqlAnweisung::Kommazahl(int spalte, double min, double max) const
+{
+    const int typ = sqlite3_column_type(Anweisung, spalte);
+    if (typ != SQLITE_INTEGER && typ != SQLITE_FLOAT)
+        Db.Werfen(SQLITE_CORRUPT, false);
+    const double wert = sqlite3_column_double(Anweisung, spalte);
+    // NaN fails both comparisons: the negated form refuses it too.
+    if (!(wert >= min && wert <= max))
+        Db.Werfen(SQLITE_CORRUPT, false);
+    return wert;
+}
+
+bool TSqlAnweisung::IstGanzzahl(int spalte) const
+{
+    return sqlite3_column_type(Anweisung, spalte) == SQLITE_INTEGER;
 }
 
 bool TSqlAnweisung::IstNull(int spalte) const

@@ -38,6 +38,14 @@ public:
         return { TArt::NichtGeschrieben,
             "Die Plandatei " + datei + " kann nicht geschrieben werden: " + grund };
     }
+    // Held for editing by a run of the command line.
+    static EPlandateiFehler NurLesendKommandozeile(const std::string &datei)
+    {
+        return { TArt::NurLesend,
+            "Die Plandatei " + datei
+                + " wird gerade von einem Aufruf von personalplan (Kommandozeile) bearbeitet; "
+                  "Pläne werden hier nur gelesen, Änderungen nicht gespeichert" };
+    }
     static EPlandateiFehler NurLesend(const std::string &datei)
     {
         return { TArt::NurLesend,
@@ -92,6 +100,9 @@ public:
 
     const std::string &Datei() const { return DateiName; }
     sqlite3 *Handle() const { return Db; }
+    // A read or write of this connection met damage (or a value no kept
+    // row can hold): the file is not written to any more.
+    bool Beschaedigt() const { return BeschaedigtGefunden; }
 
     // The message a failed call of this connection deserves: reading
     // failures and writing failures are reported differently.
@@ -100,6 +111,7 @@ public:
 private:
     sqlite3 *Db = nullptr;
     std::string DateiName;
+    mutable bool BeschaedigtGefunden = false;
 };
 
 // A prepared statement; parameters are numbered from 1, columns from 0.
@@ -131,6 +143,13 @@ public:
     std::string Text(int spalte) const;
     double Kommazahl(int spalte) const;
     bool IstNull(int spalte) const;
+    // The value is an integer (not NULL, text or a real number).
+    bool IstGanzzahl(int spalte) const;
+    // A kept number as this program writes it: an integer (or, for
+    // Kommazahl, any finite number) within [min, max]; anything else (NULL,
+    // text, out of range) is damage and throws NichtLesbar.
+    std::int64_t Zahl(int spalte, std::int64_t min, std::int64_t max) const;
+    double Kommazahl(int spalte, double min, double max) const;
 
 private:
     TSqlDatenbank &Db;

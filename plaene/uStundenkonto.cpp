@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <optional>
 #include <set>
@@ -19,6 +20,17 @@ namespace
 {
 
 constexpr double StundenJeBlock = 0.5;
+
+// A week's target and credit as kept: far beyond any week's 168 hours
+// (the mask takes any target, and what was kept must read back), yet far
+// from where the sums of a year in hundredths would overflow. A kept value
+// outside is damage, not a number to compute with; none is written.
+constexpr double HoechstStunden = 1e12;
+
+bool Stundenzahl(double stunden)
+{
+    return stunden >= -HoechstStunden && stunden <= HoechstStunden;
+}
 
 bool PersonVor(const TPlanPerson &a, const TPlanPerson &b)
 {
@@ -63,8 +75,17 @@ void TStundenkonto::SollHalten(TKalenderwoche woche, const std::vector<TSollEint
     transaktion.Festschreiben();
 }
 
+void TStundenkonto::SollHalten(TPlanablage::TSchreibvorgang &, TKalenderwoche woche,
+    const std::vector<TSollEintrag> &eintraege)
+{
+    Schreiben(woche, eintraege);
+}
+
 void TStundenkonto::Schreiben(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege)
 {
+    for (const TSollEintrag &e : eintraege)
+        if (!Stundenzahl(e.Soll) || !Stundenzahl(e.Gutschrift))
+            throw EBereichsfehler();
     TSqlDatenbank &db = Ablage.Datenbank();
     const std::optional<std::int64_t> id = WocheId(db, woche);
     if (!id)
@@ -183,9 +204,10 @@ std::vector<TSollEintrag> TStundenkonto::GehaltenesSoll(TKalenderwoche woche)
         "WHERE w.jahr = ? AND w.kw = ?");
     anweisung.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (anweisung.Schritt())
-        eintraege.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0)),
+        eintraege.push_back({ { static_cast<std::int32_t>(anweisung.Zahl(0, INT32_MIN, INT32_MAX)),
                                   AnsiAusUtf8(anweisung.Text(1)), AnsiAusUtf8(anweisung.Text(2)) },
-            anweisung.Kommazahl(3), anweisung.Kommazahl(4) });
+            anweisung.Kommazahl(3, -HoechstStunden, HoechstStunden),
+            anweisung.Kommazahl(4, -HoechstStunden, HoechstStunden) });
     std::sort(eintraege.begin(), eintraege.end(),
         [](const TSollEintrag &a, const TSollEintrag &b) { return PersonVor(a.Person, b.Person); });
     return eintraege;
@@ -209,27 +231,32 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         feiertag[static_cast<std::size_t>(tag)] = !l.Feiertag.empty() && !l.Betrieblich;
     }
 
-    // The staffed blocks of the year up to the week, per week and person
-    // (and per person on the week's holidays), read in one pass without
-    // grouping in SQL: summing here spares SQLite a sort of every row.
-    auto schluessel = [](std::int64_t wocheId, std::int64_t person) {
-        return (static_cast<std::uint64_t>(wocheId) << 32) ^ static_cast<std::uint64_t>(person);
-    };
-    std::unordered_map<std::uint64_t, std::int64_t> geplant;
-    std::unordered_map<std::int64_t, std::int64_t> feiertagsBloecke;
+    // The staffed blocks of the year's kept weeks up to this one, per week
+    // and person, as the plan file keeps them between calls; and per
+    // person on this week's holidays.
+    std::unordered_map<std::int64_t, const TPlanablage::TWochenSummen *> geplant;
+    std::optional<std::int64_t> dieseWoche;
     {
+        TSqlAnweisung wochen(db, "SELECT id, kw FROM woche WHERE jahr = ? AND kw BETWEEN 1 AND ?");
+        wochen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+        while (wochen.Schritt()) {
+            geplant.emplace(wochen.Zahl(0), nullptr);
+            if (wochen.Zahl(1) == woche.Nr)
+                dieseWoche = wochen.Zahl(0);
+        }
+    }
+    for (auto &[id, summen] : geplant)
+        summen = &Ablage.BloeckeDerWoche(id);
+    std::unordered_map<std::int64_t, std::int64_t> feiertagsBloecke;
+    if (dieseWoche) {
         TSqlAnweisung bloecke(db,
-            "SELECT b.woche, b.person, b.bis - b.von + 1, b.tag, w.kw FROM woche w "
-            "JOIN belegung b ON b.woche = w.id "
-            "WHERE w.jahr = ? AND w.kw <= ? AND b.person IS NOT NULL");
-        bloecke.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+            "SELECT person, bis - von + 1, tag FROM belegung WHERE woche = ? AND person IS NOT "
+            "NULL");
+        bloecke.Binde(1, *dieseWoche);
         while (bloecke.Schritt()) {
-            const std::int64_t anzahl = bloecke.Zahl(2);
-            geplant[schluessel(bloecke.Zahl(0), bloecke.Zahl(1))] += anzahl;
-            const std::int64_t tag = bloecke.Zahl(3);
-            if (bloecke.Zahl(4) == woche.Nr && tag >= 1 && tag <= 6
-                && feiertag[static_cast<std::size_t>(tag)])
-                feiertagsBloecke[bloecke.Zahl(1)] += anzahl;
+            const std::int64_t tag = bloecke.Zahl(2, 1, PlanTage);
+            if (feiertag[static_cast<std::size_t>(tag)])
+                feiertagsBloecke[bloecke.Zahl(0)] += bloecke.Zahl(1, 1, PlanBloecke);
         }
     }
 
@@ -238,16 +265,15 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     std::unordered_map<std::int64_t, double> saldo;
     TSqlAnweisung verlauf(db,
         "SELECT s.woche, s.person, w.kw, s.soll, s.gutschrift FROM woche w "
-        "JOIN wochen_soll s ON s.woche = w.id WHERE w.jahr = ? AND w.kw <= ?");
+        "JOIN wochen_soll s ON s.woche = w.id WHERE w.jahr = ? AND w.kw BETWEEN 1 AND ?");
     verlauf.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (verlauf.Schritt()) {
         const std::int64_t person = verlauf.Zahl(1);
-        const double soll = verlauf.Kommazahl(3);
-        const double gutschrift = verlauf.Kommazahl(4);
-        const auto bloecke = geplant.find(schluessel(verlauf.Zahl(0), person));
-        const double stunden = bloecke == geplant.end()
-            ? 0.0
-            : static_cast<double>(bloecke->second) * StundenJeBlock;
+        const double soll = verlauf.Kommazahl(3, -HoechstStunden, HoechstStunden);
+        const double gutschrift = verlauf.Kommazahl(4, -HoechstStunden, HoechstStunden);
+        double stunden = 0.0;
+        if (const auto summen = geplant.find(verlauf.Zahl(0)); summen != geplant.end())
+            stunden = static_cast<double>(summen->second->Von(person)) * StundenJeBlock;
         saldo[person] += stunden + gutschrift - soll;
         if (verlauf.Zahl(2) != woche.Nr)
             continue;
@@ -269,8 +295,9 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
     while (namen.Schritt()) {
         const auto gefunden = konto.find(namen.Zahl(0));
         if (gefunden != konto.end())
-            gefunden->second.Person = { static_cast<std::int32_t>(namen.Zahl(1)),
-                AnsiAusUtf8(namen.Text(2)), AnsiAusUtf8(namen.Text(3)) };
+            gefunden->second.Person
+                = { static_cast<std::int32_t>(namen.Zahl(1, INT32_MIN, INT32_MAX)),
+                      AnsiAusUtf8(namen.Text(2)), AnsiAusUtf8(namen.Text(3)) };
     }
     for (auto &[person, zeile] : konto) {
         zeile.Saldo = saldo[person];
@@ -315,17 +342,25 @@ std::vector<TPlanArbeitsplatz> ArbeitsplaetzeFuerNeueWoche(
 {
     if (ablage.Leer())
         return {};
-    TKalenderwoche frueher;
+    std::optional<TKalenderwoche> frueher;
     {
+        // A row that names no week of its year is none to start from.
         TSqlAnweisung anweisung(ablage.Datenbank(),
-            "SELECT jahr, kw FROM woche WHERE jahr < ? OR (jahr = ? AND kw < ?) "
-            "ORDER BY jahr DESC, kw DESC LIMIT 1");
+            "SELECT jahr, kw FROM woche WHERE (jahr < ? OR (jahr = ? AND kw < ?)) "
+            "AND typeof(jahr) = 'integer' AND typeof(kw) = 'integer' "
+            "AND jahr BETWEEN 1 AND 9999 AND kw BETWEEN 1 AND 53 "
+            "ORDER BY jahr DESC, kw DESC");
         anweisung.Binde(1, woche.Jahr).Binde(2, woche.Jahr).Binde(3, woche.Nr);
-        if (!anweisung.Schritt())
+        while (!frueher && anweisung.Schritt()) {
+            const TKalenderwoche kw { static_cast<int>(anweisung.Zahl(0)),
+                static_cast<int>(anweisung.Zahl(1)) };
+            if (kw.Nr <= WochenImJahr(kw.Jahr))
+                frueher = kw;
+        }
+        if (!frueher)
             return {};
-        frueher = { static_cast<int>(anweisung.Zahl(0)), static_cast<int>(anweisung.Zahl(1)) };
     }
-    std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(frueher);
+    std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(*frueher);
     if (!gehalten)
         return {};
     std::vector<TPlanArbeitsplatz> plaetze = std::move(gehalten->Arbeitsplaetze);

@@ -60,6 +60,9 @@ public:
     // whenever the week is kept and whenever the staff list, a target, an
     // absence or a closed day of the week changes.
     void SollHalten(TKalenderwoche woche, const std::vector<TSollEintrag> &eintraege);
+    // The same within the caller's write transaction.
+    void SollHalten(TPlanablage::TSchreibvorgang &vorgang, TKalenderwoche woche,
+        const std::vector<TSollEintrag> &eintraege);
     // What the week keeps, sorted by number and name; empty for a week never
     // kept or kept without targets.
     std::vector<TSollEintrag> GehaltenesSoll(TKalenderwoche woche);

@@ -3,6 +3,16 @@
 #include "uAnsiUtf8.h"
 #include "uPlanablage.h"
 
+#include <cstdint>
+
+namespace
+{
+
+// Times of a stretch are minutes from midnight.
+constexpr std::int64_t MinutenAmTag = 24 * 60;
+
+} // namespace
+
 TVeroeffentlichung::TVeroeffentlichung(TPlanablage &ablage)
     : Ablage(ablage)
 {
@@ -22,18 +32,19 @@ std::vector<TKalenderEintrag> TVeroeffentlichung::KalenderStand(TKalenderwoche w
         TKalenderEintrag e;
         e.Uid = lesen.Text(0);
         e.Datei = lesen.Text(1);
-        e.Strecke.PersNr = static_cast<std::int32_t>(lesen.Zahl(2));
+        e.Strecke.PersNr = static_cast<std::int32_t>(lesen.Zahl(2, INT32_MIN, INT32_MAX));
         e.Strecke.Nachname = AnsiAusUtf8(lesen.Text(3));
         e.Strecke.Vorname = AnsiAusUtf8(lesen.Text(4));
-        e.Strecke.Tag = static_cast<int>(lesen.Zahl(5));
-        e.Nummer = static_cast<int>(lesen.Zahl(6));
-        e.Strecke.Beginn = static_cast<int>(lesen.Zahl(7));
-        e.Strecke.Ende = static_cast<int>(lesen.Zahl(8));
+        e.Strecke.Tag = static_cast<int>(lesen.Zahl(5, 1, 6));
+        e.Nummer = static_cast<int>(lesen.Zahl(6, 0, INT32_MAX));
+        e.Strecke.Beginn = static_cast<int>(lesen.Zahl(7, 0, MinutenAmTag));
+        e.Strecke.Ende = static_cast<int>(lesen.Zahl(8, 0, MinutenAmTag));
         e.Strecke.Arbeitsplatz = lesen.Text(9);
         e.Titel = lesen.Text(10);
-        e.Sequenz = static_cast<int>(lesen.Zahl(11));
-        e.Stempel = lesen.Zahl(12);
-        e.Abgesagt = lesen.Zahl(13) != 0;
+        e.Sequenz = static_cast<int>(lesen.Zahl(11, 0, INT32_MAX));
+        // Up to the end of the year 9999, which iCalendar still writes.
+        e.Stempel = lesen.Zahl(12, 0, 253402300799);
+        e.Abgesagt = lesen.Zahl(13, 0, 1) != 0;
         eintraege.push_back(std::move(e));
     }
     return eintraege;
@@ -90,9 +101,11 @@ std::optional<TAushang> TVeroeffentlichung::Aushang(TKalenderwoche woche)
         "WHERE jahr = ? AND kw = ? ORDER BY rowid");
     lesen.Binde(1, woche.Jahr).Binde(2, woche.Nr);
     while (lesen.Schritt())
-        aushang.Strecken.push_back(TGemerkteStrecke { static_cast<std::int32_t>(lesen.Zahl(0)),
-            AnsiAusUtf8(lesen.Text(1)), AnsiAusUtf8(lesen.Text(2)), static_cast<int>(lesen.Zahl(3)),
-            static_cast<int>(lesen.Zahl(4)), static_cast<int>(lesen.Zahl(5)), lesen.Text(6) });
+        aushang.Strecken.push_back(TGemerkteStrecke {
+            static_cast<std::int32_t>(lesen.Zahl(0, INT32_MIN, INT32_MAX)),
+            AnsiAusUtf8(lesen.Text(1)), AnsiAusUtf8(lesen.Text(2)),
+            static_cast<int>(lesen.Zahl(3, 1, 6)), static_cast<int>(lesen.Zahl(4, 0, MinutenAmTag)),
+            static_cast<int>(lesen.Zahl(5, 0, MinutenAmTag)), lesen.Text(6) });
     return aushang;
 }
 

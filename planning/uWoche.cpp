@@ -57,8 +57,9 @@ void TWoche::StundenGutschreiben(TMaListe &staff)
 namespace
 {
 
-// While a week is planned, each employee with a credit is planned against
-// his week's target: the pool and the shifts read Sollstunden. Put back
+// While a week is planned, each employee with a credit or a contract is
+// planned against his week's target: the pool and the shifts read
+// Sollstunden. Put back
 // afterwards, also when planning throws.
 class TSollFuerDieWoche
 {
@@ -70,9 +71,9 @@ public:
             if (m == nullptr)
                 continue;
             const TWochenSoll soll = woche.WochenSoll(*m);
-            if (soll.Gutschrift == 0.0)
+            if (soll.WochenSoll() == m->GetSollstunden())
                 continue;
-            Alt.emplace_back(m, soll.Soll);
+            Alt.emplace_back(m, m->GetSollstunden());
             m->SetSollstunden(soll.WochenSoll());
         }
     }
@@ -166,7 +167,15 @@ void TWoche::SetAbwesenheiten(TAbwesenheitsFrage abwesend, TGutschriftFrage zaeh
 
 TWochenSoll TWoche::WochenSoll(const TMitarbeiter &m) const
 {
-    return WochenSollVon(m, Geschlossen, Zaehlt);
+    return WochenSollVon(m, Wochenstunden(m), Geschlossen, Zaehlt);
+}
+
+double TWoche::Wochenstunden(const TMitarbeiter &m) const
+{
+    if (Vertraege)
+        if (const std::optional<double> stunden = Vertraege(m.GetPersNr()))
+            return *stunden;
+    return m.GetSollstunden();
 }
 
 TSollFrage TWoche::SollFrage() const

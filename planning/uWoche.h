@@ -52,6 +52,12 @@ public:
     // and LueckenFuellen plan against it; with nothing credited it is his
     // Sollstunden.
     TWochenSoll WochenSoll(const TMitarbeiter &m) const;
+    // The weekly hours of each person's contract in force this week. Empty
+    // (the default), or none for a person: his Sollstunden.
+    void SetVertraege(TVertragsFrage vertraege) { Vertraege = std::move(vertraege); }
+    // His weekly target before any credit: the contract's hours, else his
+    // Sollstunden.
+    double Wochenstunden(const TMitarbeiter &m) const;
     // WochenSoll as the checks ask it; the week must outlive it.
     TSollFrage SollFrage() const;
     const TGeschlosseneTage &GetGeschlossen() const { return Geschlossen; }
@@ -80,5 +86,6 @@ private:
     double MindestRuhezeit = 11.0;
     TAbwesenheitsFrage Abwesend;
     TGutschriftFrage Zaehlt;
+    TVertragsFrage Vertraege;
     TGeschlosseneTage Geschlossen {};
 };

@@ -6,8 +6,14 @@
 TWochenSoll WochenSollVon(
     const TMitarbeiter &m, const TGeschlosseneTage &geschlossen, const TGutschriftFrage &zaehlt)
 {
+    return WochenSollVon(m, m.GetSollstunden(), geschlossen, zaehlt);
+}
+
+TWochenSoll WochenSollVon(const TMitarbeiter &m, double wochenstunden,
+    const TGeschlosseneTage &geschlossen, const TGutschriftFrage &zaehlt)
+{
     TWochenSoll ergebnis;
-    ergebnis.Soll = m.GetSollstunden();
+    ergebnis.Soll = wochenstunden;
     int arbeitstage = 0;
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
         if (m.GetTag(tag) != 1)
@@ -33,16 +39,20 @@ TWochenSoll WochenSollVon(
 
 double Tagesanteil(const TMitarbeiter &m)
 {
+    return Tagesanteil(m, m.GetSollstunden());
+}
+
+double Tagesanteil(const TMitarbeiter &m, double soll)
+{
     int arbeitstage = 0;
     for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
         arbeitstage += m.GetTag(tag) == 1 ? 1 : 0;
-    const double soll = m.GetSollstunden();
     return arbeitstage == 0 || !std::isfinite(soll) ? 0.0 : soll / arbeitstage;
 }
 
 double AusgleichsSoll(const TMitarbeiter &m, const TWochenSoll &soll, double saldo)
 {
-    const double anteil = std::max(0.0, Tagesanteil(m));
+    const double anteil = std::max(0.0, Tagesanteil(m, soll.Soll));
     const double ausgleich = std::isfinite(saldo) ? std::clamp(saldo, -anteil, anteil) : 0.0;
     return std::max(0.0, soll.WochenSoll() - ausgleich);
 }

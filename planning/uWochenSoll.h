@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // Whether the employee's absence on day 1..6 is one that is credited
 // ("Urlaub", "krank"); false for "frei", "sonstiges" and for no absence.
@@ -32,6 +33,10 @@ struct TWochenSoll {
 // Sollstunden.
 using TSollFrage = std::function<double(const TMitarbeiter &m)>;
 
+// The weekly hours of the contract in force that week for the personnel
+// number; none where no contract is kept (then his Sollstunden hold).
+using TVertragsFrage = std::function<std::optional<double>(std::int32_t persNr)>;
+
 // Closed days of the week at index 0..5 (Montag..Samstag).
 using TGeschlosseneTage = std::array<bool, 6>;
 
@@ -39,12 +44,18 @@ using TGeschlosseneTage = std::array<bool, 6>;
 // no share and gets no credit.
 TWochenSoll WochenSollVon(
     const TMitarbeiter &m, const TGeschlosseneTage &geschlossen, const TGutschriftFrage &zaehlt);
+// The same against the weekly target wochenstunden (a contract's) instead
+// of his Sollstunden.
+TWochenSoll WochenSollVon(const TMitarbeiter &m, double wochenstunden,
+    const TGeschlosseneTage &geschlossen, const TGutschriftFrage &zaehlt);
 
 // His share of a day: the weekly target divided by the number of his
 // working weekdays; 0 without any.
 double Tagesanteil(const TMitarbeiter &m);
+double Tagesanteil(const TMitarbeiter &m, double wochenstunden);
 
 // "Stundenkonto ausgleichen": the week's target less the Saldo of the weeks
 // before, moved by one day's share at most either way and never below 0,
-// so that overtime and missing hours shrink week by week.
+// so that overtime and missing hours shrink week by week. The day's share
+// is that of the week's target (soll.Soll).
 double AusgleichsSoll(const TMitarbeiter &m, const TWochenSoll &soll, double saldo);

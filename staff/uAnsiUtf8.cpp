@@ -119,32 +119,32 @@ std::string AnsiAusUtf8(std::string_view utf8)
     return ansi;
 }
 
-std::string AnsiAusUtf8Genau(std::string_view utf8)
+std::optional<std::string> NichtInAnsi(std::string_view utf8)
 {
-    std::string ansi;
-    ansi.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         const TGelesen gelesen = Lesen(utf8, i);
-        const std::optional<char> byte
-            = gelesen.zeichen ? Byte(*gelesen.zeichen) : std::optional<char>();
-        if (!byte) {
-            std::string zeichen(utf8.substr(i, gelesen.laenge));
-            std::string text(utf8);
-            if (!gelesen.zeichen) {
-                // Not a character at all: shown as its byte, and the text
-                // as far as it can be shown.
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(utf8[i]));
-                zeichen = hex;
-                text = Utf8AusAnsi(AnsiAusUtf8(utf8));
-            }
-            throw EFehler(
-                "Das Zeichen „" + zeichen + "“ in „" + text + "“ kann nicht gespeichert werden.");
+        if (!gelesen.zeichen) {
+            // Not a character at all: shown as its byte.
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(utf8[i]));
+            return std::string(hex);
         }
-        ansi += *byte;
+        if (!Byte(*gelesen.zeichen))
+            return std::string(utf8.substr(i, gelesen.laenge));
         i += gelesen.laenge;
     }
-    return ansi;
+    return std::nullopt;
+}
+
+std::string AnsiAusUtf8Genau(std::string_view utf8)
+{
+    if (const std::optional<std::string> zeichen = NichtInAnsi(utf8)) {
+        // The text as far as it can be shown.
+        const std::string text = IstUtf8(utf8) ? std::string(utf8) : Utf8AusAnsi(AnsiAusUtf8(utf8));
+        throw EFehler(
+            "Das Zeichen „" + *zeichen + "“ in „" + text + "“ kann nicht gespeichert werden.");
+    }
+    return AnsiAusUtf8(utf8);
 }
 
 bool IstUtf8(std::string_view text)

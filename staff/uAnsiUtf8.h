@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,11 @@ std::string Utf8AusAnsi(std::string_view ansi);
 // The way back. A character that Windows-1252 cannot hold, and every byte
 // that is not part of a well-formed UTF-8 sequence, becomes '?'.
 std::string AnsiAusUtf8(std::string_view utf8);
+
+// The first character of a UTF-8 text that Windows-1252 cannot hold, as
+// UTF-8 ("ı" in "Yılmaz"), a byte that is no part of a character as "\xFF";
+// nothing when the text can be kept as it is.
+std::optional<std::string> NichtInAnsi(std::string_view utf8);
 
 // As AnsiAusUtf8, for text that is to be kept: the first character that
 // Windows-1252 cannot hold is named instead of being replaced, with EFehler

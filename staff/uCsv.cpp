@@ -99,22 +99,3 @@ std::string CsvDateiLesen(const std::string &name)
         throw EDateiFehler::NichtGeoeffnet(name);
     return CsvDateiLesen(ein, name);
 }
-
-std::optional<std::string> NichtInAnsi(std::string_view utf8)
-{
-    // The text and its way there and back agree up to the first character
-    // that was replaced.
-    const std::string zurueck = Utf8AusAnsi(AnsiAusUtf8(utf8));
-    if (zurueck == utf8)
-        return std::nullopt;
-    std::size_t i = 0;
-    while (i < utf8.size() && i < zurueck.size() && utf8[i] == zurueck[i])
-        ++i;
-    // Back to the character's first byte.
-    while (i > 0 && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
-        --i;
-    std::size_t laenge = 1;
-    while (i + laenge < utf8.size() && (static_cast<unsigned char>(utf8[i + laenge]) & 0xC0) == 0x80)
-        ++laenge;
-    return std::string(utf8.substr(i, laenge));
-}

@@ -27,7 +27,3 @@ std::vector<std::string> CsvZeilen(std::string_view text);
 std::string CsvDateiLesen(const std::string &name);
 // The same from a stream (`name` for the message).
 std::string CsvDateiLesen(std::istream &ein, const std::string &name);
-
-// The first character of a UTF-8 text that Windows-1252 cannot hold, as
-// UTF-8; nothing when it holds them all.
-std::optional<std::string> NichtInAnsi(std::string_view utf8);

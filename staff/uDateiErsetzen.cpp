@@ -1,5 +1,7 @@
 #include "uDateiErsetzen.h"
 
+#include "uFehler.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -123,4 +125,34 @@ bool DateiErsetzen(const std::string &name, std::string_view inhalt, bool sync)
 {
     const std::optional<TErsatz> ersatz = ErsatzSchreiben(name, inhalt, sync);
     return ersatz && ErsatzEinsetzen(*ersatz) && (!sync || OrdnerSyncen(ersatz->ziel));
+}
+
+void DateienErsetzen(
+    const std::vector<std::string> &namen, const std::function<std::string(std::size_t)> &inhalt)
+{
+    std::vector<TErsatz> ersatz;
+    auto verwerfen = [&ersatz](std::size_t ab) {
+        for (std::size_t i = ab; i < ersatz.size(); ++i)
+            ErsatzVerwerfen(ersatz[i]);
+    };
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        std::optional<TErsatz> datei;
+        try {
+            datei = ErsatzSchreiben(namen[i], inhalt(i), false);
+        } catch (...) {
+            verwerfen(0);
+            throw;
+        }
+        if (!datei) {
+            verwerfen(0);
+            throw EDateiFehler::NichtErstellt(namen[i]);
+        }
+        ersatz.push_back(std::move(*datei));
+    }
+    for (std::size_t i = 0; i < ersatz.size(); ++i) {
+        if (!ErsatzEinsetzen(ersatz[i])) {
+            verwerfen(i + 1);
+            throw EDateiFehler::NichtErstellt(namen[i]);
+        }
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Replaces the file `name` by `inhalt` so that it either holds the new content
 // whole or is left exactly as it was: the content goes to a temporary file
@@ -35,6 +37,15 @@ std::optional<TErsatz> ErsatzSchreiben(const std::string &name, std::string_view
 bool ErsatzEinsetzen(const TErsatz &ersatz);
 // Removes a replacement that is not wanted after all.
 void ErsatzVerwerfen(const TErsatz &ersatz);
+
+// The files `namen` replaced together, for exports (no sync per file): each
+// is written beside its old one first, and all are put in place only once
+// every one is written, so that a file that cannot be written leaves all
+// as they were. `inhalt(i)` makes the content of `namen[i]` when its turn
+// comes. EDateiFehler names the first file that cannot be written or put in
+// place; what `inhalt` throws passes through. No temporary file is left.
+void DateienErsetzen(
+    const std::vector<std::string> &namen, const std::function<std::string(std::size_t)> &inhalt);
 
 // Syncs the folder that holds `datei`, so that a rename into it is on the
 // disk; false when it cannot be opened or synced.

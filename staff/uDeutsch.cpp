@@ -30,6 +30,11 @@ int Wochentagnummer(year_month_day datum)
 
 std::string StundenText(double stunden)
 {
+    // Beyond the hundredths a long long holds (no week's hours, but a
+    // damaged record) the figure is shown as it is, not rounded into
+    // nonsense.
+    if (!std::isfinite(stunden) || std::fabs(stunden) >= 1e15)
+        return ZahlText(stunden);
     const long long hundertstel = std::llround(stunden * 100.0);
     const long long betrag = hundertstel < 0 ? -hundertstel : hundertstel;
     std::string text;

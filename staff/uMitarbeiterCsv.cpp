@@ -3,6 +3,7 @@
 #include "uAnsiUtf8.h"
 #include "uCsv.h"
 #include "uDeutsch.h"
+#include "uPersonalnummern.h"
 
 #include <algorithm>
 #include <charconv>
@@ -198,11 +199,6 @@ TZeile ZeileLesen(const std::vector<std::string> &f)
     return z;
 }
 
-std::string Name(const TMitarbeiter &m)
-{
-    return Utf8AusAnsi(m.GetNachname()) + ", " + Utf8AusAnsi(m.GetVorname());
-}
-
 std::string JaNeinText(std::uint8_t wert)
 {
     if (wert <= 1)
@@ -255,10 +251,11 @@ TMitarbeiterImport MitarbeiterAuswerten(std::string_view inhalt, const TMaListe 
         return ergebnis;
 
     // Personnel numbers taken: by the list, then by the rows read so far.
-    std::map<std::int32_t, std::string> vergeben;
+    std::map<std::int32_t, const TMitarbeiter *> inhaber;
     for (std::int32_t i = 1; i <= liste.Count(); ++i)
         if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
-            vergeben.try_emplace(m->GetPersNr(), "hat schon " + Name(*m));
+            inhaber.try_emplace(m->GetPersNr(), m);
+    std::map<std::int32_t, std::size_t> gelesen;
     std::vector<TMitarbeiter> neue;
     for (std::size_t z = kopfZeile + 1; z < zeilen.size(); ++z) {
         if (Getrimmt(zeilen[z]).empty())
@@ -279,10 +276,13 @@ TMitarbeiterImport MitarbeiterAuswerten(std::string_view inhalt, const TMaListe 
         TZeile zeile = ZeileLesen(f);
         if (zeile.fehler.empty()) {
             const std::int32_t nr = zeile.m.GetPersNr();
-            if (const auto schon = vergeben.find(nr); schon != vergeben.end())
-                zeile.fehler = "Die Personalnummer " + std::to_string(nr) + " " + schon->second;
+            if (const auto schon = inhaber.find(nr); schon != inhaber.end())
+                zeile.fehler = PersonalnummerHatSchon(*schon->second);
+            else if (const auto zuvor = gelesen.find(nr); zuvor != gelesen.end())
+                zeile.fehler = "Die Personalnummer " + std::to_string(nr) + " steht schon in Zeile "
+                    + std::to_string(zuvor->second);
             else
-                vergeben.emplace(nr, "steht schon in Zeile " + std::to_string(z + 1));
+                gelesen.emplace(nr, z + 1);
         }
         if (!zeile.fehler.empty())
             fehler(z + 1, zeile.fehler);

@@ -94,7 +94,13 @@ std::string PersonalnummerVergeben(
     for (std::int32_t i = 1; i <= liste.Count(); ++i) {
         const TMitarbeiter &m = *liste.GetMitarbeiter(i);
         if (&m != ausser && m.GetPersNr() == persNr)
-            return "Die Personalnummer " + std::to_string(persNr) + " hat schon " + Name(m) + ".";
+            return PersonalnummerHatSchon(m) + ".";
     }
     return {};
+}
+
+std::string PersonalnummerHatSchon(const TMitarbeiter &inhaber)
+{
+    return "Die Personalnummer " + std::to_string(inhaber.GetPersNr()) + " hat schon "
+        + Name(inhaber);
 }

@@ -23,3 +23,8 @@ std::string DoppeltePersonalnummern(const TMaListe &liste, const TMaListe &dazu)
 // already: "Die Personalnummer 101 hat schon Meier, Hans." Empty when none.
 std::string PersonalnummerVergeben(
     const TMaListe &liste, std::int32_t persNr, const TMitarbeiter *ausser = nullptr);
+
+// The same words for the employee `inhaber` who holds the number, without
+// the full stop, as a fault among others: "Die Personalnummer 101 hat schon
+// Meier, Hans".
+std::string PersonalnummerHatSchon(const TMitarbeiter &inhaber);

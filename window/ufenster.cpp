@@ -6,6 +6,7 @@
 #include "uDruckSeite.h"
 #include "uEinsatzplanSeite.h"
 #include "uFehler.h"
+#include "uLohnartenDialog.h"
 #include "uMAListe.h"
 #include "uPersonaldatenSeite.h"
 #include "uPersonalnummern.h"
@@ -20,6 +21,7 @@
 #include "uTextKodierung.h"
 #include "uUebersichtDruck.h"
 #include "uUebersichtMenue.h"
+#include "uUrlaubSeite.h"
 #include "uVeroeffentlichung.h"
 #include "uWochenuebersichtSeite.h"
 
@@ -125,6 +127,8 @@ void TFensterFrm::SeitenAufbauen()
     Datenblaetter->addTab(Stunden, QStringLiteral("Stunden"));
     Pruefung = new TPruefungSeite(Datenblaetter);
     Datenblaetter->addTab(Pruefung, QStringLiteral("Prüfung"));
+    Urlaub = new TUrlaubSeite(Datenblaetter);
+    Datenblaetter->addTab(Urlaub, QStringLiteral("Urlaub"));
     Datenblaetter->setCurrentIndex(0);
 }
 
@@ -189,6 +193,7 @@ void TFensterFrm::MenueAufbauen()
     bearbeiten->addAction(Einsatzplan->AusgleichenAktion());
     QAction *regeln = neueAktion(bearbeiten, "Regeln1", QStringLiteral("Regeln…"));
     QAction *betrieb = neueAktion(bearbeiten, "Betrieb1", QStringLiteral("Betrieb…"));
+    QAction *lohnarten = neueAktion(bearbeiten, "Lohnarten1", QStringLiteral("Lohnarten…"));
 
     QMenu *anzeigen = leiste->addMenu(QStringLiteral("Anzeigen"));
     anzeigen->setObjectName(QStringLiteral("Anzeigen1"));
@@ -233,6 +238,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(Einsatzplan, optimieren, &QAction::triggered, &TEinsatzplanSeite::OptimierenBtnClick);
     Verbinde(Einsatzplan, regeln, &QAction::triggered, &TEinsatzplanSeite::RegelnBearbeitenClick);
     Verbinde(Einsatzplan, betrieb, &QAction::triggered, &TEinsatzplanSeite::BetriebBearbeitenClick);
+    Verbinde(this, lohnarten, &QAction::triggered, &TFensterFrm::Lohnarten1Click);
     Verbinde(Personaldaten, mitarbeiter, &QAction::triggered, &TPersonaldatenSeite::LBoxAClick);
     Verbinde(
         Einsatzplan, besetzung, &QAction::triggered, &TEinsatzplanSeite::AktualisierenBtnClick);
@@ -248,6 +254,7 @@ void TFensterFrm::SeitenVerbinden()
     Stunden->SetDokument(*Dokument);
     Pruefung->SetDokument(*Dokument);
     Wochenuebersicht->SetDokument(*Dokument);
+    Urlaub->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
     Dokument->SetRueckfrage([this](const QString &frage) {
@@ -262,6 +269,7 @@ void TFensterFrm::SeitenVerbinden()
     connect(Personaldaten, &TPersonaldatenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Urlaub, &TUrlaubSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
     connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
@@ -375,6 +383,7 @@ void TFensterFrm::FormClose()
     Stunden->Loesen();
     Pruefung->Loesen();
     Wochenuebersicht->Loesen();
+    Urlaub->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
     Dokument.reset();
@@ -385,6 +394,19 @@ void TFensterFrm::PlanDrucken1Click()
     if (const std::optional<QString> status
         = PlanDrucken(this, Dokument->GetWoche(), Dokument->TagesTexte()))
         SetStatus(*status);
+}
+
+void TFensterFrm::Lohnarten1Click()
+{
+    // A folder without plans gets its plan file here.
+    TPlanablage *ablage = Dokument->PlanablageAnlegen();
+    if (ablage == nullptr) {
+        Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
+            QStringLiteral("Ohne Plandatei können keine Lohnarten gespeichert werden."));
+        return;
+    }
+    if (LohnartenBearbeiten(this, *ablage))
+        SetStatus(QStringLiteral("Lohnarten gespeichert"));
 }
 
 void TFensterFrm::PlanPdf1Click()
@@ -508,6 +530,7 @@ void TFensterFrm::AushangPruefen()
     if (AushangHinweis == nullptr || Dokument == nullptr)
         return;
     QString text;
+    QString tipp;
     try {
         TPlanablage *ablage = Dokument->GetPlanablage();
         if (ablage != nullptr && !ablage->Leer() && Dokument->HatKalenderwoche()) {
@@ -519,21 +542,26 @@ void TFensterFrm::AushangPruefen()
                 const std::size_t anzahl
                     = StreckenAenderungen(aushang->Strecken, GemerkteStrecken(blatt.uebersicht))
                           .size();
-                text = anzahl == 0
-                    ? QStringLiteral("Ausgehängt am ") + wann
+                const QString aenderungen = QString::number(anzahl)
+                    + (anzahl == 1 ? QStringLiteral(" Änderung") : QStringLiteral(" Änderungen"));
+                // Short, beside what the last command reported (a saved
+                // file's path); the whole sentence is the tool tip.
+                text = anzahl == 0 ? QStringLiteral("Ausgehängt am ") + wann
+                                   : QStringLiteral("Aushang veraltet: ") + aenderungen;
+                tipp = anzahl == 0
+                    ? text
                     : QStringLiteral("Der ausgehängte Plan ist nicht mehr aktuell (Aushang vom %1, "
-                                     "%2 %3)")
-                          .arg(wann)
-                          .arg(anzahl)
-                          .arg(anzahl == 1 ? QStringLiteral("Änderung")
-                                           : QStringLiteral("Änderungen"));
+                                     "%2)")
+                          .arg(wann, aenderungen);
             }
         }
     } catch (const std::exception &) {
         // The note is a hint: a plan file that cannot be read says so elsewhere.
         text.clear();
+        tipp.clear();
     }
     AushangHinweis->setText(text);
+    AushangHinweis->setToolTip(tipp);
     AushangHinweis->setVisible(!text.isEmpty());
 }
 
@@ -570,6 +598,7 @@ void TFensterFrm::SeitenWachsen()
     Stunden->Wachsen(zuwachs);
     Pruefung->Wachsen(zuwachs);
     Wochenuebersicht->Wachsen(zuwachs);
+    Urlaub->Wachsen(zuwachs);
 }
 
 void TFensterFrm::GeometrieLaden()

@@ -17,6 +17,7 @@ class TPlanDokument;
 class TPruefungSeite;
 class TStatusText;
 class TStundenSeite;
+class TUrlaubSeite;
 struct TUebersichtBlatt;
 class TWochenuebersichtSeite;
 
@@ -52,6 +53,7 @@ private:
     void Beenden1Click();
     void PlanDrucken1Click();
     void PlanPdf1Click();
+    void Lohnarten1Click();
     void PlanCsv1Click();
     void UebersichtDrucken1Click();
     void UebersichtPdf1Click();
@@ -91,6 +93,7 @@ private:
     TArbeitsplaetzeSeite *Arbeitsplaetze = nullptr;
     TStundenSeite *Stunden = nullptr;
     TPruefungSeite *Pruefung = nullptr;
+    TUrlaubSeite *Urlaub = nullptr;
     QStatusBar *StatusBar = nullptr;
     TStatusText *StatusText = nullptr;
     QAction *Rueckgaengig1 = nullptr;

@@ -9,6 +9,7 @@
 #include "uStreckenVergleich.h"
 #include "uUebersichtDruck.h"
 #include "uVeroeffentlichung.h"
+#include "uVertraege.h"
 #include "uWochenabbild.h"
 
 namespace
@@ -57,7 +58,8 @@ bool TAushangBefehl::Gewaehlt(const TAuftrag &auftrag) const
 std::string TAushangBefehl::Aufruf() const
 {
     return "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-           "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
+           "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
+           "[--plaene DATEI] [MITARBEITERDATEI]\n";
 }
 
 std::string TAushangBefehl::Hilfe() const
@@ -95,6 +97,7 @@ int TAushangBefehl::Ausfuehren(
     geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
         GutschriftFrage(abwesenheiten, *auftrag.woche));
     GeschlosseneTageSetzen(*geladen.Woche, TBetriebskalender(ablage).Woche(*auftrag.woche));
+    geladen.Woche->SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
     const TUebersichtBlatt blatt = UebersichtBlatt(*geladen.Woche, liste, *auftrag.woche, &ablage);
 
     if (auftrag.Hat("--aenderungen")) {

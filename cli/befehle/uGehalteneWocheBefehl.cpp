@@ -7,6 +7,7 @@
 #include "uPlanAusgabe.h"
 #include "uTagesplan.h"
 #include "uVeroeffentlichung.h"
+#include "uVertraege.h"
 #include "uWochenabbild.h"
 #include "uWochenuebersicht.h"
 
@@ -23,6 +24,7 @@ void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &
     TAbwesenheiten abwesenheiten(ablage);
     woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
         GutschriftFrage(abwesenheiten, *auftrag.woche));
+    woche.SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
     const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
     if (auftrag.ics) {
         const TKalenderExport export_ = KalenderExportieren(uebersicht, *auftrag.ics,
@@ -109,6 +111,7 @@ int TGehalteneWocheBefehl::Ausfuehren(
         TAbwesenheiten abwesenheiten(ablage);
         geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
             GutschriftFrage(abwesenheiten, *auftrag.woche));
+        geladen.Woche->SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
     } catch (const EPlandateiFehler &f) {
         fehler << "personalplan: " << f.what() << '\n';
     }

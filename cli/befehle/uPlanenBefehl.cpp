@@ -4,6 +4,7 @@
 #include "uMAListe.h"
 #include "uStandardWoche.h"
 #include "uStundenkonto.h"
+#include "uVertraege.h"
 #include "uWochenabbild.h"
 
 // The optimiser's options, which --halten reads as well, are checked here:
@@ -39,6 +40,7 @@ int TPlanenBefehl::Ausfuehren(
             TPlanablage ablage(plandatei, TPlanablage::TModus::NurLesen);
             TAbwesenheiten abwesenheiten(ablage);
             woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, KalenderwocheVon(Heute())));
+            woche->SetVertraege(TVertraege(ablage).Wochenstunden(KalenderwocheVon(Heute())));
             if (auftrag.ausgleichen)
                 einstellungen.saldo = SaldoVorDerWoche(ablage, KalenderwocheVon(Heute()));
         } catch (const EPlandateiFehler &f) {

@@ -84,12 +84,12 @@ TEST(Befehlsgeruest, FehlerEinesNeuenBefehlsNennenSeinenAufruf)
     }
 }
 
-TEST(Befehlsgeruest, HilfeEinesNeuenBefehlsFolgtDenOptionenVorDemRueckgabewert)
+TEST(Befehlsgeruest, HilfeEinesNeuenBefehlsFolgtDenOptionenVorDerHilfeZeileUndDemRueckgabewert)
 {
     const std::string hilfe = HilfeText(MitProbe());
     const std::string heute = HilfeText(Befehle());
-    const std::string rueckgabe = "Rückgabewert: ";
-    const std::size_t ende = heute.find(rueckgabe);
+    // The line for -h and the return values stay last.
+    const std::size_t ende = heute.find("  -h, --help");
     ASSERT_NE(ende, std::string::npos);
     EXPECT_EQ(hilfe,
         ProbeAufruf + heute.substr(HeutigerAufruf.size(), ende - HeutigerAufruf.size())

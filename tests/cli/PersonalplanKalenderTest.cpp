@@ -8,6 +8,7 @@
 
 #include "uAbwesenheiten.h"
 #include "uBetriebskalender.h"
+#include "uCsv.h"
 #include "uMAListe.h"
 #include "uMitarbeiter.h"
 #include "uPlanablage.h"
@@ -38,16 +39,10 @@ double Zahl(std::string text)
     return std::stod(text);
 }
 
+// The program's CSV as the staff library reads it, quotes included.
 std::vector<std::string> Felder(const std::string &zeile)
 {
-    std::vector<std::string> felder(1);
-    for (const char c : zeile) {
-        if (c == ';')
-            felder.emplace_back();
-        else
-            felder.back() += c;
-    }
-    return felder;
+    return CsvFelder(zeile).value_or(std::vector<std::string> {});
 }
 
 bool Enthaelt(const std::string &text, const std::string &teil)

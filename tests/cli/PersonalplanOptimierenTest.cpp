@@ -19,8 +19,11 @@ const std::string Aufruf
       "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
+      "[--plaene DATEI] [MITARBEITERDATEI]\n";
 
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {

@@ -29,8 +29,11 @@ const std::string Aufruf
       "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
       "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
       "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
+      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
       "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen]\n";
+      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
+      "[--plaene DATEI] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage
@@ -301,6 +304,27 @@ TEST(Personalplan, HilfeNenntDenAufruf)
         EXPECT_EQ(lauf.fehler, "");
     }
     EXPECT_TRUE(DateienIn(".").empty());
+}
+
+// Every option is listed once, and -h closes the list of options as it
+// does in the manual page, right before the return values.
+TEST(Personalplan, HilfeEndetMitDerHilfeZeileVorDemRueckgabewert)
+{
+    TempVerzeichnis verzeichnis;
+    const std::vector<std::string> zeilen = Zeilen(Starte({ "--help" }).aus);
+    std::size_t rueckgabe = 0;
+    while (rueckgabe < zeilen.size() && zeilen[rueckgabe].rfind("Rückgabewert: ", 0) != 0)
+        ++rueckgabe;
+    ASSERT_LT(rueckgabe, zeilen.size());
+    ASSERT_GT(rueckgabe, 0u);
+    EXPECT_EQ(zeilen[rueckgabe - 1], "  -h, --help   diese Hilfe zeigen");
+    for (const std::string option : { "--aushang ", "--dienstplaene ", "--aenderungen ",
+             "--feiertag-hinzu ", "--mitarbeiter-einlesen ", "--abwesenheiten-einlesen " }) {
+        std::size_t wieOft = 0;
+        for (const std::string &zeile : zeilen)
+            wieOft += zeile.rfind("  " + option, 0) == 0 ? 1 : 0;
+        EXPECT_EQ(wieOft, 1u) << option;
+    }
 }
 
 TEST(Personalplan, MitarbeiterdateiBleibtUnveraendert)

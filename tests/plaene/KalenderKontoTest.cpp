@@ -124,7 +124,7 @@ TEST_F(PlaeneTest, AlteDateiWirdUmgestelltUndBehaeltIhreWochen)
         ablage.Datenbank().Ausfuehren("DROP TABLE einstellung; DROP TABLE tag_festlegung; "
                                       "DROP TABLE wochen_soll; DROP TABLE eigener_feiertag; "
                                       "DROP TABLE oertlicher_feiertag; DROP TABLE kalender_ereignis; "
-                                      "DROP TABLE aushang; DROP TABLE aushang_strecke; "
+                                      "DROP TABLE aushang; DROP TABLE aushang_strecke; DROP TABLE vertrag; "
                                       "PRAGMA user_version = 1");
     }
     TPlanablage ablage(datei);

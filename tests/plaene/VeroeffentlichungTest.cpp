@@ -59,11 +59,12 @@ TEST_F(PlaeneTest, EineDateiDerVorigenVersionWirdZumBearbeitenUmgestellt)
 {
     {
         TPlanablage ablage(datei);
-        // The tables of the latest version gone: the file as the version
-        // before left it.
+        // The tables of the posting's version and the one after it (the
+        // contracts) gone: the file as the version before left it.
         ablage.Datenbank().Ausfuehren("DROP TABLE kalender_ereignis; DROP TABLE aushang; "
-                                      "DROP TABLE aushang_strecke; PRAGMA user_version = "
-            + std::to_string(TPlanablage::SchemaVersion - 1));
+                                      "DROP TABLE aushang_strecke; DROP TABLE vertrag; "
+                                      "PRAGMA user_version = "
+            + std::to_string(TPlanablage::SchemaVersion - 2));
     }
     TPlanablage ablage(datei);
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),

@@ -253,6 +253,9 @@ TEST(FeiertageTest, RegelnAenderungenUndEinzelneTage)
     };
     // The year a rule starts or ends, and the day before it.
     const std::vector<TFall> faelle {
+        // Sachsen-Anhalt's law of 1991.
+        { "ST", 1990, 1, 6, "" },
+        { "ST", 1991, 1, 6, "Heilige Drei Könige" },
         { "BE", 2018, 3, 8, "" },
         { "BE", 2019, 3, 8, "Internationaler Frauentag" },
         { "MV", 2022, 3, 8, "" },

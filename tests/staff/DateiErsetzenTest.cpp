@@ -4,6 +4,7 @@
 // real-disk cases stay beside them.
 
 #include "uDateiErsetzen.h"
+#include "uFehler.h"
 #include "uMAListe.h"
 
 #include "StaffTestHilfen.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include <sys/stat.h>
@@ -168,6 +170,55 @@ TEST_F(Ersetzen, SpeichernDerListeMeldetJedenFehler)
         for (const std::string &name : Dateien())
             EXPECT_TRUE(name == "mit.dat" || name == "mit.dat.bak") << name;
     }
+}
+
+// Several files together, as an export writes them: a file that cannot be
+// written, or whose content cannot be made, leaves every file as it was and
+// nothing beside them; the fault names the file.
+TEST(ErsetzenAufDerPlatte, MehrereDateienAlleOderKeine)
+{
+    TempVerzeichnis verzeichnis;
+    const std::vector<std::string> namen { verzeichnis.Datei("a.ics"), verzeichnis.Datei("b.ics"),
+        verzeichnis.Datei("c.ics") };
+    for (const std::string &name : namen)
+        DateiSchreiben(name, "alt");
+    auto alleAlt = [&] {
+        for (const std::string &name : namen)
+            EXPECT_EQ(DateiLesen(name), "alt") << name;
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(verzeichnis.Pfad()), fs::directory_iterator()), 3);
+    };
+
+    EXPECT_THROW(DateienErsetzen(namen,
+                     [](std::size_t i) -> std::string {
+                         if (i == 2)
+                             throw std::runtime_error("kein Inhalt");
+                         return "neu";
+                     }),
+        std::runtime_error);
+    alleAlt();
+
+    // The second is a folder: no file can take its place.
+    fs::remove(namen[1]);
+    fs::create_directory(namen[1]);
+    try {
+        DateienErsetzen(namen, [](std::size_t) { return std::string("neu"); });
+        ADD_FAILURE() << "a folder was replaced";
+    } catch (const EDateiFehler &fehler) {
+        EXPECT_EQ(std::string(fehler.what()), "Datei " + namen[1] + " kann nicht erstellt werden");
+    }
+    EXPECT_EQ(DateiLesen(namen[0]), "alt");
+    EXPECT_EQ(DateiLesen(namen[2]), "alt");
+    EXPECT_TRUE(fs::is_directory(namen[1]));
+    EXPECT_EQ(
+        std::distance(fs::directory_iterator(verzeichnis.Pfad()), fs::directory_iterator()), 3);
+
+    fs::remove(namen[1]);
+    DateiSchreiben(namen[1], "alt");
+    alleAlt();
+    DateienErsetzen(namen, [](std::size_t i) { return "neu " + std::to_string(i); });
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(DateiLesen(namen[i]), "neu " + std::to_string(i));
 }
 
 // On the real disk, without the seam: the content is replaced whole, with

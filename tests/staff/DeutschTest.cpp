@@ -59,6 +59,9 @@ TEST(Deutsch, GleicheTexteInJedemGebietsschema)
             { StundenText(1.0 / 3.0), "0,33" },
             { StundenText(-0.004), "0" },
             { StundenText(1234567.5), "1234567,5" },
+            // Out of the hundredths' range: as ZahlText writes it.
+            { StundenText(-1e308), "-1E+308" },
+            { StundenText(1e15), "1E+15" },
             { ZahlText(6.5), "6,5" },
             { ZahlText(40), "40" },
             { ZahlText(1.0 / 3.0), "0,333333333333333" },

@@ -153,7 +153,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(datenblaetter->tabText(3), QStringLiteral("Arbeitplätze"));
     EXPECT_EQ(datenblaetter->tabText(4), QStringLiteral("Stunden"));
     EXPECT_EQ(datenblaetter->tabText(5), QStringLiteral("Prüfung"));
-    EXPECT_EQ(datenblaetter->count(), 6);
+    EXPECT_EQ(datenblaetter->tabText(6), QStringLiteral("Urlaub"));
+    EXPECT_EQ(datenblaetter->count(), 7);
 
     QStringList menues;
     for (QAction *menue : Fenster().menuBar()->actions()) {
@@ -171,7 +172,7 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
                              "aushängen|Änderungen seit dem Aushang…|Aushang: Urlaub "
                              "zeigen|Aushang: Stunden zeigen|-|&Beenden"),
                 QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "
-                               "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…"),
+                               "optimieren|Stundenkonto ausgleichen|Regeln…|Betrieb…|Lohnarten…"),
                 QStringLiteral(
                     "Anzeigen:Mitarbeiterliste|Besetzungsliste|Arbeitsplatzliste|Wochenübersicht"),
                 QStringLiteral("Info:WhoDunnit") }));

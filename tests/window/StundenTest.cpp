@@ -214,7 +214,7 @@ TEST_F(StundenTest, SeiteStehtHinterArbeitplaetze)
 {
     Starten();
     auto *seiten = Element<QTabWidget>("Datenblaetter");
-    ASSERT_EQ(seiten->count(), 6);
+    ASSERT_EQ(seiten->count(), 7);
     EXPECT_EQ(seiten->tabText(3), QStringLiteral("Arbeitplätze"));
     EXPECT_EQ(seiten->tabText(4), QStringLiteral("Stunden"));
     EXPECT_EQ(seiten->widget(4), Tabelle()->parentWidget());

@@ -528,6 +528,26 @@ TEST_F(AushangTest, AushangZeigtAbwesendStattKrankUndKeineStunden)
     EXPECT_FALSE(Pdf("UebersichtPdf1", "wieder.pdf").contains(QStringLiteral("Urlaub")));
 }
 
+// The note that the posted plan is out of date leaves the status line the
+// room to say in whole where the last file went, at the default size.
+TEST_F(AushangTest, HinweisLaesstDemStatusDenPfadEinerGespeichertenDatei)
+{
+    Menue("Aushaengen1");
+    Dok().PlanAendern(QStringLiteral("Freigeben"), [&] {
+        Freigeben(Dok().GetWoche(), TAuswahl { 1, Bueffet1, 1, 2 });
+    });
+    ASSERT_TRUE(Element<QLabel>("AushangHinweis")->isVisibleTo(&Fenster()));
+    const QString datei = QString::fromStdString(verzeichnis.Datei("einsatzplan-2026-W52.pdf"));
+    dialoge.WaehleDatei(datei);
+    Menue("PlanPdf1");
+    // The status line lays itself out as the window would show it.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QString voll = QStringLiteral("Plan in ") + datei + QStringLiteral(" gespeichert");
+    ASSERT_EQ(Element<QLabel>("StatusText")->toolTip(), voll);
+    EXPECT_EQ(Status(), voll);
+}
+
 TEST_F(AushangTest, PlaeneJeMitarbeiterEinePdfJePersonMitNurSeinemNamen)
 {
     const QString ordner = QString::fromStdString(verzeichnis.Datei("plaene"));
@@ -580,10 +600,12 @@ TEST_F(AushangTest, AenderungenSeitDemAushangGenauUndNurDie)
         Freigeben(Dok().GetWoche(), TAuswahl { 1, Kueche1, 17, 20 });
         Freigeben(Dok().GetWoche(), TAuswahl { 1, Bueffet1, 1, 2 });
     });
-    EXPECT_TRUE(Hinweis().startsWith(
+    EXPECT_EQ(Hinweis(), QStringLiteral("Aushang veraltet: 3 Änderungen"));
+    const QString tipp = Element<QLabel>("AushangHinweis")->toolTip();
+    EXPECT_TRUE(tipp.startsWith(
         QStringLiteral("Der ausgehängte Plan ist nicht mehr aktuell (Aushang vom 21.12.2026, ")))
-        << Hinweis().toStdString();
-    EXPECT_TRUE(Hinweis().endsWith(QStringLiteral(", 3 Änderungen)"))) << Hinweis().toStdString();
+        << tipp.toStdString();
+    EXPECT_TRUE(tipp.endsWith(QStringLiteral(", 3 Änderungen)"))) << tipp.toStdString();
 
     const QString text = Gedruckt("Aenderungen1");
     EXPECT_EQ(dialoge.Gezeigt().back().titel, QStringLiteral("Änderungen seit dem Aushang"));
@@ -611,7 +633,7 @@ TEST_F(AushangTest, AenderungenSeitDemAushangGenauUndNurDie)
     Dok().Rueckgaengig();
     EXPECT_TRUE(ausgehaengt.match(Hinweis()).hasMatch()) << Hinweis().toStdString();
     Einsetzen(2, Bueffet1, 1, 4, 102);
-    EXPECT_TRUE(Hinweis().endsWith(QStringLiteral(", 1 Änderung)"))) << Hinweis().toStdString();
+    EXPECT_EQ(Hinweis(), QStringLiteral("Aushang veraltet: 1 Änderung"));
     Menue("Aushaengen1");
     EXPECT_TRUE(ausgehaengt.match(Hinweis()).hasMatch()) << Hinweis().toStdString();
 }

@@ -56,45 +56,22 @@ std::vector<std::string> PersonenPdfsSchreiben(
         throw EDateiFehler::NichtErstellt(ordner);
 
     std::vector<std::string> geschrieben;
-    std::vector<TErsatz> ersatz;
-    auto verwerfen = [&ersatz](std::size_t ab) {
-        for (std::size_t i = ab; i < ersatz.size(); ++i)
-            ErsatzVerwerfen(ersatz[i]);
-    };
     std::set<std::string> vergeben;
     for (const TUebersichtZeile &zeile : blatt.uebersicht.zeilen) {
         const std::string name = MitarbeiterDateiname(*zeile.mitarbeiter, ".pdf");
         std::string frei = name;
         for (int n = 2; !vergeben.insert(frei).second; ++n)
             frei = name.substr(0, name.size() - 4) + '_' + std::to_string(n) + ".pdf";
-        const std::string pfad = (std::filesystem::path(ordner) / frei).string();
-        std::optional<TErsatz> datei;
-        try {
-            const TPersonenDruck druck(blatt, zeile.mitarbeiter, stand);
-            const QByteArray inhalt
-                = PdfInhalt([&druck](QPagedPaintDevice &geraet) { return druck.Drucken(geraet); },
-                    QStringLiteral("Dienstplan"));
-            // Exports are written again at will: no sync per file.
-            datei = ErsatzSchreiben(pfad,
-                std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
-                false);
-        } catch (...) {
-            verwerfen(0);
-            throw;
-        }
-        if (!datei) {
-            verwerfen(0);
-            throw EDateiFehler::NichtErstellt(pfad);
-        }
-        ersatz.push_back(std::move(*datei));
-        geschrieben.push_back(pfad);
+        geschrieben.push_back((std::filesystem::path(ordner) / frei).string());
     }
-    for (std::size_t i = 0; i < ersatz.size(); ++i) {
-        if (!ErsatzEinsetzen(ersatz[i])) {
-            verwerfen(i + 1);
-            throw EDateiFehler::NichtErstellt(geschrieben[i]);
-        }
-    }
+    // Exports are written again at will: no sync per file.
+    DateienErsetzen(geschrieben, [&](std::size_t i) {
+        const TPersonenDruck druck(blatt, blatt.uebersicht.zeilen[i].mitarbeiter, stand);
+        const QByteArray inhalt
+            = PdfInhalt([&druck](QPagedPaintDevice &geraet) { return druck.Drucken(geraet); },
+                QStringLiteral("Dienstplan"));
+        return std::string(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+    });
     return geschrieben;
 }
 

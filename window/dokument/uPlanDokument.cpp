@@ -13,6 +13,7 @@
 #include "uStundenkonto.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
+#include "uVertraege.h"
 #include "uWoche.h"
 #include "uWochenSpeicher.h"
 #include "uWochenabbild.h"
@@ -470,6 +471,11 @@ void TPlanDokument::Sichern()
         if (PlanDatei.isEmpty() || PlanablageAnlegen() == nullptr)
             return;
     }
+    // A file found damaged takes nothing more, and the command says so.
+    if (Ablage->Beschaedigt()) {
+        emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
+        Ablage->PruefeSchreibbar();
+    }
     if (Ablage->NurLesend())
         return;
     // Kept weeks and targets name employees by number: with one number
@@ -642,6 +648,13 @@ void TPlanDokument::AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
                 Ablage->SpeichereWoche(*woche);
         }
     }
+}
+
+void TPlanDokument::VertraegeNeuLesen()
+{
+    if (Ablage)
+        Woche->SetVertraege(TVertraege(*Ablage).Wochenstunden(Kalenderwoche));
+    MitarbeiterGeaendertMelden();
 }
 
 int TPlanDokument::AbwesendeBloecke(std::int32_t persNr, TDatum von, TDatum bis)

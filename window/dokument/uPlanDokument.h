@@ -145,6 +145,10 @@ public:
     // the kept weeks that `geaendert` (as they were and as they are) touch
     // keep their credit anew.
     void AbwesenheitenNeuLesen(const std::vector<TAbwesenheit> &geaendert = {});
+    // The contracts in the plan file changed (they rewrote the kept weeks
+    // they touch): the shown week takes their hours, and the employees'
+    // targets are announced as changed.
+    void VertraegeNeuLesen();
     // The blocks that employees with this personnel number hold from von to
     // bis in the shown week and in the kept weeks: for an absence entered
     // after they were planned.

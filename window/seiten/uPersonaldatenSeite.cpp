@@ -9,11 +9,16 @@
 #include "uKonvertierung.h"
 #include "uMAListe.h"
 #include "uMitarbeiterCsv.h"
+#include "uPersonalnummer.h"
 #include "uPersonalnummern.h"
 #include "uPlanDokument.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
 #include "uTextKodierung.h"
+#include "uVertraege.h"
+#include "uVertragDialog.h"
+#include "uWoche.h"
+#include "uWochenabbild.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -239,6 +244,8 @@ void TPersonaldatenSeite::Aufbauen()
     // Under the list box: it works on the employee chosen there.
     AbwesenheitenBtn = Erzeuge<QPushButton>(
         seite, "AbwesenheitenBtn", { 544, 416, 98, 25 }, QStringLiteral("Abwesenheiten…"));
+    VertragBtn = Erzeuge<QPushButton>(
+        seite, "VertragBtn", { 272, 416, 113, 25 }, QStringLiteral("Vertrag…"));
 
     // Beside the mask's commands: it adds employees as "Neuer Eintrag" does.
     EinlesenBtn = Erzeuge<QPushButton>(
@@ -255,6 +262,7 @@ void TPersonaldatenSeite::Aufbauen()
     Verbinde(this, MitLBox, &QListWidget::itemSelectionChanged, &TPersonaldatenSeite::MitLBoxClick);
     Verbinde(
         this, AbwesenheitenBtn, &QPushButton::clicked, &TPersonaldatenSeite::AbwesenheitenBtnClick);
+    Verbinde(this, VertragBtn, &QPushButton::clicked, &TPersonaldatenSeite::VertragBtnClick);
 }
 
 void TPersonaldatenSeite::Angleichen()
@@ -275,7 +283,7 @@ void TPersonaldatenSeite::Tabfolge()
         UrlaubCbox, FruehCbox, SpaetCbox, SpueleCbox, BueffetCBox, KuecheCBox, MontagCbox,
         DienstagCbox, MittwochCbox, DonnerstagCbox, FreitagCbox, SamstagCbox, IststundenEdt,
         SollstundenEdt, AendernBtn, LBoxA, InitBtn, LadenBtn, SuchenBtn, EinlesenBtn,
-        AbwesenheitenBtn };
+        AbwesenheitenBtn, VertragBtn };
     for (std::size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(const_cast<QWidget *>(folge[i - 1]), const_cast<QWidget *>(folge[i]));
 }
@@ -340,6 +348,68 @@ void TPersonaldatenSeite::NummerPruefen(std::int32_t persNr, const TMitarbeiter 
         throw EFehler(vergeben);
 }
 
+double TPersonaldatenSeite::GezeigteSollstunden(const TMitarbeiter &m) const
+{
+    return Dok != nullptr ? Dok->GetWoche().Wochenstunden(m) : m.GetSollstunden();
+}
+
+bool TPersonaldatenSeite::MaskeUebertragen(TMitarbeiter &m)
+{
+    const MaskenWerte werte = MaskeAuslesen();
+    NummerPruefen(werte.persNr, &m);
+    // The contracts under the number he has after the edit: a changed one
+    // took his (NummerMitnehmen) before.
+    TPlanablage *ablage = Dok->GetPlanablage();
+    std::vector<TVertrag> geschichte;
+    if (ablage != nullptr && Dok->HatKalenderwoche())
+        geschichte = TVertraege(*ablage).Geschichte(werte.persNr);
+    // Without contracts the record holds the target, as it always has.
+    if (geschichte.empty()) {
+        werte.SchreibeIn(m);
+        return true;
+    }
+    const double gezeigt = StrToStunden(FeldText(GezeigteSollstunden(m)));
+    if (werte.sollstunden != gezeigt) {
+        TVertraege vertraege(*ablage);
+        const TKalenderwoche kw = Dok->GetKalenderwoche();
+        TKalenderwoche ab = kw;
+        const std::vector<TKalenderwoche> geaendert
+            = vertraege.GeaenderteWochen(werte.persNr, kw, werte.sollstunden);
+        if (!geaendert.empty()) {
+            QStringList wochen;
+            for (const TKalenderwoche &w : geaendert)
+                wochen << QString::fromStdString(KwText(w.Nr, w.Jahr));
+            const TKalenderwoche danach = Folgewoche(geaendert.back());
+            const QMessageBox::StandardButton antwort = Dialoge::FrageMitAbbruch(this,
+                QMessageBox::Question, AnwendungsTitel(),
+                QStringLiteral("Ab wann gelten die %1 Sollstunden von %2? Ab %3 ändern sich auch "
+                               "die gehaltenen Wochen %4.\n\nJa: ab %3, mit diesen Wochen.\n"
+                               "Nein: erst ab %5; bis dahin bleibt es beim bisherigen Soll.")
+                    .arg(FeldText(werte.sollstunden), QString::fromStdString(NameVorname(m)),
+                        QString::fromStdString(Datumstext(DatumVon(kw, ErsterTag))),
+                        wochen.join(QStringLiteral(", ")),
+                        QString::fromStdString(Datumstext(DatumVon(danach, ErsterTag)))));
+            if (antwort == QMessageBox::Cancel)
+                return false;
+            if (antwort == QMessageBox::No)
+                ab = danach;
+        }
+        const TDatum montag = DatumVon(ab, ErsterTag);
+        TVertrag neu = VertragAm(geschichte, montag).value_or(geschichte.front());
+        neu.GueltigAb = montag;
+        neu.Wochenstunden = werte.sollstunden;
+        vertraege.Setzen(neu, Liste());
+    }
+    const double gespeichert = m.GetSollstunden();
+    const std::int32_t alteNummer = m.GetPersNr();
+    werte.SchreibeIn(m);
+    m.SetSollstunden(gespeichert);
+    // The shown week knows the contracts by number.
+    if (werte.sollstunden != gezeigt || werte.persNr != alteNummer)
+        Dok->VertraegeNeuLesen();
+    return true;
+}
+
 void TPersonaldatenSeite::MaskeFuellen(TMitarbeiter &m)
 {
     NachnEdt->setText(AusRecord(m.GetNachname()));
@@ -353,7 +423,7 @@ void TPersonaldatenSeite::MaskeFuellen(TMitarbeiter &m)
     FruehCbox->setChecked(m.GetFrueh() != 0);
     KuecheCBox->setChecked(m.GetKueche() != 0);
     IststundenEdt->setText(FeldText(m.GetIststunden()));
-    SollstundenEdt->setText(FeldText(m.GetSollstunden()));
+    SollstundenEdt->setText(FeldText(GezeigteSollstunden(m)));
     SpueleCbox->setChecked(m.GetSpuele() != 0);
     BueffetCBox->setChecked(m.GetBueffet() != 0);
     const TAdresse &adresse = m.GetAdresse();
@@ -433,7 +503,7 @@ bool TPersonaldatenSeite::MaskeWeichtAb()
     gezeigt.kueche = m.GetKueche() != 0 ? 1 : 0;
     gezeigt.status = m.GetStatus() == 0 ? 0 : 1;
     gezeigt.iststunden = StrToStunden(FeldText(m.GetIststunden()));
-    gezeigt.sollstunden = StrToStunden(FeldText(m.GetSollstunden()));
+    gezeigt.sollstunden = StrToStunden(FeldText(GezeigteSollstunden(m)));
     gezeigt.spuele = m.GetSpuele() != 0 ? 1 : 0;
     gezeigt.bueffet = m.GetBueffet() != 0 ? 1 : 0;
     const TAdresse &adresse = m.GetAdresse();
@@ -465,10 +535,13 @@ bool TPersonaldatenSeite::MaskeKlaeren()
     if (antwort == QMessageBox::Cancel)
         return false;
     if (antwort == QMessageBox::Yes) {
+        if (!NummerMitnehmen(m))
+            return false;
         // As "Eintrag ändern" takes them. Only his line is rewritten: this
         // may run inside the list box's own click, which a refill would
         // pull the items from under.
-        MaskeLesen(m);
+        if (!MaskeUebertragen(m))
+            return false;
         aktMitarbeiter = &m;
         for (std::int32_t i = 1; i <= Liste().Count(); ++i)
             if (Liste().GetMitarbeiter(i) == &m)
@@ -476,6 +549,43 @@ bool TPersonaldatenSeite::MaskeKlaeren()
                     eintrag->setText(ListenZeile(m));
         Dok->MitarbeiterGeaendertMelden();
         MaskeFuellen(m);
+    }
+    return true;
+}
+
+bool TPersonaldatenSeite::NummerMitnehmen(const TMitarbeiter &m)
+{
+    const MaskenWerte werte = MaskeAuslesen();
+    TPlanablage *ablage = Dok->GetPlanablage();
+    if (werte.persNr == m.GetPersNr() || ablage == nullptr)
+        return true;
+    // What the staff list refuses is refused before the plan file moves
+    // anything.
+    NummerPruefen(werte.persNr, &m);
+    const auto melden = [&](const QString &grund) {
+        Dialoge::Meldung(this, QMessageBox::Warning, AnwendungsTitel(),
+            QStringLiteral("Die Personalnummer von ") + AusRecord(m.GetNachname())
+                + QStringLiteral(", ") + AusRecord(m.GetVorname())
+                + QStringLiteral(" ist nicht geändert. ") + grund);
+    };
+    // The absences are kept by number alone: of two with the same number,
+    // whose they are cannot be told apart.
+    for (std::int32_t i = 1; i <= Liste().Count(); ++i) {
+        const TMitarbeiter *anderer = Liste().GetMitarbeiter(i);
+        if (anderer != nullptr && anderer != &m && anderer->GetPersNr() == m.GetPersNr()) {
+            melden(QStringLiteral("Die Nummer %1 hat auch %2, %3; die Abwesenheiten unter ihr "
+                                  "lassen sich keinem der beiden allein zuordnen.")
+                       .arg(m.GetPersNr())
+                       .arg(AusRecord(anderer->GetNachname()), AusRecord(anderer->GetVorname())));
+            return false;
+        }
+    }
+    try {
+        PersonalnummerAendern(
+            *ablage, PlanPersonVon(m), { werte.persNr, werte.nachname, werte.vorname });
+    } catch (const EFehler &fehler) {
+        melden(QString::fromUtf8(fehler.what()));
+        return false;
     }
     return true;
 }
@@ -522,7 +632,10 @@ void TPersonaldatenSeite::AendernBtnClick()
         emit StatusMelden(ErstAuswaehlen);
         return;
     }
-    MaskeLesen(*m);
+    if (!NummerMitnehmen(*m))
+        return;
+    if (!MaskeUebertragen(*m))
+        return;
     Liste().SetElement(m);
     MaListeAnzeigen();
     Dok->MitarbeiterGeaendertMelden();
@@ -695,6 +808,32 @@ void TPersonaldatenSeite::AbwesenheitenBtnClick()
         if (std::find(vorher.begin(), vorher.end(), a) == vorher.end())
             AbwesendeFragen(*m, a.Von, a.Bis);
     }
+}
+
+void TPersonaldatenSeite::VertragBtnClick()
+{
+    if (Liste().IsEmpty()) {
+        emit StatusMelden(KeineEintraege);
+        return;
+    }
+    TMitarbeiter *m = AusgewaehlterMitarbeiter();
+    if (m == nullptr) {
+        emit StatusMelden(ErstAuswaehlen);
+        return;
+    }
+    TPlanablage *ablage = Dok->PlanablageAnlegen();
+    if (ablage == nullptr) {
+        Dialoge::Meldung(this, QMessageBox::Information, AnwendungsTitel(),
+            QStringLiteral("Ohne Plandatei können keine Verträge gespeichert werden."));
+        return;
+    }
+    const TDatum montag = DatumVon(
+        Dok->HatKalenderwoche() ? Dok->GetKalenderwoche() : KalenderwocheVon(Heute()), ErsterTag);
+    if (!VertragBearbeiten(this, *ablage, Liste(), *m, montag))
+        return;
+    Dok->VertraegeNeuLesen();
+    if (MaskeZeigt == m)
+        MaskeFuellen(*m);
 }
 
 void TPersonaldatenSeite::AbwesendeFragen(

@@ -62,6 +62,14 @@ private:
     void MaskeLesen(TMitarbeiter &m);
     // EFehler naming the employee other than `ausser` who holds `persNr`.
     void NummerPruefen(std::int32_t persNr, const TMitarbeiter *ausser);
+    // MaskeLesen for an employee of the list. For someone with contracts,
+    // Sollstunden typed are a contract change from the shown week's Monday
+    // (asked from when, where kept weeks after it would change) and his
+    // record keeps its own. False when the user cancelled.
+    bool MaskeUebertragen(TMitarbeiter &m);
+    // What the mask shows as his Sollstunden: his contract's hours of the
+    // shown week, else his record's.
+    double GezeigteSollstunden(const TMitarbeiter &m) const;
     void MaskeFuellen(TMitarbeiter &m);
     TMitarbeiter *AusgewaehlterMitarbeiter();
     bool MaskeZeigtListenMitarbeiter();
@@ -69,6 +77,9 @@ private:
     bool MaskeWeichtAb();
     // Asks whether such edits go into the employee first; false for Abbrechen.
     bool MaskeKlaeren();
+    // A number changed in the mask takes what the plan file keeps under the
+    // old one along; false (and said why) when the plan file refuses.
+    bool NummerMitnehmen(const TMitarbeiter &m);
     TMitarbeiter &MaskeUebernehmen();
     void MANeuBtnClick();
     void InitBtnClick();
@@ -81,6 +92,7 @@ private:
     void EinlesenBtnClick();
     void MitLBoxClick();
     void AbwesenheitenBtnClick();
+    void VertragBtnClick();
     // Absences entered over blocks the employee holds: free them, or keep
     // them for the checks to show.
     void AbwesendeFragen(const TMitarbeiter &m, const TDatum &von, const TDatum &bis);
@@ -126,6 +138,7 @@ private:
     QPushButton *SpeichernBtn = nullptr;
     QPushButton *AbwesenheitenBtn = nullptr;
     QPushButton *EinlesenBtn = nullptr;
+    QPushButton *VertragBtn = nullptr;
     QLabel *meldelbl = nullptr;
     TAnker Anker;
 };
