@@ -442,7 +442,13 @@ private:
     int LaengsterLauf(const Linie &linie, int tag, int e, int von, int bis, bool fair) const
     {
         const Person &p = Leute[static_cast<std::size_t>(e)];
-        const int rest = fair ? p.fairRest : p.rest;
+        int rest = fair ? p.fairRest : p.rest;
+        // The fair pass gives each day about what the flow gives it: a day
+        // stretched further takes blocks from those who may work only then.
+        if (fair && MitFluss)
+            rest = std::min(rest,
+                std::max(p.flussTag[static_cast<std::size_t>(tag)],
+                    StundenMinuten(R.Mindesteinsatz) / BlockMinuten));
         const std::uint32_t heute = p.tag[static_cast<std::size_t>(tag)];
         int ende = von - 1;
         for (int z = von; z <= bis && z - von + 1 <= rest; ++z) {
