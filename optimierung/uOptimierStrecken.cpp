@@ -130,6 +130,7 @@ public:
                     }
         Ausgleichen();
         Zusammenlegen();
+        PausenVertreten();
         return Inhaber;
     }
 
@@ -167,6 +168,77 @@ public:
                 }
             }
         }
+    }
+
+    // A break left open inside someone's stretch: another takes the stretch
+    // from the row before it to its end (a whole stretch of his own), and
+    // the first one, now short of the six hours, needs no break there. The
+    // first keeps at least the smallest share there is.
+    void PausenVertreten()
+    {
+        const int kurz = std::max(1, StundenMinuten(R.Mindesteinsatz) / BlockMinuten);
+        double kleinster = 1.0;
+        for (std::size_t e = 0; e < Leute.size(); ++e)
+            if (M.moeglich[e] > 0)
+                kleinster = std::min(kleinster, AnteilVon(static_cast<int>(e)));
+        for (auto &[wo, linie] : Linien) {
+            const int tag = wo.first;
+            for (int z = 2; z < TagesBloecke; ++z) {
+                const int b = linie[static_cast<std::size_t>(z)];
+                if (!Offen(b) || M.bloecke[static_cast<std::size_t>(b)].kandidaten.empty())
+                    continue;
+                const int vorn = linie[static_cast<std::size_t>(z - 1)];
+                const int a = vorn < 0 ? -1 : Halter(vorn);
+                if (a < 0)
+                    continue;
+                int ende = z;
+                while (ende + 1 <= TagesBloecke && linie[static_cast<std::size_t>(ende + 1)] >= 0
+                    && Halter(linie[static_cast<std::size_t>(ende + 1)]) == a)
+                    ++ende;
+                for (int von = z - 1; von >= 1 && ende - von + 1 <= 2 * kurz + 4; --von) {
+                    const int bv = linie[static_cast<std::size_t>(von)];
+                    if (bv < 0 || Halter(bv) != a || ende - von + 1 < kurz)
+                        continue;
+                    if (Vertreten(linie, tag, a, von, z, ende, kleinster))
+                        break;
+                }
+            }
+        }
+    }
+
+    bool Vertreten(const Linie &linie, int tag, int a, int von, int z, int ende, double kleinster)
+    {
+        Person &pa = Leute[static_cast<std::size_t>(a)];
+        const std::uint32_t abgabe = Lauf(von, ende) & ~Lauf(z, z);
+        const int n = std::popcount(abgabe);
+        if (static_cast<double>(pa.woche - n) / M.moeglich[static_cast<std::size_t>(a)]
+            < kleinster - 1e-12)
+            return false;
+        Person probeA = pa;
+        probeA.tag[static_cast<std::size_t>(tag)] &= ~abgabe;
+        if (!WocheErlaubt(probeA, pa.woche - n))
+            return false;
+        const int b = linie[static_cast<std::size_t>(z)];
+        int bester = -1;
+        double besterAnteil = 2.0;
+        for (const auto &[x, k] : M.bloecke[static_cast<std::size_t>(b)].kandidaten) {
+            if (x == a || AnteilVon(x) >= besterAnteil)
+                continue;
+            if (Passt(linie, tag, x, von, ende, ende - von + 1)) {
+                bester = x;
+                besterAnteil = AnteilVon(x);
+            }
+        }
+        if (bester < 0)
+            return false;
+        for (int y = von; y <= ende; ++y)
+            if (y != z)
+                Inhaber[static_cast<std::size_t>(linie[static_cast<std::size_t>(y)])] = -1;
+        pa.tag[static_cast<std::size_t>(tag)] &= ~abgabe;
+        pa.woche -= n;
+        pa.rest += n;
+        Nehmen(linie, tag, bester, von, ende);
+        return true;
     }
 
     // The run von..bis of r to the holders next to it: the one before takes
@@ -777,7 +849,9 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
                 besser(guete.bloecke);
         }
     }
-    return AlsWerte(modell, beste);
+    // Who works when stays, so every rule of time holds as it was; two at
+    // the same half hour trade workplaces where that saves hand-overs.
+    return Getauscht(modell, AlsWerte(modell, beste));
 }
 
 } // namespace Optimierung

@@ -105,6 +105,27 @@ TEST(WocheInStrecken, ALateOnlyPersonDoesTwelveOfTheThirteenLateBlocks)
     KeineVerstoesse(*woche);
 }
 
+TEST(WocheInStrecken, ASecondLateOnePlansTheWholeLateShiftWithOneHandOver)
+{
+    // Two late-only people: one of them alone leaves a break open; the two
+    // share the 13 blocks in two stretches of at least three hours each.
+    TMaListe staff;
+    TMitarbeiter &a = Vielseitig(staff, "Abel", 40);
+    TMitarbeiter &b = Vielseitig(staff, "Bauer", 40);
+    for (TMitarbeiter *m : { &a, &b }) {
+        NurTag(*m, 1);
+        m->SetFrueh(0);
+    }
+    auto woche = EinArbeitsplatz();
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, MitRegeln());
+    EXPECT_EQ(e.besetzt, 13);
+    EXPECT_EQ(e.uebergaben, 1);
+    TTagesStrecken s = StreckenJeTag(*woche);
+    EXPECT_GE(std::min(s.bloecke[&a], s.bloecke[&b]), 6);
+    EXPECT_EQ(s.hoechstens, 1u);
+    KeineVerstoesse(*woche);
+}
+
 TEST(WocheInStrecken, TwoPeopleShareADayWithOneHandOverAndNoBreakMissing)
 {
     // 26 blocks, two people: 13 and 13 would leave the late one 6.5 h in a
