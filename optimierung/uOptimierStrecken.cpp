@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <random>
 
@@ -76,7 +76,8 @@ public:
         Plaetze.resize(modell.bloecke.size());
         for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
             const Block &block = modell.bloecke[b];
-            Platz p { block.schicht / 2, (block.schicht % 2 == 1 ? SchichtBloecke : 0) + block.index + 1 };
+            Platz p { block.schicht / 2,
+                (block.schicht % 2 == 1 ? SchichtBloecke : 0) + block.index + 1 };
             if (block.index < 0 || block.index >= SchichtBloecke)
                 p.zeile = 0;
             Plaetze[b] = p;
@@ -104,7 +105,8 @@ public:
                 ++p.flussTag[static_cast<std::size_t>(block.tag)];
                 const int spalte = block.schicht / 2;
                 if (spalte < 64)
-                    p.flussSpalten[static_cast<std::size_t>(block.tag)] |= std::uint64_t { 1 } << spalte;
+                    p.flussSpalten[static_cast<std::size_t>(block.tag)] |= std::uint64_t { 1 }
+                        << spalte;
             }
         for (Person &p : Leute) {
             p.fairRest = std::min(p.fairRest, p.rest);
@@ -157,7 +159,8 @@ public:
                         continue;
                     }
                     int ende = z;
-                    while (ende + 1 <= TagesBloecke && linie[static_cast<std::size_t>(ende + 1)] >= 0
+                    while (ende + 1 <= TagesBloecke
+                        && linie[static_cast<std::size_t>(ende + 1)] >= 0
                         && Halter(linie[static_cast<std::size_t>(ende + 1)]) == r)
                         ++ende;
                     if (Aufteilen(linie, wo.first, r, z, ende, kleinster)) {
@@ -395,7 +398,8 @@ private:
         const std::uint32_t lauf = Lauf(von, bis);
         if ((pp.tag[static_cast<std::size_t>(tag)] & lauf) != 0)
             return false;
-        const double rNachher = static_cast<double>(pr.woche - m) / M.moeglich[static_cast<std::size_t>(r)];
+        const double rNachher
+            = static_cast<double>(pr.woche - m) / M.moeglich[static_cast<std::size_t>(r)];
         if (rNachher <= vorher + 1e-12)
             return false;
         for (int z = von; z <= bis; ++z)
@@ -423,13 +427,11 @@ private:
         return true;
     }
 
-
     // His column for the block, or -1.
     int SpalteVon(int b, int e) const
     {
         const auto &k = M.bloecke[static_cast<std::size_t>(b)].kandidaten;
-        const auto it = std::lower_bound(
-            k.begin(), k.end(), std::pair<int, int>(e, -1));
+        const auto it = std::lower_bound(k.begin(), k.end(), std::pair<int, int>(e, -1));
         return it != k.end() && it->first == e ? it->second : -1;
     }
 
@@ -442,7 +444,8 @@ private:
     // Whether his day may be these blocks, his week then `woche` half hours:
     // the rules as the check reads them. `kurzeZaehlen`: the shortest
     // stretch too (a run still growing is not yet judged by it).
-    bool Erlaubt(const Person &p, int tag, std::uint32_t bloecke, int woche, bool kurzeZaehlen) const
+    bool Erlaubt(
+        const Person &p, int tag, std::uint32_t bloecke, int woche, bool kurzeZaehlen) const
     {
         if (bloecke == 0)
             return true;
@@ -470,7 +473,7 @@ private:
             const int letzter = std::bit_width(bloecke);
             const int frei = BlockEnde(letzter) - BlockBeginn(erster) - arbeit;
             const int noetig = arbeit > StundenMinuten(R.PauseLangAb) ? StundenMinuten(R.PauseLang)
-                : arbeit > StundenMinuten(R.PauseKurzAb)             ? StundenMinuten(R.PauseKurz)
+                : arbeit > StundenMinuten(R.PauseKurzAb)              ? StundenMinuten(R.PauseKurz)
                                                                       : 0;
             if (frei < noetig)
                 return false;
@@ -493,9 +496,11 @@ private:
             const int ruhe = StundenMinuten(R.MindestRuhezeit);
             const std::uint32_t vor = p.tag[static_cast<std::size_t>(tag - 1)];
             const std::uint32_t nach = p.tag[static_cast<std::size_t>(tag + 1)];
-            if (vor != 0 && RuhezeitMinuten(std::bit_width(vor), std::countr_zero(bloecke) + 1) < ruhe)
+            if (vor != 0
+                && RuhezeitMinuten(std::bit_width(vor), std::countr_zero(bloecke) + 1) < ruhe)
                 return false;
-            if (nach != 0 && RuhezeitMinuten(std::bit_width(bloecke), std::countr_zero(nach) + 1) < ruhe)
+            if (nach != 0
+                && RuhezeitMinuten(std::bit_width(bloecke), std::countr_zero(nach) + 1) < ruhe)
                 return false;
         }
         return true;
@@ -564,7 +569,8 @@ private:
     bool AmOrt(const Person &p, int tag, int spalte) const
     {
         return spalte < 64
-            && (p.flussSpalten[static_cast<std::size_t>(tag)] & (std::uint64_t { 1 } << spalte)) != 0;
+            && (p.flussSpalten[static_cast<std::size_t>(tag)] & (std::uint64_t { 1 } << spalte))
+            != 0;
     }
 
     void LinieFuellen(int tag, int wo, Linie &linie, bool fair)
@@ -604,11 +610,11 @@ private:
                 const int n = ende - z + 1;
                 // Long runs first, those furthest below their share break ties
                 // and outweigh a run a little longer.
-                const double anteil = static_cast<double>(p.woche) / std::max(1, p.ziel + p.woche - p.fairRest);
+                const double anteil
+                    = static_cast<double>(p.woche) / std::max(1, p.ziel + p.woche - p.fairRest);
                 const double wertung = static_cast<double>(std::min(n, laenge)) / laenge
                     - 0.6 * anteil - (p.tag[static_cast<std::size_t>(tag)] != 0 ? 0.5 : 0.0)
-                    + (AmOrt(p, tag, wo) ? 0.3 : 0.0)
-                    + (MitZufall ? Streuung(Zufall) : 0.0);
+                    + (AmOrt(p, tag, wo) ? 0.3 : 0.0) + (MitZufall ? Streuung(Zufall) : 0.0);
                 if (wertung > besteWertung) {
                     besteWertung = wertung;
                     bester = e;
@@ -689,8 +695,9 @@ private:
             return;
         const int bis = OffenBis(linie, z);
         const auto halterBei = [&](int y) {
-            return y < 1 || linie[static_cast<std::size_t>(y)] < 0 ? -1
-                                                                   : Halter(linie[static_cast<std::size_t>(y)]);
+            return y < 1 || linie[static_cast<std::size_t>(y)] < 0
+                ? -1
+                : Halter(linie[static_cast<std::size_t>(y)]);
         };
         const int b = halterBei(z - 1);
         if (b < 0)
