@@ -856,9 +856,7 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
                 besser(guete.bloecke);
         }
     }
-    // Who works when stays, so every rule of time holds as it was; two at
-    // the same half hour trade workplaces where that saves hand-overs.
-    return Getauscht(modell, AlsWerte(modell, beste));
+    return AlsWerte(modell, beste);
 }
 
 } // namespace Optimierung
