@@ -22,6 +22,7 @@ void ArbeitszeitRegistrieren();
 void KalenderRegistrieren();
 void JahreRegistrieren();
 void UrlaubRegistrieren();
+void ZeitenRegistrieren();
 class Auswertung;
 // The kept plans' medians and the size of five years of weeks.
 void PlaeneDrucken(const Auswertung &auswertung);
@@ -31,6 +32,8 @@ void ArbeitszeitDrucken(const Auswertung &auswertung);
 void KalenderDrucken(const Auswertung &auswertung);
 // The vacation account's median.
 void UrlaubDrucken(const Auswertung &auswertung);
+// The worked times' medians.
+void ZeitenDrucken(const Auswertung &auswertung);
 // Closes the windows the window benchmarks keep between their runs.
 void FensterAufraeumen();
 void JahreAufraeumen();

@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     KalenderRegistrieren();
     JahreRegistrieren();
     UrlaubRegistrieren();
+    ZeitenRegistrieren();
 
     Auswertung auswertung;
     benchmark::RunSpecifiedBenchmarks(&auswertung);
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     KalenderDrucken(auswertung);
     JahreDrucken(auswertung);
     UrlaubDrucken(auswertung);
+    ZeitenDrucken(auswertung);
     benchmark::Shutdown();
     return 0;
 }

@@ -83,28 +83,15 @@ void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage)
         TBetriebskalender(ablage).SetzeLand(*auftrag.land);
 }
 
-TOptimierEinstellungen OptimierEinstellungen(const TAuftrag &auftrag)
+std::unique_ptr<TPlanablage> LesendOeffnen(const TAuftrag &auftrag)
 {
-    TOptimierEinstellungen einstellungen;
-    einstellungen.zeitSekunden = auftrag.zeit.value_or(10.0);
-    return einstellungen;
+    return std::make_unique<TPlanablage>(Plandatei(auftrag), TPlanablage::TModus::NurLesen);
 }
 
-std::vector<TTagesplan> Tagesplaene(TWoche &woche, const TWochenLage &lage)
+void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
+    const std::string &optimiert, std::ostream &aus)
 {
-    std::vector<TTagesplan> tage = Wochenplan(woche);
-    for (TTagesplan &tag : tage) {
-        const TTagesLage &l = lage[static_cast<std::size_t>(tag.nr - ErsterTag)];
-        if (l.Geschlossen || !l.Feiertag.empty())
-            tag.titel = TagesLageText(l);
-    }
-    return tage;
-}
-
-void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
-    const TAbwesenheitsFrage &abwesend, bool besetzt, const std::string &optimiert,
-    std::ostream &aus)
-{
+    const std::vector<TTagesplan> tage = sitzung.Tagesplaene();
     if (auftrag.csv) {
         aus << PlanCsv(tage);
     } else {
@@ -113,13 +100,53 @@ void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
     }
     // After the plan, apart by an empty line; the status stays the plan's.
     if (auftrag.pruefen) {
-        const std::vector<TVerstoss> verstoesse = Pruefen(tage, {}, abwesend);
+        const std::vector<TVerstoss> verstoesse = sitzung.Pruefen();
         aus << '\n';
         if (auftrag.csv)
             aus << VerstoesseCsv(verstoesse);
         else
             aus << "Hinweise zur Arbeitszeit\n" << VerstoesseTabelle(verstoesse);
     }
+}
+
+namespace
+{
+
+std::optional<int> Ziffern(std::string_view text, std::size_t stellen)
+{
+    if (text.size() != stellen)
+        return std::nullopt;
+    int wert = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        wert = wert * 10 + (c - '0');
+    }
+    return wert;
+}
+
+} // namespace
+
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text)
+{
+    if (text.size() != 7 || text[4] != '-')
+        return std::nullopt;
+    const auto jahr = Ziffern(text.substr(0, 4), 4);
+    const auto monat = Ziffern(text.substr(5, 2), 2);
+    if (!jahr || !monat || *jahr < 1 || *monat < 1 || *monat > 12)
+        return std::nullopt;
+    const std::chrono::year_month jm { std::chrono::year(*jahr),
+        std::chrono::month(static_cast<unsigned>(*monat)) };
+    return std::pair { TDatum(jm / 1), TDatum(jm / std::chrono::last) };
+}
+
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text)
+{
+    if (const auto woche = KalenderwocheAusText(text))
+        return std::pair { DatumVon(*woche, 1), DatumVon(*woche, 7) };
+    if (const auto tag = DatumAusIso(text))
+        return std::pair { *tag, *tag };
+    return MonatAusText(text);
 }
 
 std::optional<TDatum> DatumAusEinemText(const std::string &text)

@@ -8,11 +8,14 @@
 #include "uPlanablage.h"
 #include "uTagesplan.h"
 #include "uWoche.h"
+#include "uWochenSitzung.h"
 
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class TMaListe;
@@ -47,14 +50,18 @@ std::string NurMit(const TAuftrag &auftrag, const std::string &befehl,
 // only chooses the list).
 void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage);
 
-TOptimierEinstellungen OptimierEinstellungen(const TAuftrag &auftrag);
+// The plan file for a command that reads: never created nor changed.
+std::unique_ptr<TPlanablage> LesendOeffnen(const TAuftrag &auftrag);
+// The open week of the session as a table or CSV, with its result line
+// (optimiert, when optimised) and with --pruefen the breaches after it, as
+// "Prüfung" lists them: the rules in force, the absences and the week's
+// targets.
+void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
+    const std::string &optimiert, std::ostream &aus);
 
-// The week's days as printed: closed days and holidays with their title.
-std::vector<TTagesplan> Tagesplaene(TWoche &woche, const TWochenLage &lage);
-
-// The plan as a table or CSV, with its result line (optimiert, when
-// optimised) and with --pruefen the breaches after it. The absences are
-// those the week carries: whoever is planned while away is listed.
-void Ausgeben(const TAuftrag &auftrag, const std::vector<TTagesplan> &tage,
-    const TAbwesenheitsFrage &abwesend, bool besetzt, const std::string &optimiert,
-    std::ostream &aus);
+// "2027-01": its first and last day.
+std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text);
+// "2027-01-04" (that day), "2027-W01" (Montag to Sonntag) or "2027-01".
+std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text);
+// "2027-01-04" or "04.01.2027".
+std::optional<TDatum> DatumAusEinemText(const std::string &text);

@@ -30,6 +30,13 @@
 // DATEI imports absences (all or none, every faulty line named, 2 on any
 // fault) and --abwesenheiten lists them in the same form.
 //
+// --zeiten JJJJ-MM [--csv] prints each employee's days of the month, planned
+// beside worked; --zeiten-einlesen DATEI imports worked times (all or none);
+// --zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM confirms the days still
+// planned as planned; --zeiten-protokoll JJJJ-MM prints the change log;
+// --nachweis JJJJ-MM ORDNER writes the month's record per employee as PDF.
+// The writing ones are refused (2) while a window holds the file.
+//
 // Returns the exit status: 0 when every shift was staffed, 1 when not, 2 on
 // an error. The staff file is only read: a missing file is an error here,
 // not a file to create.

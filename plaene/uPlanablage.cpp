@@ -179,6 +179,70 @@ CREATE TABLE vertrag (
 ) WITHOUT ROWID;
 )";
 
+// Version 6: what was worked. A stored day (confirmed or entered) is one
+// row; its stretches are "beginn-ende" in minutes, comma-separated
+// ("465-720,750-960"), so that a day and its log row are one value each.
+// The log is written by the file's own triggers, so no write path can
+// leave it out, and refuses to be changed; days of the last two years
+// cannot be deleted.
+constexpr const char *SchemaV6 = R"(
+CREATE TABLE zeit_tag (
+  persnr INTEGER NOT NULL,
+  datum TEXT NOT NULL,
+  quelle INTEGER NOT NULL CHECK (quelle IN (1, 2)),
+  strecken TEXT NOT NULL,
+  pause INTEGER NOT NULL CHECK (pause BETWEEN 0 AND 1440),
+  grund TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (persnr, datum)
+) WITHOUT ROWID;
+CREATE INDEX zeit_tag_datum ON zeit_tag (datum);
+CREATE TABLE zeit_protokoll (
+  id INTEGER PRIMARY KEY,
+  zeitpunkt TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
+  persnr INTEGER NOT NULL,
+  datum TEXT NOT NULL,
+  vorher_quelle INTEGER,
+  vorher_strecken TEXT,
+  vorher_pause INTEGER,
+  vorher_grund TEXT,
+  nachher_quelle INTEGER,
+  nachher_strecken TEXT,
+  nachher_pause INTEGER,
+  nachher_grund TEXT
+);
+CREATE INDEX zeit_protokoll_datum ON zeit_protokoll (datum);
+CREATE TRIGGER zeit_tag_neu AFTER INSERT ON zeit_tag BEGIN
+  INSERT INTO zeit_protokoll (persnr, datum, nachher_quelle, nachher_strecken, nachher_pause,
+                              nachher_grund)
+  VALUES (new.persnr, new.datum, new.quelle, new.strecken, new.pause, new.grund);
+END;
+CREATE TRIGGER zeit_tag_geaendert AFTER UPDATE ON zeit_tag
+WHEN old.persnr IS NOT new.persnr OR old.datum IS NOT new.datum OR old.quelle IS NOT new.quelle
+  OR old.strecken IS NOT new.strecken OR old.pause IS NOT new.pause OR old.grund IS NOT new.grund
+BEGIN
+  INSERT INTO zeit_protokoll (persnr, datum, vorher_quelle, vorher_strecken, vorher_pause,
+                              vorher_grund, nachher_quelle, nachher_strecken, nachher_pause,
+                              nachher_grund)
+  VALUES (new.persnr, new.datum, old.quelle, old.strecken, old.pause, old.grund, new.quelle,
+          new.strecken, new.pause, new.grund);
+END;
+CREATE TRIGGER zeit_tag_bleibt BEFORE DELETE ON zeit_tag
+WHEN old.datum >= date('now', 'localtime', '-2 years') BEGIN
+  SELECT RAISE(ABORT, 'Arbeitszeiten der letzten zwei Jahre werden nicht gelöscht');
+END;
+CREATE TRIGGER zeit_tag_geloescht AFTER DELETE ON zeit_tag BEGIN
+  INSERT INTO zeit_protokoll (persnr, datum, vorher_quelle, vorher_strecken, vorher_pause,
+                              vorher_grund)
+  VALUES (old.persnr, old.datum, old.quelle, old.strecken, old.pause, old.grund);
+END;
+CREATE TRIGGER zeit_protokoll_fest BEFORE UPDATE ON zeit_protokoll BEGIN
+  SELECT RAISE(ABORT, 'Das Änderungsprotokoll der Arbeitszeiten wird nicht geändert');
+END;
+CREATE TRIGGER zeit_protokoll_bleibt BEFORE DELETE ON zeit_protokoll BEGIN
+  SELECT RAISE(ABORT, 'Das Änderungsprotokoll der Arbeitszeiten wird nicht gelöscht');
+END;
+)";
+
 // The schema's CHECK constraints as a query: SQLite's integrity check skips
 // them on a read-only connection, and the reading and the editing path must
 // agree. A row counts where the CHECK is false (NULL passes, as in SQLite).
@@ -206,10 +270,11 @@ SELECT count(*) FROM vertrag
  WHERE NOT (wochenstunden BETWEEN 0 AND 168) OR NOT (art BETWEEN 0 AND 4)
     OR NOT (stundenlohn >= 0) OR NOT (urlaubstage BETWEEN 0 AND 366)
 )",
+    "SELECT count(*) FROM zeit_tag WHERE NOT (quelle IN (1, 2)) OR NOT (pause BETWEEN 0 AND 1440)",
 };
 
 // Step n brings a file from version n - 1 to n.
-constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4, SchemaV5 };
+constexpr const char *Migrationen[] = { SchemaV1, SchemaV2, SchemaV3, SchemaV4, SchemaV5, SchemaV6 };
 static_assert(std::size(Migrationen) == TPlanablage::SchemaVersion);
 static_assert(std::size(VerletzteChecks) == TPlanablage::SchemaVersion);
 
@@ -663,6 +728,12 @@ TPlanablage::TSchreibvorgang::TSchreibvorgang(TPlanablage &ablage)
     : Ablage(ablage)
 {
     ablage.PruefeSchreibbar();
+    if (ablage.OffeneVorgaenge > 0) {
+        // Within the outer one: its checks hold, its commit takes this too.
+        ++ablage.OffeneVorgaenge;
+        Gezaehlt = true;
+        return;
+    }
     ablage.PruefeDatei(false);
     try {
         Transaktion.emplace(*ablage.Db);
@@ -674,10 +745,24 @@ TPlanablage::TSchreibvorgang::TSchreibvorgang(TPlanablage &ablage)
     // Under the write lock nobody commits any more: a counter that moved
     // since our last commit was moved by a copy over the file.
     ablage.PruefeDatei(true);
+    // Counted once constructed: a refusal above leaves no count behind.
+    ++ablage.OffeneVorgaenge;
+    Gezaehlt = true;
+}
+
+TPlanablage::TSchreibvorgang::~TSchreibvorgang()
+{
+    if (Gezaehlt)
+        --Ablage.OffeneVorgaenge;
+    // Rolled back: sums read within it may count what never landed.
+    if (Transaktion && !Festgeschrieben)
+        Ablage.Summen.clear();
 }
 
 void TPlanablage::TSchreibvorgang::Festschreiben()
 {
+    if (!Transaktion)
+        return;
     try {
         Transaktion->Festschreiben();
     } catch (const EPlandateiFehler &) {
@@ -686,6 +771,7 @@ void TPlanablage::TSchreibvorgang::Festschreiben()
     }
     // Deleted or replaced in the meantime: the commit went into a file
     // nobody will find.
+    Festgeschrieben = true;
     Ablage.PruefeDatei(false);
     Ablage.Zaehler = Ablage.Aenderungszaehler();
 }

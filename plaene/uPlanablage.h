@@ -34,7 +34,7 @@ class TPlanablage
 public:
     // The version this program writes; older files are migrated forward on
     // opening for editing, newer ones refused.
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     enum class TModus {
         // Creates the file with its schema when it is missing.
@@ -139,15 +139,23 @@ public:
     // writes are allowed and that the file at the path is the one opened
     // and unchanged by others; Festschreiben commits and throws Geloescht
     // or Ersetzt when the commit did not land in the file at the path.
+    // One opened while another is open on the same handle joins it: a user
+    // action that writes a week, its targets and a setting is one
+    // transaction, and only the outermost commits (or rolls all back).
     class TSchreibvorgang
     {
     public:
         explicit TSchreibvorgang(TPlanablage &ablage);
+        ~TSchreibvorgang();
+        TSchreibvorgang(const TSchreibvorgang &) = delete;
+        TSchreibvorgang &operator=(const TSchreibvorgang &) = delete;
         void Festschreiben();
 
     private:
         TPlanablage &Ablage;
         std::optional<TSqlTransaktion> Transaktion;
+        bool Gezaehlt = false;
+        bool Festgeschrieben = false;
     };
 
 private:
@@ -178,6 +186,8 @@ private:
     std::optional<EPlandateiFehler> Schreibsperre;
     std::unique_ptr<TSqlDatenbank> Db;
     bool OhneSchema = false;
+    // Write transactions open on this handle, the outermost included.
+    int OffeneVorgaenge = 0;
     THalter Halter;
     bool VollPruefen = true;
     bool Geprueft = false;

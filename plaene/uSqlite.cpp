@@ -200,10 +200,14 @@ TSqlAnweisung &TSqlAnweisung::BindeKomma(int nr, double wert)
     return *this;
 }
 
+void (*SqlSchreibNaht)() = nullptr;
+
 bool TSqlAnweisung::Schritt()
 {
     Gelaufen = true;
     const int code = sqlite3_step(Anweisung);
+    if (Schreibend && SqlSchreibNaht != nullptr && (code == SQLITE_ROW || code == SQLITE_DONE))
+        SqlSchreibNaht();
     if (code == SQLITE_ROW)
         return true;
     if (code == SQLITE_DONE)
@@ -271,6 +275,12 @@ bool TSqlAnweisung::IstNull(int spalte) const
 TSqlTransaktion::TSqlTransaktion(TSqlDatenbank &db, bool schreibend)
     : Db(db)
 {
+    // Within a transaction already (a read inside a user action's write):
+    // that one decides, and SQLite has no BEGIN within BEGIN.
+    if (!sqlite3_get_autocommit(db.Handle())) {
+        Offen = false;
+        return;
+    }
     TSqlAnweisung(db, schreibend ? "BEGIN IMMEDIATE" : "BEGIN", schreibend).Ausfuehren();
 }
 
@@ -282,6 +292,8 @@ TSqlTransaktion::~TSqlTransaktion()
 
 void TSqlTransaktion::Festschreiben()
 {
+    if (!Offen)
+        return;
     TSqlAnweisung(Db, "COMMIT", true).Ausfuehren();
     Offen = false;
 }

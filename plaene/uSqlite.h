@@ -78,6 +78,11 @@ private:
 // SQLite's result code in German words, for the reason after the colon.
 std::string SqliteGrund(int code);
 
+// Called after every step of a writing statement (BEGIN and COMMIT
+// included) when set: the seam through which tests end the process between
+// two writes, as a crash or a kill would.
+extern void (*SqlSchreibNaht)();
+
 // One open database connection. Prepared statements are the only way in:
 // no SQL text is ever built from values.
 class TSqlDatenbank

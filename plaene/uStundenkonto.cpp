@@ -1,6 +1,7 @@
 #include "uStundenkonto.h"
 
 #include "uAnsiUtf8.h"
+#include "uArbeitszeiten.h"
 #include "uDeutsch.h"
 #include "uFeiertage.h"
 #include "uPlanablage.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace
@@ -46,6 +48,69 @@ std::optional<std::int64_t> WocheId(TSqlDatenbank &db, TKalenderwoche woche)
     if (!anweisung.Schritt())
         return std::nullopt;
     return anweisung.Zahl(0);
+}
+
+// Per kept week and person (by their row ids) what the worked days of the
+// ISO year up to `woche` change in the hours: their worked hours less their
+// planned ones. A day of a number several people share counts for the
+// first of them the week keeps a target for.
+std::map<std::pair<std::int64_t, std::int64_t>, double> GearbeitetStatt(
+    TSqlDatenbank &db, TKalenderwoche woche, const std::vector<TZeitTag> &gehalten)
+{
+    std::map<std::pair<std::int64_t, std::int64_t>, double> aenderung;
+    if (gehalten.empty())
+        return aenderung;
+
+    // Per week number: its row id, and per personnel number the person ids
+    // that keep a target that week, the first first.
+    std::unordered_map<int, std::int64_t> wochen;
+    std::map<std::pair<int, std::int32_t>, std::vector<std::int64_t>> personen;
+    {
+        TSqlAnweisung anweisung(db,
+            "SELECT w.kw, w.id, s.person, p.persnr FROM woche w JOIN wochen_soll s ON s.woche = "
+            "w.id JOIN person p ON p.id = s.person WHERE w.jahr = ? AND w.kw <= ? "
+            "ORDER BY w.kw, s.person");
+        anweisung.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+        while (anweisung.Schritt()) {
+            const int kw = static_cast<int>(anweisung.Zahl(0));
+            wochen[kw] = anweisung.Zahl(1);
+            personen[{ kw, static_cast<std::int32_t>(anweisung.Zahl(3)) }].push_back(
+                anweisung.Zahl(2));
+        }
+    }
+    // The planned blocks of the days that have worked times.
+    std::map<std::tuple<int, int, std::int32_t>, std::vector<std::pair<std::int64_t, std::int64_t>>>
+        bloecke;
+    std::set<std::tuple<int, int, std::int32_t>> tage;
+    for (const TZeitTag &tag : gehalten)
+        tage.insert({ KalenderwocheVon(tag.Datum).Nr, TagVon(tag.Datum), tag.PersNr });
+    {
+        TSqlAnweisung anweisung(db,
+            "SELECT w.kw, b.tag, p.persnr, b.person, b.bis - b.von + 1 FROM woche w "
+            "JOIN belegung b ON b.woche = w.id JOIN person p ON p.id = b.person "
+            "WHERE w.jahr = ? AND w.kw <= ?");
+        anweisung.Binde(1, woche.Jahr).Binde(2, woche.Nr);
+        while (anweisung.Schritt()) {
+            const std::tuple<int, int, std::int32_t> tag { static_cast<int>(anweisung.Zahl(0)),
+                static_cast<int>(anweisung.Zahl(1)), static_cast<std::int32_t>(anweisung.Zahl(2)) };
+            if (tage.contains(tag))
+                bloecke[tag].emplace_back(anweisung.Zahl(3), anweisung.Zahl(4));
+        }
+    }
+    for (const TZeitTag &tag : gehalten) {
+        const TKalenderwoche kw = KalenderwocheVon(tag.Datum);
+        const auto id = wochen.find(kw.Nr);
+        if (kw.Jahr != woche.Jahr || id == wochen.end())
+            continue;
+        const std::tuple<int, int, std::int32_t> wo { kw.Nr, TagVon(tag.Datum), tag.PersNr };
+        if (const auto geplant = bloecke.find(wo); geplant != bloecke.end())
+            for (const auto &[person, anzahl] : geplant->second)
+                aenderung[{ id->second, person }] -= static_cast<double>(anzahl) * StundenJeBlock;
+        const auto wer = personen.find({ kw.Nr, tag.PersNr });
+        if (wer != personen.end())
+            aenderung[{ id->second, wer->second.front() }] += tag.Minuten() / 60.0;
+    }
+    return aenderung;
 }
 
 } // namespace
@@ -260,6 +325,11 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         }
     }
 
+    // Days with worked times replace their planned hours. Only read when
+    // the year has any: a year without them is counted as it always was.
+    const std::map<std::pair<std::int64_t, std::int64_t>, double> gearbeitet = GearbeitetStatt(db,
+        woche, TArbeitszeiten(Ablage).Gehalten(DatumVon({ woche.Jahr, 1 }, 1), DatumVon(woche, 7)));
+
     // Per person id, the week's line so far, and the Saldo over the weeks.
     std::map<std::int64_t, TStundenZeile> konto;
     std::unordered_map<std::int64_t, double> saldo;
@@ -274,7 +344,9 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         double stunden = 0.0;
         if (const auto summen = geplant.find(verlauf.Zahl(0)); summen != geplant.end())
             stunden = static_cast<double>(summen->second->Von(person)) * StundenJeBlock;
-        saldo[person] += stunden + gutschrift - soll;
+        const auto anders = gearbeitet.find({ verlauf.Zahl(0), person });
+        const double gezaehlt = stunden + (anders == gearbeitet.end() ? 0.0 : anders->second);
+        saldo[person] += gezaehlt + gutschrift - soll;
         if (verlauf.Zahl(2) != woche.Nr)
             continue;
         TStundenZeile &zeile = konto[person];
@@ -282,7 +354,8 @@ std::vector<TStundenZeile> TStundenkonto::Woche(TKalenderwoche woche)
         zeile.Gutschrift = gutschrift;
         zeile.WochenSoll = soll - gutschrift;
         zeile.Geplant = stunden;
-        zeile.Differenz = stunden + gutschrift - soll;
+        zeile.Gearbeitet = gezaehlt;
+        zeile.Differenz = gezaehlt + gutschrift - soll;
         const auto feiertage = feiertagsBloecke.find(person);
         if (feiertage != feiertagsBloecke.end())
             zeile.Feiertag = static_cast<double>(feiertage->second) * StundenJeBlock;

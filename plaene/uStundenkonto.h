@@ -36,11 +36,14 @@ struct TStundenZeile {
     // Of Geplant, the hours on public holidays (the day opened), which
     // payroll pays with a surcharge.
     double Feiertag = 0.0;
-    // Geplant plus Gutschrift less Soll, this week.
+    // Gearbeitet plus Gutschrift less Soll, this week.
     double Differenz = 0.0;
     // The Differenz summed over the kept weeks of the ISO year up to this
     // one in which the person was in the staff list.
     double Saldo = 0.0;
+    // What counts as worked: each day's worked hours where they are kept
+    // (confirmed or entered), its planned hours otherwise.
+    double Gearbeitet = 0.0;
 
     bool operator==(const TStundenZeile &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "uFehler.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -89,4 +90,46 @@ std::string UhrzeitZweistellig(int minuten)
 {
     const std::string text = UhrzeitText(minuten);
     return text.size() < 5 ? '0' + text : text;
+}
+
+std::optional<int> MinutenAusText(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    const auto ziffern = [](std::string_view teil) {
+        return !teil.empty() && teil.size() <= 2
+            && std::all_of(teil.begin(), teil.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const auto zahl = [](std::string_view teil) {
+        int wert = 0;
+        for (char c : teil)
+            wert = wert * 10 + (c - '0');
+        return wert;
+    };
+    std::string_view stunden;
+    std::string_view minuten = "00";
+    const std::size_t trenner = text.find_first_of(":.");
+    if (trenner != std::string_view::npos) {
+        stunden = text.substr(0, trenner);
+        minuten = text.substr(trenner + 1);
+        if (minuten.size() != 2)
+            return std::nullopt;
+    } else if (text.size() <= 2) {
+        stunden = text;
+    } else if (text.size() <= 4) {
+        // "745", "1230": the last two digits are the minutes.
+        stunden = text.substr(0, text.size() - 2);
+        minuten = text.substr(text.size() - 2);
+    } else {
+        return std::nullopt;
+    }
+    if (!ziffern(stunden) || !ziffern(minuten))
+        return std::nullopt;
+    const int h = zahl(stunden);
+    const int m = zahl(minuten);
+    if (m > 59 || h > 24 || (h == 24 && m != 0))
+        return std::nullopt;
+    return h * 60 + m;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,3 +43,9 @@ int StundenMinuten(double stunden);
 std::string UhrzeitText(int minuten);
 // "07:30": the same with two digits for the hour, as files want it.
 std::string UhrzeitZweistellig(int minuten);
+// A time of day as people type it: "7:45", "7.45", "07:45", "745", "0745"
+// and "7" (full hour) give 465 or 420 minutes; "24:00" ends a day. Blanks
+// around it are allowed; anything else (minutes past 59, hours past 24, a
+// sign, letters) gives std::nullopt. The one reader of typed times: the
+// window, the import and the command line all read through it.
+std::optional<int> MinutenAusText(std::string_view text);

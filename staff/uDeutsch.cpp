@@ -105,6 +105,15 @@ std::string TagKurzText(year_month_day datum)
     return std::string(WochentagKurz(Wochentagnummer(datum))) + " " + TagMonatText(datum);
 }
 
+std::string_view Monatsname(unsigned monat)
+{
+    static constexpr std::array<std::string_view, 12> namen = { "Januar", "Februar", "März",
+        "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember" };
+    if (monat < 1 || monat > 12)
+        throw EBereichsfehler();
+    return namen[monat - 1];
+}
+
 std::string KwText(int nr, int jahr)
 {
     return "KW " + std::to_string(nr) + "/" + std::to_string(jahr);

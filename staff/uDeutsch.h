@@ -33,3 +33,5 @@ std::string Tagestext(std::chrono::year_month_day datum);
 std::string TagKurzText(std::chrono::year_month_day datum);
 // "KW 52/2026"
 std::string KwText(int nr, int jahr);
+// "Januar" .. "Dezember" for months 1..12; anything else is a range error.
+std::string_view Monatsname(unsigned monat);

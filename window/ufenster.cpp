@@ -8,6 +8,7 @@
 #include "uFehler.h"
 #include "uLohnartenDialog.h"
 #include "uMAListe.h"
+#include "uNachweisMenue.h"
 #include "uPersonaldatenSeite.h"
 #include "uPersonalnummern.h"
 #include "uPlanDokument.h"
@@ -24,6 +25,7 @@
 #include "uUrlaubSeite.h"
 #include "uVeroeffentlichung.h"
 #include "uWochenuebersichtSeite.h"
+#include "uZeitenSeite.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -129,6 +131,8 @@ void TFensterFrm::SeitenAufbauen()
     Datenblaetter->addTab(Pruefung, QStringLiteral("Prüfung"));
     Urlaub = new TUrlaubSeite(Datenblaetter);
     Datenblaetter->addTab(Urlaub, QStringLiteral("Urlaub"));
+    Zeiten = new TZeitenSeite(Datenblaetter);
+    Datenblaetter->addTab(Zeiten, QStringLiteral("Zeiten"));
     Datenblaetter->setCurrentIndex(0);
 }
 
@@ -161,6 +165,8 @@ void TFensterFrm::MenueAufbauen()
     QAction *jeMitarbeiter
         = neueAktion(datei, "PlaeneJeMitarbeiter1", QStringLiteral("Pläne je Mitarbeiter…"));
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
+    QAction *nachweis
+        = neueAktion(datei, "NachweisPdf1", QStringLiteral("Arbeitszeitnachweise als PDF…"));
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     QAction *aushaengen = neueAktion(datei, "Aushaengen1", QStringLiteral("Plan aushängen"));
     QAction *aenderungen
@@ -223,6 +229,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, uebersichtPdf, &QAction::triggered, &TFensterFrm::UebersichtPdf1Click);
     Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
     Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
+    Verbinde(this, nachweis, &QAction::triggered, &TFensterFrm::NachweisPdf1Click);
     Verbinde(this, jeMitarbeiter, &QAction::triggered, &TFensterFrm::PlaeneJeMitarbeiter1Click);
     Verbinde(this, aushaengen, &QAction::triggered, &TFensterFrm::Aushaengen1Click);
     Verbinde(this, aenderungen, &QAction::triggered, &TFensterFrm::Aenderungen1Click);
@@ -255,6 +262,7 @@ void TFensterFrm::SeitenVerbinden()
     Pruefung->SetDokument(*Dokument);
     Wochenuebersicht->SetDokument(*Dokument);
     Urlaub->SetDokument(*Dokument);
+    Zeiten->SetDokument(*Dokument);
     VerlaufAnschliessen();
 
     Dokument->SetRueckfrage([this](const QString &frage) {
@@ -270,6 +278,7 @@ void TFensterFrm::SeitenVerbinden()
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Urlaub, &TUrlaubSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Zeiten, &TZeitenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(
         Personaldaten, &TPersonaldatenSeite::NachVorn, this, [this] { NachVorn(Personaldaten); });
     connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
@@ -309,6 +318,8 @@ void TFensterFrm::FormCreate()
     Arbeitsplaetze->AuswahlVorbereiten();
     Einsatzplan->AuswahlVorbereiten();
     Dokument->PlaeneOeffnen();
+    // The days older than seven days nobody confirmed yet.
+    Zeiten->WarnungMelden();
 }
 
 void TFensterFrm::VerlaufAnschliessen()
@@ -352,6 +363,17 @@ void TFensterFrm::closeEvent(QCloseEvent *ereignis)
 
 bool TFensterFrm::AenderungenGeklaert()
 {
+    if (Dokument->PlanUngesichert()) {
+        // Kept now where the file has become free; else the user decides.
+        bool gehalten = false;
+        Ausfuehren(this, [this, &gehalten] { gehalten = Dokument->PlanNachtragen(); });
+        if (!gehalten
+            && !Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(),
+                Dokument->NichtGehalten()
+                    + QStringLiteral(": der Plan dieses Fensters ist nicht gespeichert. "
+                                     "Trotzdem schließen?")))
+            return false;
+    }
     if (!Dokument->MitarbeiterUngespeichert())
         return true;
     switch (Dialoge::FrageMitAbbruch(this, QMessageBox::Question, AnwendungsTitel(),
@@ -384,6 +406,7 @@ void TFensterFrm::FormClose()
     Pruefung->Loesen();
     Wochenuebersicht->Loesen();
     Urlaub->Loesen();
+    Zeiten->Loesen();
     Rueckgaengig1->setEnabled(false);
     Wiederholen1->setEnabled(false);
     Dokument.reset();
@@ -392,7 +415,8 @@ void TFensterFrm::FormClose()
 void TFensterFrm::PlanDrucken1Click()
 {
     if (const std::optional<QString> status
-        = PlanDrucken(this, Dokument->GetWoche(), Dokument->TagesTexte()))
+        = PlanDrucken(this, Dokument->GetWoche(), Dokument->GetEinstellungen().regeln,
+              Dokument->TagesTexte()))
         SetStatus(*status);
 }
 
@@ -412,7 +436,8 @@ void TFensterFrm::Lohnarten1Click()
 void TFensterFrm::PlanPdf1Click()
 {
     if (const std::optional<QString> status
-        = PlanAlsPdf(this, Dokument->GetWoche(), Dokument->TagesTexte()))
+        = PlanAlsPdf(this, Dokument->GetWoche(), Dokument->GetEinstellungen().regeln,
+              Dokument->TagesTexte()))
         SetStatus(*status);
 }
 
@@ -459,6 +484,12 @@ void TFensterFrm::Kalender1Click()
 {
     if (const std::optional<QString> status
         = AlsKalender(this, Blatt(), GewaehlterMitarbeiter(), Dokument->GetPlanablage()))
+        SetStatus(*status);
+}
+
+void TFensterFrm::NachweisPdf1Click()
+{
+    if (const std::optional<QString> status = NachweiseAlsPdf(this, *Dokument))
         SetStatus(*status);
 }
 
@@ -599,6 +630,7 @@ void TFensterFrm::SeitenWachsen()
     Pruefung->Wachsen(zuwachs);
     Wochenuebersicht->Wachsen(zuwachs);
     Urlaub->Wachsen(zuwachs);
+    Zeiten->Wachsen(zuwachs);
 }
 
 void TFensterFrm::GeometrieLaden()

@@ -15,6 +15,7 @@ class TEinsatzplanSeite;
 class TPersonaldatenSeite;
 class TPlanDokument;
 class TPruefungSeite;
+class TZeitenSeite;
 class TStatusText;
 class TStundenSeite;
 class TUrlaubSeite;
@@ -58,6 +59,7 @@ private:
     void UebersichtDrucken1Click();
     void UebersichtPdf1Click();
     void DienstplanPdf1Click();
+    void NachweisPdf1Click();
     void Kalender1Click();
     void PlaeneJeMitarbeiter1Click();
     // "Plan aushängen": the week as it stands is the posted one.
@@ -94,6 +96,7 @@ private:
     TStundenSeite *Stunden = nullptr;
     TPruefungSeite *Pruefung = nullptr;
     TUrlaubSeite *Urlaub = nullptr;
+    TZeitenSeite *Zeiten = nullptr;
     QStatusBar *StatusBar = nullptr;
     TStatusText *StatusText = nullptr;
     QAction *Rueckgaengig1 = nullptr;

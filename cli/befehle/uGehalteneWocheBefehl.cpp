@@ -7,8 +7,7 @@
 #include "uPlanAusgabe.h"
 #include "uTagesplan.h"
 #include "uVeroeffentlichung.h"
-#include "uVertraege.h"
-#include "uWochenabbild.h"
+#include "uWochenSitzung.h"
 #include "uWochenuebersicht.h"
 
 #include <ctime>
@@ -21,10 +20,6 @@ namespace
 void WocheFuerMitarbeiter(const TAuftrag &auftrag, TPlanablage &ablage, TWoche &woche,
     const TMaListe &liste, std::ostream &aus, std::ostream &fehler)
 {
-    TAbwesenheiten abwesenheiten(ablage);
-    woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
-        GutschriftFrage(abwesenheiten, *auftrag.woche));
-    woche.SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
     const TWochenuebersicht uebersicht = Wochenuebersicht(woche, liste);
     if (auftrag.ics) {
         const TKalenderExport export_ = KalenderExportieren(uebersicht, *auftrag.ics,
@@ -97,33 +92,22 @@ int TGehalteneWocheBefehl::Ausfuehren(
     const std::string datei = Plandatei(auftrag);
     if (!PlandateiDa(datei, fehler))
         return Fehler;
-    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
-    const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(*auftrag.woche);
-    if (!gehalten) {
+    const std::unique_ptr<TPlanablage> ablage = LesendOeffnen(auftrag);
+    TWochenSitzung sitzung(liste);
+    sitzung.SetAblage(ablage.get());
+    TWochenSitzung::TEntwurf entwurf = sitzung.Laden(*auftrag.woche);
+    if (!entwurf.Gehalten) {
         fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
                << " ist nicht geplant\n";
         return Fehler;
     }
-    const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
-    // The week's absences, from the same file, for the check; absences that
-    // cannot be read cost the check its reasons, not the plan.
-    try {
-        TAbwesenheiten abwesenheiten(ablage);
-        geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
-            GutschriftFrage(abwesenheiten, *auftrag.woche));
-        geladen.Woche->SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
-    } catch (const EPlandateiFehler &f) {
-        fehler << "personalplan: " << f.what() << '\n';
-    }
+    sitzung.Zeigen(std::move(entwurf));
     // Closed days as the window shows them: not open, so a week staffed on
     // its open days is all staffed.
-    const TWochenLage lage = TBetriebskalender(ablage).Woche(*auftrag.woche);
-    GeschlosseneTageSetzen(*geladen.Woche, lage);
-    const std::vector<TTagesplan> tage = Tagesplaene(*geladen.Woche, lage);
-    const bool besetzt = Vollstaendig(tage);
+    const bool besetzt = sitzung.Besetzt();
     if (auftrag.uebersicht || auftrag.ics)
-        WocheFuerMitarbeiter(auftrag, ablage, *geladen.Woche, liste, aus, fehler);
+        WocheFuerMitarbeiter(auftrag, *ablage, sitzung.GetWoche(), liste, aus, fehler);
     else
-        Ausgeben(auftrag, tage, geladen.Woche->GetAbwesenheiten(), besetzt, {}, aus);
+        Ausgeben(auftrag, sitzung, besetzt, {}, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }

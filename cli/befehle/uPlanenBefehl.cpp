@@ -2,10 +2,7 @@
 
 #include "uGemeinsam.h"
 #include "uMAListe.h"
-#include "uStandardWoche.h"
-#include "uStundenkonto.h"
-#include "uVertraege.h"
-#include "uWochenabbild.h"
+#include "uWochenSitzung.h"
 
 // The optimiser's options, which --halten reads as well, are checked here:
 // this command comes last, so its refusals come after the others'.
@@ -23,41 +20,40 @@ bool TPlanenBefehl::Gewaehlt(const TAuftrag &) const
     return true;
 }
 
+// The current week as the window opens it: kept or new, with its closed
+// days, absences and their credit, and the rules of the plan file beside
+// the staff file; planned, not kept.
 int TPlanenBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     TMaListe liste;
     Laden(liste, auftrag.datei);
-    const std::unique_ptr<TWoche> woche = ErzeugeStandardWoche();
-    DatenSetzen(*woche, KalenderwocheVon(Heute()));
-    // The current week's absences, when plans are kept beside the staff
-    // file; without one the week plans as it always has.
-    const std::string plandatei = Plandatei(auftrag);
-    TOptimierEinstellungen einstellungen = OptimierEinstellungen(auftrag);
-    if (Vorhanden(plandatei)) {
-        // A plan file that cannot be read costs the absences, not the plan.
+    TWochenSitzung sitzung(liste);
+    std::unique_ptr<TPlanablage> ablage;
+    if (Vorhanden(Plandatei(auftrag))) {
+        // A plan file that cannot be read costs what it keeps, not the plan.
         try {
-            TPlanablage ablage(plandatei, TPlanablage::TModus::NurLesen);
-            TAbwesenheiten abwesenheiten(ablage);
-            woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, KalenderwocheVon(Heute())));
-            woche->SetVertraege(TVertraege(ablage).Wochenstunden(KalenderwocheVon(Heute())));
-            if (auftrag.ausgleichen)
-                einstellungen.saldo = SaldoVorDerWoche(ablage, KalenderwocheVon(Heute()));
+            ablage = LesendOeffnen(auftrag);
+            sitzung.SetAblage(ablage.get());
+            sitzung.Oeffnen(KalenderwocheVon(Heute()));
         } catch (const EPlandateiFehler &f) {
             fehler << "personalplan: " << f.what() << '\n';
+            sitzung.SetAblage(nullptr);
+            ablage.reset();
         }
     }
-    bool besetzt = false;
+    if (!ablage)
+        sitzung.Oeffnen(KalenderwocheVon(Heute()));
     std::string optimiert;
     if (auftrag.optimieren) {
-        const TOptimierErgebnis ergebnis = WocheOptimieren(*woche, liste, einstellungen);
-        besetzt = ergebnis.besetzt == ergebnis.bloecke;
+        const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
         optimiert = OptimiertText(ergebnis) + '\n';
         // What the search reached goes beside the plan, not into it.
         fehler << ErreichtText(ergebnis) << '\n';
     } else {
-        besetzt = woche->Besetzen(liste);
+        sitzung.Besetzen();
     }
-    Ausgeben(auftrag, Wochenplan(*woche), woche->GetAbwesenheiten(), besetzt, optimiert, aus);
+    const bool besetzt = sitzung.Besetzt();
+    Ausgeben(auftrag, sitzung, besetzt, optimiert, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }

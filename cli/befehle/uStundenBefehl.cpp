@@ -30,12 +30,12 @@ int TStundenBefehl::Ausfuehren(
         return Fehler;
     }
     std::vector<TZeile> tabelle { { "Personalnummer", "Nachname", "Vorname", "Soll", "Gutschrift",
-        "Soll der Woche", "Geplant", "davon Feiertag", "Differenz", "Saldo" } };
+        "Soll der Woche", "Geplant", "davon Feiertag", "Differenz", "Saldo", "Gearbeitet" } };
     for (const TStundenZeile &z : TStundenkonto(ablage).Woche(kw))
         tabelle.push_back({ std::to_string(z.Person.PersNr), Utf8AusAnsi(z.Person.Nachname),
             Utf8AusAnsi(z.Person.Vorname), StundenText(z.Soll), StundenText(z.Gutschrift),
             StundenText(z.WochenSoll), StundenText(z.Geplant), StundenText(z.Feiertag),
-            StundenText(z.Differenz), StundenText(z.Saldo) });
+            StundenText(z.Differenz), StundenText(z.Saldo), StundenText(z.Gearbeitet) });
     if (auftrag.csv) {
         for (const TZeile &z : tabelle)
             aus << CsvZeile(z);

@@ -5,7 +5,7 @@
 #include "uMAListe.h"
 #include "uStundenkonto.h"
 #include "uTagesplan.h"
-#include "uWochenabbild.h"
+#include "uWochenSitzung.h"
 
 std::vector<TOption> TWocheHaltenBefehl::Optionen() const
 {
@@ -25,41 +25,34 @@ bool TWocheHaltenBefehl::Gewaehlt(const TAuftrag &auftrag) const
 }
 
 // Plans the week as "Woche besetzen" does, or with --optimieren as "Woche
-// optimieren" does, and keeps it with the hours account's targets. A week
-// never planned starts with the workplaces of the last kept one.
+// optimieren" does, and keeps it with the hours account's targets and the
+// state of --land, in one transaction. A week never planned starts with the
+// workplaces of the last kept one.
 int TWocheHaltenBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     TMaListe liste;
     Laden(liste, auftrag.datei);
     const std::unique_ptr<TPlanablage> ablage = SchreibendOeffnen(auftrag);
+    TWochenSitzung sitzung(liste);
+    sitzung.SetAblage(ablage.get());
+    // The state chosen now decides the holidays the week is planned with,
+    // and is kept with the week or not at all.
+    TPlanablage::TSchreibvorgang vorgang(*ablage);
     LandEinstellen(auftrag, *ablage);
-    const TKalenderwoche kw = *auftrag.woche;
-    std::optional<TGehalteneWoche> gehalten = ablage->LadeWoche(kw);
-    if (!gehalten) {
-        gehalten.emplace();
-        gehalten->Woche = kw;
-        gehalten->Arbeitsplaetze = ArbeitsplaetzeFuerNeueWoche(*ablage, kw);
-    }
-    const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
-    TWoche &woche = *geladen.Woche;
-    KalenderwocheEinrichten(woche, *ablage, kw);
+    sitzung.Oeffnen(*auftrag.woche);
     std::string optimiert;
     if (auftrag.optimieren) {
-        TOptimierEinstellungen einstellungen = OptimierEinstellungen(auftrag);
-        if (auftrag.ausgleichen)
-            einstellungen.saldo = SaldoVorDerWoche(*ablage, kw);
-        const TOptimierErgebnis ergebnis = WocheOptimieren(woche, liste, einstellungen);
+        const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
         optimiert = OptimiertText(ergebnis) + '\n';
         // What the search reached goes beside the plan, not into it.
         fehler << ErreichtText(ergebnis) << '\n';
     } else {
-        woche.Besetzen(liste);
+        sitzung.Besetzen();
     }
-    ablage->SpeichereWoche(GehalteneAusWoche(woche, kw));
-    TStundenkonto(*ablage).SollHalten(kw, SollEintraege(woche, liste));
-    const std::vector<TTagesplan> tage = Tagesplaene(woche, TBetriebskalender(*ablage).Woche(kw));
-    const bool besetzt = Vollstaendig(tage);
-    Ausgeben(auftrag, tage, woche.GetAbwesenheiten(), besetzt, optimiert, aus);
+    sitzung.Halten({}, true);
+    vorgang.Festschreiben();
+    const bool besetzt = sitzung.Besetzt();
+    Ausgeben(auftrag, sitzung, besetzt, optimiert, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -16,6 +17,21 @@
 #include <sys/wait.h>
 
 extern char **environ;
+
+namespace
+{
+
+// The program plans the current week without --woche, and a public holiday
+// in it is closed now: the tests and the program they start share one fixed
+// Monday of a week without holidays, so their plans do not depend on the
+// day they run.
+const bool HeuteFest = [] {
+    ::setenv("PERSONALPLAN_HEUTE", "2026-12-14", 1);
+    SetzeHeute(std::chrono::year { 2026 } / 12 / 14);
+    return true;
+}();
+
+} // namespace
 
 const char *const Nachnamen[10]
     = { "Albers", "Brandt", "Conrad", "Dietz", "Ebert", "Frank", "Graf", "Haas", "Imhof", "Jung" };

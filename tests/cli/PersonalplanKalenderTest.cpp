@@ -163,11 +163,11 @@ void HaltenPlantDieOffenenTage(const std::vector<std::string> &planung)
     ASSERT_EQ(zeilen.size(), 11u) << stunden.aus;
     EXPECT_EQ(zeilen[0],
         "Personalnummer;Nachname;Vorname;Soll;Gutschrift;Soll der Woche;Geplant;davon "
-        "Feiertag;Differenz;Saldo");
+        "Feiertag;Differenz;Saldo;Gearbeitet");
     double geplant = 0.0;
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         const std::vector<std::string> f = Felder(zeilen[i]);
-        ASSERT_EQ(f.size(), 10u) << zeilen[i];
+        ASSERT_EQ(f.size(), 11u) << zeilen[i];
         EXPECT_EQ(f[0], std::to_string(i));
         EXPECT_EQ(f[1], Nachnamen[i - 1]);
         EXPECT_EQ(f[3], "40");
@@ -177,6 +177,8 @@ void HaltenPlantDieOffenenTage(const std::vector<std::string> &planung)
         EXPECT_NEAR(Zahl(f[8]), Zahl(f[6]) + 13.333 - 40.0, 0.01) << zeilen[i];
         EXPECT_EQ(f[9], f[8]);
         EXPECT_LE(Zahl(f[6]), 27.0);
+        // No worked times kept: what counts is what was planned.
+        EXPECT_EQ(f[10], f[6]);
         geplant += Zahl(f[6]);
     }
     EXPECT_DOUBLE_EQ(geplant, 4 * 4 * 13.0);

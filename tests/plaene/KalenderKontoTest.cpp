@@ -125,6 +125,7 @@ TEST_F(PlaeneTest, AlteDateiWirdUmgestelltUndBehaeltIhreWochen)
                                       "DROP TABLE wochen_soll; DROP TABLE eigener_feiertag; "
                                       "DROP TABLE oertlicher_feiertag; DROP TABLE kalender_ereignis; "
                                       "DROP TABLE aushang; DROP TABLE aushang_strecke; DROP TABLE vertrag; "
+                                      "DROP TABLE zeit_protokoll; DROP TABLE zeit_tag; "
                                       "PRAGMA user_version = 1");
     }
     TPlanablage ablage(datei);
@@ -260,8 +261,9 @@ TEST_F(PlaeneTest, StundenkontoSummiertNurGehalteneWochenMitDerPerson)
 
     auto zeile = [](TPlanPerson p, double soll, double gut, double geplant, double feiertag,
                      double saldo) {
+        // No worked times are kept: what counts is what was planned.
         return TStundenZeile { p, soll, gut, soll - gut, geplant, feiertag, geplant + gut - soll,
-            saldo };
+            saldo, geplant };
     };
     EXPECT_EQ(konto.Woche(kw10),
         (std::vector<TStundenZeile> {

@@ -59,12 +59,14 @@ TEST_F(PlaeneTest, EineDateiDerVorigenVersionWirdZumBearbeitenUmgestellt)
 {
     {
         TPlanablage ablage(datei);
-        // The tables of the posting's version and the one after it (the
-        // contracts) gone: the file as the version before left it.
+        // The tables of the posting's version and of the ones after it (the
+        // contracts, the worked times) gone: the file as the version before
+        // left it.
         ablage.Datenbank().Ausfuehren("DROP TABLE kalender_ereignis; DROP TABLE aushang; "
                                       "DROP TABLE aushang_strecke; DROP TABLE vertrag; "
+                                      "DROP TABLE zeit_protokoll; DROP TABLE zeit_tag; "
                                       "PRAGMA user_version = "
-            + std::to_string(TPlanablage::SchemaVersion - 2));
+            + std::to_string(TPlanablage::SchemaVersion - 3));
     }
     TPlanablage ablage(datei);
     EXPECT_EQ(ablage.Datenbank().Ausfuehren("PRAGMA user_version"),

@@ -219,8 +219,10 @@ TEST_F(PlaeneTest, DateiOhneVertraegeWirdUmgestellt)
     {
         TPlanablage ablage(datei);
         ablage.SpeichereWoche(LeereWoche(KW2));
-        ablage.Datenbank().Ausfuehren("DROP TABLE vertrag; PRAGMA user_version = "
-            + std::to_string(TPlanablage::SchemaVersion - 1));
+        // The worked times came after the contracts: they go as well.
+        ablage.Datenbank().Ausfuehren("DROP TABLE vertrag; DROP TABLE zeit_protokoll; "
+                                      "DROP TABLE zeit_tag; PRAGMA user_version = "
+            + std::to_string(TPlanablage::SchemaVersion - 2));
     }
     EXPECT_THROW(TPlanablage(datei, TPlanablage::TModus::NurLesen), EPlandateiFehler);
     TPlanablage ablage(datei);

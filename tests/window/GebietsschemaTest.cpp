@@ -141,7 +141,7 @@ TEST_P(GebietsschemaTest, FensterPdfUndKommandozeileSchreibenDeutsch)
     const std::vector<std::string> konto
         = TextZeilen(Personalplan("--stunden --woche 2026-W51 --csv"));
     ASSERT_EQ(konto.size(), 2u);
-    EXPECT_EQ(konto[1], "1;Teil;Eva;38,5;0;38,5;32,5;0;-6;-6");
+    EXPECT_EQ(konto[1], "1;Teil;Eva;38,5;0;38,5;32,5;0;-6;-6;32,5");
     const std::string woche = Personalplan("--woche 2026-W51 --uebersicht");
     EXPECT_NE(woche.find("32,5 / 38,5"), std::string::npos) << woche;
     EXPECT_NE(woche.find("Mo 14.12.2026"), std::string::npos) << woche;

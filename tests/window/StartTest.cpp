@@ -154,7 +154,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
     EXPECT_EQ(datenblaetter->tabText(4), QStringLiteral("Stunden"));
     EXPECT_EQ(datenblaetter->tabText(5), QStringLiteral("Prüfung"));
     EXPECT_EQ(datenblaetter->tabText(6), QStringLiteral("Urlaub"));
-    EXPECT_EQ(datenblaetter->count(), 7);
+    EXPECT_EQ(datenblaetter->tabText(7), QStringLiteral("Zeiten"));
+    EXPECT_EQ(datenblaetter->count(), 8);
 
     QStringList menues;
     for (QAction *menue : Fenster().menuBar()->actions()) {
@@ -168,7 +169,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
             { QStringLiteral("&Datei:&Laden|&Speichern|Plan &drucken…|Plan als &PDF "
                              "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
                              "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
-                             "als PDF…|Pläne je Mitarbeiter…|Als Kalender exportieren…|-|Plan "
+                             "als PDF…|Pläne je Mitarbeiter…|Als Kalender exportieren…|"
+                             "Arbeitszeitnachweise als PDF…|-|Plan "
                              "aushängen|Änderungen seit dem Aushang…|Aushang: Urlaub "
                              "zeigen|Aushang: Stunden zeigen|-|&Beenden"),
                 QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "

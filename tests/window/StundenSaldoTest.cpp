@@ -28,7 +28,7 @@ namespace
 constexpr int GeplantSpalte = 5;
 constexpr int DifferenzSpalte = 7;
 constexpr int SaldoSpalte = 8;
-constexpr int AbwesendSpalte = 9;
+constexpr int AbwesendSpalte = 10;
 
 // Keeps the week with the weekly targets of its people, as the window does
 // with every change.
@@ -155,14 +155,14 @@ TEST_F(StundenSaldoTest, KopfzeileUndVorhandeneSpaltenBleiben)
         koepfe << t->horizontalHeaderItem(s)->text();
     EXPECT_EQ(koepfe,
         QStringList({ "Name", "Personalnummer", "Soll", "Gutschrift", "Soll der Woche", "Geplant",
-            "davon Feiertag", "Differenz", "Saldo", "Abwesend" }));
+            "davon Feiertag", "Differenz", "Saldo", "Gearbeitet", "Abwesend" }));
     QStringList zeile;
     for (int s = 0; s < t->columnCount(); ++s)
         zeile << Feld(0, s)->text();
     // Before the start-up has a week or a plan file, nothing is credited and
     // Saldo and Abwesend are empty.
-    EXPECT_EQ(
-        zeile, QStringList({ "Huber, Karl", "8", "20", "0", "20", "21,5", "0", "+1,5", "", "" }));
+    EXPECT_EQ(zeile,
+        QStringList({ "Huber, Karl", "8", "20", "0", "20", "21,5", "0", "+1,5", "", "21,5", "" }));
 }
 
 TEST_F(StundenSaldoTest, AbwesendNenntDieTageNachGrund)

@@ -103,13 +103,13 @@ TEST_F(StundenTest, ZeigtSollIstUndDifferenzMitIhrerFarbe)
     StundenZeigen();
 
     auto *t = Tabelle();
-    ASSERT_EQ(t->columnCount(), 10);
+    ASSERT_EQ(t->columnCount(), 11);
     QStringList koepfe;
     for (int s = 0; s < t->columnCount(); ++s)
         koepfe << t->horizontalHeaderItem(s)->text();
     EXPECT_EQ(koepfe,
         QStringList({ "Name", "Personalnummer", "Soll", "Gutschrift", "Soll der Woche", "Geplant",
-            "davon Feiertag", "Differenz", "Saldo", "Abwesend" }));
+            "davon Feiertag", "Differenz", "Saldo", "Gearbeitet", "Abwesend" }));
     EXPECT_EQ(Inhalt(), erwartet);
     EXPECT_TRUE(dialoge.Gezeigt().empty());
 }
@@ -214,7 +214,7 @@ TEST_F(StundenTest, SeiteStehtHinterArbeitplaetze)
 {
     Starten();
     auto *seiten = Element<QTabWidget>("Datenblaetter");
-    ASSERT_EQ(seiten->count(), 7);
+    ASSERT_EQ(seiten->count(), 8);
     EXPECT_EQ(seiten->tabText(3), QStringLiteral("Arbeitplätze"));
     EXPECT_EQ(seiten->tabText(4), QStringLiteral("Stunden"));
     EXPECT_EQ(seiten->widget(4), Tabelle()->parentWidget());

@@ -54,9 +54,10 @@ QString Dateiname(TWoche &woche, const QString &endung)
 } // namespace
 
 std::optional<QString> PlanDrucken(
-    QWidget *eltern, TWoche &woche, const std::vector<std::string> &tagesTexte)
+    QWidget *eltern, TWoche &woche, const TArbeitszeitRegeln &regeln,
+    const std::vector<std::string> &tagesTexte)
 {
-    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln, tagesTexte);
+    const TPlanDruck druck(woche, regeln, tagesTexte);
     bool fehler = false;
     const bool gedruckt = Dialoge::Druckvorschau(eltern, DokumentTitel, TPlanDruck::Seitenlayout(),
         [eltern, &druck, &fehler](QPrinter &drucker) {
@@ -75,14 +76,15 @@ std::optional<QString> PlanDrucken(
 }
 
 std::optional<QString> PlanAlsPdf(
-    QWidget *eltern, TWoche &woche, const std::vector<std::string> &tagesTexte)
+    QWidget *eltern, TWoche &woche, const TArbeitszeitRegeln &regeln,
+    const std::vector<std::string> &tagesTexte)
 {
     const std::optional<QString> datei
         = Dialoge::DateiSpeichern(eltern, QStringLiteral("Plan als PDF speichern"),
             Dateiname(woche, QStringLiteral("pdf")), QStringLiteral("PDF-Dateien (*.pdf)"));
     if (!datei)
         return std::nullopt;
-    const TPlanDruck druck(woche, PlanEinstellungenLaden().regeln, tagesTexte);
+    const TPlanDruck druck(woche, regeln, tagesTexte);
     QSaveFile ziel(*datei);
     Oeffnen(ziel);
     {

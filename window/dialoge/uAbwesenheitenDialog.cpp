@@ -5,6 +5,7 @@
 #include "uDialoge.h"
 #include "uMAListe.h"
 #include "uPlanablage.h"
+#include "uStundenkonto.h"
 #include "uTagesplan.h"
 
 #include <QComboBox>
@@ -114,7 +115,7 @@ class TAbwesenheitenDialog : public QDialog
 {
 public:
     TAbwesenheitenDialog(
-        QWidget *eltern, TPlanablage &ablage, const TMaListe &staff, const TMitarbeiter &m);
+        QWidget *eltern, TPlanablage &ablage, TMaListe &staff, const TMitarbeiter &m);
 
     bool Geaendert() const { return Bearbeitet; }
 
@@ -128,14 +129,18 @@ private:
     // A selected line that stands for a row whose dates do not read.
     const TUnlesbareAbwesenheit *AusgewaehltUnlesbar() const;
     TAbwesenheit AusFeldern() const;
-    // Runs a change of the file; whether it worked or not, the list then
-    // shows what the file holds.
-    void Aendern(const std::function<std::optional<std::int64_t>()> &aenderung);
+    // Runs a change of the file, with the credit of the kept weeks the
+    // absences it names (as they were and as they are) touch, in one
+    // transaction; whether it worked or not, the list then shows what the
+    // file holds.
+    void Aendern(const std::function<std::optional<std::int64_t>(std::vector<TAbwesenheit> &)>
+            &aenderung);
     void HinzufuegenBtnClick();
     void AendernBtnClick();
     void EntfernenBtnClick();
 
     TPlanablage &Ablage;
+    TMaListe &Staff;
     TAbwesenheiten Abwesenheiten;
     std::int32_t PersNr;
     std::vector<TAbwesenheit> Abwesenheitsliste;
@@ -155,9 +160,10 @@ private:
 };
 
 TAbwesenheitenDialog::TAbwesenheitenDialog(
-    QWidget *eltern, TPlanablage &ablage, const TMaListe &staff, const TMitarbeiter &m)
+    QWidget *eltern, TPlanablage &ablage, TMaListe &staff, const TMitarbeiter &m)
     : QDialog(eltern)
     , Ablage(ablage)
+    , Staff(staff)
     , Abwesenheiten(ablage)
     , PersNr(m.GetPersNr())
 {
@@ -340,13 +346,19 @@ TAbwesenheit TAbwesenheitenDialog::AusFeldern() const
     return a;
 }
 
-void TAbwesenheitenDialog::Aendern(const std::function<std::optional<std::int64_t>()> &aenderung)
+void TAbwesenheitenDialog::Aendern(
+    const std::function<std::optional<std::int64_t>(std::vector<TAbwesenheit> &)> &aenderung)
 {
     std::optional<std::int64_t> markieren;
     if (const TAbwesenheit *a = Ausgewaehlt())
         markieren = a->Id;
     Ausfuehren(this, [&] {
-        markieren = aenderung();
+        TPlanablage::TSchreibvorgang vorgang(Ablage);
+        std::vector<TAbwesenheit> geaendert;
+        const std::optional<std::int64_t> neu = aenderung(geaendert);
+        TStundenkonto(Ablage).GutschriftenNachfuehren(vorgang, geaendert, Staff);
+        vorgang.Festschreiben();
+        markieren = neu;
         Bearbeitet = true;
     });
     Ausfuehren(this, [&] { Neuladen(markieren); });
@@ -354,8 +366,11 @@ void TAbwesenheitenDialog::Aendern(const std::function<std::optional<std::int64_
 
 void TAbwesenheitenDialog::HinzufuegenBtnClick()
 {
-    Aendern([this]() -> std::optional<std::int64_t> {
-        return Abwesenheiten.Hinzufuegen(AusFeldern());
+    Aendern([this](std::vector<TAbwesenheit> &geaendert) -> std::optional<std::int64_t> {
+        TAbwesenheit neu = AusFeldern();
+        neu.Id = Abwesenheiten.Hinzufuegen(neu);
+        geaendert.push_back(neu);
+        return neu.Id;
     });
 }
 
@@ -364,12 +379,13 @@ void TAbwesenheitenDialog::AendernBtnClick()
     const TAbwesenheit *alt = Ausgewaehlt();
     if (alt == nullptr)
         return;
-    const std::int64_t id = alt->Id;
-    Aendern([this, id]() -> std::optional<std::int64_t> {
+    const TAbwesenheit vorher = *alt;
+    Aendern([this, vorher](std::vector<TAbwesenheit> &geaendert) -> std::optional<std::int64_t> {
         TAbwesenheit neu = AusFeldern();
-        neu.Id = id;
+        neu.Id = vorher.Id;
         Abwesenheiten.Aendern(neu);
-        return id;
+        geaendert = { vorher, neu };
+        return vorher.Id;
     });
 }
 
@@ -386,8 +402,11 @@ void TAbwesenheitenDialog::EntfernenBtnClick()
                                   .arg(Text(u->Von), Text(u->Bis));
     if (!Dialoge::Frage(this, QMessageBox::Question, AnwendungsTitel(), frage))
         return;
-    Aendern([this, id]() -> std::optional<std::int64_t> {
+    const std::optional<TAbwesenheit> weg = a ? std::optional<TAbwesenheit>(*a) : std::nullopt;
+    Aendern([this, id, weg](std::vector<TAbwesenheit> &geaendert) -> std::optional<std::int64_t> {
         Abwesenheiten.Entfernen(id);
+        if (weg)
+            geaendert.push_back(*weg);
         return std::nullopt;
     });
 }

@@ -13,9 +13,8 @@
 #include <exception>
 #include <memory>
 
-TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
-    double sekunden, const TArbeitszeitRegeln &regeln,
-    std::function<double(const TMitarbeiter &)> saldo)
+TOptimierErgebnis OptimierenMitFortschritt(
+    QWidget *eltern, TWoche &woche, TMaListe &staff, TOptimierEinstellungen einstellungen)
 {
     std::atomic<bool> abbrechen { false };
     QProgressDialog dialog(eltern);
@@ -34,14 +33,8 @@ TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaLi
     dialog.setWindowModality(Qt::WindowModal);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] { abbrechen = true; });
 
-    TOptimierEinstellungen einstellungen;
-    einstellungen.zeitSekunden = sekunden;
-    // The rest is a rule in force: "Woche optimieren" keeps it always; the
-    // planner's option "Ruhezeit beim Planen einhalten" is for "Woche
-    // besetzen", which stays the planner it is.
-    einstellungen.regeln = regeln;
+    const double sekunden = einstellungen.zeitSekunden;
     einstellungen.abbrechen = &abbrechen;
-    einstellungen.saldo = std::move(saldo);
     // The last stand the search reported, shown with the time gone and left,
     // which moves on between reports too.
     QElapsedTimer uhr;

@@ -9,9 +9,8 @@ class QWidget;
 // and "Abbrechen", which ends the search and keeps the best plan found when
 // it is better than the plan before (TOptimierErgebnis::uebernommen). The week and the
 // employees are changed only here on the window's thread: by the greedy plan
-// the search starts from, and by the plan it found. saldo: as
-// TOptimierEinstellungen::saldo ("Stundenkonto ausgleichen"). regeln: the
-// rules of "Regeln…", every value kept while planning.
-TOptimierErgebnis OptimierenMitFortschritt(QWidget *eltern, TWoche &woche, TMaListe &staff,
-    double sekunden, const TArbeitszeitRegeln &regeln,
-    std::function<double(const TMitarbeiter &)> saldo = {});
+// the search starts from, and by the plan it found. `einstellungen` as the
+// week's session gives them from the rules (the time limit, every value of
+// "Regeln…", the Saldo); the dialog adds its cancel and progress.
+TOptimierErgebnis OptimierenMitFortschritt(
+    QWidget *eltern, TWoche &woche, TMaListe &staff, TOptimierEinstellungen einstellungen);

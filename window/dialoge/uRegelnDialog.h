@@ -1,23 +1,16 @@
 #pragma once
 
-#include "uArbeitszeit.h"
+#include "uPlanEinstellungen.h"
 
 class QWidget;
 
-// What the dialog "Regeln…" sets, kept between runs in the user's settings:
-// the working-time rules the plan is checked against, the planner's option
-// "Ruhezeit beim Planen einhalten" and the time limit of "Woche optimieren".
-struct TPlanEinstellungen {
-    TArbeitszeitRegeln regeln;
-    bool ruhezeitEinhalten = false;
-    double optimierSekunden = 10.0;
-
-    bool operator==(const TPlanEinstellungen &) const = default;
-};
-
-// The defaults where nothing (or nothing valid) was kept.
+// The rules as the window's settings kept them before they lived in the
+// plan file: the defaults where nothing (or nothing valid) was kept. They
+// move into the first plan file that takes them (TPlanDokument).
 TPlanEinstellungen PlanEinstellungenLaden();
 void PlanEinstellungenSichern(const TPlanEinstellungen &einstellungen);
+// Drops them from the settings once they moved.
+void PlanEinstellungenVergessen();
 
 // Shows the dialog with these values; on "OK" they are changed and true is
 // returned.

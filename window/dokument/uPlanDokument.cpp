@@ -23,6 +23,10 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 // One change of the plan: the plan as it stood before and after, which undo
@@ -87,12 +91,7 @@ public:
     }
 
 private:
-    void Setzen(std::optional<bool> festlegung)
-    {
-        if (TPlanablage *ablage = Dokument.GetPlanablage())
-            TBetriebskalender(*ablage).SetzeFestlegung(Datum, festlegung);
-        Dokument.KalenderLesen();
-    }
+    void Setzen(std::optional<bool> festlegung) { Dokument.FestlegungHalten(Datum, festlegung); }
 
     TPlanDokument &Dokument;
     const TDatum Datum;
@@ -104,16 +103,17 @@ private:
 TPlanDokument::TPlanDokument(QObject *eltern)
     : QObject(eltern)
     , MaListe(std::make_unique<TMaListe>())
-    , Woche(ErzeugeStandardWoche())
-    , Ehemalige(std::make_unique<TMaListe>())
-    , Einstellungen(PlanEinstellungenLaden())
+    , Sitzung(std::make_unique<TWochenSitzung>(*MaListe))
     , Stapel(new QUndoStack(this))
 {
     // A plan state of a week with hundreds of workplaces is about a megabyte
     // and a half, and each step holds two.
     Stapel->setUndoLimit(30);
-    Woche->SetRuhezeitEinhalten(
-        Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
+    // Rules the window's settings still hold (from before they lived in the
+    // plan file) are in force until a plan file says otherwise, and move
+    // into the first that takes them.
+    Sitzung->SetRegeln(PlanEinstellungenLaden());
+    AlteRegeln = Sitzung->RegelnUngehalten();
 }
 
 TPlanDokument::~TPlanDokument()
@@ -122,8 +122,7 @@ TPlanDokument::~TPlanDokument()
     // it goes, and nothing listens by then.
     Stapel->disconnect();
     delete Stapel;
-    Speicher.reset();
-    Woche.reset();
+    Sitzung.reset();
 }
 
 void TPlanDokument::Starten(bool laden)
@@ -176,8 +175,14 @@ void TPlanDokument::MitarbeiterSpeichern()
 void TPlanDokument::MitarbeiterGeaendertMelden()
 {
     Geprueft.reset();
+    // The week's targets first: the hours page reads them when it hears.
+    try {
+        SollHalten();
+    } catch (...) {
+        emit MitarbeiterGeaendert();
+        throw;
+    }
     emit MitarbeiterGeaendert();
-    SollHalten();
 }
 
 bool TPlanDokument::MitarbeiterUngespeichert() const
@@ -192,7 +197,7 @@ void TPlanDokument::PlaeneOeffnen()
     // folder's, drawn at once.
     const bool nachDemStart = !PlanOrdner.isEmpty();
     PlanOrdner = ordner;
-    Speicher.reset();
+    Sitzung->SetAblage(nullptr);
     Ablage.reset();
     NichtGehaltenGrund.clear();
     PlanDatei = QDir(ordner).filePath(QStringLiteral("plaene.db"));
@@ -203,6 +208,7 @@ void TPlanDokument::PlaeneOeffnen()
             Ablage = std::make_unique<TPlanablage>(DateiPfad(PlanDatei));
             if (const std::optional<std::string> grund = Ablage->NurLesendGrund())
                 NichtGehaltenGrund = QString::fromUtf8(*grund);
+            AblageUebergeben();
         } catch (const EPlandateiFehler &fehler) {
             // The staff pages and the plan page work on; the file stays
             // untouched.
@@ -212,6 +218,7 @@ void TPlanDokument::PlaeneOeffnen()
         }
     }
     WocheLaden(KalenderwocheVon(Heute()), nachDemStart);
+    NurLesendSeitStart = Ablage && Ablage->NurLesend();
     if (!NichtGehaltenGrund.isEmpty())
         emit StatusMelden(NichtGehaltenGrund);
 }
@@ -224,8 +231,30 @@ TPlanablage *TPlanDokument::PlanablageAnlegen()
             NichtGehaltenGrund = QString::fromUtf8(*grund);
             emit StatusMelden(NichtGehaltenGrund);
         }
+        AblageUebergeben();
     }
     return Ablage.get();
+}
+
+void TPlanDokument::AblageUebergeben()
+{
+    const TPlanEinstellungen vorher = Sitzung->GetRegeln();
+    // Rules of the old settings that this file does not override move into
+    // it with the first action that writes, in that action's transaction.
+    Sitzung->SetAblage(Ablage.get());
+    AlteRegelnVergessen();
+    if (!(Sitzung->GetRegeln() == vorher))
+        emit RegelnGeaendert();
+}
+
+void TPlanDokument::AlteRegelnVergessen()
+{
+    // Once in a plan file (or overridden by its own), the old settings'
+    // rules are not moved again into another.
+    if (AlteRegeln && Sitzung->Schreibbar() && !Sitzung->RegelnUngehalten()) {
+        PlanEinstellungenVergessen();
+        AlteRegeln = false;
+    }
 }
 
 void TPlanDokument::WocheOeffnen(TKalenderwoche woche)
@@ -235,56 +264,23 @@ void TPlanDokument::WocheOeffnen(TKalenderwoche woche)
 
 void TPlanDokument::WocheLaden(TKalenderwoche woche, bool gewaehlt)
 {
-    std::optional<TGehalteneWoche> gehalten;
-    if (Ablage)
-        gehalten = Ablage->LadeWoche(woche);
-    TGeladeneWoche geladen;
-    if (gehalten) {
-        geladen = WocheAusGehaltener(*gehalten, *MaListe);
-    } else if (Ablage) {
-        // A week never planned starts with the workplaces of the last kept.
-        TGehalteneWoche neu;
-        neu.Woche = woche;
-        neu.Arbeitsplaetze = ArbeitsplaetzeFuerNeueWoche(*Ablage, woche);
-        geladen = WocheAusGehaltener(neu, *MaListe);
-    } else {
-        geladen.Woche = ErzeugeStandardWoche();
-        geladen.Ehemalige = std::make_unique<TMaListe>();
-    }
-    if (Ablage) {
-        KalenderwocheEinrichten(*geladen.Woche, *Ablage, woche);
-    } else {
-        DatenSetzen(*geladen.Woche, woche);
-        GeschlosseneTageSetzen(*geladen.Woche, BundesweiteWoche(woche));
-    }
-    geladen.Woche->SetRuhezeitEinhalten(
-        Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
     // At the start, a week never planned leaves the hours as the staff file
     // holds them and the grid and workplace list empty until asked for.
-    Gezeigt = gewaehlt || gehalten.has_value();
+    TWochenSitzung::TEntwurf entwurf = Sitzung->Laden(woche, false);
+    Gezeigt = gewaehlt || entwurf.Gehalten.has_value();
     if (Gezeigt)
-        geladen.Woche->StundenGutschreiben(*MaListe);
-
+        entwurf.Woche->StundenGutschreiben(*MaListe);
     // The history of the old week goes with it.
-    Speicher.reset();
     Stapel->clear();
     Geprueft.reset();
-    Woche = std::move(geladen.Woche);
-    Ehemalige = std::move(geladen.Ehemalige);
-    Kalenderwoche = woche;
+    Sitzung->Zeigen(std::move(entwurf));
     KalenderwocheOffen = true;
-    Lage = Ablage ? TBetriebskalender(*Ablage).Woche(woche) : BundesweiteWoche(woche);
-    Geoeffnet = gehalten;
-    if (Ablage && !Ablage->NurLesend())
-        Speicher = std::make_unique<TWochenSpeicher>(*Ablage, woche, std::move(gehalten));
     emit WocheGewechselt();
 }
 
 void TPlanDokument::KalenderLesen()
 {
-    Lage = Ablage ? TBetriebskalender(*Ablage).Woche(Kalenderwoche)
-                  : BundesweiteWoche(Kalenderwoche);
-    GeschlosseneTageSetzen(*Woche, Lage);
+    Sitzung->KalenderLesen();
     Geprueft.reset();
 }
 
@@ -292,14 +288,14 @@ const TTagesLage &TPlanDokument::GetTagesLage(int tag) const
 {
     if (tag < ErsterTag || tag > LetzterTag)
         throw EBereichsfehler();
-    return Lage[static_cast<std::size_t>(tag - ErsterTag)];
+    return Sitzung->GetLage()[static_cast<std::size_t>(tag - ErsterTag)];
 }
 
 std::vector<std::string> TPlanDokument::TagesTexte() const
 {
     std::vector<std::string> texte;
     if (KalenderwocheOffen)
-        for (const TTagesLage &lage : Lage)
+        for (const TTagesLage &lage : Sitzung->GetLage())
             texte.push_back(TagesLageText(lage));
     return texte;
 }
@@ -316,12 +312,32 @@ void TPlanDokument::TagFestlegen(int tag, bool geschlossen)
     // What the holiday decides by itself needs no decision kept.
     const std::optional<bool> nachher
         = geschlossen == !lage.Feiertag.empty() ? std::nullopt : std::optional<bool>(geschlossen);
-    TBetriebskalender(*ablage).SetzeFestlegung(lage.Datum, nachher);
-    KalenderLesen();
+    FestlegungHalten(lage.Datum, nachher);
     Stapel->push(new TFestlegungSchritt(*this,
         geschlossen ? QStringLiteral("Tag schließen") : QStringLiteral("Tag öffnen"), lage.Datum,
         lage.Festlegung, nachher));
-    NachAenderung({});
+    Gezeigt = true;
+    emit PlanGeaendert();
+}
+
+void TPlanDokument::FestlegungHalten(TDatum datum, std::optional<bool> festlegung)
+{
+    TPlanablage *ablage = GetPlanablage();
+    if (ablage == nullptr)
+        return;
+    // A file that takes no writes says so before anything changes.
+    ablage->PruefeSchreibbar();
+    try {
+        Sichern([&](TPlanablage::TSchreibvorgang &) {
+            TBetriebskalender(*ablage).SetzeFestlegung(datum, festlegung);
+            // The closed day changes the credit the targets keep.
+            KalenderLesen();
+        });
+    } catch (...) {
+        // The day stands as the file has it.
+        KalenderLesen();
+        throw;
+    }
 }
 
 std::string TPlanDokument::GetLand() const
@@ -337,10 +353,18 @@ void TPlanDokument::SetLand(const std::string &land)
     if (ablage == nullptr)
         throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
                                                    : NichtGehaltenGrund.toStdString());
-    TBetriebskalender(*ablage).SetzeLand(land);
-    KalenderLesen();
+    ablage->PruefeSchreibbar();
+    try {
+        Sichern([&](TPlanablage::TSchreibvorgang &) {
+            TBetriebskalender(*ablage).SetzeLand(land);
+            KalenderLesen();
+        });
+    } catch (...) {
+        KalenderLesen();
+        emit PlanGeaendert();
+        throw;
+    }
     emit PlanGeaendert();
-    SollHalten();
 }
 
 TBetrieb TPlanDokument::GetBetrieb() const
@@ -356,34 +380,42 @@ void TPlanDokument::SetBetrieb(const TBetrieb &betrieb)
     if (ablage == nullptr)
         throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
                                                    : NichtGehaltenGrund.toStdString());
-    TBetriebskalender(*ablage).SetzeBetrieb(betrieb);
-    KalenderLesen();
+    // With the week's targets in one transaction, kept before announced.
+    ablage->PruefeSchreibbar();
+    try {
+        Sichern([&](TPlanablage::TSchreibvorgang &) {
+            TBetriebskalender(*ablage).SetzeBetrieb(betrieb);
+            KalenderLesen();
+        });
+    } catch (...) {
+        KalenderLesen();
+        emit PlanGeaendert();
+        throw;
+    }
     emit PlanGeaendert();
-    SollHalten();
 }
 
 bool TPlanDokument::IstEhemalig(const TMitarbeiter *m) const
 {
-    for (std::int32_t i = 1; i <= Ehemalige->Count(); ++i)
-        if (Ehemalige->GetMitarbeiter(i) == m)
-            return true;
-    return false;
+    return Sitzung->IstEhemalig(m);
 }
 
 void TPlanDokument::SetTag(int tag)
 {
     // Day 0 and 7 do not exist: the week refuses them before anything changes.
-    Woche->GetTag(tag);
+    GetWoche().GetTag(tag);
     Tag = tag;
     emit TagGewechselt(tag);
 }
 
 void TPlanDokument::SetEinstellungen(const TPlanEinstellungen &einstellungen)
 {
-    Einstellungen = einstellungen;
-    PlanEinstellungenSichern(Einstellungen);
-    Woche->SetRuhezeitEinhalten(
-        Einstellungen.ruhezeitEinhalten, Einstellungen.regeln.MindestRuhezeit);
+    // Kept in the plan file, made now where the folder has none; without
+    // one they hold for this window alone.
+    if (!Ablage && !PlanDatei.isEmpty())
+        PlanablageAnlegen();
+    Sitzung->SetRegeln(einstellungen);
+    AlteRegelnVergessen();
     Geprueft.reset();
     emit RegelnGeaendert();
 }
@@ -391,11 +423,11 @@ void TPlanDokument::SetEinstellungen(const TPlanEinstellungen &einstellungen)
 const TArbeitszeitPruefung &TPlanDokument::Pruefung()
 {
     if (!Geprueft) {
-        Geprueft = std::make_unique<TArbeitszeitPruefung>(*Woche, Einstellungen.regeln);
+        Geprueft = std::make_unique<TArbeitszeitPruefung>(GetWoche(), GetEinstellungen().regeln);
     } else if (!Nachpruefen.Leer()) {
         // A change of the plan checks again the days and employees it
         // touched, not the week.
-        Geprueft->Aktualisieren(Wochenplan(*Woche), Nachpruefen.tage, Nachpruefen.mitarbeiter);
+        Geprueft->Aktualisieren(Wochenplan(GetWoche()), Nachpruefen.tage, Nachpruefen.mitarbeiter);
     }
     Nachpruefen = {};
     return *Geprueft;
@@ -403,19 +435,38 @@ const TArbeitszeitPruefung &TPlanDokument::Pruefung()
 
 void TPlanDokument::PlanAendern(const QString &name, const std::function<void()> &aenderung)
 {
-    TPlanStand vorher = PlanStand(*Woche, *MaListe);
+    PlanAendern(name, aenderung, {});
+}
+
+void TPlanDokument::PlanAendern(const QString &name, const std::function<void()> &aenderung,
+    const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu)
+{
+    // Absences another program changed reach the week before it is planned:
+    // an import that made the plan file since the window opened its folder,
+    // or one into a file another window holds.
+    if (!Ablage && !PlanDatei.isEmpty() && QFileInfo::exists(PlanDatei)) {
+        if (PlanablageAnlegen() != nullptr) {
+            Sitzung->AbwesenheitenLesen();
+            KalenderLesen();
+        }
+    } else if (Ablage && Ablage->NurLesend()) {
+        Sitzung->AbwesenheitenLesen();
+        Geprueft.reset();
+    }
+    TWoche &woche = GetWoche();
+    TPlanStand vorher = PlanStand(woche, *MaListe);
     auto merken = [&] {
-        TPlanStand nachher = PlanStand(*Woche, *MaListe);
+        TPlanStand nachher = PlanStand(woche, *MaListe);
         if (nachher == vorher) {
             // Nothing to keep or undo, but whoever asked sees the plan.
             Gezeigt = true;
             emit PlanGeaendert();
             return;
         }
-        auto *schritt = new TSchritt(*Woche, name, std::move(vorher), std::move(nachher));
+        auto *schritt = new TSchritt(woche, name, std::move(vorher), std::move(nachher));
         const TPlanUnterschied aenderung = schritt->Aenderung;
         Stapel->push(schritt);
-        NachAenderung(aenderung);
+        NachAenderung(aenderung, dazu);
     };
     try {
         aenderung();
@@ -451,7 +502,8 @@ void TPlanDokument::Wiederholen()
     NachAenderung(aenderung);
 }
 
-void TPlanDokument::NachAenderung(const TPlanUnterschied &aenderung)
+void TPlanDokument::NachAenderung(const TPlanUnterschied &aenderung,
+    const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu)
 {
     Gezeigt = true;
     for (const int tag : aenderung.tage)
@@ -460,11 +512,19 @@ void TPlanDokument::NachAenderung(const TPlanUnterschied &aenderung)
             Nachpruefen.tage.push_back(tag);
     Nachpruefen.mitarbeiter.insert(
         Nachpruefen.mitarbeiter.end(), aenderung.mitarbeiter.begin(), aenderung.mitarbeiter.end());
+    // Kept first, announced second: whoever hears of the change and reads
+    // the plan file (the hours page) reads it with the change. A change the
+    // file refused is announced all the same: the window shows it.
+    try {
+        Sichern(dazu);
+    } catch (...) {
+        emit PlanGeaendert();
+        throw;
+    }
     emit PlanGeaendert();
-    Sichern();
 }
 
-void TPlanDokument::Sichern()
+void TPlanDokument::Sichern(const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu)
 {
     if (!Ablage) {
         // The first change in a folder without plans makes its plan file.
@@ -476,33 +536,27 @@ void TPlanDokument::Sichern()
         emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
         Ablage->PruefeSchreibbar();
     }
-    if (Ablage->NurLesend())
+    if (Ablage->NurLesend() && !SchreibrechtHolen()) {
+        NichtGehaltenMelden();
         return;
+    }
     // Kept weeks and targets name employees by number: with one number
     // twice in the list the file would not say whose they are.
     if (const std::string doppelt = DoppeltePersonalnummern(*MaListe); !doppelt.empty()) {
         emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
         throw EFehler("Der Plan wird nicht gespeichert. " + doppelt + ".");
     }
-    if (!Speicher) {
-        // The file came after the week was opened (with this change, or
-        // from the absences): what it holds of the week now is the
-        // reference. A week another window kept meanwhile is not replaced.
-        std::optional<TGehalteneWoche> jetzt = Ablage->LadeWoche(Kalenderwoche);
-        if (jetzt != Geoeffnet) {
-            WocheLaden(Kalenderwoche, true);
-            const QString text
-                = QString::fromStdString(KwText(Kalenderwoche.Nr, Kalenderwoche.Jahr))
+    try {
+        if (Sitzung->Halten(dazu) == TWochenSitzung::THalten::Anderswo) {
+            const TKalenderwoche kw = GetKalenderwoche();
+            WocheLaden(kw, true);
+            const QString text = QString::fromStdString(KwText(kw.Nr, kw.Jahr))
                 + QStringLiteral(
                     " wurde inzwischen in einem anderen Fenster geplant: der dort "
                     "gespeicherte Plan wird gezeigt, die Änderung ist nicht übernommen");
             emit StatusMelden(text);
             throw EFehler(text.toStdString());
         }
-        Speicher = std::make_unique<TWochenSpeicher>(*Ablage, Kalenderwoche, std::move(jetzt));
-    }
-    try {
-        Speicher->Sichern(*Woche);
     } catch (const EPlandateiFehler &fehler) {
         if (fehler.Art() == EPlandateiFehler::TArt::Geloescht
             || fehler.Art() == EPlandateiFehler::TArt::Ersetzt) {
@@ -514,34 +568,82 @@ void TPlanDokument::Sichern()
         emit StatusMelden(QStringLiteral("Der Plan ist nicht gespeichert"));
         throw;
     }
-    SollHalten();
+    AlteRegelnVergessen();
+    PlanOffen = false;
+}
+
+bool TPlanDokument::SchreibrechtHolen()
+{
+    // Only a file another handle holds becomes free by itself; whether it
+    // is, its lock says without opening it.
+    const std::optional<std::string> grund = Ablage->NurLesendGrund();
+    if (!grund || *grund != EPlandateiFehler::NurLesend(Ablage->Datei()).what())
+        return false;
+    const int fd = ::open(Ablage->Datei().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    if (!frei)
+        return false;
+    Ablage->Neuoeffnen();
+    if (Ablage->NurLesend())
+        return false;
+    NichtGehaltenGrund.clear();
+    AblageUebergeben();
+    emit StatusMelden(QStringLiteral("Die Plandatei ist wieder frei: der Plan wird gespeichert"));
+    return true;
+}
+
+void TPlanDokument::NichtGehaltenMelden()
+{
+    // A window that could not keep from its start said so then and keeps
+    // its changes its own; one whose file came read-only later says so now,
+    // once, and asks on closing.
+    if (NurLesendSeitStart)
+        return;
+    PlanOffen = true;
+    if (NichtGehaltenGemeldet)
+        return;
+    NichtGehaltenGemeldet = true;
+    const QString text = NichtGehaltenGrund
+        + QStringLiteral(": der Plan dieses Fensters wird nicht gespeichert");
+    emit StatusMelden(text);
+    throw EFehler(text.toStdString());
+}
+
+bool TPlanDokument::PlanNachtragen()
+{
+    if (!PlanOffen || !Ablage || (Ablage->NurLesend() && !SchreibrechtHolen()))
+        return false;
+    Sichern();
+    return !PlanOffen;
 }
 
 void TPlanDokument::SollHalten()
 {
-    // Only a kept week keeps its targets; a week never planned gets them
-    // with its first change.
-    if (!Ablage || Ablage->NurLesend() || !Speicher || !Speicher->Gehalten())
+    if (!Ablage || Ablage->NurLesend())
         return;
-    Speicher->SollHalten(SollEintraege(*Woche, *MaListe));
+    Sitzung->SollHalten();
 }
 
 void TPlanDokument::Wiederanlegen(const EPlandateiFehler &fehler)
 {
     const bool geloescht = fehler.Art() == EPlandateiFehler::TArt::Geloescht;
+    TWochenSpeicher *speicher = Sitzung->GetSpeicher();
     // What the window has and the file never took, before the handle goes.
-    const TUngesichert offen = Speicher->Ungesichert(*Woche);
+    const TUngesichert offen = speicher->Ungesichert(GetWoche());
     Ablage->Neuoeffnen();
     if (Ablage->NurLesend()) {
         NichtGehaltenGrund = QString::fromUtf8(Ablage->NurLesendGrund().value_or(fehler.what()));
-        Speicher.reset();
+        Sitzung->SpeicherLoesen();
         emit StatusMelden(NichtGehaltenGrund);
         throw fehler;
     }
     if (geloescht) {
         // A new file where the old one was: the week shown is kept in it.
-        Speicher->Abgleichen(std::nullopt);
-        Speicher->Sichern(*Woche);
+        speicher->Abgleichen(std::nullopt);
+        Sitzung->Halten();
         // The command's own status follows; this must be read all the same.
         emit Warnung(QStringLiteral(
             "Die Plandatei %1 wurde gelöscht und mit der gezeigten Woche neu angelegt")
@@ -550,14 +652,14 @@ void TPlanDokument::Wiederanlegen(const EPlandateiFehler &fehler)
     }
     // Another file stands there now: its week is shown, and what this window
     // had not kept yet is offered once more.
-    WocheLaden(Kalenderwoche, true);
+    const TKalenderwoche kw = GetKalenderwoche();
+    WocheLaden(kw, true);
     if (!offen.Leer() && Rueckfrage
         && Rueckfrage(QStringLiteral("Die Plandatei %1 wurde ersetzt; ihre Woche wird gezeigt. "
                                      "Die Änderungen dieses Fensters darin übernehmen?")
                           .arg(PlanDatei))) {
-        Ablage->SpeichereWoche(
-            Nachgetragen(Ablage->LadeWoche(Kalenderwoche), Kalenderwoche, offen));
-        WocheLaden(Kalenderwoche, true);
+        Ablage->SpeichereWoche(Nachgetragen(Ablage->LadeWoche(kw), kw, offen));
+        WocheLaden(kw, true);
         emit StatusMelden(QStringLiteral(
             "Die Plandatei wurde ersetzt; die Änderungen dieses Fensters sind darin gespeichert"));
         return;
@@ -570,19 +672,21 @@ void TPlanDokument::AbwesenheitenNeuLesen(const std::vector<TAbwesenheit> &geaen
 {
     if (!Ablage)
         return;
-    TAbwesenheiten abwesenheiten(*Ablage);
-    Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, Kalenderwoche),
-        GutschriftFrage(abwesenheiten, Kalenderwoche));
+    Sitzung->AbwesenheitenLesen();
     Geprueft.reset();
-    // The other kept weeks, before the page reads the account; the shown
-    // one too while no keeper of it knows it is kept.
+    // The other kept weeks and the shown one, in one transaction, before
+    // the page reads the account; the shown one by the other weeks' rule
+    // too while no keeper of it knows it is kept.
     try {
         if (!Ablage->NurLesend()) {
-            const bool gezeigteHalten = Speicher && Speicher->Gehalten();
-            TStundenkonto(*Ablage).GutschriftenNachfuehren(geaendert, *MaListe,
-                gezeigteHalten ? std::optional<TKalenderwoche>(Kalenderwoche) : std::nullopt);
+            TWochenSpeicher *speicher = Sitzung->GetSpeicher();
+            const bool gezeigteHalten = speicher && speicher->Gehalten();
+            TPlanablage::TSchreibvorgang vorgang(*Ablage);
+            TStundenkonto(*Ablage).GutschriftenNachfuehren(vorgang, geaendert, *MaListe,
+                gezeigteHalten ? std::optional<TKalenderwoche>(GetKalenderwoche()) : std::nullopt);
+            SollHalten();
+            vorgang.Festschreiben();
         }
-        SollHalten();
     } catch (...) {
         // The week has taken the absences all the same.
         emit AbwesenheitenGeaendert();
@@ -591,100 +695,40 @@ void TPlanDokument::AbwesenheitenNeuLesen(const std::vector<TAbwesenheit> &geaen
     emit AbwesenheitenGeaendert();
 }
 
-namespace
-{
-
-bool InZeitraum(TDatum datum, TDatum von, TDatum bis)
-{
-    return von <= datum && datum <= bis;
-}
-
-} // namespace
-
-void TPlanDokument::AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
-    const std::function<void(int tag, int spalte, int block)> &gezeigt,
-    const std::function<bool(TGehalteneWoche &, std::vector<TZelle> &)> &gehalten)
-{
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-        if (!InZeitraum(DatumVon(Kalenderwoche, tag), von, bis))
-            continue;
-        const TTagesplan plan = Tagesplan(Woche->GetTag(tag));
-        for (std::size_t spalte = 0; spalte < plan.spalten.size(); ++spalte) {
-            for (int block = 1; block <= TagesBloecke; ++block) {
-                const TMitarbeiter *m
-                    = plan.spalten[spalte].bloecke[static_cast<std::size_t>(block - 1)];
-                if (m != nullptr && m->GetPersNr() == persNr)
-                    gezeigt(tag, static_cast<int>(spalte), block);
-            }
-        }
-    }
-    if (!Ablage)
-        return;
-    // Kept weeks lie between the years the program plans; an absence over
-    // centuries asks about those alone.
-    const int ersterJahr = std::max(static_cast<int>(von.year()) - 1, 1990);
-    const int letzterJahr = std::min(static_cast<int>(bis.year()), 2100);
-    for (int jahr = ersterJahr; jahr <= letzterJahr; ++jahr) {
-        for (const TKalenderwoche &kw : Ablage->GehalteneWochen(jahr)) {
-            if (kw == Kalenderwoche || DatumVon(kw, LetzterTag) < von || bis < DatumVon(kw, 1))
-                continue;
-            std::optional<TGehalteneWoche> woche = Ablage->LadeWoche(kw);
-            if (!woche)
-                continue;
-            std::vector<TZelle> zellen;
-            for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
-                if (!InZeitraum(DatumVon(kw, tag), von, bis))
-                    continue;
-                for (std::size_t platz = 0; platz < woche->Arbeitsplaetze.size(); ++platz) {
-                    for (int block = 1; block <= PlanBloecke; ++block) {
-                        const TPlanBlock &b = woche->Block(tag, static_cast<int>(platz), block);
-                        if (!b.Offen()
-                            && woche->Personen[static_cast<std::size_t>(b.Person)].PersNr == persNr)
-                            zellen.push_back({ tag, static_cast<int>(platz), block });
-                    }
-                }
-            }
-            if (!zellen.empty() && gehalten(*woche, zellen))
-                Ablage->SpeichereWoche(*woche);
-        }
-    }
-}
-
 void TPlanDokument::VertraegeNeuLesen()
 {
-    if (Ablage)
-        Woche->SetVertraege(TVertraege(*Ablage).Wochenstunden(Kalenderwoche));
+    Sitzung->VertraegeLesen();
     MitarbeiterGeaendertMelden();
 }
 
 int TPlanDokument::AbwesendeBloecke(std::int32_t persNr, TDatum von, TDatum bis)
 {
-    int anzahl = 0;
-    AbwesendeSuchen(
-        persNr, von, bis, [&](int, int, int) { ++anzahl; },
-        [&](TGehalteneWoche &, std::vector<TZelle> &zellen) {
-            anzahl += static_cast<int>(zellen.size());
-            return false;
-        });
-    return anzahl;
+    const TWochenSitzung::TAbwesende abwesende = Sitzung->AbwesendeSuchen(persNr, von, bis);
+    return abwesende.Bloecke;
 }
 
 void TPlanDokument::AbwesendeFreigeben(std::int32_t persNr, TDatum von, TDatum bis)
 {
-    std::vector<TAuswahl> frei;
-    AbwesendeSuchen(
-        persNr, von, bis,
-        [&](int tag, int spalte, int block) {
-            frei.push_back({ tag, spalte, block, block });
-        },
-        [](TGehalteneWoche &woche, std::vector<TZelle> &zellen) {
-            for (const TZelle &z : zellen)
-                woche.Block(z.tag, z.spalte, z.block) = TPlanBlock {};
-            return true;
-        });
-    if (!frei.empty())
-        PlanAendern(QStringLiteral("Abwesende freigeben"), [&] {
-            for (const TAuswahl &auswahl : frei)
-                Freigeben(*Woche, auswahl);
-        });
+    // The other kept weeks, freed in memory first and written with the
+    // shown week's step, in one transaction.
+    const TWochenSitzung::TAbwesende abwesende = Sitzung->AbwesendeSuchen(persNr, von, bis);
+    const std::vector<TAuswahl> &frei = abwesende.Gezeigt;
+    const std::vector<TGehalteneWoche> &andere = abwesende.Andere;
+    const auto schreiben = [&](TPlanablage::TSchreibvorgang &) {
+        for (const TGehalteneWoche &woche : andere)
+            Ablage->SpeichereWoche(woche);
+    };
+    if (!frei.empty()) {
+        PlanAendern(
+            QStringLiteral("Abwesende freigeben"),
+            [&] {
+                for (const TAuswahl &auswahl : frei)
+                    Freigeben(GetWoche(), auswahl);
+            },
+            andere.empty() ? std::function<void(TPlanablage::TSchreibvorgang &)>() : schreiben);
+    } else if (!andere.empty() && Ablage) {
+        TPlanablage::TSchreibvorgang vorgang(*Ablage);
+        schreiben(vorgang);
+        vorgang.Festschreiben();
+    }
 }

@@ -7,6 +7,7 @@
 #include "uGehalteneWoche.h"
 #include "uKalenderwoche.h"
 #include "uPlanStand.h"
+#include "uWochenSitzung.h"
 #endif
 #include "uArbeitszeit.h"
 #include "uRegelnDialog.h"
@@ -32,10 +33,11 @@ class EPlandateiFehler;
 
 // What the window edits: the staff list with its file, the shown calendar
 // week with its plan, absences and rules, the plan file that keeps the
-// weeks, and the history of the plan's changes. Every change goes through
-// here, and each kind of change is announced once; the pages read from the
-// document and follow its signals, and keeping the plan follows the same
-// signal, whoever made the change.
+// weeks, and the history of the plan's changes. The week itself is a
+// TWochenSitzung, as the command line's: this adds the history and the
+// signals. Every change goes through here, is kept first and announced
+// second, each kind once; the pages read from the document and follow its
+// signals, and so read what is kept.
 class TPlanDokument : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,11 @@ public:
     // The staff list differs from its file in what the user keeps there:
     // the hours planning credits are the kept weeks', not the user's edits.
     bool MitarbeiterUngespeichert() const;
+    // The plan has changes no plan file took since the window's file came
+    // read-only (another window made it or holds it).
+    bool PlanUngesichert() const { return PlanOffen; }
+    // Keeps them now where the file has become free; whether they are kept.
+    bool PlanNachtragen();
 
     // The plan file; null where plans are not kept (yet).
     TPlanablage *GetPlanablage() const { return Ablage.get(); }
@@ -77,9 +84,11 @@ public:
     const QString &NichtGehalten() const { return NichtGehaltenGrund; }
 
     // The shown calendar week and its plan.
-    TWoche &GetWoche() { return *Woche; }
-    const TWoche &GetWoche() const { return *Woche; }
-    TKalenderwoche GetKalenderwoche() const { return Kalenderwoche; }
+    TWoche &GetWoche() { return Sitzung->GetWoche(); }
+    const TWoche &GetWoche() const { return Sitzung->GetWoche(); }
+    TKalenderwoche GetKalenderwoche() const { return Sitzung->GetKalenderwoche(); }
+    // The week as the command line opens, plans, checks and keeps it.
+    TWochenSitzung &GetSitzung() { return *Sitzung; }
     // A calendar week was opened: until the plans are opened at the start,
     // the week is a plain one without dates.
     bool HatKalenderwoche() const { return KalenderwocheOffen; }
@@ -117,8 +126,9 @@ public:
     void SetTag(int tag);
 
     // The rules the checks use, the planner's option and the optimiser's
-    // time, as the dialog "Regeln…" keeps them.
-    const TPlanEinstellungen &GetEinstellungen() const { return Einstellungen; }
+    // time, as the dialog "Regeln…" sets them: kept in the plan file (made
+    // now where there is none), so the command line uses the same.
+    const TPlanEinstellungen &GetEinstellungen() const { return Sitzung->GetRegeln(); }
     void SetEinstellungen(const TPlanEinstellungen &einstellungen);
     // The check of the shown week's plan, made anew after a change, and its
     // breaches.
@@ -130,6 +140,9 @@ public:
     // and the error goes on; so does a write the plan file refuses, after
     // the change is in the history.
     void PlanAendern(const QString &name, const std::function<void()> &aenderung);
+    // The same, and `dazu` writes in the same transaction as the plan.
+    void PlanAendern(const QString &name, const std::function<void()> &aenderung,
+        const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu);
     QUndoStack &GetStapel() { return *Stapel; }
     void Rueckgaengig();
     void Wiederholen();
@@ -179,10 +192,22 @@ private:
     void WocheLaden(TKalenderwoche woche, bool gewaehlt);
     // The plan changed: the checks are due, the change is kept, and whoever
     // shows the plan hears of it.
-    void NachAenderung(const TPlanUnterschied &aenderung);
+    void NachAenderung(const TPlanUnterschied &aenderung,
+        const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu = {});
     // What the step changed in the plan (empty for a closed or opened day).
     static TPlanUnterschied SchrittAenderung(const QUndoCommand *befehl);
-    void Sichern();
+    // Keeps the plan, its targets and what `dazu` writes in one transaction.
+    void Sichern(const std::function<void(TPlanablage::TSchreibvorgang &)> &dazu = {});
+    // The plan file became the session's: its rules, or those of the
+    // window's old settings moved into it once.
+    void AblageUebergeben();
+    void AlteRegelnVergessen();
+    // The file another window held is free: writes again, as the session's.
+    bool SchreibrechtHolen();
+    // A change the read-only file did not take.
+    void NichtGehaltenMelden();
+    // Closes or opens the date, with the week's targets, in one transaction.
+    void FestlegungHalten(TDatum datum, std::optional<bool> festlegung);
     // The plan file was deleted or replaced while the window had it open:
     // keeps the shown week in a new file, or shows the replacing file's week.
     void Wiederanlegen(const EPlandateiFehler &fehler);
@@ -192,12 +217,6 @@ private:
     // Keeps the shown week's targets and credits for the hours account.
     void SollHalten();
     std::string StaffStand() const;
-    // Visits the blocks AbwesendeBloecke counts: those of the shown week,
-    // and for every other kept week its kept plan, which `gefunden` may
-    // change and then returns true to have it written.
-    void AbwesendeSuchen(std::int32_t persNr, TDatum von, TDatum bis,
-        const std::function<void(int tag, int spalte, int block)> &gezeigt,
-        const std::function<bool(TGehalteneWoche &, std::vector<TZelle> &)> &gehalten);
 
     std::unique_ptr<TMaListe> MaListe;
     QString DateiName = QStringLiteral("mit.dat");
@@ -211,21 +230,16 @@ private:
     QString PlanDatei;
     QString NichtGehaltenGrund;
 
-    std::unique_ptr<TWoche> Woche;
-    // Stand-ins for employees no longer in the staff list; the week refers
-    // to them.
-    std::unique_ptr<TMaListe> Ehemalige;
-    TKalenderwoche Kalenderwoche;
-    // What the file held of the week when it was opened: a window that
-    // kept it meanwhile is not overwritten.
-    std::optional<TGehalteneWoche> Geoeffnet;
-    std::unique_ptr<TWochenSpeicher> Speicher;
-    TWochenLage Lage {};
+    std::unique_ptr<TWochenSitzung> Sitzung;
+    // The old settings hold rules not yet moved into a plan file.
+    bool AlteRegeln = false;
+    bool NurLesendSeitStart = false;
+    bool NichtGehaltenGemeldet = false;
+    bool PlanOffen = false;
     bool KalenderwocheOffen = false;
     bool Gezeigt = false;
     int Tag = 1;
 
-    TPlanEinstellungen Einstellungen;
     std::function<bool(const QString &)> Rueckfrage;
     std::unique_ptr<TArbeitszeitPruefung> Geprueft;
     // What changed in the plan since Geprueft was last brought up to date.

@@ -438,7 +438,7 @@ void TEinsatzplanSeite::WocheBesetzen()
 {
     bool alle = false;
     Dok->PlanAendern(QStringLiteral("Woche besetzen"),
-        [&] { alle = Dok->GetWoche().Besetzen(Dok->GetMaListe()); });
+        [&] { alle = Dok->GetSitzung().Besetzen(); });
     emit StatusMelden(QString::fromUtf8(ErgebnisText(alle)));
 }
 
@@ -460,16 +460,14 @@ void TEinsatzplanSeite::OptimierenBtnClick()
     // The menu offers it even when the start-up failed before the week came.
     if (!Bereit())
         return;
-    // The Saldo of the weeks before this one; without a plan file there is
-    // none to even out.
-    std::function<double(const TMitarbeiter &)> saldo;
-    if (Ausgleichen1->isChecked() && Dok->GetPlanablage() != nullptr)
-        saldo = SaldoVorDerWoche(*Dok->GetPlanablage(), Dok->GetKalenderwoche());
+    // The rules with their time limit; the Saldo of the weeks before this
+    // one (without a plan file there is none to even out).
+    TOptimierEinstellungen einstellungen
+        = Dok->GetSitzung().OptimierEinstellungen(Ausgleichen1->isChecked());
     TOptimierErgebnis ergebnis;
     Dok->PlanAendern(QStringLiteral("Woche optimieren"), [&] {
-        ergebnis = OptimierenMitFortschritt(this, Dok->GetWoche(), Dok->GetMaListe(),
-            Dok->GetEinstellungen().optimierSekunden, Dok->GetEinstellungen().regeln,
-            std::move(saldo));
+        ergebnis = OptimierenMitFortschritt(
+            this, Dok->GetWoche(), Dok->GetMaListe(), std::move(einstellungen));
     });
     emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
 }

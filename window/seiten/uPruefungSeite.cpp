@@ -1,14 +1,20 @@
 #include "uPruefungSeite.h"
 
 #include "uBefehle.h"
+#include "uDeutsch.h"
 #include "uMAListe.h"
 #include "uMitarbeiter.h"
 #include "uPlanDokument.h"
+#include "uPlanablage.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
+#include "uZeitenPruefung.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <exception>
 
 TPruefungSeite::TPruefungSeite(QWidget *eltern)
     : QWidget(eltern)
@@ -108,6 +114,41 @@ void TPruefungSeite::Anzeigen(
             QString::fromUtf8(RegelText(v.regel)),
             QString::fromStdString(v.detail),
         });
+    }
+    // The week's past days as they were worked: what the plan did not
+    // break but the day worked did, marked as such.
+    TPlanablage *ablage = Bereit() ? Dok->GetPlanablage() : nullptr;
+    if (ablage != nullptr) {
+        std::vector<TZeitVerstoss> gearbeitet;
+        try {
+            gearbeitet = GearbeitetPruefen(
+                *ablage, Dok->GetKalenderwoche(), Heute(), Dok->GetEinstellungen().regeln);
+        } catch (const std::exception &) {
+            // A plan file that cannot be read costs these lines, not the plan's.
+        }
+        const TMaListe &liste = Dok->GetMaListe();
+        for (const TZeitVerstoss &v : gearbeitet) {
+            const TMitarbeiter *wer = nullptr;
+            for (std::int32_t i = 1; i <= liste.Count() && wer == nullptr; ++i)
+                if (const TMitarbeiter *m = liste.GetMitarbeiter(i);
+                    m && m->GetPersNr() == v.PersNr)
+                    wer = m;
+            const int tag = TagVon(v.Datum);
+            const bool auchImPlan
+                = std::any_of(Verstoesse.begin(), Verstoesse.end(), [&](const TVerstoss &p) {
+                      return p.tag == tag && p.regel == v.Regel && p.mitarbeiter != nullptr
+                          && p.mitarbeiter->GetPersNr() == v.PersNr;
+                  });
+            if (auchImPlan)
+                continue;
+            zeilen << new QTreeWidgetItem(QStringList {
+                QString::fromUtf8(Wochentag(tag)),
+                wer != nullptr ? QString::fromStdString(PlanEintrag(*wer))
+                               : QStringLiteral("Nr. %1").arg(v.PersNr),
+                QString::fromUtf8(RegelText(v.Regel)),
+                QStringLiteral("gearbeitet: ") + QString::fromStdString(v.Detail),
+            });
+        }
     }
     PruefungListe->addTopLevelItems(zeilen);
 }

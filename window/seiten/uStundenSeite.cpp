@@ -1,5 +1,6 @@
 #include "uStundenSeite.h"
 
+#include "uArbeitszeiten.h"
 #include "uDeutsch.h"
 #include "uFarben.h"
 #include "uKonvertierung.h"
@@ -41,6 +42,7 @@ enum Spalte {
     FeiertagSpalte,
     DifferenzSpalte,
     SaldoSpalte,
+    GearbeitetSpalte,
     AbwesendSpalte,
     StundenSpalten
 };
@@ -97,6 +99,34 @@ TJahresstand JahresstandLesen(TPlanablage &ablage, TKalenderwoche kw)
     return { TStundenkonto(ablage).Salden(kw) };
 }
 
+// What the worked days kept for the shown week change in each employee's
+// hours: a day's worked hours stand in for its planned ones, as in the
+// hours account. Empty when none is kept.
+std::unordered_map<std::int32_t, double> GearbeitetStatt(TPlanDokument &dok)
+{
+    std::unordered_map<std::int32_t, double> aenderung;
+    TPlanablage *ablage = dok.GetPlanablage();
+    if (ablage == nullptr)
+        return aenderung;
+    const TKalenderwoche kw = dok.GetKalenderwoche();
+    const std::vector<TZeitTag> gehalten
+        = TArbeitszeiten(*ablage).Gehalten(DatumVon(kw, 1), DatumVon(kw, 7));
+    if (gehalten.empty())
+        return aenderung;
+    TWoche &woche = dok.GetWoche();
+    for (const TZeitTag &tag : gehalten) {
+        double geplant = 0.0;
+        const int t = TagVon(tag.Datum);
+        if (t >= ErsterTag && t <= LetzterTag)
+            for (const TPlanSpalte &spalte : Tagesplan(woche.GetTag(t)).spalten)
+                for (const TMitarbeiter *m : spalte.bloecke)
+                    if (m != nullptr && m->GetPersNr() == tag.PersNr)
+                        geplant += StundenJeBlock;
+        aenderung[tag.PersNr] += tag.Minuten() / 60.0 - geplant;
+    }
+    return aenderung;
+}
+
 // Each employee's hours on the shown week's public holidays that are open.
 std::unordered_map<const TMitarbeiter *, double> FeiertagsStunden(TPlanDokument &dok)
 {
@@ -151,16 +181,16 @@ TStundenSeite::TStundenSeite(QWidget *eltern)
     setObjectName(QStringLiteral("Stunden"));
     StundenGrid = Erzeuge<QTableWidget>(this, "StundenGrid", { 27, 12, 721, 413 });
     StundenGrid->setColumnCount(StundenSpalten);
-    StundenGrid->setHorizontalHeaderLabels(
-        { QStringLiteral("Name"), QStringLiteral("Personalnummer"), QStringLiteral("Soll"),
-            QStringLiteral("Gutschrift"), QStringLiteral("Soll der Woche"),
-            QStringLiteral("Geplant"), QStringLiteral("davon Feiertag"),
-            QStringLiteral("Differenz"), QStringLiteral("Saldo"), QStringLiteral("Abwesend") });
+    StundenGrid->setHorizontalHeaderLabels({ QStringLiteral("Name"),
+        QStringLiteral("Personalnummer"), QStringLiteral("Soll"), QStringLiteral("Gutschrift"),
+        QStringLiteral("Soll der Woche"), QStringLiteral("Geplant"),
+        QStringLiteral("davon Feiertag"), QStringLiteral("Differenz"), QStringLiteral("Saldo"),
+        QStringLiteral("Gearbeitet"), QStringLiteral("Abwesend") });
     StundenGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StundenGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     StundenGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     StundenGrid->verticalHeader()->hide();
-    // Ten columns in the page's width: the number columns are as narrow as
+    // Eleven columns in the page's width: the number columns are as narrow as
     // their figures and their captions on two lines allow
     // (ZahlenspaltenEinpassen).
     auto *kopf = new TUmbruchKopf(StundenGrid);
@@ -224,6 +254,12 @@ void TStundenSeite::StundenAnzeigen()
     // The staff list's cursor is shared by the commands that walk or change
     // the list: showing the hours must leave it where it was.
     const std::unordered_map<const TMitarbeiter *, double> feiertag = FeiertagsStunden(*Dok);
+    std::unordered_map<std::int32_t, double> gearbeitetStatt;
+    try {
+        gearbeitetStatt = GearbeitetStatt(*Dok);
+    } catch (const std::exception &fehler) {
+        emit StatusMelden(QString::fromUtf8(fehler.what()));
+    }
     const TWoche &woche = Dok->GetWoche();
     TMaListe &liste = Dok->GetMaListe();
     const std::int32_t cursor = liste.GetPos();
@@ -233,7 +269,10 @@ void TStundenSeite::StundenAnzeigen()
     for (std::int32_t zeile = 0; zeile < anzahl; ++zeile) {
         const TMitarbeiter &m = *liste.GetElement();
         const TWochenSoll soll = woche.WochenSoll(m);
-        const double differenz = m.GetIststunden() - soll.WochenSoll();
+        const auto statt = gearbeitetStatt.find(m.GetPersNr());
+        const double gearbeitet
+            = m.GetIststunden() + (statt != gearbeitetStatt.end() ? statt->second : 0.0);
+        const double differenz = gearbeitet - soll.WochenSoll();
         const auto anFeiertagen = feiertag.find(&m);
         const Qt::Alignment rechts = Qt::AlignRight;
         StundenGrid->setItem(
@@ -250,6 +289,7 @@ void TStundenSeite::StundenAnzeigen()
         StundenGrid->setItem(zeile, DifferenzSpalte, feld);
         StundenGrid->setItem(
             zeile, SaldoSpalte, Feld(stand ? DifferenzText(stand->Saldo(m)) : QString(), rechts));
+        StundenGrid->setItem(zeile, GearbeitetSpalte, Feld(Stunden(gearbeitet), rechts));
         const QString abwesend = AbwesendText(Dok->GetWoche(), m.GetPersNr());
         QTableWidgetItem *abwesendFeld = Feld(abwesend, Qt::AlignLeft);
         StundenGrid->setItem(zeile, AbwesendSpalte, abwesendFeld);
@@ -278,7 +318,7 @@ void TStundenSeite::ZahlenspaltenEinpassen()
     const auto *ansicht = static_cast<const QAbstractItemView *>(StundenGrid);
     const int gitter = StundenGrid->showGrid() ? 1 : 0;
     const int zeilen = StundenGrid->rowCount();
-    for (int spalte = PersnrSpalte; spalte <= SaldoSpalte; ++spalte) {
+    for (int spalte = PersnrSpalte; spalte <= GearbeitetSpalte; ++spalte) {
         qsizetype laengste = 0;
         for (int zeile = 0; zeile < zeilen; ++zeile)
             laengste = std::max(laengste, StundenGrid->item(zeile, spalte)->text().size());

@@ -8,8 +8,10 @@ class QTableWidget;
 
 class TPlanDokument;
 
-// The page "Stunden": every employee's target and planned hours side by side,
-// so that whoever is over or under his hours stands out; with the plan file,
+// The page "Stunden": every employee's target, planned and worked hours side
+// by side (worked: a day's worked hours where they are kept, its planned
+// ones otherwise; the difference to the target is taken from these), so
+// that whoever is over or under his hours stands out; with the plan file,
 // also how far the kept weeks of the year are off the target so far, and
 // who is away in the shown week.
 class TStundenSeite : public QWidget
