@@ -698,6 +698,48 @@ void TWochenOptimierung::StreckenSuchen()
         ergebnis.uebernommen = ergebnis.besetzt > Zustand->vorherBesetzt;
 }
 
+namespace
+{
+
+// What the check still lists after the plan in stretches, where a planned
+// block causes it (rules the stretches are not laid out by, such as the
+// young workers' and the minijobbers', which the week asks of its person
+// queries), loses those planned blocks, pinned ones kept, until it lists
+// nothing more of them; each round takes blocks only, so it ends. The
+// rest when switched off, and the target when the account is evened out
+// (which plans against the target less the Saldo), stay as they are.
+bool Nachpruefen(TWoche &woche, const TOptimierEinstellungen &einstellungen)
+{
+    bool entfernt = false;
+    bool weiter = true;
+    while (weiter) {
+        weiter = false;
+        for (const TVerstoss &v : Pruefen(woche, einstellungen.regeln)) {
+            if ((v.regel == TRegel::Ruhezeit && !einstellungen.ruhezeit)
+                || (v.regel == TRegel::UeberSoll && einstellungen.saldo))
+                continue;
+            for (const TZelle &z : v.zellen) {
+                TTag &tag = woche.GetTag(z.tag);
+                const bool spaet = z.block > SchichtBloecke;
+                const std::int32_t s = 2 * z.spalte + (spaet ? 1 : 0);
+                if (s >= tag.GetSchichtAnzahl())
+                    continue;
+                TSchicht &schicht = tag.GetSchicht(s);
+                const std::int32_t index = z.block - 1 - (spaet ? SchichtBloecke : 0);
+                if (index < 0 || index >= schicht.GetDauer() || schicht.IstFest(index)
+                    || schicht.GetBlock(index) == nullptr || schicht.GetBlock(index) != v.mitarbeiter)
+                    continue;
+                schicht.SetBlock(index, nullptr, false);
+                weiter = true;
+                entfernt = true;
+            }
+        }
+    }
+    return entfernt;
+}
+
+} // namespace
+
 TOptimierErgebnis TWochenOptimierung::Eintragen()
 {
     TOptimierErgebnis &ergebnis = Zustand->ergebnis;
@@ -705,9 +747,20 @@ TOptimierErgebnis TWochenOptimierung::Eintragen()
         // The greedy plan stands, unless a cancel asks for the plan before.
         if (!ergebnis.uebernommen)
             Wiederherstellen(Zustand->woche, Zustand->vorher);
-    } else if (ergebnis.uebernommen)
+    } else if (ergebnis.uebernommen) {
         ::Eintragen(Zustand->woche, Zustand->staff, Zustand->modell, Zustand->loesung.data());
-    else
+        if (InStrecken(Zustand->einstellungen) && Nachpruefen(Zustand->woche, Zustand->einstellungen)) {
+            Zustand->woche.StundenGutschreiben(Zustand->staff);
+            ergebnis.besetzt = BesetzteBloecke(Zustand->woche);
+            ergebnis.optimal = false;
+            const Modell &modell = Zustand->modell;
+            double anteil = 1.0;
+            for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
+                if (modell.moeglich[e] > 0)
+                    anteil = std::min(anteil, 2.0 * modell.alle[e]->GetIststunden() / modell.moeglich[e]);
+            ergebnis.anteil = anteil;
+        }
+    } else
         Wiederherstellen(Zustand->woche, Zustand->vorher);
     ergebnis.uebergaben = Uebergaben(Zustand->woche);
     ergebnis.strecken = 0;

@@ -1,6 +1,7 @@
 #include "Alltagsbelegschaft.h"
 #include "uArbeitszeit.h"
 #include "uOptimierung.h"
+#include "uPersonenFrage.h"
 #include "uTagesplan.h"
 
 #include <gtest/gtest.h>
@@ -209,4 +210,32 @@ TEST(WocheInStrecken, SeededWeeksKeepEveryRule)
             EXPECT_DOUBLE_EQ(m->GetIststunden(), 0.5 * (it == s.bloecke.end() ? 0 : it->second));
         }
     }
+}
+
+TEST(WocheInStrecken, AYoungWorkerKeepsTheRulesTheWeekAsksOfHim)
+{
+    // Fifteen on Monday 4 January 2027: at most 8 h a day, 4,5 h in a row,
+    // no work after 20:00. The stretches are laid out by the adults' rules;
+    // what the check then lists of his planned blocks goes.
+    using namespace std::chrono;
+    TMaListe staff;
+    TMitarbeiter &jung = Vielseitig(staff, "Jung", 40);
+    NurTag(jung, 1);
+    auto woche = EinArbeitsplatz();
+    const char *daten[]
+        = { "04.01.2027", "05.01.2027", "06.01.2027", "07.01.2027", "08.01.2027", "09.01.2027" };
+    for (int tag = 1; tag <= 6; ++tag)
+        woche->GetTag(tag).SetDatum(daten[tag - 1]);
+    TPersonenFragen fragen;
+    const std::int32_t nr = jung.GetPersNr();
+    fragen.Geburtsdatum = [nr](std::int32_t n) -> std::optional<year_month_day> {
+        if (n == nr)
+            return year { 2011 } / June / 1;
+        return std::nullopt;
+    };
+    woche->SetPersonenFragen(fragen);
+    const TOptimierErgebnis e = WocheOptimieren(*woche, staff, MitRegeln());
+    EXPECT_EQ(e.besetzt, Bloecke(*woche));
+    KeineVerstoesse(*woche);
+    EXPECT_DOUBLE_EQ(jung.GetIststunden(), 0.5 * Bloecke(*woche));
 }
