@@ -16,6 +16,8 @@
 #include "uZeitenSeite.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPageLayout>
@@ -276,6 +278,66 @@ TEST_F(ZeitenSeiteTest, ArbeitszeitnachweiseAlsEinAusdruckJeMitarbeiterEineSeite
     dialoge.SchliesseVorschau();
     EXPECT_FALSE(NachweiseAusdrucken(nullptr, dok).has_value());
     EXPECT_FALSE(std::filesystem::exists(gedruckt.toStdString()));
+}
+
+TEST_F(ZeitenSeiteTest, AenderungsprotokollDesMonatsGezeigtNurLesendUndGedruckt)
+{
+    // Changed twice in December; one change in January belongs elsewhere.
+    TArbeitszeiten(*dok.GetPlanablage())
+        .Halten({ { 1, D(2027, 1, 4), TZeitQuelle::Erfasst, { { 8 * 60, 12 * 60 } }, 0, "" } });
+    seite.Zeigen(TZeitenSeite::TAnsicht::Woche, D(2026, 12, 21), 1);
+    Tippen(0, Gearbeitet, QStringLiteral("745-1200"));
+    Tippen(0, Pause, QStringLiteral("15"));
+
+    QTest::mouseClick(
+        seite.findChild<QPushButton *>(QStringLiteral("ZeitenProtokoll")), Qt::LeftButton);
+
+    auto *dialog = seite.findChild<QDialog *>(QStringLiteral("ProtokollDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("ProtokollTitel"))->text(),
+        QStringLiteral("Änderungsprotokoll der Arbeitszeiten 01.12.2026–31.12.2026"));
+    auto *liste = dialog->findChild<QTableWidget *>(QStringLiteral("ProtokollListe"));
+    ASSERT_EQ(liste->rowCount(), 2);
+    const QStringList erwartet[] = {
+        { QStringLiteral("1"), QStringLiteral("21.12.2026"), QStringLiteral("–"),
+            QStringLiteral("erfasst 7:45–12:00") },
+        { QStringLiteral("1"), QStringLiteral("21.12.2026"), QStringLiteral("erfasst 7:45–12:00"),
+            QStringLiteral("erfasst 7:45–12:00, Pause 15 Min.") },
+    };
+    for (int z = 0; z < 2; ++z) {
+        QStringList zeile;
+        for (int s = 1; s < 5; ++s) {
+            zeile << liste->item(z, s)->text();
+            EXPECT_FALSE(liste->item(z, s)->flags() & Qt::ItemIsEditable) << z << ' ' << s;
+        }
+        EXPECT_EQ(zeile, erwartet[z]);
+        EXPECT_TRUE(
+            QDateTime::fromString(liste->item(z, 0)->text(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                .isValid())
+            << liste->item(z, 0)->text().toStdString();
+    }
+    EXPECT_EQ(liste->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    const QString gedruckt = QString::fromStdString(verzeichnis.Datei("protokoll.pdf"));
+    dialoge.DruckeAlsPdf(gedruckt);
+    QTest::mouseClick(
+        dialog->findChild<QPushButton *>(QStringLiteral("ProtokollDrucken")), Qt::LeftButton);
+    ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+    EXPECT_EQ(dialoge.Gezeigt()[0].art, Dialoge::Art::Druckvorschau);
+    EXPECT_EQ(PdfSeitenzahl(DateiLesen(gedruckt.toStdString())), 1);
+    if (const std::optional<QStringList> seiten = PdfSeitentexte(gedruckt)) {
+        ASSERT_EQ(seiten->size(), 1);
+        const QString text = seiten->front().simplified();
+        for (const QString &teil :
+            { QStringLiteral("Änderungsprotokoll der Arbeitszeiten 01.12.2026–31.12.2026"),
+                QStringLiteral("21.12.2026 – erfasst 7:45–12:00"),
+                QStringLiteral("21.12.2026 erfasst 7:45–12:00 erfasst 7:45–12:00, Pause 15 Min."),
+                QStringLiteral("Seite 1 von 1") })
+            EXPECT_TRUE(text.contains(teil)) << teil.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("04.01.2027"))) << text.toStdString();
+    }
+    dialog->close();
 }
 
 TEST_F(ZeitenSeiteTest, StundenZeigenGeplantGearbeitetUndDieDifferenzDaraus)
