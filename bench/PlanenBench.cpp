@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -35,7 +37,33 @@ void ZehntelFesthalten(TWoche &woche)
     }
 }
 
-void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze, bool feste)
+// Every fifth employee is 17 all week, every seventh a minijobber at 14,60
+// EUR/h with 300 EUR of his month gone: "Woche besetzen" keeps the law for
+// them, on the week of 4.1.2027.
+void RechtSetzen(TWoche &woche)
+{
+    static const std::array<std::string, 6> daten
+        = { "04.01.2027", "05.01.2027", "06.01.2027", "07.01.2027", "08.01.2027", "09.01.2027" };
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        woche.GetTag(tag).SetDatum(daten[static_cast<std::size_t>(tag - 1)]);
+    TPersonenFragen fragen;
+    fragen.Geburtsdatum
+        = [](std::int32_t nr) -> std::optional<std::chrono::year_month_day> {
+        if (nr % 5 == 0)
+            return std::chrono::year_month_day {
+                std::chrono::year { 2009 }, std::chrono::June, std::chrono::day { 1 } };
+        return std::nullopt;
+    };
+    fragen.Minijob = [](std::int32_t nr, std::chrono::year_month) -> std::optional<TMinijobMonat> {
+        if (nr % 7 == 0)
+            return TMinijobMonat { 1460, 30000, 63300 };
+        return std::nullopt;
+    };
+    woche.SetPersonenFragen(fragen);
+}
+
+void WochePlanen(
+    benchmark::State &state, int mitarbeiter, int arbeitsplaetze, bool feste, bool recht)
 {
     std::mt19937 zufall(4711u);
     TMaListe staff;
@@ -48,6 +76,8 @@ void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze, b
     for (int i = 1; i < arbeitsplaetze; ++i)
         woche.AddArbeitsplatz(muster[static_cast<std::size_t>(i % 4)], 13, 26);
 
+    if (recht)
+        RechtSetzen(woche);
     if (feste) {
         woche.Besetzen(staff);
         ZehntelFesthalten(woche);
@@ -68,9 +98,10 @@ void WochePlanen(benchmark::State &state, int mitarbeiter, int arbeitsplaetze, b
     state.counters["staffed blocks"] = static_cast<double>(bloecke);
 }
 
-void Registrieren(const char *name, int mitarbeiter, int arbeitsplaetze, bool feste = false)
+void Registrieren(const char *name, int mitarbeiter, int arbeitsplaetze, bool feste = false,
+    bool recht = false)
 {
-    benchmark::RegisterBenchmark(name, WochePlanen, mitarbeiter, arbeitsplaetze, feste)
+    benchmark::RegisterBenchmark(name, WochePlanen, mitarbeiter, arbeitsplaetze, feste, recht)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2)
         ->Repetitions(5)
@@ -86,4 +117,8 @@ void PlanenRegistrieren()
     Registrieren(namen::PlanenGross, 2000, 400);
     Registrieren(namen::FestePlanenKlein, 200, 40, true);
     Registrieren(namen::FestePlanenGross, 2000, 400, true);
+    Registrieren("Woche planen/200 Mitarbeiter/40 Arbeitsplaetze/Jugendliche und Minijobber", 200,
+        40, false, true);
+    Registrieren("Woche planen/2000 Mitarbeiter/400 Arbeitsplaetze/Jugendliche und Minijobber",
+        2000, 400, false, true);
 }

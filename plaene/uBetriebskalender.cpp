@@ -4,6 +4,7 @@
 #include "uFeiertage.h"
 #include "uPlanablage.h"
 #include "uVertraege.h"
+#include "uVertragsRecht.h"
 #include "uWoche.h"
 #include "uWochenabbild.h"
 
@@ -274,4 +275,5 @@ void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche 
         GutschriftFrage(abwesenheiten, kalenderwoche));
     GeschlosseneTageSetzen(woche, TBetriebskalender(ablage).Woche(kalenderwoche));
     woche.SetVertraege(TVertraege(ablage).Wochenstunden(kalenderwoche));
+    woche.SetPersonenFragen(PersonenFragen(ablage, kalenderwoche));
 }

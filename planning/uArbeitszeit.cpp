@@ -3,6 +3,7 @@
 #include "uAnsiUtf8.h"
 #include "uEinsatzRegel.h"
 #include "uFehler.h"
+#include "uPersonenRecht.h"
 #include "uPlanBearbeiten.h"
 
 #include <algorithm>
@@ -103,9 +104,10 @@ std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &ta
 }
 
 std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
-    const TArbeitszeitRegeln &regeln, const TAbwesenheitsFrage &abwesend, const TSollFrage &soll)
+    const TArbeitszeitRegeln &regeln, const TAbwesenheitsFrage &abwesend, const TSollFrage &soll,
+    const TPersonenFragen &personen)
 {
-    return TArbeitszeitPruefung(tage, regeln, abwesend, soll).Verstoesse();
+    return TArbeitszeitPruefung(tage, regeln, abwesend, soll, personen).Verstoesse();
 }
 
 std::vector<TVerstoss> Pruefen(TWoche &woche, const TArbeitszeitRegeln &regeln)
@@ -114,7 +116,8 @@ std::vector<TVerstoss> Pruefen(TWoche &woche, const TArbeitszeitRegeln &regeln)
 }
 
 TArbeitszeitPruefung::TArbeitszeitPruefung(TWoche &woche, TArbeitszeitRegeln regeln)
-    : TArbeitszeitPruefung(Wochenplan(woche), regeln, woche.GetAbwesenheiten(), woche.SollFrage())
+    : TArbeitszeitPruefung(Wochenplan(woche), regeln, woche.GetAbwesenheiten(), woche.SollFrage(),
+          woche.GetPersonenFragen())
 {
 }
 
@@ -139,12 +142,16 @@ void TArbeitszeitPruefung::TagLesen(
 }
 
 TArbeitszeitPruefung::TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
-    TArbeitszeitRegeln regeln, TAbwesenheitsFrage abwesend, TSollFrage soll)
+    TArbeitszeitRegeln regeln, TAbwesenheitsFrage abwesend, TSollFrage soll,
+    TPersonenFragen personen)
     : Regeln(regeln)
     , Abwesend(std::move(abwesend))
     , Soll(std::move(soll))
+    , PersonenFragen(std::move(personen))
     , Namen(static_cast<std::size_t>(LetzterTag + 1))
 {
+    if (!PersonenFragen.Leer())
+        Daten = WochenDaten(tage);
     for (std::size_t d = 0; d < tage.size(); ++d)
         TagLesen(tage, d, [this](const TMitarbeiter *m, const TEinsatz &einsatz, TStelle stelle) {
             const auto [eintrag, neu] = Index.try_emplace(m, Personen.size());
@@ -422,7 +429,11 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
                               + std::string(TagName(tag.tag))),
                 alleZellen);
         const int mindesteinsatz = StundenMinuten(Regeln.Mindesteinsatz);
-        for (const auto &[von, bis] : einsaetze) {
+        for (const auto &einsatz : einsaetze) {
+            // Named copies: a lambda below takes them, which clang 14 does
+            // not allow for structured bindings.
+            const int von = einsatz.first;
+            const int bis = einsatz.second;
             int dauer = 0;
             for (int block = von; block <= bis; ++block)
                 dauer += (tag.bloecke & (1u << (block - 1))) != 0 ? BlockMinuten : 0;
@@ -478,6 +489,23 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
     // the rounding of its sum.
     jenseits((soll + Regeln.ErlaubtUeberSoll) * 60.0 + 1e-3, TRegel::UeberSoll,
         StundenText(woche / 60.0 - soll) + " Std. über Soll");
+
+    // Young workers and minijobbers, where the week's queries name them.
+    if (!PersonenFragen.Leer()) {
+        TWochenBloecke bloecke {};
+        for (const TTagBereich &tag : tage)
+            bloecke[static_cast<std::size_t>(tag.tag)] = TBloecke(tag.bloecke);
+        for (const TRechtsVerstoss &r : RechtsVerstoesse(m.GetPersNr(), bloecke, Daten,
+                 PersonenFragen, Regeln)) {
+            TVerstoss &v = neu(r.tag, r.regel, r.detail);
+            for (const TEinsatz &x : e) {
+                const auto bit = static_cast<std::size_t>(x.block - 1);
+                if ((x.tag == r.tag && r.bloecke.test(bit))
+                    || (x.tag == r.tag - 1 && r.vortag.test(bit)))
+                    v.zellen.push_back(zelle(x));
+            }
+        }
+    }
 
     for (TVerstoss &v : verstoesse)
         std::sort(v.zellen.begin(), v.zellen.end(), ZelleVor);

@@ -2,11 +2,14 @@
 
 #include "uAbwesenheitsFrage.h"
 #include "uArbeitszeitRegeln.h"
+#include "uPersonenFrage.h"
 #include "uTagesplan.h"
 #include "uUhr.h"
 #include "uWoche.h"
 
+#include <array>
 #include <bitset>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,7 +44,11 @@ struct TVerstoss {
     TRegel regel = TRegel::Ruhezeit;
     // UTF-8, German decimal comma: "Ruhezeit 10,5 Std. (Di→Mi)",
     // "12 Std. am Dienstag", "6,5 Std. ohne Pause", "50 Std. in der Woche",
-    // "2 Std. über Soll", "um 8:00 auch in Küche 1", and for an employee
+    // "2 Std. über Soll", "um 8:00 auch in Küche 1", for a young worker
+    // "8,5 Std. am Montag", "42 Std. in der Woche", "30 Min. Pause bei 6,5
+    // Std.", "5 Std. ohne Pause", "Ruhezeit 11 Std. (Mo→Di)", "6. Arbeitstag",
+    // "ab 5:30", "bis 20:30", for a minijobber "640,20 € im Januar 2027
+    // (Grenze 633 €)", and for an employee
     // planned while away "nicht verfügbar", "Dienstag ist kein Arbeitstag" or
     // the reason the absences give.
     std::string detail;
@@ -79,7 +86,7 @@ std::unordered_map<const TMitarbeiter *, int> LetzteBloecke(const TTagesplan &ta
 // without it against the Sollstunden.
 std::vector<TVerstoss> Pruefen(const std::vector<TTagesplan> &tage,
     const TArbeitszeitRegeln &regeln = {}, const TAbwesenheitsFrage &abwesend = {},
-    const TSollFrage &soll = {});
+    const TSollFrage &soll = {}, const TPersonenFragen &personen = {});
 // The week's plan with the absences the week carries: whoever is planned on
 // a day he is away (pinned, put in by hand, taken over) is a breach with the
 // absence's reason; "Über Soll" measures against the week's targets.
@@ -92,8 +99,10 @@ class TArbeitszeitPruefung
 {
 public:
     explicit TArbeitszeitPruefung(const std::vector<TTagesplan> &tage,
-        TArbeitszeitRegeln regeln = {}, TAbwesenheitsFrage abwesend = {}, TSollFrage soll = {});
-    // The week's plan, the absences it carries and its targets.
+        TArbeitszeitRegeln regeln = {}, TAbwesenheitsFrage abwesend = {}, TSollFrage soll = {},
+        TPersonenFragen personen = {});
+    // The week's plan, the absences it carries, its targets and its person
+    // queries.
     explicit TArbeitszeitPruefung(TWoche &woche, TArbeitszeitRegeln regeln = {});
 
     // As Pruefen gives them.
@@ -158,6 +167,9 @@ private:
     TArbeitszeitRegeln Regeln;
     TAbwesenheitsFrage Abwesend;
     TSollFrage Soll;
+    TPersonenFragen PersonenFragen;
+    // The date of each day 1..6, where the plan holds one.
+    std::array<std::optional<std::chrono::year_month_day>, 7> Daten {};
     // Workplace names (UTF-8) by day 1..6.
     std::vector<std::vector<std::string>> Namen;
     std::vector<TEingeplant> Personen;

@@ -12,7 +12,7 @@ namespace
 
 using R = TArbeitszeitRegeln;
 
-constexpr std::array<TRegelWert, 13> Werte { {
+constexpr std::array<TRegelWert, 35> Werte { {
     { "ruhezeit", &R::MindestRuhezeit, nullptr, nullptr },
     { "tageszeit", &R::HoechstTageszeit, nullptr, nullptr },
     { "pausen", nullptr, nullptr, &R::PausePruefen },
@@ -26,6 +26,28 @@ constexpr std::array<TRegelWert, 13> Werte { {
     { "ueber_soll", &R::ErlaubtUeberSoll, nullptr, nullptr },
     { "einsaetze_am_tag", nullptr, &R::EinsaetzeAmTag, nullptr },
     { "mindesteinsatz", &R::Mindesteinsatz, nullptr, nullptr },
+    { "jugend_tag", nullptr, nullptr, &R::JugendTag },
+    { "jugend_tag_hoechstens", &R::JugendHoechstTag, nullptr, nullptr },
+    { "jugend_woche", nullptr, nullptr, &R::JugendWoche },
+    { "jugend_woche_hoechstens", &R::JugendHoechstWoche, nullptr, nullptr },
+    { "jugend_pausen", nullptr, nullptr, &R::JugendPausen },
+    { "jugend_pause_kurz_ab", &R::JugendPauseKurzAb, nullptr, nullptr },
+    { "jugend_pause_kurz", &R::JugendPauseKurz, nullptr, nullptr },
+    { "jugend_pause_lang_ab", &R::JugendPauseLangAb, nullptr, nullptr },
+    { "jugend_pause_lang", &R::JugendPauseLang, nullptr, nullptr },
+    { "jugend_am_stueck", nullptr, nullptr, &R::JugendAmStueck },
+    { "jugend_am_stueck_hoechstens", &R::JugendHoechstAmStueck, nullptr, nullptr },
+    { "jugend_ruhezeit", nullptr, nullptr, &R::JugendRuhezeit },
+    { "jugend_ruhezeit_mindestens", &R::JugendMindestRuhezeit, nullptr, nullptr },
+    { "jugend_arbeitstage", nullptr, nullptr, &R::JugendArbeitstage },
+    { "jugend_arbeitstage_hoechstens", nullptr, &R::JugendHoechstArbeitstage, nullptr },
+    { "jugend_ab", nullptr, nullptr, &R::JugendAb },
+    { "jugend_ab_uhr", &R::JugendAbUhr, nullptr, nullptr },
+    { "jugend_bis", nullptr, nullptr, &R::JugendBis },
+    { "jugend_bis_uhr", &R::JugendBisUhr, nullptr, nullptr },
+    { "jugend_gaststaette", nullptr, nullptr, &R::JugendGaststaette },
+    { "jugend_gaststaette_bis_uhr", &R::JugendGaststaetteBisUhr, nullptr, nullptr },
+    { "minijob_grenze", nullptr, nullptr, &R::MinijobGrenze },
 } };
 
 constexpr double HoechstensStunden = 168.0;
@@ -54,6 +76,24 @@ std::string_view RegelText(TRegel regel)
         return "Doppelt eingeplant";
     case TRegel::NichtVerfuegbar:
         return "Nicht verfügbar";
+    case TRegel::JugendTageszeit:
+        return "Jugendliche: über 8 Std. am Tag";
+    case TRegel::JugendWochenzeit:
+        return "Jugendliche: über 40 Std. in der Woche";
+    case TRegel::JugendPause:
+        return "Jugendliche: Pause";
+    case TRegel::JugendAmStueck:
+        return "Jugendliche: über 4,5 Std. am Stück";
+    case TRegel::JugendRuhezeit:
+        return "Jugendliche: Ruhezeit";
+    case TRegel::JugendArbeitstage:
+        return "Jugendliche: 6. Arbeitstag";
+    case TRegel::JugendVor6:
+        return "Jugendliche: vor 6 Uhr";
+    case TRegel::JugendNach20:
+        return "Jugendliche: nach 20 Uhr";
+    case TRegel::MinijobGrenze:
+        return "Minijob: Verdienstgrenze";
     }
     throw EBereichsfehler();
 }

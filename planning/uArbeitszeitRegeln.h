@@ -43,6 +43,39 @@ struct TArbeitszeitRegeln {
     // week's target besides his other work; 0 checks none.
     double Mindesteinsatz = 3.0;
 
+    // Workers under 18, on each day before the 18th birthday (the youth
+    // employment law): each rule on its own, with its value.
+    bool JugendTag = true;
+    double JugendHoechstTag = 8.0;
+    bool JugendWoche = true;
+    double JugendHoechstWoche = 40.0;
+    // More than JugendPauseKurzAb hours of work need JugendPauseKurz of
+    // breaks, more than JugendPauseLangAb JugendPauseLang; a gap counts from
+    // 15 minutes.
+    bool JugendPausen = true;
+    double JugendPauseKurzAb = 4.5;
+    double JugendPauseKurz = 0.5;
+    double JugendPauseLangAb = 6.0;
+    double JugendPauseLang = 1.0;
+    // Never more than this much work in a row.
+    bool JugendAmStueck = true;
+    double JugendHoechstAmStueck = 4.5;
+    bool JugendRuhezeit = true;
+    double JugendMindestRuhezeit = 12.0;
+    bool JugendArbeitstage = true;
+    int JugendHoechstArbeitstage = 5;
+    // No work before JugendAbUhr nor after JugendBisUhr (hours of the day).
+    bool JugendAb = true;
+    double JugendAbUhr = 6.0;
+    bool JugendBis = true;
+    double JugendBisUhr = 20.0;
+    // A restaurant or canteen: from 16 on until JugendGaststaetteBisUhr.
+    // Off by default.
+    bool JugendGaststaette = false;
+    double JugendGaststaetteBisUhr = 22.0;
+    // A minijobber's month: his earnings at most the month's limit.
+    bool MinijobGrenze = true;
+
     bool operator==(const TArbeitszeitRegeln &) const = default;
 };
 
@@ -57,11 +90,24 @@ enum class TRegel {
     UeberSoll,
     Doppelbelegung,
     NichtVerfuegbar,
+    JugendTageszeit,
+    JugendWochenzeit,
+    JugendPause,
+    JugendAmStueck,
+    JugendRuhezeit,
+    JugendArbeitstage,
+    JugendVor6,
+    JugendNach20,
+    MinijobGrenze,
 };
 
 // "Ruhezeit", "Arbeitszeit am Tag", "Pause", "Einsätze am Tag",
 // "Mindesteinsatz", "Arbeitszeit in der Woche", "Über Soll", "Doppelt
-// eingeplant", "Nicht verfügbar" (UTF-8).
+// eingeplant", "Nicht verfügbar", "Jugendliche: über 8 Std. am Tag",
+// "Jugendliche: über 40 Std. in der Woche", "Jugendliche: Pause",
+// "Jugendliche: über 4,5 Std. am Stück", "Jugendliche: Ruhezeit",
+// "Jugendliche: 6. Arbeitstag", "Jugendliche: vor 6 Uhr", "Jugendliche: nach
+// 20 Uhr", "Minijob: Verdienstgrenze" (UTF-8).
 std::string_view RegelText(TRegel regel);
 
 // One value of the rules by the name a person types for it: lowercase

@@ -2,6 +2,7 @@
 
 #include "uEinsatzRegel.h"
 #include "uFehler.h"
+#include "uPersonenRecht.h"
 #include "uRunden.h"
 #include "uStrom.h"
 
@@ -406,7 +407,11 @@ private:
     // his entries is consumed when the cursor stands on it.
     void Blockschritt(TMitarbeiter &m)
     {
-        Neu.emplace_back(VorherBelegt.empty() ? BisherBesetzt : OffenerIndex(BisherBesetzt), &m);
+        const std::int32_t index = VorherBelegt.empty() ? BisherBesetzt : OffenerIndex(BisherBesetzt);
+        Neu.emplace_back(index, &m);
+        if (TRechtsWache *recht = Pool.GetRecht())
+            if (const int zeile = Zeile(index); zeile > 0)
+                recht->Gegeben(m, Tag, zeile);
         BisherBesetzt = Erhoehe(BisherBesetzt);
         m.AddIststunden(0.5);
         Pool.Verbrauchen(&m);
@@ -460,8 +465,36 @@ private:
         const THindernisse jetzt
             = Einsatzhindernisse(m, { Tag, ArtName, Schicht.Art == 0, Schicht.Art != 0 },
                 Einsatzlage, THindernis::Belegt | THindernis::Ruhezeit);
-        return jetzt.Keine() ? TTagesPool::Entscheid::Nehmen
-                             : TTagesPool::Entscheid::DiesmalUebergehen;
+        if (!jetzt.Keine() || GesetzVerbietet(m))
+            return TTagesPool::Entscheid::DiesmalUebergehen;
+        return TTagesPool::Entscheid::Nehmen;
+    }
+
+    // The grid row (1..26) of the shift's block at this index, 0 where the
+    // grid shows none: the early shift fills rows 1..13, the late one 14..26.
+    int Zeile(std::int32_t index) const
+    {
+        if (index < 0 || index >= SchichtBloecke)
+            return 0;
+        return (Schicht.Art == 0 ? 0 : SchichtBloecke) + index + 1;
+    }
+
+    // Where the week keeps the law for young workers and minijobbers:
+    // whether the blocks m would get now break a rule for him. He is passed
+    // over this time only, as the blocks at stake change from shift to shift.
+    bool GesetzVerbietet(const TMitarbeiter &m) const
+    {
+        const TRechtsWache *recht = Pool.GetRecht();
+        if (recht == nullptr)
+            return false;
+        TBloecke bloecke;
+        const std::int32_t anzahl = Anstehend(m);
+        for (std::int32_t k = 0; k < anzahl; ++k) {
+            const std::int32_t i = BisherBesetzt + k;
+            if (const int zeile = Zeile(VorherBelegt.empty() ? i : OffenerIndex(i)); zeile > 0)
+                bloecke.set(static_cast<std::size_t>(zeile - 1));
+        }
+        return recht->Verboten(m, Tag, bloecke);
     }
 
     // The blocks m would get now: the open ones for the whole shift, else as

@@ -33,7 +33,7 @@ bool TTag::LueckenFuellen(TMaListe &staff)
     return Planen(staff, true, nullptr);
 }
 
-bool TTag::Planen(TMaListe &staff, bool behalten, const TVortag *vortag)
+bool TTag::Planen(TMaListe &staff, bool behalten, const TVortag *vortag, TRechtsWache *recht)
 {
     bool ergebnis = true;
     if (!behalten)
@@ -44,6 +44,7 @@ bool TTag::Planen(TMaListe &staff, bool behalten, const TVortag *vortag)
     // written back once, at the end of the day.
     TTagesPool tagesPool(Pool);
     tagesPool.SetVortag(vortag);
+    tagesPool.SetRecht(recht);
     try {
         tagesPool.Fuellen(staff, Nr, TagesBloecke(), Abwesend);
         // The blocks that stay count as given: nobody gets a second block

@@ -55,7 +55,10 @@ public:
     // Besetzen (or, behalten, LueckenFuellen) keeping the rest time against
     // the day before: nobody is given blocks that start too soon after his
     // last block of that day. Without a day before, exactly as they are.
-    bool Planen(TMaListe &staff, bool behalten, const TVortag *vortag);
+    // With a law guard, nobody it concerns is given blocks that break a
+    // rule for him (see TWoche::SetPersonenFragen).
+    bool Planen(TMaListe &staff, bool behalten, const TVortag *vortag,
+        TRechtsWache *recht = nullptr);
     // Who is away on this day: the planner leaves him out as if his weekday
     // were not ticked. Empty: nobody.
     void SetAbwesenheiten(TAbwesenheitsFrage abwesend) { Abwesend = std::move(abwesend); }

@@ -36,6 +36,8 @@ struct TVortag {
     int mindestMinuten = 0;
 };
 
+class TRechtsWache;
+
 class TTagesPool
 {
 public:
@@ -111,6 +113,11 @@ public:
     }
     int ZuKurzeRuhe(const TMitarbeiter *m, std::int64_t ersterBlock) const;
 
+    // The law for young workers and minijobbers, where the week keeps it;
+    // none by default.
+    void SetRecht(TRechtsWache *recht) { Recht = recht; }
+    TRechtsWache *GetRecht() const { return Recht; }
+
 private:
     struct Lauf {
         TMitarbeiter *m;
@@ -150,6 +157,7 @@ private:
     std::unordered_map<const TMitarbeiter *, std::vector<std::pair<std::int64_t, std::int64_t>>>
         VergebeneZeiten;
     const TVortag *Vortag = nullptr;
+    TRechtsWache *Recht = nullptr;
 };
 
 template <typename Entscheiden>

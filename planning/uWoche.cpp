@@ -2,9 +2,12 @@
 
 #include "uArbeitszeit.h"
 #include "uFehler.h"
+#include "uPersonenRecht.h"
+#include "uTagesplan.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,18 +106,31 @@ bool TWoche::Planen(TMaListe &staff, bool behalten)
     // day fills its pool from the hours left.
     StundenGutschreiben(staff);
 
+    // Young workers and minijobbers: only where the queries are set.
+    std::optional<TRechtsWache> wache;
+    if (!PersonenFragen.Leer()) {
+        std::vector<TTagesplan> plan = Wochenplan(*this);
+        wache.emplace(PersonenFragen, RechtEinhalten, WochenDaten(plan));
+    }
+
     bool ergebnis = true;
     for (std::size_t i = 0; i < Tage.size(); ++i) {
         if (Geschlossen[i])
             continue;
         TTag &tag = *Tage[i];
         bool fertig = false;
-        if (RuhezeitEinhalten && i > 0) {
-            // The day before is planned by now.
+        if (wache || (RuhezeitEinhalten && i > 0)) {
             TVortag vortag;
-            vortag.letzteBloecke = LetzteBloecke(Tagesplan(*Tage[i - 1]));
-            vortag.mindestMinuten = StundenMinuten(MindestRuhezeit);
-            fertig = tag.Planen(staff, behalten, &vortag);
+            const bool mitVortag = RuhezeitEinhalten && i > 0;
+            if (mitVortag) {
+                // The day before is planned by now.
+                vortag.letzteBloecke = LetzteBloecke(Tagesplan(*Tage[i - 1]));
+                vortag.mindestMinuten = StundenMinuten(MindestRuhezeit);
+            }
+            if (wache)
+                wache->Lesen(Wochenplan(*this));
+            fertig = tag.Planen(
+                staff, behalten, mitVortag ? &vortag : nullptr, wache ? &*wache : nullptr);
         } else {
             fertig = behalten ? tag.LueckenFuellen(staff) : tag.Besetzen(staff);
         }

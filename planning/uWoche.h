@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uArbeitszeitRegeln.h"
+#include "uPersonenFrage.h"
 #include "uPool.h"
 #include "uTag.h"
 #include "uWochenSoll.h"
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The planned week: days 1 (Montag) to 6 (Samstag), each with the same workplaces.
 class TWoche
@@ -36,6 +39,21 @@ public:
     // day before. Off by default.
     void SetRuhezeitEinhalten(bool einhalten, double mindestStunden = 11.0);
     bool GetRuhezeitEinhalten() const { return RuhezeitEinhalten; }
+
+    // Who is a young worker or a minijobber, asked by the checks and, while
+    // the week is planned, by Besetzen and LueckenFuellen: by default they
+    // give nobody the queries concern blocks that break a rule of the law
+    // for him that he
+    // does not break yet (those of TArbeitszeitRegeln from JugendTag on, and
+    // MinijobGrenze). The dates are the days' own (TTag::GetDatum); a
+    // day without one asks nothing. Empty: nobody, and the week plans as
+    // it always has.
+    void SetPersonenFragen(TPersonenFragen fragen) { PersonenFragen = std::move(fragen); }
+    const TPersonenFragen &GetPersonenFragen() const { return PersonenFragen; }
+    // Which of those rules the planner keeps, with their values: only the
+    // young-worker and minijob ones are read. All by default.
+    void SetRechtEinhalten(const TArbeitszeitRegeln &regeln) { RechtEinhalten = regeln; }
+    const TArbeitszeitRegeln &GetRechtEinhalten() const { return RechtEinhalten; }
 
     // Adds the workplace to all six days.
     void AddArbeitsplatz(std::string_view art, std::int32_t fruehEnde, std::int32_t spaetEnde);
@@ -88,4 +106,6 @@ private:
     TGutschriftFrage Zaehlt;
     TVertragsFrage Vertraege;
     TGeschlosseneTage Geschlossen {};
+    TPersonenFragen PersonenFragen;
+    TArbeitszeitRegeln RechtEinhalten;
 };

@@ -2,6 +2,7 @@
 
 #include "uAbwesenheiten.h"
 #include "uVertraege.h"
+#include "uVertragsRecht.h"
 #include "uMAListe.h"
 #include "uRegelablage.h"
 #include "uStandardWoche.h"
@@ -36,8 +37,10 @@ void TWochenSitzung::SetAblage(TPlanablage *ablage)
         // Another folder's file, or none: its own rules, the defaults.
         Regeln = TPlanEinstellungen {};
     }
-    if (Woche)
+    if (Woche) {
         Woche->SetRuhezeitEinhalten(Regeln.ruhezeitEinhalten, Regeln.regeln.MindestRuhezeit);
+        Woche->SetRechtEinhalten(Regeln.regeln);
+    }
 }
 
 TWochenSitzung::TEntwurf TWochenSitzung::Laden(TKalenderwoche woche, bool gutschreiben) const
@@ -68,6 +71,7 @@ TWochenSitzung::TEntwurf TWochenSitzung::Laden(TKalenderwoche woche, bool gutsch
         GeschlosseneTageSetzen(*geladen.Woche, entwurf.Lage);
     }
     geladen.Woche->SetRuhezeitEinhalten(Regeln.ruhezeitEinhalten, Regeln.regeln.MindestRuhezeit);
+    geladen.Woche->SetRechtEinhalten(Regeln.regeln);
     if (gutschreiben)
         geladen.Woche->StundenGutschreiben(Staff);
     entwurf.Woche = std::move(geladen.Woche);
@@ -127,8 +131,10 @@ void TWochenSitzung::AbwesenheitenLesen()
 
 void TWochenSitzung::VertraegeLesen()
 {
-    if (Ablage != nullptr)
+    if (Ablage != nullptr) {
         Woche->SetVertraege(TVertraege(*Ablage).Wochenstunden(Kalenderwoche));
+        Woche->SetPersonenFragen(PersonenFragen(*Ablage, Kalenderwoche));
+    }
 }
 
 void TWochenSitzung::SetRegeln(
@@ -148,8 +154,10 @@ void TWochenSitzung::SetRegeln(
         RegelnOffen = std::move(namen);
     }
     Regeln = regeln;
-    if (Woche)
+    if (Woche) {
         Woche->SetRuhezeitEinhalten(Regeln.ruhezeitEinhalten, Regeln.regeln.MindestRuhezeit);
+        Woche->SetRechtEinhalten(Regeln.regeln);
+    }
 }
 
 bool TWochenSitzung::Besetzen()

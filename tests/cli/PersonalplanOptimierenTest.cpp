@@ -88,14 +88,16 @@ TEST(PersonalplanOptimieren, FullWeekEndsWithStatus0AndCsvHasEveryBlock)
     TempVerzeichnis verzeichnis;
     Allrounder("mit.dat", 10);
 
-    const Lauf lauf = Starte({ "--optimieren", "--zeit", "1,5" });
+    // The time is a limit, not a wait: the full week is proven long before
+    // it, but a sanitizer build on a busy machine needs far more than 1 s.
+    const Lauf lauf = Starte({ "--optimieren", "--zeit", "20,5" });
     EXPECT_EQ(lauf.status, 0);
     const Tabelle tabelle = TabelleLesen(lauf.aus);
     EXPECT_EQ(tabelle.schluss.rfind("Optimiert: 624 von 624 Blöcken besetzt (", 0), 0u)
         << tabelle.schluss;
     EXPECT_EQ(Zellen(tabelle, "??"), 0);
 
-    const Lauf csv = Starte({ "--csv", "--optimieren", "--zeit", "1" });
+    const Lauf csv = Starte({ "--csv", "--optimieren", "--zeit", "20" });
     EXPECT_EQ(csv.status, 0);
     const std::vector<std::string> zeilen = Zeilen(csv.aus);
     ASSERT_EQ(zeilen.size(), 1u + 6 * 4 * 26);

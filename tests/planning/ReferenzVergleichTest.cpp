@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -214,6 +216,65 @@ TEST(ReferenzVergleich, WochenplanGleichtDemPlanUeberDerListe)
     // runs of the same personnel number meeting in a pool.
     EXPECT_GT(geteilteSchichten, 0);
     EXPECT_GT(gleicheNummernImPool, 0);
+}
+
+// A week whose person queries name nobody under 18 and no minijobber (the
+// adults have dates of birth, the days have dates) plans as the plain
+// planner does, shift by shift.
+TEST(ReferenzVergleich, OhneJugendlicheUndMinijobberWieZuvor)
+{
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 zufall(seed);
+        TMaListe staff;
+        ZufallsStaff(zufall, staff);
+        const std::vector<Arbeitsplatzdaten> plaetze = ZufallsArbeitsplaetze(zufall);
+        const std::vector<TMitarbeiter *> alle = ListeVon(staff);
+
+        referenz::TWoche alt(plaetze[0].art, plaetze[0].fruehEnde, plaetze[0].spaetEnde);
+        TWoche neu(1, plaetze[0].art, plaetze[0].fruehEnde, plaetze[0].spaetEnde);
+        for (std::size_t i = 1; i < plaetze.size(); ++i) {
+            alt.AddArbeitsplatz(plaetze[i].art, plaetze[i].fruehEnde, plaetze[i].spaetEnde);
+            neu.AddArbeitsplatz(plaetze[i].art, plaetze[i].fruehEnde, plaetze[i].spaetEnde);
+        }
+        // 28.12.2026 - 2.1.2027: a week across two months and two years.
+        static const std::array<std::string, 6> daten
+            = { "28.12.2026", "29.12.2026", "30.12.2026", "31.12.2026", "01.01.2027", "02.01.2027" };
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            neu.GetTag(tag).SetDatum(daten[static_cast<std::size_t>(tag - 1)]);
+        int gefragt = 0;
+        TPersonenFragen fragen;
+        fragen.Geburtsdatum = [&](std::int32_t nr) -> std::optional<std::chrono::year_month_day> {
+            ++gefragt;
+            // Some are 18 on the week's first day, the others older.
+            if (nr % 2 == 0)
+                return std::chrono::year_month_day { std::chrono::year { 2008 },
+                    std::chrono::December, std::chrono::day { 28 } };
+            return std::chrono::year_month_day { std::chrono::year { 1980 + nr % 20 },
+                std::chrono::March, std::chrono::day { 1 } };
+        };
+        fragen.Minijob = [&](std::int32_t, std::chrono::year_month) -> std::optional<TMinijobMonat> {
+            ++gefragt;
+            return std::nullopt;
+        };
+        neu.SetPersonenFragen(fragen);
+
+        const Stand soll = WochePlanen(alt, staff, alle);
+        const Stand ist = WochePlanen(neu, staff, alle);
+        VergleicheStand(ist, soll, alle);
+        if (!alle.empty() && !soll.plan.empty()) {
+            // The queries were asked: the guard was in the planning.
+            bool besetzt = false;
+            for (const Tagesplan &tag : soll.plan)
+                for (const Eintraege &e : tag)
+                    besetzt = besetzt || !e.empty();
+            if (besetzt) {
+                EXPECT_GT(gefragt, 0);
+            }
+        }
+        if (::testing::Test::HasFailure())
+            break;
+    }
 }
 
 // The employees' hours and marks, to run the same shifts twice.

@@ -715,6 +715,13 @@ TEST(Regelwerte, NamenWerteUndGrenzen)
         { "pausen", "an", "aus", "aus" },
         { "einsaetze_am_tag", "2", "1", "1" },
         { "mindesteinsatz", "3", "4", "4" },
+        { "jugend_gaststaette", "aus", "an", "an" },
+        { "jugend_bis_uhr", "20", "19,5", "19,5" },
+        { "jugend_tag_hoechstens", "8", "8.5", "8,5" },
+        { "jugend_pause_kurz_ab", "4,5", "5", "5" },
+        { "jugend_arbeitstage_hoechstens", "5", "4", "4" },
+        { "jugend_ruhezeit_mindestens", "12", "13", "13" },
+        { "minijob_grenze", "an", "aus", "aus" },
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);

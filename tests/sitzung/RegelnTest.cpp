@@ -47,7 +47,14 @@ const TZuweisung Zuweisungen[] = {
     { "Ruhezeit=11", {},
         "Unbekannte Regel \"Ruhezeit\"; erlaubt sind ruhezeit, tageszeit, pausen, pause_nach, "
         "pause_mindestens, pause_kurz_ab, pause_kurz, pause_lang_ab, pause_lang, wochenzeit, "
-        "ueber_soll, einsaetze_am_tag, mindesteinsatz, ruhezeit_beim_planen, zeitgrenze" },
+        "ueber_soll, einsaetze_am_tag, mindesteinsatz, "
+        "jugend_tag, jugend_tag_hoechstens, jugend_woche, jugend_woche_hoechstens, jugend_pausen, "
+        "jugend_pause_kurz_ab, jugend_pause_kurz, jugend_pause_lang_ab, jugend_pause_lang, "
+        "jugend_am_stueck, jugend_am_stueck_hoechstens, jugend_ruhezeit, "
+        "jugend_ruhezeit_mindestens, jugend_arbeitstage, jugend_arbeitstage_hoechstens, jugend_ab, "
+        "jugend_ab_uhr, jugend_bis, jugend_bis_uhr, jugend_gaststaette, "
+        "jugend_gaststaette_bis_uhr, minijob_grenze, "
+        "ruhezeit_beim_planen, zeitgrenze" },
     { "ruhezeit", {}, "name=wert" },
 };
 
@@ -84,7 +91,16 @@ TEST(Regeln, TextOfTheDefaultsNamesEveryFieldOfTheDialog)
     EXPECT_EQ(text,
         "ruhezeit=11\ntageszeit=10\npausen=an\npause_nach=6\npause_mindestens=0,5\n"
         "pause_kurz_ab=6\npause_kurz=0,5\npause_lang_ab=9\npause_lang=1\nwochenzeit=48\n"
-        "ueber_soll=0\neinsaetze_am_tag=2\nmindesteinsatz=3\nruhezeit_beim_planen=aus\n"
+        "ueber_soll=0\neinsaetze_am_tag=2\nmindesteinsatz=3\n"
+        "jugend_tag=an\njugend_tag_hoechstens=8\njugend_woche=an\njugend_woche_hoechstens=40\n"
+        "jugend_pausen=an\njugend_pause_kurz_ab=4,5\njugend_pause_kurz=0,5\njugend_pause_lang_ab="
+        "6\n"
+        "jugend_pause_lang=1\njugend_am_stueck=an\njugend_am_stueck_hoechstens=4,5\n"
+        "jugend_ruhezeit=an\njugend_ruhezeit_mindestens=12\njugend_arbeitstage=an\n"
+        "jugend_arbeitstage_hoechstens=5\njugend_ab=an\njugend_ab_uhr=6\njugend_bis=an\n"
+        "jugend_bis_uhr=20\njugend_gaststaette=aus\njugend_gaststaette_bis_uhr=22\n"
+        "minijob_grenze=an\n"
+        "ruhezeit_beim_planen=aus\n"
         "zeitgrenze=10\n");
 }
 

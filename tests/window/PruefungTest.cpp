@@ -435,3 +435,32 @@ TEST_F(FensterTest, HinweiseNennenOffeneBloeckeUndZeigenSie)
             QStringLiteral("Woche|Frank, Eva (2)|Unter Soll|13 Std. unter Soll"),
             QStringLiteral("Woche|Graf, Eva (3)|Unter Soll|0,75 Std. unter Soll") }));
 }
+
+// The young-worker and minijob rules are switched one by one in "Regeln…";
+// all are on but the restaurant's 22 Uhr, and a choice is kept.
+TEST_F(FensterTest, JugendUndMinijobRegelnImDialog)
+{
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
+    SpaetUndFrueh();
+    Starten();
+    RegelnMit([](QDialog &dialog) {
+        for (const char *name : { "JugendTagBox", "JugendWocheBox", "JugendPausenBox",
+                 "JugendAmStueckBox", "JugendRuhezeitBox", "JugendArbeitstageBox", "JugendAbBox",
+                 "JugendBisBox", "MinijobGrenzeBox" })
+            EXPECT_TRUE(Im<QCheckBox>(dialog, name)->isChecked()) << name;
+        EXPECT_FALSE(Im<QCheckBox>(dialog, "JugendGaststaetteBox")->isChecked());
+        EXPECT_EQ(Im<QCheckBox>(dialog, "JugendBisBox")->text(),
+            QStringLiteral("Jugendliche: nicht nach 20 Uhr"));
+        Im<QCheckBox>(dialog, "JugendGaststaetteBox")->setChecked(true);
+        Im<QCheckBox>(dialog, "MinijobGrenzeBox")->setChecked(false);
+    });
+    Menue("Regeln1");
+
+    Zerstoeren();
+    Starten();
+    RegelnMit([](QDialog &dialog) {
+        EXPECT_TRUE(Im<QCheckBox>(dialog, "JugendGaststaetteBox")->isChecked());
+        EXPECT_FALSE(Im<QCheckBox>(dialog, "MinijobGrenzeBox")->isChecked());
+    });
+    Menue("Regeln1");
+}

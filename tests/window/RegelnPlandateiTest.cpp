@@ -88,7 +88,15 @@ TEST_F(FensterTest, RulesSetInRegelnAreWhatTheCommandLinePrints)
     EXPECT_EQ(Personalplan("--regeln"),
         "ruhezeit=11\ntageszeit=9,5\npausen=an\npause_nach=6\npause_mindestens=0,75\n"
         "pause_kurz_ab=6\npause_kurz=0,5\npause_lang_ab=9\npause_lang=1\nwochenzeit=48\n"
-        "ueber_soll=0\neinsaetze_am_tag=2\nmindesteinsatz=3\nruhezeit_beim_planen=aus\n"
+        "ueber_soll=0\neinsaetze_am_tag=2\nmindesteinsatz=3\n"
+        "jugend_tag=an\njugend_tag_hoechstens=8\njugend_woche=an\njugend_woche_hoechstens=40\n"
+        "jugend_pausen=an\njugend_pause_kurz_ab=4,5\njugend_pause_kurz=0,5\njugend_pause_lang_ab=6\n"
+        "jugend_pause_lang=1\njugend_am_stueck=an\njugend_am_stueck_hoechstens=4,5\n"
+        "jugend_ruhezeit=an\njugend_ruhezeit_mindestens=12\njugend_arbeitstage=an\n"
+        "jugend_arbeitstage_hoechstens=5\njugend_ab=an\njugend_ab_uhr=6\njugend_bis=an\n"
+        "jugend_bis_uhr=20\njugend_gaststaette=aus\njugend_gaststaette_bis_uhr=22\n"
+        "minijob_grenze=an\n"
+        "ruhezeit_beim_planen=aus\n"
         "zeitgrenze=10\n");
 }
 

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace
 {
 
@@ -54,6 +56,31 @@ QDoubleSpinBox *Stunden(QWidget *eltern, const char *name, double wert, double b
     return feld;
 }
 
+// The young-worker and minijob rules, each switched on its own; the
+// settings key is the field's name.
+struct TRechtsSchalter {
+    const char *schluessel;
+    const char *text;
+    bool TArbeitszeitRegeln::*feld;
+};
+constexpr TRechtsSchalter RechtsSchalter[] = {
+    { "JugendTag", "Jugendliche: höchstens 8 Std. am Tag", &TArbeitszeitRegeln::JugendTag },
+    { "JugendWoche", "Jugendliche: höchstens 40 Std. in der Woche",
+        &TArbeitszeitRegeln::JugendWoche },
+    { "JugendPausen", "Jugendliche: Pausen (30 Min. ab 4,5 Std., 60 Min. ab 6 Std.)",
+        &TArbeitszeitRegeln::JugendPausen },
+    { "JugendAmStueck", "Jugendliche: höchstens 4,5 Std. am Stück",
+        &TArbeitszeitRegeln::JugendAmStueck },
+    { "JugendRuhezeit", "Jugendliche: 12 Std. Ruhezeit", &TArbeitszeitRegeln::JugendRuhezeit },
+    { "JugendArbeitstage", "Jugendliche: höchstens 5 Arbeitstage",
+        &TArbeitszeitRegeln::JugendArbeitstage },
+    { "JugendAb", "Jugendliche: nicht vor 6 Uhr", &TArbeitszeitRegeln::JugendAb },
+    { "JugendBis", "Jugendliche: nicht nach 20 Uhr", &TArbeitszeitRegeln::JugendBis },
+    { "JugendGaststaette", "Gaststätte: ab 16 Jahren bis 22 Uhr",
+        &TArbeitszeitRegeln::JugendGaststaette },
+    { "MinijobGrenze", "Minijob: Verdienstgrenze des Monats", &TArbeitszeitRegeln::MinijobGrenze },
+};
+
 } // namespace
 
 TPlanEinstellungen PlanEinstellungenLaden()
@@ -68,6 +95,9 @@ TPlanEinstellungen PlanEinstellungenLaden()
     r.MindestPause = Zahl(s, QStringLiteral("MindestPause"), r.MindestPause);
     r.HoechstWochenzeit = Zahl(s, QStringLiteral("HoechstWochenzeit"), r.HoechstWochenzeit);
     r.ErlaubtUeberSoll = Zahl(s, QStringLiteral("ErlaubtUeberSoll"), r.ErlaubtUeberSoll);
+    for (const TRechtsSchalter &schalter : RechtsSchalter)
+        r.*schalter.feld
+            = Schalter(s, QString::fromLatin1(schalter.schluessel), r.*schalter.feld);
     e.ruhezeitEinhalten = Schalter(s, QStringLiteral("RuhezeitEinhalten"), e.ruhezeitEinhalten);
     e.optimierSekunden = Zahl(s, QStringLiteral("OptimierSekunden"), e.optimierSekunden);
     if (e.optimierSekunden <= 0.0)
@@ -86,6 +116,8 @@ void PlanEinstellungenSichern(const TPlanEinstellungen &e)
     s.setValue(Gruppe + QStringLiteral("MindestPause"), r.MindestPause);
     s.setValue(Gruppe + QStringLiteral("HoechstWochenzeit"), r.HoechstWochenzeit);
     s.setValue(Gruppe + QStringLiteral("ErlaubtUeberSoll"), r.ErlaubtUeberSoll);
+    for (const TRechtsSchalter &schalter : RechtsSchalter)
+        s.setValue(Gruppe + QString::fromLatin1(schalter.schluessel), r.*schalter.feld);
     s.setValue(Gruppe + QStringLiteral("RuhezeitEinhalten"), e.ruhezeitEinhalten);
     s.setValue(Gruppe + QStringLiteral("OptimierSekunden"), e.optimierSekunden);
 }
@@ -127,6 +159,15 @@ bool RegelnBearbeiten(QWidget *eltern, TPlanEinstellungen &einstellungen)
     form->addRow(QStringLiteral("Arbeitszeit in der Woche höchstens"), woche);
     QDoubleSpinBox *ueber = Stunden(&dialog, "ErlaubtUeberSollEdt", r.ErlaubtUeberSoll, 168.0);
     form->addRow(QStringLiteral("Über Soll erlaubt"), ueber);
+    // Kept by "Prüfung" and "Woche besetzen" for those they concern.
+    std::vector<QCheckBox *> rechtsBoxen;
+    for (const TRechtsSchalter &schalter : RechtsSchalter) {
+        auto *box = new QCheckBox(QString::fromUtf8(schalter.text), &dialog);
+        box->setObjectName(QString::fromLatin1(schalter.schluessel) + QStringLiteral("Box"));
+        box->setChecked(r.*schalter.feld);
+        form->addRow(box);
+        rechtsBoxen.push_back(box);
+    }
     auto *einhalten = new QCheckBox(QStringLiteral("Ruhezeit beim Planen einhalten"), &dialog);
     einhalten->setObjectName(QStringLiteral("RuhezeitEinhaltenBox"));
     einhalten->setChecked(einstellungen.ruhezeitEinhalten);
@@ -152,6 +193,8 @@ bool RegelnBearbeiten(QWidget *eltern, TPlanEinstellungen &einstellungen)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     TArbeitszeitRegeln neu;
+    for (std::size_t i = 0; i < rechtsBoxen.size(); ++i)
+        neu.*RechtsSchalter[i].feld = rechtsBoxen[i]->isChecked();
     neu.MindestRuhezeit = ruhe->value();
     neu.HoechstTageszeit = tag->value();
     neu.PausePruefen = pause->isChecked();

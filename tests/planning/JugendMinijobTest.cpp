@@ -1,0 +1,576 @@
+// Young workers and minijobbers: the rules of the law per person, in the
+// check and in "Woche besetzen". The week asks the person queries; the
+// expected values are worked out by hand from the grid's times (block 1
+// 7:30, block 9 11:30-12:00, block 10 12:30, block 25 20:00-20:30, block 26
+// 20:30-21:00).
+
+#include "uArbeitsplatzArten.h"
+#include "uArbeitszeit.h"
+#include "uMAListe.h"
+#include "uMindestlohn.h"
+#include "uPersonenRecht.h"
+#include "uTagesplan.h"
+#include "uWoche.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono;
+
+// Fits every workplace, early and late, every day; numbered by list place.
+TMitarbeiter &Vielseitig(TMaListe &staff, std::string_view nachname, double soll)
+{
+    TMitarbeiter &m = staff.Lager().Neu();
+    m.SetNachname(nachname);
+    m.SetPersNr(staff.Count() + 1);
+    m.SetKueche(1);
+    m.SetBueffet(1);
+    m.SetSpuele(1);
+    m.SetFrueh(1);
+    m.SetSpaet(1);
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+        m.SetTag(tag, 1);
+    m.SetSollstunden(soll);
+    staff.Append(&m);
+    return m;
+}
+
+// 4.1.2027 is a Monday.
+constexpr year_month_day Montag4Jan2027 { year { 2027 }, January, day { 4 } };
+
+std::string Text(year_month_day d)
+{
+    const auto zwei = [](unsigned v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+    return zwei(unsigned(d.day())) + '.' + zwei(unsigned(d.month())) + '.'
+        + std::to_string(int(d.year()));
+}
+
+year_month_day Plus(year_month_day d, int tage)
+{
+    return year_month_day { sys_days { d } + days { tage } };
+}
+
+// A plan of one workplace with the week's dates from montag, and the blocks
+// of one employee by day: {{tag, {von, bis}}, ...}, both included.
+struct Bereich {
+    int tag;
+    int von;
+    int bis;
+};
+
+std::vector<TTagesplan> Plan(const TMitarbeiter &m, const std::vector<Bereich> &bereiche,
+    year_month_day montag = Montag4Jan2027)
+{
+    std::vector<TTagesplan> tage(6);
+    for (int tag = 1; tag <= 6; ++tag) {
+        TTagesplan &t = tage[static_cast<std::size_t>(tag - 1)];
+        t.nr = tag;
+        t.datum = Text(Plus(montag, tag - 1));
+        t.spalten.resize(1);
+        t.spalten[0].name = "B\xFC"
+                            "ffet 1";
+    }
+    for (const Bereich &b : bereiche)
+        for (int block = b.von; block <= b.bis; ++block)
+            tage[static_cast<std::size_t>(b.tag - 1)]
+                .spalten[0]
+                .bloecke[static_cast<std::size_t>(block - 1)]
+                = &m;
+    return tage;
+}
+
+TPersonenFragen Geboren(std::int32_t persNr, year_month_day geburt)
+{
+    TPersonenFragen fragen;
+    fragen.Geburtsdatum = [=](std::int32_t nr) -> std::optional<year_month_day> {
+        if (nr == persNr)
+            return geburt;
+        return std::nullopt;
+    };
+    return fragen;
+}
+
+struct Erwartet {
+    int tag;
+    TRegel regel;
+    std::string detail;
+};
+
+std::vector<Erwartet> RechtsFunde(const std::vector<TVerstoss> &alle)
+{
+    std::vector<Erwartet> aus;
+    for (const TVerstoss &v : alle)
+        if (v.regel >= TRegel::JugendTageszeit)
+            aus.push_back({ v.tag, v.regel, v.detail });
+    return aus;
+}
+
+void PrintTo(const Erwartet &e, std::ostream *os)
+{
+    *os << e.tag << ' ' << RegelText(e.regel) << ": " << e.detail;
+}
+
+bool operator==(const Erwartet &a, const Erwartet &b)
+{
+    return a.tag == b.tag && a.regel == b.regel && a.detail == b.detail;
+}
+
+// Born 5.1.2009: 17 on Monday 4.1.2027, 18 from Tuesday on.
+constexpr year_month_day Achtzehn5Jan { year { 2009 }, January, day { 5 } };
+// 17 all week.
+constexpr year_month_day Siebzehn { year { 2009 }, June, day { 1 } };
+// 15 all week.
+constexpr year_month_day Fuenfzehn { year { 2011 }, June, day { 1 } };
+
+struct Fall {
+    std::string name;
+    year_month_day geburt;
+    std::vector<Bereich> bloecke;
+    bool gaststaette;
+    std::vector<Erwartet> erwartet;
+};
+
+} // namespace
+
+TEST(JugendPruefen, FaelleAnDenGrenzen)
+{
+    const std::vector<Fall> faelle = {
+        // 19:30-20:30 on his last day at 17 and on his 18th birthday.
+        { "17 am Vortag, 18 am Geburtstag", Achtzehn5Jan, { { 1, 24, 25 }, { 2, 24, 25 } }, false,
+            { { 1, TRegel::JugendNach20, "bis 20:30" } } },
+        { "Block bis 20:00", Siebzehn, { { 1, 22, 24 } }, false, {} },
+        { "Block 20:00", Siebzehn, { { 1, 22, 25 } }, false,
+            { { 1, TRegel::JugendNach20, "bis 20:30" } } },
+        { "Block 20:30", Siebzehn, { { 1, 26, 26 } }, false,
+            { { 1, TRegel::JugendNach20, "bis 21:00" } } },
+        { "Gaststätte, 17: bis 21:00", Siebzehn, { { 1, 23, 26 } }, true, {} },
+        { "Gaststätte, 15: nach 20 Uhr", Fuenfzehn, { { 1, 25, 26 } }, true,
+            { { 1, TRegel::JugendNach20, "bis 21:00" } } },
+        // 14:30-19:00 without a gap: 4,5 h is allowed, with no break needed.
+        { "4,5 Std. am Stück", Siebzehn, { { 1, 14, 22 } }, false, {} },
+        // 14:30-19:30: 5 h in a row and no break at all above 4,5 h.
+        { "5 Std. am Stück", Siebzehn, { { 1, 14, 23 } }, false,
+            { { 1, TRegel::JugendPause, "0 Min. Pause bei 5 Std." },
+                { 1, TRegel::JugendAmStueck, "5 Std. ohne Pause" } } },
+        // 7:30-12:00 and 12:30-14:30: 6,5 h with one break of 30 min.
+        { "6,5 Std. mit 30 Min.", Siebzehn, { { 1, 1, 13 } }, false,
+            { { 1, TRegel::JugendPause, "30 Min. Pause bei 6,5 Std." } } },
+        // 7:30-11:30 and 12:30-16:30: 8 h with an hour's break.
+        { "8 Std. am Tag", Siebzehn, { { 1, 1, 8 }, { 1, 10, 17 } }, false, {} },
+        { "8,5 Std. am Tag", Siebzehn, { { 1, 1, 8 }, { 1, 10, 18 } }, false,
+            { { 1, TRegel::JugendTageszeit, "8,5 Std. am Montag" } } },
+        // 7:30-11:30 on five days: 20 h; the sixth day is one too many.
+        { "fünf Tage", Siebzehn,
+            { { 1, 1, 8 }, { 2, 1, 8 }, { 3, 1, 8 }, { 4, 1, 8 }, { 5, 1, 8 } }, false, {} },
+        { "sechster Tag", Siebzehn,
+            { { 1, 1, 8 }, { 2, 1, 8 }, { 3, 1, 8 }, { 4, 1, 8 }, { 5, 1, 8 }, { 6, 1, 1 } }, false,
+            { { 6, TRegel::JugendArbeitstage, "6. Arbeitstag" } } },
+        // Five days of 8 h are 40 h; another half hour on Saturday is 40,5 h.
+        { "40 Std. in der Woche", Siebzehn,
+            { { 1, 1, 8 }, { 1, 10, 17 }, { 2, 1, 8 }, { 2, 10, 17 }, { 3, 1, 8 }, { 3, 10, 17 },
+                { 4, 1, 8 }, { 4, 10, 17 }, { 5, 1, 8 }, { 5, 10, 17 }, { 6, 1, 1 } },
+            false,
+            { { 6, TRegel::JugendWochenzeit, "40,5 Std. in der Woche" },
+                { 6, TRegel::JugendArbeitstage, "6. Arbeitstag" } } },
+        // Until 19:30, again from 7:30: 12 h; until 20:00 it is 11,5 h (and
+        // after 20 Uhr is not reached: the block ends at 20:00).
+        { "12 Std. Ruhe", Siebzehn, { { 1, 22, 23 }, { 2, 1, 2 } }, false, {} },
+        { "11,5 Std. Ruhe", Siebzehn, { { 1, 22, 24 }, { 2, 1, 2 } }, false,
+            { { 2, TRegel::JugendRuhezeit, "Ruhezeit 11,5 Std. (Mo→Di)" } } },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TMaListe staff;
+        TMitarbeiter &jung = Vielseitig(staff, "Jung", 40);
+        TArbeitszeitRegeln regeln;
+        regeln.JugendGaststaette = fall.gaststaette;
+        const auto tage = Plan(jung, fall.bloecke);
+        EXPECT_EQ(
+            RechtsFunde(Pruefen(tage, regeln, {}, {}, Geboren(jung.GetPersNr(), fall.geburt))),
+            fall.erwartet);
+        // The same plan for an adult breaks none of these.
+        EXPECT_TRUE(RechtsFunde(
+            Pruefen(tage, regeln, {}, {},
+                Geboren(jung.GetPersNr(), year_month_day { year { 1990 }, June, day { 1 } })))
+                        .empty());
+    }
+}
+
+TEST(JugendPruefen, JedeRegelLaesstSichAbschaltenUndZeigtIhreZellen)
+{
+    TMaListe staff;
+    TMitarbeiter &jung = Vielseitig(staff, "Jung", 40);
+    const auto tage = Plan(jung, { { 1, 22, 26 } });
+    const TPersonenFragen fragen = Geboren(jung.GetPersNr(), Siebzehn);
+    const std::vector<TVerstoss> an = Pruefen(tage, {}, {}, {}, fragen);
+    ASSERT_EQ(RechtsFunde(an).size(), 1u);
+    // The blocks after 20 Uhr: 25 and 26.
+    std::vector<TZelle> zellen;
+    for (const TVerstoss &v : an)
+        if (v.regel == TRegel::JugendNach20)
+            zellen = v.zellen;
+    EXPECT_EQ(zellen, (std::vector<TZelle> { { 1, 0, 25 }, { 1, 0, 26 } }));
+    EXPECT_EQ(RegelText(TRegel::JugendNach20), "Jugendliche: nach 20 Uhr");
+    TArbeitszeitRegeln aus;
+    aus.JugendBis = false;
+    EXPECT_TRUE(RechtsFunde(Pruefen(tage, aus, {}, {}, fragen)).empty());
+    // Earliest start is a rule value: at 8 Uhr the block at 7:30 is too soon.
+    TArbeitszeitRegeln frueh;
+    frueh.JugendAbUhr = 8.0;
+    EXPECT_EQ(RechtsFunde(Pruefen(Plan(jung, { { 1, 1, 2 } }), frueh, {}, {}, fragen)),
+        (std::vector<Erwartet> { { 1, TRegel::JugendVor6, "ab 7:30" } }));
+}
+
+TEST(JugendPruefen, OhneDatumOderGeburtsdatumNichts)
+{
+    TMaListe staff;
+    TMitarbeiter &jung = Vielseitig(staff, "Jung", 40);
+    auto tage = Plan(jung, { { 1, 26, 26 } });
+    EXPECT_TRUE(RechtsFunde(Pruefen(tage)).empty());
+    for (TTagesplan &t : tage)
+        t.datum = "1.1.00";
+    EXPECT_TRUE(
+        RechtsFunde(Pruefen(tage, {}, {}, {}, Geboren(jung.GetPersNr(), Siebzehn))).empty());
+}
+
+TEST(JugendPruefen, AlterAmTag)
+{
+    EXPECT_EQ(Alter(Achtzehn5Jan, Montag4Jan2027), 17);
+    EXPECT_EQ(Alter(Achtzehn5Jan, Plus(Montag4Jan2027, 1)), 18);
+    // Born on 29 February: 18 on 1 March of a common year.
+    const year_month_day schalttag { year { 2008 }, February, day { 29 } };
+    EXPECT_EQ(Alter(schalttag, year_month_day { year { 2026 }, February, day { 28 } }), 17);
+    EXPECT_EQ(Alter(schalttag, year_month_day { year { 2026 }, March, day { 1 } }), 18);
+    EXPECT_EQ(TagesDatum("04.01.2027"), Montag4Jan2027);
+    EXPECT_FALSE(TagesDatum("1.1.00"));
+    EXPECT_FALSE(TagesDatum("31.02.2027"));
+}
+
+namespace
+{
+
+// A week of one Büffet workplace whose early shift has fruehEnde blocks
+// (rows 1..fruehEnde) and whose late shift has spaetEnde - fruehEnde (from
+// row 14 on), with the dates from montag. Everyone works only the days in
+// `tage` (Monday alone by default).
+struct Planwoche {
+    TMaListe staff;
+    TWoche woche;
+    TMitarbeiter *jung;
+    TMitarbeiter *a;
+    TMitarbeiter *b;
+
+    Planwoche(int fruehEnde, int spaetEnde, year_month_day geburt, std::vector<int> tage = { 1 },
+        year_month_day montag = Montag4Jan2027)
+        : woche(1, ArtBueffet, fruehEnde, spaetEnde)
+    {
+        jung = &Vielseitig(staff, "Jung", 40);
+        a = &Vielseitig(staff, "Alt", 40);
+        b = &Vielseitig(staff, "Bert", 40);
+        for (TMitarbeiter *m : { jung, a, b }) {
+            // An early shift of no blocks would mark whoever took it for
+            // the day: with none, nobody works early.
+            if (fruehEnde == 0)
+                m->SetFrueh(0);
+            for (int tag = 1; tag <= 6; ++tag)
+                m->SetTag(tag, std::find(tage.begin(), tage.end(), tag) != tage.end() ? 1 : 0);
+        }
+        for (int tag = 1; tag <= 6; ++tag)
+            woche.GetTag(tag).SetDatum(Text(Plus(montag, tag - 1)));
+        woche.SetPersonenFragen(Geboren(jung->GetPersNr(), geburt));
+    }
+
+    // Pins a on the first `anzahl` blocks of the late shift of that day.
+    void SpaetFesthalten(int tag, int anzahl)
+    {
+        for (int i = 0; i < anzahl; ++i)
+            woche.GetTag(tag).GetSchicht(1).SetBlock(i, a, true);
+    }
+
+    // The grid rows m holds on that day.
+    std::vector<int> Zeilen(const TMitarbeiter *m, int tag)
+    {
+        std::vector<int> zeilen;
+        const TTagesplan plan = Tagesplan(woche.GetTag(tag));
+        for (int block = 1; block <= TagesBloecke; ++block)
+            if (plan.spalten[0].bloecke[static_cast<std::size_t>(block - 1)] == m)
+                zeilen.push_back(block);
+        return zeilen;
+    }
+};
+
+std::vector<int> Reihe(int von, int bis)
+{
+    std::vector<int> r;
+    for (int i = von; i <= bis; ++i)
+        r.push_back(i);
+    return r;
+}
+
+} // namespace
+
+// Jung comes first in the pool: he gets the blocks unless a rule forbids
+// them, then Alt or Bert does.
+TEST(JugendPlanen, FaelleAnDenGrenzen)
+{
+    struct PlanFall {
+        std::string name;
+        int fruehEnde;
+        int spaetEnde;
+        int festSpaet;
+        year_month_day geburt;
+        bool bekommt;
+        std::vector<int> zeilen;
+    };
+    const year_month_day erwachsen { year { 1990 }, June, day { 1 } };
+    const std::vector<PlanFall> faelle = {
+        // Late shift rows 14..24, Alt pinned on 14..21: 18:30-20:00 open.
+        { "bis 20:00", 0, 11, 8, Siebzehn, true, Reihe(22, 24) },
+        // Rows 22..25: the block at 20:00 is after 20 Uhr.
+        { "Block 20:00", 0, 12, 8, Siebzehn, false, Reihe(22, 25) },
+        { "Block 20:00 mit 18", 0, 12, 8, erwachsen, true, Reihe(22, 25) },
+        // Rows 23..26: 19:00-21:00.
+        { "Block 20:30", 0, 13, 9, Siebzehn, false, Reihe(23, 26) },
+        // Monday is his last day at 17, Tuesday his 18th birthday (below).
+        { "17 am Vortag", 0, 12, 8, Achtzehn5Jan, false, Reihe(22, 25) },
+        // Late rows 14..22: 14:30-19:00 in a row.
+        { "4,5 Std. am Stück", 0, 9, 0, Siebzehn, true, Reihe(14, 22) },
+        { "5 Std. am Stück", 0, 10, 0, Siebzehn, false, Reihe(14, 23) },
+    };
+    for (const PlanFall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Planwoche w(fall.fruehEnde, fall.spaetEnde, fall.geburt);
+        if (fall.festSpaet > 0)
+            w.SpaetFesthalten(1, fall.festSpaet);
+        w.woche.Besetzen(w.staff);
+        const std::vector<int> offen = fall.zeilen;
+        EXPECT_EQ(w.Zeilen(w.jung, 1), fall.bekommt ? offen : std::vector<int> {});
+        if (!fall.bekommt) {
+            // Someone else takes them: the shift is staffed all the same.
+            const std::vector<int> alt = w.Zeilen(w.a, 1);
+            const std::vector<int> bert = w.Zeilen(w.b, 1);
+            std::vector<int> andere = alt;
+            andere.insert(andere.end(), bert.begin(), bert.end());
+            std::sort(andere.begin(), andere.end());
+            for (int zeile : offen)
+                EXPECT_TRUE(std::binary_search(andere.begin(), andere.end(), zeile)) << zeile;
+        }
+        // Whatever he got, the check finds no young-worker breach.
+        EXPECT_TRUE(RechtsFunde(Pruefen(w.woche)).empty());
+    }
+}
+
+TEST(JugendPlanen, AmAchtzehntenGeburtstagDarfErNach20Uhr)
+{
+    Planwoche w(0, 12, Achtzehn5Jan, { 1, 2 });
+    w.SpaetFesthalten(1, 8);
+    w.SpaetFesthalten(2, 8);
+    w.woche.Besetzen(w.staff);
+    EXPECT_EQ(w.Zeilen(w.jung, 1), std::vector<int> {});
+    EXPECT_EQ(w.Zeilen(w.jung, 2), Reihe(22, 25));
+}
+
+// Pinned 7:30-11:30 and 12:30-14:30 (6 h, an hour's break) with Alt on
+// 11:30; the late shift from 14:30 on would make 8 h or 8,5 h.
+TEST(JugendPlanen, AchtStundenAmTag)
+{
+    for (const int spaetEnde : { 17, 18 }) {
+        SCOPED_TRACE(spaetEnde);
+        Planwoche w(13, spaetEnde, Siebzehn);
+        TSchicht &frueh = w.woche.GetTag(1).GetSchicht(0);
+        for (int i = 0; i < 13; ++i)
+            frueh.SetBlock(i, i == 8 ? w.a : w.jung, true);
+        w.woche.Besetzen(w.staff);
+        std::vector<int> erwartet = Reihe(1, 8);
+        const std::vector<int> nachmittag = Reihe(10, spaetEnde == 17 ? 17 : 13);
+        erwartet.insert(erwartet.end(), nachmittag.begin(), nachmittag.end());
+        EXPECT_EQ(w.Zeilen(w.jung, 1), erwartet);
+        EXPECT_TRUE(RechtsFunde(Pruefen(w.woche)).empty());
+    }
+}
+
+// Mornings 7:30-11:30 on all six days: Jung takes five, the sixth goes to
+// Alt; at 18 on Saturday he takes it.
+TEST(JugendPlanen, SechsterTag)
+{
+    const year_month_day samstag18 { year { 2009 }, January, day { 9 } };
+    const year_month_day sonntag18 { year { 2009 }, January, day { 10 } };
+    for (const auto &[geburt, samstag] :
+        { std::pair { sonntag18, false }, std::pair { samstag18, true } }) {
+        Planwoche w(8, 8, geburt, { 1, 2, 3, 4, 5, 6 });
+        w.woche.Besetzen(w.staff);
+        for (int tag = 1; tag <= 5; ++tag)
+            EXPECT_EQ(w.Zeilen(w.jung, tag), Reihe(1, 8)) << tag;
+        EXPECT_EQ(w.Zeilen(w.jung, 6), samstag ? Reihe(1, 8) : std::vector<int> {});
+        EXPECT_EQ(w.Zeilen(w.a, 6), samstag ? std::vector<int> {} : Reihe(1, 8));
+        EXPECT_TRUE(RechtsFunde(Pruefen(w.woche)).empty());
+    }
+}
+
+TEST(JugendPlanen, AbgeschalteteRegelGiltBeimPlanenNicht)
+{
+    Planwoche w(0, 12, Siebzehn);
+    w.SpaetFesthalten(1, 8);
+    TArbeitszeitRegeln regeln;
+    regeln.JugendBis = false;
+    w.woche.SetRechtEinhalten(regeln);
+    w.woche.Besetzen(w.staff);
+    EXPECT_EQ(w.Zeilen(w.jung, 1), Reihe(22, 25));
+}
+
+TEST(Mindestlohn, GrenzeAusDemMindestlohn)
+{
+    const TMindestloehne tabelle;
+    // 13,90 x 130 / 3 = 602,33 -> 603; 14,60 x 130 / 3 = 632,67 -> 633.
+    EXPECT_EQ(tabelle.GrenzeCent(2026), 60300);
+    EXPECT_EQ(tabelle.GrenzeCent(2027), 63300);
+    EXPECT_FALSE(tabelle.GrenzeCent(2028));
+    EXPECT_TRUE(tabelle.Eigene().empty());
+    TMindestloehne eigene;
+    // 15,20 x 130 / 3 = 658,67 -> 659; 15,00 x 130 / 3 = 650 exactly.
+    eigene.Setzen(2028, 1520);
+    eigene.Setzen(2029, 1500);
+    EXPECT_EQ(eigene.GrenzeCent(2028), 65900);
+    EXPECT_EQ(eigene.GrenzeCent(2029), 65000);
+    EXPECT_EQ(eigene.Eigene(), (std::map<int, std::int64_t> { { 2028, 1520 }, { 2029, 1500 } }));
+    EXPECT_THROW(eigene.Setzen(2030, 0), EBereichsfehler);
+}
+
+namespace
+{
+
+// A minijobber at 14,60 EUR/h and what he earned in each month before the
+// week planned (the contracts would give it; here the test keeps it).
+struct Minijobber {
+    std::int32_t persNr;
+    std::map<std::pair<int, unsigned>, std::int64_t> bisher;
+    TMindestloehne tabelle;
+
+    TMinijobFrage Frage() const
+    {
+        return [this](std::int32_t nr, year_month monat) -> std::optional<TMinijobMonat> {
+            if (nr != persNr)
+                return std::nullopt;
+            const auto it = bisher.find({ int(monat.year()), unsigned(monat.month()) });
+            return TMinijobMonat { 1460, it == bisher.end() ? 0 : it->second,
+                *tabelle.GrenzeCent(int(monat.year())) };
+        };
+    }
+};
+
+// One Büffet workplace with an early shift 7:30-14:30 (13 blocks, 6,5 h =
+// 94,90 EUR at 14,60) and no late one, Monday to Saturday; the minijobber
+// comes first, Alt takes what he may not.
+struct Minijobwoche {
+    TMaListe staff;
+    TWoche woche { 1, ArtBueffet, 13, 13 };
+    TMitarbeiter *mini;
+    TMitarbeiter *alt;
+
+    Minijobwoche(year_month_day montag, const Minijobber &job)
+    {
+        mini = &Vielseitig(staff, "Mini", 39);
+        alt = &Vielseitig(staff, "Alt", 60);
+        for (int tag = 1; tag <= 6; ++tag)
+            woche.GetTag(tag).SetDatum(Text(Plus(montag, tag - 1)));
+        TPersonenFragen fragen;
+        fragen.Minijob = job.Frage();
+        woche.SetPersonenFragen(fragen);
+    }
+
+    std::vector<int> Tage(const TMitarbeiter *m)
+    {
+        std::vector<int> tage;
+        for (int tag = 1; tag <= 6; ++tag)
+            if (woche.GetTag(tag).GetSchicht(0).GetBlock(0) == m)
+                tage.push_back(tag);
+        return tage;
+    }
+};
+
+} // namespace
+
+// December 2026 had 550 EUR before the week of 28.12.: 53 EUR are left, too
+// little for a shift; January starts at 0. Each shift is 94,90 EUR.
+TEST(MinijobPlanen, JanuarBis633Euro)
+{
+    Minijobber job { 1, { { { 2026, 12u }, 55000 } }, {} };
+    const year_month_day montag28Dez { year { 2026 }, December, day { 28 } };
+
+    // Mo 28.12. - Sa 2.1.: Friday and Saturday are January's.
+    Minijobwoche w1(montag28Dez, job);
+    w1.woche.Besetzen(w1.staff);
+    EXPECT_EQ(w1.Tage(w1.mini), (std::vector<int> { 5, 6 }));
+    EXPECT_EQ(w1.Tage(w1.alt), (std::vector<int> { 1, 2, 3, 4 }));
+    EXPECT_TRUE(RechtsFunde(Pruefen(w1.woche)).empty());
+    job.bisher[{ 2027, 1u }] = 2 * 9490;
+
+    // 4.1.-9.1.: 189,80 so far; four more shifts make 569,40, a fifth
+    // 664,30 would pass 633.
+    Minijobwoche w2(Montag4Jan2027, job);
+    w2.woche.Besetzen(w2.staff);
+    EXPECT_EQ(w2.Tage(w2.mini), (std::vector<int> { 1, 2, 3, 4 }));
+    EXPECT_EQ(w2.Tage(w2.alt), (std::vector<int> { 5, 6 }));
+    EXPECT_TRUE(RechtsFunde(Pruefen(w2.woche)).empty());
+    job.bisher[{ 2027, 1u }] += 4 * 9490;
+    EXPECT_EQ((job.bisher[{ 2027, 1u }]), 56940);
+
+    // 11.1.-16.1. and the rest of January: 63,60 EUR left, no shift.
+    for (int woche = 0; woche < 3; ++woche) {
+        Minijobwoche w(Plus(Montag4Jan2027, 7 * (woche + 1)), job);
+        w.woche.Besetzen(w.staff);
+        EXPECT_TRUE(w.Tage(w.mini).empty()) << woche;
+        EXPECT_EQ(w.Tage(w.alt).size(), 6u);
+    }
+
+    // Without the limit kept he would work all six days of the second week.
+    Minijobber anfang = job;
+    anfang.bisher[{ 2027, 1u }] = 2 * 9490;
+    Minijobwoche frei(Montag4Jan2027, anfang);
+    TArbeitszeitRegeln ohneGrenze;
+    ohneGrenze.MinijobGrenze = false;
+    frei.woche.SetRechtEinhalten(ohneGrenze);
+    frei.woche.Besetzen(frei.staff);
+    EXPECT_EQ(frei.Tage(frei.mini).size(), 6u);
+}
+
+// The check names an overrun pinned by hand: 569,40 EUR so far and a shift
+// of 94,90 on Monday 11.1. make 664,30.
+TEST(MinijobPruefen, FestgehalteneUeberschreitung)
+{
+    Minijobber job { 1, { { { 2027, 1u }, 56940 } }, {} };
+    Minijobwoche w(Plus(Montag4Jan2027, 7), job);
+    for (int i = 0; i < 13; ++i)
+        w.woche.GetTag(1).GetSchicht(0).SetBlock(i, w.mini, true);
+    w.woche.Besetzen(w.staff);
+    // The pin stays; nothing else is given to him.
+    EXPECT_EQ(w.Tage(w.mini), std::vector<int> { 1 });
+    std::vector<Erwartet> gefunden = RechtsFunde(Pruefen(w.woche));
+    EXPECT_EQ(gefunden,
+        (std::vector<Erwartet> {
+            { 1, TRegel::MinijobGrenze, "664,30 € im Januar 2027 (Grenze 633 €)" } }));
+    // The cells beyond the limit: 63,60 EUR left are 8 half hours of 7,30
+    // (58,40); the ninth (65,70) passes it, so blocks 9..13.
+    for (const TVerstoss &v : Pruefen(w.woche))
+        if (v.regel == TRegel::MinijobGrenze) {
+            ASSERT_EQ(v.zellen.size(), 5u);
+            EXPECT_EQ(v.zellen.front(), (TZelle { 1, 0, 9 }));
+        }
+    EXPECT_EQ(RegelText(TRegel::MinijobGrenze), "Minijob: Verdienstgrenze");
+    // Without the rule there is nothing to name.
+    TArbeitszeitRegeln ohne;
+    ohne.MinijobGrenze = false;
+    EXPECT_TRUE(RechtsFunde(Pruefen(w.woche, ohne)).empty());
+}
