@@ -95,8 +95,8 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
     Vor->setText(QStringLiteral("▶"));
     BestaetigenKnopf = Erzeuge<QPushButton>(this, "ZeitenBestaetigen", { 663, 12, 85, 23 });
     BestaetigenKnopf->setText(QStringLiteral("Bestätigen"));
-    WarnungText = Erzeuge<QLabel>(this, "ZeitenWarnung", { 27, 40, 600, 18 });
-    ProtokollKnopf = Erzeuge<QPushButton>(this, "ZeitenProtokoll", { 633, 37, 115, 23 });
+    WarnungText = Erzeuge<QLabel>(this, "ZeitenWarnung", { 27, 40, 575, 18 });
+    ProtokollKnopf = Erzeuge<QPushButton>(this, "ZeitenProtokoll", { 608, 37, 140, 23 });
     ProtokollKnopf->setText(QStringLiteral("Änderungsprotokoll…"));
     ZeitenGrid = Erzeuge<QTableWidget>(this, "ZeitenGrid", { 27, 62, 721, 363 });
     ZeitenGrid->setColumnCount(ZeitenSpalten);
