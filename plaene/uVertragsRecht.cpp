@@ -27,8 +27,7 @@ year_month Monat(TDatum datum)
 
 // Minutes each personnel number worked on each date of von..bis: the
 // stored worked time where one is kept, else the kept weeks' blocks.
-std::map<std::pair<std::int32_t, TDatum>, int> Minuten(
-    TPlanablage &ablage, TDatum von, TDatum bis)
+std::map<std::pair<std::int32_t, TDatum>, int> Minuten(TPlanablage &ablage, TDatum von, TDatum bis)
 {
     std::map<std::pair<std::int32_t, TDatum>, int> minuten;
     TArbeitszeiten zeiten(ablage);

@@ -117,7 +117,7 @@ std::vector<TVerstoss> Pruefen(TWoche &woche, const TArbeitszeitRegeln &regeln)
 
 TArbeitszeitPruefung::TArbeitszeitPruefung(TWoche &woche, TArbeitszeitRegeln regeln)
     : TArbeitszeitPruefung(Wochenplan(woche), regeln, woche.GetAbwesenheiten(), woche.SollFrage(),
-          woche.GetPersonenFragen())
+        woche.GetPersonenFragen())
 {
 }
 

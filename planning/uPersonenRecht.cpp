@@ -30,8 +30,8 @@ std::string_view Monatsname(unsigned monat)
 }
 
 // "664,30 € im Januar 2027 (Grenze 633 €)".
-std::string MonatsText(
-    std::int64_t cent, std::chrono::year_month monat, std::string_view grenzeWort, std::int64_t grenze)
+std::string MonatsText(std::int64_t cent, std::chrono::year_month monat,
+    std::string_view grenzeWort, std::int64_t grenze)
 {
     return EuroText(cent) + " € im " + std::string(Monatsname(unsigned(monat.month()))) + ' '
         + std::to_string(int(monat.year())) + " (" + std::string(grenzeWort) + ' '

@@ -164,11 +164,12 @@ TEST_F(PlaeneTest, MinijobZaehltDieMonateUeberDerGrenze)
     const year_month oktober = year { 2026 } / October;
     const year_month november = year { 2026 } / November;
     EXPECT_EQ(PersonenFragen(ablage, { 2027, 2 }).Minijob(7, year { 2027 } / January),
-        (TMinijobMonat { 1460, 56940, 63300,
-            { { oktober, 61320, 60300 }, { november, 122640, 60300 } } }));
+        (TMinijobMonat {
+            1460, 56940, 63300, { { oktober, 61320, 60300 }, { november, 122640, 60300 } } }));
     // In November 2027 the 12 months before start with November 2026:
     // October is out of them.
-    EXPECT_EQ(PersonenFragen(ablage, { 2027, 44 }).Minijob(7, year { 2027 } / November)->Ueberschritten,
+    EXPECT_EQ(
+        PersonenFragen(ablage, { 2027, 44 }).Minijob(7, year { 2027 } / November)->Ueberschritten,
         (std::vector<TMinijobVormonat> { { november, 122640, 60300 } }));
 
     // Monday 11.1. pinned with the 13 blocks of Büffet 1's late shift
@@ -181,7 +182,9 @@ TEST_F(PlaeneTest, MinijobZaehltDieMonateUeberDerGrenze)
     EXPECT_EQ(MinijobFunde(Pruefen(*woche), mini),
         (std::vector<std::pair<int, std::string>> {
             { 1, "1226,40 € im November 2026 (doppelte Grenze 1206 €)" },
-            { 1, "664,30 € im Januar 2027 (Grenze 633 €); 2 der letzten 12 Monate über der Grenze" } }));
+            { 1,
+                "664,30 € im Januar 2027 (Grenze 633 €); 2 der letzten 12 Monate über der "
+                "Grenze" } }));
     TArbeitszeitRegeln ohne;
     ohne.MinijobGrenze = false;
     EXPECT_TRUE(MinijobFunde(Pruefen(*woche, ohne), mini).empty());
@@ -207,5 +210,7 @@ TEST_F(PlaeneTest, MinijobZaehltDieMonateUeberDerGrenze)
             { 1,
                 "3 der letzten 12 Monate über der Grenze; 1226,40 € im November 2026 "
                 "(doppelte Grenze 1206 €)" },
-            { 1, "708,10 € im Januar 2027 (Grenze 633 €); 3 der letzten 12 Monate über der Grenze" } }));
+            { 1,
+                "708,10 € im Januar 2027 (Grenze 633 €); 3 der letzten 12 Monate über der "
+                "Grenze" } }));
 }
