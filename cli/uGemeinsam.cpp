@@ -149,9 +149,43 @@ std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text)
     return MonatAusText(text);
 }
 
-std::optional<TDatum> DatumAusEinemText(const std::string &text)
+std::unique_ptr<TPlanablage> GehalteneWocheOeffnen(const TAuftrag &auftrag, TMaListe &liste,
+    TWochenSitzung &sitzung, bool gutschreiben, std::ostream &fehler)
 {
-    if (auto iso = DatumAusIso(text))
-        return iso;
-    return DatumAusText(text);
+    if (auftrag.dateiGenannt || Vorhanden(auftrag.datei))
+        Laden(liste, auftrag.datei);
+    if (!PlandateiDa(Plandatei(auftrag), fehler))
+        return nullptr;
+    std::unique_ptr<TPlanablage> ablage = LesendOeffnen(auftrag);
+    sitzung.SetAblage(ablage.get());
+    TWochenSitzung::TEntwurf entwurf = sitzung.Laden(*auftrag.woche, gutschreiben);
+    if (!entwurf.Gehalten) {
+        sitzung.SetAblage(nullptr);
+        fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
+               << " ist nicht geplant\n";
+        return nullptr;
+    }
+    sitzung.Zeigen(std::move(entwurf));
+    return ablage;
+}
+
+std::vector<std::int32_t> Personalnummern(const TMaListe &liste)
+{
+    std::vector<std::int32_t> nummern;
+    for (std::int32_t i = 1; i <= liste.Count(); ++i)
+        if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
+            nummern.push_back(m->GetPersNr());
+    return nummern;
+}
+
+std::string WochePlanen(const TAuftrag &auftrag, TWochenSitzung &sitzung, std::ostream &fehler)
+{
+    if (!auftrag.optimieren) {
+        sitzung.Besetzen();
+        return {};
+    }
+    const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
+    // What the search reached goes beside the plan, not into it.
+    fehler << ErreichtText(ergebnis) << '\n';
+    return OptimiertText(ergebnis) + '\n';
 }

@@ -23,14 +23,13 @@ class TMaListe;
 // Loads an existing, sound staff file in which no personnel number is held
 // twice; throws otherwise.
 void Laden(TMaListe &liste, const std::string &datei);
+// Every employee's personnel number, in the list's order.
+std::vector<std::int32_t> Personalnummern(const TMaListe &liste);
 
 // plaene.db beside the staff file, unless one is named.
 std::string Plandatei(const TAuftrag &auftrag);
 
 bool Vorhanden(const std::string &datei);
-
-// A date as a file gives it: "2026-12-21" or "21.12.2026".
-std::optional<TDatum> DatumAusEinemText(const std::string &text);
 
 // Whether the plan file exists; says so on fehler when not.
 bool PlandateiDa(const std::string &datei, std::ostream &fehler);
@@ -52,16 +51,24 @@ void LandEinstellen(const TAuftrag &auftrag, TPlanablage &ablage);
 
 // The plan file for a command that reads: never created nor changed.
 std::unique_ptr<TPlanablage> LesendOeffnen(const TAuftrag &auftrag);
+// The kept week of --woche opened in the session, as the window opens it,
+// from the plan file read-only; `liste` (the session's) is loaded first
+// when the staff file is named or there: a kept plan names its employees
+// itself. Null, said on fehler, when the plan file or the week is not there.
+std::unique_ptr<TPlanablage> GehalteneWocheOeffnen(const TAuftrag &auftrag, TMaListe &liste,
+    TWochenSitzung &sitzung, bool gutschreiben, std::ostream &fehler);
 // The open week of the session as a table or CSV, with its result line
 // (optimiert, when optimised) and with --pruefen the breaches after it, as
 // "Prüfung" lists them: the rules in force, the absences and the week's
 // targets.
 void Ausgeben(const TAuftrag &auftrag, TWochenSitzung &sitzung, bool besetzt,
     const std::string &optimiert, std::ostream &aus);
+// Plans the open week as "Woche besetzen" does, or with --optimieren as
+// "Woche optimieren" does; the result line for Ausgeben (empty unless
+// optimised), and what the search reached on fehler.
+std::string WochePlanen(const TAuftrag &auftrag, TWochenSitzung &sitzung, std::ostream &fehler);
 
 // "2027-01": its first and last day.
 std::optional<std::pair<TDatum, TDatum>> MonatAusText(std::string_view text);
 // "2027-01-04" (that day), "2027-W01" (Montag to Sonntag) or "2027-01".
 std::optional<std::pair<TDatum, TDatum>> ZeitraumAusText(std::string_view text);
-// "2027-01-04" or "04.01.2027".
-std::optional<TDatum> DatumAusEinemText(const std::string &text);

@@ -15,13 +15,6 @@
 namespace
 {
 
-std::optional<TDatum> DatumAusEinemText(const std::string &text)
-{
-    if (auto iso = DatumAusIso(text))
-        return iso;
-    return DatumAusText(text);
-}
-
 // A field as a message shows it: a long one is cut after a few words, at
 // a character's boundary (the text is UTF-8 by now).
 std::string Gezeigt(const std::string &feld)

@@ -17,6 +17,24 @@ namespace
 
 constexpr std::string_view LandSchluessel = "land";
 
+// Within the caller's transaction; no state: the row goes.
+void LandSchreiben(TSqlDatenbank &db, std::string_view land)
+{
+    if (land.empty()) {
+        TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
+            .Binde(1, LandSchluessel)
+            .Ausfuehren();
+    } else {
+        TSqlAnweisung(db,
+            "INSERT INTO einstellung (schluessel, wert) VALUES (?, ?) "
+            "ON CONFLICT (schluessel) DO UPDATE SET wert = excluded.wert",
+            true)
+            .Binde(1, LandSchluessel)
+            .Binde(2, land)
+            .Ausfuehren();
+    }
+}
+
 } // namespace
 
 bool IstGeschlossen(const std::string &feiertag, std::optional<bool> festlegung)
@@ -50,20 +68,7 @@ void TBetriebskalender::SetzeLand(std::string_view land)
     if (!land.empty() && !IstBundesland(land))
         throw EBereichsfehler();
     TPlanablage::TSchreibvorgang transaktion(Ablage);
-    TSqlDatenbank &db = Ablage.Datenbank();
-    if (land.empty()) {
-        TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
-            .Binde(1, LandSchluessel)
-            .Ausfuehren();
-    } else {
-        TSqlAnweisung(db,
-            "INSERT INTO einstellung (schluessel, wert) VALUES (?, ?) "
-            "ON CONFLICT (schluessel) DO UPDATE SET wert = excluded.wert",
-            true)
-            .Binde(1, LandSchluessel)
-            .Binde(2, land)
-            .Ausfuehren();
-    }
+    LandSchreiben(Ablage.Datenbank(), land);
     transaktion.Festschreiben();
 }
 
@@ -142,19 +147,7 @@ void TBetriebskalender::SetzeBetrieb(const TBetrieb &betrieb)
             throw EBereichsfehler();
     TPlanablage::TSchreibvorgang transaktion(Ablage);
     TSqlDatenbank &db = Ablage.Datenbank();
-    if (betrieb.Land.empty()) {
-        TSqlAnweisung(db, "DELETE FROM einstellung WHERE schluessel = ?", true)
-            .Binde(1, LandSchluessel)
-            .Ausfuehren();
-    } else {
-        TSqlAnweisung(db,
-            "INSERT INTO einstellung (schluessel, wert) VALUES (?, ?) "
-            "ON CONFLICT (schluessel) DO UPDATE SET wert = excluded.wert",
-            true)
-            .Binde(1, LandSchluessel)
-            .Binde(2, betrieb.Land)
-            .Ausfuehren();
-    }
+    LandSchreiben(db, betrieb.Land);
     TSqlAnweisung(db, "DELETE FROM oertlicher_feiertag", true).Ausfuehren();
     for (const std::string &schluessel : betrieb.Oertliche)
         TSqlAnweisung(db, "INSERT OR IGNORE INTO oertlicher_feiertag (schluessel) VALUES (?)", true)

@@ -141,6 +141,13 @@ std::optional<TDatum> DatumAusText(std::string_view text)
     return DatumAusZahlen(text.substr(6, 4), text.substr(3, 2), text.substr(0, 2));
 }
 
+std::optional<TDatum> DatumAusEinemText(std::string_view text)
+{
+    if (auto iso = DatumAusIso(text))
+        return iso;
+    return DatumAusText(text);
+}
+
 TDatum Heute()
 {
     if (festesHeute)

@@ -51,6 +51,8 @@ std::string IsoDatum(TDatum datum);
 std::optional<TDatum> DatumAusIso(std::string_view text);
 // "21.12.2026", as a day's Datum holds it.
 std::optional<TDatum> DatumAusText(std::string_view text);
+// A date as a file gives it: either form, "2026-12-21" or "21.12.2026".
+std::optional<TDatum> DatumAusEinemText(std::string_view text);
 
 // Today's local date. The one clock of the program: tests set it with
 // SetzeHeute and nothing else asks the system for the date.

@@ -429,7 +429,11 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
                               + std::string(TagName(tag.tag))),
                 alleZellen);
         const int mindesteinsatz = StundenMinuten(Regeln.Mindesteinsatz);
-        for (const auto &[von, bis] : einsaetze) {
+        for (const auto &einsatz : einsaetze) {
+            // Named copies: a lambda below takes them, which clang 14 does
+            // not allow for structured bindings.
+            const int von = einsatz.first;
+            const int bis = einsatz.second;
             int dauer = 0;
             for (int block = von; block <= bis; ++block)
                 dauer += (tag.bloecke & (1u << (block - 1))) != 0 ? BlockMinuten : 0;

@@ -30,15 +30,11 @@ int TAbwesenheitenEinlesenBefehl::Ausfuehren(
     // Read whole before anything else: a file read in part is no file.
     const std::string inhalt = CsvDateiLesen(*auftrag.einlesen);
     // The staff file, when there is one, names the numbers that exist.
-    std::vector<std::int32_t> nummern;
     const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);
     TMaListe liste;
-    if (mitListe) {
+    if (mitListe)
         Laden(liste, auftrag.datei);
-        for (std::int32_t i = 1; i <= liste.Count(); ++i)
-            if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
-                nummern.push_back(m->GetPersNr());
-    }
+    const std::vector<std::int32_t> nummern = Personalnummern(liste);
     TAbwesenheitsImport gelesen = AbwesenheitenAuswerten(inhalt, mitListe ? &nummern : nullptr);
     if (!gelesen.Fehler.empty()) {
         for (const std::string &grund : gelesen.Fehler)

@@ -9,8 +9,7 @@
 #include "uStreckenVergleich.h"
 #include "uUebersichtDruck.h"
 #include "uVeroeffentlichung.h"
-#include "uVertraege.h"
-#include "uWochenabbild.h"
+#include "uWochenSitzung.h"
 
 namespace
 {
@@ -80,25 +79,15 @@ int TAushangBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
     TMaListe liste;
-    if (auftrag.dateiGenannt || Vorhanden(auftrag.datei))
-        Laden(liste, auftrag.datei);
-    const std::string datei = Plandatei(auftrag);
-    if (!PlandateiDa(datei, fehler))
+    TWochenSitzung sitzung(liste);
+    // Printing credits no hours.
+    const std::unique_ptr<TPlanablage> gelesen
+        = GehalteneWocheOeffnen(auftrag, liste, sitzung, false, fehler);
+    if (!gelesen)
         return Fehler;
-    TPlanablage ablage(datei, TPlanablage::TModus::NurLesen);
-    const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(*auftrag.woche);
-    if (!gehalten) {
-        fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
-               << " ist nicht geplant\n";
-        return Fehler;
-    }
-    const TGeladeneWoche geladen = WocheAusGehaltener(*gehalten, liste);
-    TAbwesenheiten abwesenheiten(ablage);
-    geladen.Woche->SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, *auftrag.woche),
-        GutschriftFrage(abwesenheiten, *auftrag.woche));
-    GeschlosseneTageSetzen(*geladen.Woche, TBetriebskalender(ablage).Woche(*auftrag.woche));
-    geladen.Woche->SetVertraege(TVertraege(ablage).Wochenstunden(*auftrag.woche));
-    const TUebersichtBlatt blatt = UebersichtBlatt(*geladen.Woche, liste, *auftrag.woche, &ablage);
+    TPlanablage &ablage = *gelesen;
+    const TUebersichtBlatt blatt
+        = UebersichtBlatt(sitzung.GetWoche(), liste, *auftrag.woche, &ablage);
 
     if (auftrag.Hat("--aenderungen")) {
         const std::optional<TAushang> aushang = TVeroeffentlichung(ablage).Aushang(*auftrag.woche);

@@ -84,24 +84,12 @@ bool TGehalteneWocheBefehl::Gewaehlt(const TAuftrag &auftrag) const
 int TGehalteneWocheBefehl::Ausfuehren(
     const TAuftrag &auftrag, std::ostream &aus, std::ostream &fehler) const
 {
-    // The staff list only finds the entries' employees; a kept plan names
-    // them itself, so it is read without one when the default file is absent.
     TMaListe liste;
-    if (auftrag.dateiGenannt || Vorhanden(auftrag.datei))
-        Laden(liste, auftrag.datei);
-    const std::string datei = Plandatei(auftrag);
-    if (!PlandateiDa(datei, fehler))
-        return Fehler;
-    const std::unique_ptr<TPlanablage> ablage = LesendOeffnen(auftrag);
     TWochenSitzung sitzung(liste);
-    sitzung.SetAblage(ablage.get());
-    TWochenSitzung::TEntwurf entwurf = sitzung.Laden(*auftrag.woche);
-    if (!entwurf.Gehalten) {
-        fehler << "personalplan: Die Woche " << KalenderwocheText(*auftrag.woche)
-               << " ist nicht geplant\n";
+    const std::unique_ptr<TPlanablage> ablage
+        = GehalteneWocheOeffnen(auftrag, liste, sitzung, true, fehler);
+    if (!ablage)
         return Fehler;
-    }
-    sitzung.Zeigen(std::move(entwurf));
     // Closed days as the window shows them: not open, so a week staffed on
     // its open days is all staffed.
     const bool besetzt = sitzung.Besetzt();

@@ -44,15 +44,7 @@ int TPlanenBefehl::Ausfuehren(
     }
     if (!ablage)
         sitzung.Oeffnen(KalenderwocheVon(Heute()));
-    std::string optimiert;
-    if (auftrag.optimieren) {
-        const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
-        optimiert = OptimiertText(ergebnis) + '\n';
-        // What the search reached goes beside the plan, not into it.
-        fehler << ErreichtText(ergebnis) << '\n';
-    } else {
-        sitzung.Besetzen();
-    }
+    const std::string optimiert = WochePlanen(auftrag, sitzung, fehler);
     const bool besetzt = sitzung.Besetzt();
     Ausgeben(auftrag, sitzung, besetzt, optimiert, aus);
     return besetzt ? AlleBesetzt : NichtAlleBesetzt;

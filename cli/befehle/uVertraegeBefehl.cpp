@@ -58,7 +58,8 @@ bool TVertraegeBefehl::Gewaehlt(const TAuftrag &auftrag) const
 
 std::string TVertraegeBefehl::Aufruf() const
 {
-    return "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n";
+    return "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv "
+           "[MITARBEITERDATEI]\n";
 }
 
 std::string TVertraegeBefehl::Hilfe() const

@@ -4,6 +4,7 @@
 #include "uCsv.h"
 #include "uFehler.h"
 #include "uGemeinsam.h"
+#include "uKalenderwoche.h"
 #include "uMAListe.h"
 #include "uTabelle.h"
 #include "uVertraege.h"
@@ -110,15 +111,11 @@ int TVertraegeEinlesenBefehl::Ausfuehren(
     const std::vector<std::string> zeilen = CsvZeilen(CsvText(CsvDateiLesen(name)));
     // The staff file, when there is one, names the numbers that exist and
     // the working days the kept weeks credit with.
-    std::vector<std::int32_t> nummern;
     const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);
     TMaListe liste;
-    if (mitListe) {
+    if (mitListe)
         Laden(liste, auftrag.datei);
-        for (std::int32_t i = 1; i <= liste.Count(); ++i)
-            if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
-                nummern.push_back(m->GetPersNr());
-    }
+    const std::vector<std::int32_t> nummern = Personalnummern(liste);
     std::vector<TVertrag> neue;
     std::set<std::pair<std::int32_t, TDatum>> gesehen;
     int fehlerhaft = 0;

@@ -41,15 +41,7 @@ int TWocheHaltenBefehl::Ausfuehren(
     TPlanablage::TSchreibvorgang vorgang(*ablage);
     LandEinstellen(auftrag, *ablage);
     sitzung.Oeffnen(*auftrag.woche);
-    std::string optimiert;
-    if (auftrag.optimieren) {
-        const TOptimierErgebnis ergebnis = sitzung.Optimieren(auftrag.ausgleichen, auftrag.zeit);
-        optimiert = OptimiertText(ergebnis) + '\n';
-        // What the search reached goes beside the plan, not into it.
-        fehler << ErreichtText(ergebnis) << '\n';
-    } else {
-        sitzung.Besetzen();
-    }
+    const std::string optimiert = WochePlanen(auftrag, sitzung, fehler);
     sitzung.Halten({}, true);
     vorgang.Festschreiben();
     const bool besetzt = sitzung.Besetzt();

@@ -155,15 +155,11 @@ int TZeitenEinlesenBefehl::Ausfuehren(
     // UTF-8 or, as spreadsheets save it, Windows-1252.
     const std::string text = CsvText(CsvDateiLesen(datei));
     // The staff file, when there is one, names the numbers that exist.
-    std::vector<std::int32_t> nummern;
     const bool mitListe = auftrag.dateiGenannt || Vorhanden(auftrag.datei);
-    if (mitListe) {
-        TMaListe liste;
+    TMaListe liste;
+    if (mitListe)
         Laden(liste, auftrag.datei);
-        for (std::int32_t i = 1; i <= liste.Count(); ++i)
-            if (const TMitarbeiter *m = liste.GetMitarbeiter(i))
-                nummern.push_back(m->GetPersNr());
-    }
+    const std::vector<std::int32_t> nummern = Personalnummern(liste);
     const auto tage = ZeitenLesen(text, datei, mitListe ? &nummern : nullptr, fehler);
     if (!tage)
         return Fehler;

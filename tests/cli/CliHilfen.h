@@ -22,6 +22,9 @@ struct Lauf {
     std::string fehler;
 };
 
+// The usage as the program prints it after a wrong call and with --help.
+extern const std::string Aufruf;
+
 // Runs personalplan in the working directory with these arguments. Its
 // standard output goes to ausgabe when one is named (such as /dev/full).
 Lauf Starte(const std::vector<std::string> &argumente, const char *ausgabe = nullptr);

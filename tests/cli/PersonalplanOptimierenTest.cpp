@@ -8,31 +8,6 @@
 namespace
 {
 
-// The usage grew the line of --regeln and --regel, which set the rules the
-// window's "Regeln…" sets.
-const std::string Aufruf
-    = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
-      "[--optimieren [--zeit SEKUNDEN] [--ausgleichen]] [--stunden] [--land XX] [--uebersicht] "
-      "[--ics ORDNER] [MITARBEITERDATEI]\n"
-      "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
-      "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
-      "[MITARBEITERDATEI]\n"
-      "       personalplan --regeln | --regel NAME=WERT [--regel NAME=WERT ...] [--plaene DATEI] "
-      "[MITARBEITERDATEI]\n"
-      "       personalplan --feiertag-hinzu TT.MM.[JJJJ[-TT.MM.JJJJ]] NAME | "
-      "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
-      "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
-      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
-      "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
-      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
-      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
-      "[--plaene DATEI] [MITARBEITERDATEI]\n"
-      "       personalplan --zeiten JJJJ-MM [--csv] | --zeiten-einlesen DATEI.csv | "
-      "--zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM | --zeiten-protokoll JJJJ-MM [--csv] "
-      "[MITARBEITERDATEI]\n"
-      "       personalplan --nachweis JJJJ-MM ORDNER [--plaene DATEI] [MITARBEITERDATEI]\n";
-
 int Zellen(const Tabelle &tabelle, const std::string &text)
 {
     int anzahl = 0;
@@ -88,14 +63,16 @@ TEST(PersonalplanOptimieren, FullWeekEndsWithStatus0AndCsvHasEveryBlock)
     TempVerzeichnis verzeichnis;
     Allrounder("mit.dat", 10);
 
-    const Lauf lauf = Starte({ "--optimieren", "--zeit", "1,5" });
+    // The time is a limit, not a wait: the full week is proven long before
+    // it, but a sanitizer build on a busy machine needs far more than 1 s.
+    const Lauf lauf = Starte({ "--optimieren", "--zeit", "20,5" });
     EXPECT_EQ(lauf.status, 0);
     const Tabelle tabelle = TabelleLesen(lauf.aus);
     EXPECT_EQ(tabelle.schluss.rfind("Optimiert: 624 von 624 Blöcken besetzt (", 0), 0u)
         << tabelle.schluss;
     EXPECT_EQ(Zellen(tabelle, "??"), 0);
 
-    const Lauf csv = Starte({ "--csv", "--optimieren", "--zeit", "1" });
+    const Lauf csv = Starte({ "--csv", "--optimieren", "--zeit", "20" });
     EXPECT_EQ(csv.status, 0);
     const std::vector<std::string> zeilen = Zeilen(csv.aus);
     ASSERT_EQ(zeilen.size(), 1u + 6 * 4 * 26);

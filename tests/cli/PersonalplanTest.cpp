@@ -18,30 +18,6 @@
 namespace
 {
 
-// The usage grew the line of --regeln and --regel, which set the rules the
-// window's "Regeln…" sets.
-const std::string Aufruf
-    = "Aufruf: personalplan [--woche JJJJ-Www [--halten]] [--plaene DATEI] [--csv] [--pruefen] "
-      "[--optimieren [--zeit SEKUNDEN] [--ausgleichen]] [--stunden] [--land XX] [--uebersicht] "
-      "[--ics ORDNER] [MITARBEITERDATEI]\n"
-      "       personalplan --feiertage JAHR [--land XX] [--csv]\n"
-      "       personalplan --abwesenheiten-einlesen DATEI.csv | --abwesenheiten "
-      "[MITARBEITERDATEI]\n"
-      "       personalplan --regeln | --regel NAME=WERT [--regel NAME=WERT ...] [--plaene DATEI] "
-      "[MITARBEITERDATEI]\n"
-      "       personalplan --feiertag-hinzu TT.MM.[JJJJ[-TT.MM.JJJJ]] NAME | "
-      "--feiertag-entfernen TT.MM.[JJJJ] [--plaene DATEI] [MITARBEITERDATEI]\n"
-      "       personalplan --mitarbeiter-einlesen DATEI.csv [--plaene DATEI] | "
-      "--mitarbeiter-ausgeben [--csv] [MITARBEITERDATEI]\n"
-      "       personalplan --urlaub JAHR [--csv] [MITARBEITERDATEI]\n"
-      "       personalplan --vertraege [--csv] | --vertraege-einlesen DATEI.csv\n"
-      "       personalplan --woche JJJJ-Www [--aushang DATEI.pdf [--aushang-urlaub] "
-      "[--aushang-stunden]] [--dienstplaene ORDNER] [--aenderungen] "
-      "[--plaene DATEI] [MITARBEITERDATEI]\n"
-      "       personalplan --zeiten JJJJ-MM [--csv] | --zeiten-einlesen DATEI.csv | "
-      "--zeiten-bestaetigen JJJJ-MM-TT|JJJJ-Www|JJJJ-MM | --zeiten-protokoll JJJJ-MM [--csv] "
-      "[MITARBEITERDATEI]\n"
-      "       personalplan --nachweis JJJJ-MM ORDNER [--plaene DATEI] [MITARBEITERDATEI]\n";
 const std::string AlleBesetzt = "Alle Schichten erfolgreich besetzt";
 const std::string NichtAlleBesetzt = "Es konnten nicht alle Schichten besetzt werden";
 const std::vector<std::string> Tage

@@ -136,6 +136,11 @@ TEST(Kalenderwoche, IsoDatumHinUndZurueck)
     for (const char *falsch :
         { "29.02.2023", "01.13.2026", "2026-12-21", "1.12.2026", "", "Montag" })
         EXPECT_FALSE(DatumAusText(falsch).has_value()) << falsch;
+    // What a file gives: either form, nothing in between.
+    EXPECT_EQ(DatumAusEinemText("2024-02-29"), TDatum(2024y / February / 29));
+    EXPECT_EQ(DatumAusEinemText("29.02.2024"), TDatum(2024y / February / 29));
+    for (const char *falsch : { "2023-02-29", "29.02.2023", "2024.02.29", "29-02-2024", "" })
+        EXPECT_FALSE(DatumAusEinemText(falsch).has_value()) << falsch;
 }
 
 TEST(Kalenderwoche, HeuteKommtVonDerGestelltenUhr)
