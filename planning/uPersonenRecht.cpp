@@ -315,9 +315,11 @@ std::vector<TRechtsVerstoss> MinijobVormonate(std::int32_t persNr, const TWochen
         std::string text;
         for (const std::string &teil : teile)
             text += (text.empty() ? "" : "; ") + teil;
-        // On his first day of that month in the week, with its blocks.
+        // On his first day of that month in the week, and without cells:
+        // the past lies in no block of this week, and whoever takes away
+        // the blocks a breach names must take none of his for it.
         aus.push_back({ tag, TRegel::MinijobGrenze, std::move(text),
-            static_cast<std::int64_t>(job->Ueberschritten.size()), b, {} });
+            static_cast<std::int64_t>(job->Ueberschritten.size()), {}, {} });
     }
     return aus;
 }

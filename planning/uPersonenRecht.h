@@ -56,8 +56,8 @@ std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochen
 // months before it passed the limit ("3 der letzten 12 Monate über der
 // Grenze") or one passed twice the limit ("1226,40 € im November 2026
 // (doppelte Grenze 1206 €)"), both joined by "; " where both hold. It shows
-// on his first day of that month in the week. The planners leave this to
-// the planner: what is past cannot be planned away.
+// on his first day of that month in the week and names no blocks. The
+// planners leave this to the planner: what is past cannot be planned away.
 std::vector<TRechtsVerstoss> MinijobVormonate(std::int32_t persNr, const TWochenBloecke &bloecke,
     const TWochenDaten &daten, const TMinijobFrage &frage);
 

@@ -620,10 +620,11 @@ TEST(MinijobPruefen, MonateUeberDerGrenze)
             w.woche.GetTag(2).GetSchicht(0).SetBlock(i, w.mini, true);
         EXPECT_EQ(RechtsFunde(Pruefen(w.woche)), fall.erwartet)
             << fall.ueberschritten.size() << " Monate";
-        // The breach of the earlier months marks his blocks of that day.
+        // The breach of the earlier months names none of this week's
+        // blocks: nothing of the week is to be taken from him for it.
         for (const TVerstoss &v : Pruefen(w.woche))
             if (v.regel == TRegel::MinijobGrenze && v.detail.find(januar) != 0) {
-                EXPECT_EQ(v.zellen.size(), 13u);
+                EXPECT_TRUE(v.zellen.empty()) << v.detail;
             }
         TArbeitszeitRegeln ohne;
         ohne.MinijobGrenze = false;
