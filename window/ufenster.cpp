@@ -167,6 +167,8 @@ void TFensterFrm::MenueAufbauen()
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
     QAction *nachweis
         = neueAktion(datei, "NachweisPdf1", QStringLiteral("Arbeitszeitnachweise als PDF…"));
+    QAction *nachweisDrucken
+        = neueAktion(datei, "NachweisDrucken1", QStringLiteral("Arbeitszeitnachweise drucken…"));
     datei->addSeparator()->setObjectName(QStringLiteral("N3"));
     QAction *aushaengen = neueAktion(datei, "Aushaengen1", QStringLiteral("Plan aushängen"));
     QAction *aenderungen
@@ -230,6 +232,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
     Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
     Verbinde(this, nachweis, &QAction::triggered, &TFensterFrm::NachweisPdf1Click);
+    Verbinde(this, nachweisDrucken, &QAction::triggered, &TFensterFrm::NachweisDrucken1Click);
     Verbinde(this, jeMitarbeiter, &QAction::triggered, &TFensterFrm::PlaeneJeMitarbeiter1Click);
     Verbinde(this, aushaengen, &QAction::triggered, &TFensterFrm::Aushaengen1Click);
     Verbinde(this, aenderungen, &QAction::triggered, &TFensterFrm::Aenderungen1Click);
@@ -490,6 +493,12 @@ void TFensterFrm::Kalender1Click()
 void TFensterFrm::NachweisPdf1Click()
 {
     if (const std::optional<QString> status = NachweiseAlsPdf(this, *Dokument))
+        SetStatus(*status);
+}
+
+void TFensterFrm::NachweisDrucken1Click()
+{
+    if (const std::optional<QString> status = NachweiseAusdrucken(this, *Dokument))
         SetStatus(*status);
 }
 

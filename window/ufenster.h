@@ -60,6 +60,7 @@ private:
     void UebersichtPdf1Click();
     void DienstplanPdf1Click();
     void NachweisPdf1Click();
+    void NachweisDrucken1Click();
     void Kalender1Click();
     void PlaeneJeMitarbeiter1Click();
     // "Plan aushängen": the week as it stands is the posted one.

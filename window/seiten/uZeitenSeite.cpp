@@ -1,10 +1,13 @@
 #include "uZeitenSeite.h"
 
+#include "uBefehle.h"
 #include "uDeutsch.h"
 #include "uFarben.h"
+#include "uFehler.h"
 #include "uMAListe.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
+#include "uProtokollDialog.h"
 #include "uSteuerelemente.h"
 #include "uTagesplan.h"
 #include "uUhr.h"
@@ -95,7 +98,9 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
     Vor->setText(QStringLiteral("▶"));
     BestaetigenKnopf = Erzeuge<QPushButton>(this, "ZeitenBestaetigen", { 663, 12, 85, 23 });
     BestaetigenKnopf->setText(QStringLiteral("Bestätigen"));
-    WarnungText = Erzeuge<QLabel>(this, "ZeitenWarnung", { 27, 40, 721, 18 });
+    WarnungText = Erzeuge<QLabel>(this, "ZeitenWarnung", { 27, 40, 575, 18 });
+    ProtokollKnopf = Erzeuge<QPushButton>(this, "ZeitenProtokoll", { 608, 37, 140, 23 });
+    ProtokollKnopf->setText(QStringLiteral("Änderungsprotokoll…"));
     ZeitenGrid = Erzeuge<QTableWidget>(this, "ZeitenGrid", { 27, 62, 721, 363 });
     ZeitenGrid->setColumnCount(ZeitenSpalten);
     ZeitenGrid->setHorizontalHeaderLabels({ QStringLiteral("Tag"), QStringLiteral("Geplant"),
@@ -115,6 +120,7 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
     kopf->setSectionResizeMode(GrundSpalte, QHeaderView::Stretch);
     Anker.Wachsend(WarnungText);
     Anker.Wachsend(ZeitenGrid);
+    Anker.Mitziehen(ProtokollKnopf);
 
     connect(AnsichtWahl, &QComboBox::activated, this,
         [this](int index) { Zeigen(static_cast<TAnsicht>(index), Datum, PersNr); });
@@ -123,6 +129,7 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
     connect(Zurueck, &QPushButton::clicked, this, [this] { Blaettern(-1); });
     connect(Vor, &QPushButton::clicked, this, [this] { Blaettern(1); });
     connect(BestaetigenKnopf, &QPushButton::clicked, this, &TZeitenSeite::Bestaetigen);
+    connect(ProtokollKnopf, &QPushButton::clicked, this, &TZeitenSeite::ProtokollZeigen);
     connect(ZeitenGrid, &QTableWidget::itemChanged, this, &TZeitenSeite::ZelleGeaendert);
 }
 
@@ -412,4 +419,19 @@ void TZeitenSeite::ZelleGeaendert(QTableWidgetItem *feld)
                 Anzeigen();
         },
         Qt::QueuedConnection);
+}
+
+void TZeitenSeite::ProtokollZeigen()
+{
+    if (!Bereit())
+        return;
+    Ausfuehren(this, [this] {
+        TPlanablage *ablage = Dok->GetPlanablage();
+        if (ablage == nullptr)
+            throw EFehler("Ohne Plandatei gibt es keine Arbeitszeiten");
+        // The month of the shown days' first, as --zeiten-protokoll takes it.
+        const TDatum erster = Zeitraum().first;
+        ::ProtokollZeigen(this, *ablage, erster.year() / erster.month() / 1,
+            erster.year() / erster.month() / std::chrono::last);
+    });
 }
