@@ -9,6 +9,8 @@
 //   personalplaner-optimierbench --riesig        2 weeks, 400 workplaces, 150 staff, 10 s
 //   personalplaner-optimierbench --gestreut      30 weeks, 4-12 workplaces, 10-60 staff, 10 s
 //   options: --wochen N, --erste N (the first seed's week), --zeit SEKUNDEN,
+//            --plaetze N and --personal N (workplaces and staff of every week,
+//            e.g. --riesig --plaetze 200 --personal 750),
 //            --mps VERZEICHNIS (write the models, solve nothing)
 //
 // Every run also judges the plans by the program's own check with the
@@ -118,6 +120,7 @@ int main(int argc, char *argv[])
     bool gross = false;
     bool gestreut = false;
     std::string mps;
+    int personal = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--gross") {
@@ -131,6 +134,10 @@ int main(int argc, char *argv[])
         } else if (arg == "--gestreut") {
             gestreut = true;
             wochen = 30;
+        } else if (arg == "--plaetze" && i + 1 < argc) {
+            arbeitsplaetze = std::atoi(argv[++i]);
+        } else if (arg == "--personal" && i + 1 < argc) {
+            personal = std::atoi(argv[++i]);
         } else if (arg == "--wochen" && i + 1 < argc) {
             wochen = std::atoi(argv[++i]);
         } else if (arg == "--erste" && i + 1 < argc) {
@@ -157,7 +164,9 @@ int main(int argc, char *argv[])
     for (int w = erste; w < erste + wochen; ++w) {
         std::mt19937 zufall(static_cast<std::mt19937::result_type>(1000 + w));
         const int plaetze = gestreut ? Zufall(zufall, 4, 12) : arbeitsplaetze;
-        const int anzahl = gross ? 150 : gestreut ? Zufall(zufall, 10, 60) : Zufall(zufall, 6, 18);
+        const int zufaellig
+            = gross ? 150 : gestreut ? Zufall(zufall, 10, 60) : Zufall(zufall, 6, 18);
+        const int anzahl = personal > 0 ? personal : zufaellig;
         const std::mt19937 gleich = zufall;
         TMaListe staff;
         AlltagsBelegschaft(zufall, staff, anzahl);

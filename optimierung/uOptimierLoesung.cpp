@@ -1,5 +1,7 @@
 #include "uOptimierModell.h"
 
+#include <array>
+#include <cstdint>
 #include <map>
 
 namespace Optimierung
@@ -142,6 +144,32 @@ std::vector<double> Startloesung(TWoche &woche, const Modell &modell)
                 werte[static_cast<std::size_t>(it->first)] = 0.0;
                 summe -= it->second;
             }
+    }
+    // The flow's own capacities, for a model built without its rows: one
+    // holder a block, one place at a time, the hours left of the week and
+    // the day.
+    std::vector<int> stunden(modell.alle.size(), 0);
+    std::vector<std::vector<int>> tag(modell.alle.size(), std::vector<int>(TageProWoche + 1, 0));
+    std::vector<bool> vergeben(modell.bloecke.size(), false);
+    // Per employee and day the half hours he holds (the grid has 26).
+    std::vector<std::array<std::uint64_t, TageProWoche + 1>> zeiten(modell.alle.size());
+    for (std::size_t k = 0; k < modell.spalten.size(); ++k) {
+        if (werte[k] < 0.5)
+            continue;
+        const Spalte &sp = modell.spalten[k];
+        const auto e = static_cast<std::size_t>(sp.mitarbeiter);
+        const Block &block = modell.bloecke[static_cast<std::size_t>(sp.block)];
+        const auto t = static_cast<std::size_t>(block.tag);
+        if (vergeben[static_cast<std::size_t>(sp.block)] || stunden[e] >= modell.stundenRest[e]
+            || tag[e][t] >= modell.tagRest[e][t]
+            || block.zeit < 0 || block.zeit >= 64 || (zeiten[e][t] >> block.zeit & 1u) != 0) {
+            werte[k] = 0.0;
+            continue;
+        }
+        zeiten[e][t] |= std::uint64_t { 1 } << block.zeit;
+        vergeben[static_cast<std::size_t>(sp.block)] = true;
+        ++stunden[e];
+        ++tag[e][t];
     }
     return werte;
 }

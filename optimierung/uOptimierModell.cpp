@@ -172,6 +172,8 @@ struct TAufbau {
     std::vector<std::map<std::pair<int, int>, std::vector<int>>> zuZeit;
     std::vector<std::vector<int>> proMitarbeiter;
     std::vector<int> uebergabeSpalten;
+    // Without the rows no column needs its costs and bounds either.
+    bool mitZeilen = true;
 
     int Anzahl() const { return static_cast<int>(modell.alle.size()); }
 };
@@ -194,6 +196,7 @@ void PersonalLesen(TAufbau &a, TMaListe &staff, const TWoche &woche)
     }
     for (const TMitarbeiter *m : a.modell.alle) {
         a.modell.sollStunden.push_back(PlanSoll(woche, *m, a.einstellungen));
+        a.modell.pruefSoll.push_back(woche.WochenSoll(*m).WochenSoll());
         a.modell.wochenStunden.push_back(woche.Wochenstunden(*m));
     }
 }
@@ -325,8 +328,11 @@ template <typename ZuSpaet> bool KandidatenSuchen(TAufbau &a, TWoche &woche, ZuS
     }
     if (zuSpaet())
         return false;
-    for (std::size_t k = 0; k < modell.spalten.size(); ++k)
-        modell.NeueSpalte(0.0, 0.0, 1.0, true);
+    if (a.mitZeilen)
+        for (std::size_t k = 0; k < modell.spalten.size(); ++k)
+            modell.NeueSpalte(0.0, 0.0, 1.0, true);
+    else
+        modell.anzahlSpalten = static_cast<int>(modell.spalten.size());
 
     a.zuZeit.assign(static_cast<std::size_t>(a.Anzahl()), {});
     a.proMitarbeiter.assign(static_cast<std::size_t>(a.Anzahl()), {});
@@ -524,7 +530,7 @@ void Moeglich(TAufbau &a)
 // Gives up, with `unvollstaendig` set, once the time is up: a week too large
 // for the time limit keeps the greedy plan.
 Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
-    std::chrono::steady_clock::time_point frist)
+    std::chrono::steady_clock::time_point frist, bool mitZeilen)
 {
     Modell modell;
     const auto zuSpaet = [&] {
@@ -532,6 +538,7 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
         return modell.unvollstaendig;
     };
     TAufbau a { modell, einstellungen, einstellungen.regeln, {}, {}, {}, {}, {}, {}, {}, {} };
+    a.mitZeilen = mitZeilen;
     modell.flussGenau = !einstellungen.ruhezeit && !a.regeln.PausePruefen;
     PersonalLesen(a, staff, woche);
     BloeckeLesen(a, woche);
@@ -539,8 +546,9 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     if (!KandidatenSuchen(a, woche, zuSpaet))
         return modell;
 
-    EinerProBlock(a);
-    for (int e = 0; e < a.Anzahl(); ++e) {
+    if (mitZeilen)
+        EinerProBlock(a);
+    for (int e = 0; e < a.Anzahl() && mitZeilen; ++e) {
         if (zuSpaet())
             return modell;
         const auto ue = static_cast<std::size_t>(e);
@@ -554,9 +562,11 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     }
     modell.zeilenErsteStufe = modell.zeilen.size();
 
-    if (!Uebergaben(a, zuSpaet))
-        return modell;
-    Fehlstunden(a);
+    if (mitZeilen) {
+        if (!Uebergaben(a, zuSpaet))
+            return modell;
+        Fehlstunden(a);
+    }
     Moeglich(a);
 
     modell.festeBloecke = a.festeBloecke;

@@ -10,6 +10,7 @@
 #include <CoinFinite.hpp>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -66,6 +67,8 @@ struct Modell {
     std::vector<int> moeglich;
     // Per employee the hours he is planned against (PlanSoll).
     std::vector<double> sollStunden;
+    // Per employee the week's target the check measures against.
+    std::vector<double> pruefSoll;
     // Per employee his weekly target before any credit: the contract's
     // hours of the week, else his Sollstunden.
     std::vector<double> wochenStunden;
@@ -97,9 +100,12 @@ struct Modell {
 };
 
 // The model of the week (uOptimierModell.cpp). Gives up, with
-// `unvollstaendig` set, once frist has passed.
+// `unvollstaendig` set, once frist has passed. Without `mitZeilen` only the
+// blocks, the columns and what each may work: all the flows and the plan in
+// stretches ask, in a fraction of the memory.
 Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &einstellungen,
-    std::chrono::steady_clock::time_point frist = std::chrono::steady_clock::time_point::max());
+    std::chrono::steady_clock::time_point frist = std::chrono::steady_clock::time_point::max(),
+    bool mitZeilen = true);
 
 // The LPs of the stages (uOptimierLp.cpp).
 std::unique_ptr<OsiClpSolverInterface> AlsLp(const Modell &modell, bool ersteStufe, int mindestens,
@@ -127,6 +133,16 @@ TFairsterFluss FairsterFluss(const Modell &modell, int meiste, double vonAnteil,
 double Anteil(const Modell &modell, const std::vector<double> &werte);
 double NaechsterAnteil(const Modell &modell, double anteil);
 double KleinsterWert(const Modell &modell);
+
+// The plan in whole stretches that keep every rule of the settings
+// (uOptimierStrecken.cpp): each one first up to his hours in `fairerFluss`
+// (a flow's assignments; empty: up to his target), then the blocks left.
+// The first try is weighed as it is; further ones, a little at random,
+// until one gained nothing for `strecke` seconds, `ende`, or a cancel;
+// `besser` hears the staffed blocks (besides the pinned) of each better one.
+std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellungen &einstellungen,
+    const std::vector<double> &fairerFluss, std::chrono::steady_clock::time_point ende,
+    double strecke, const std::function<void(int)> &besser);
 
 // A solution and the week (uOptimierLoesung.cpp).
 std::vector<const TMitarbeiter *> Inhaber(const Modell &modell, const std::vector<double> &werte);

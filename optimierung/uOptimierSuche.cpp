@@ -371,6 +371,15 @@ Loesung UebergabenTageweise(const Modell &modell, OsiClpSolverInterface &lp, Loe
     return beste;
 }
 
+// Whether the rules ask for whole stretches: the block model keeps neither
+// the stretches a day nor the shortest stretch, and breaks only by keeping
+// a day short, so it plans a week only when they are all switched off.
+bool InStrecken(const TOptimierEinstellungen &einstellungen)
+{
+    const TArbeitszeitRegeln &r = einstellungen.regeln;
+    return r.PausePruefen || r.EinsaetzeAmTag > 0 || r.Mindesteinsatz > 0.0;
+}
+
 TOptimierSchluss Schluss(
     const TOptimierErgebnis &ergebnis, bool zeitUm, const TOptimierEinstellungen &einstellungen)
 {
@@ -418,7 +427,7 @@ TWochenOptimierung::TWochenOptimierung(
     }
     // The greedy plan is where the search starts; pinned blocks stay as they are.
     woche.Besetzen(staff);
-    Zustand->modell = Aufbauen(woche, staff, einstellungen, ende);
+    Zustand->modell = Aufbauen(woche, staff, einstellungen, ende, !InStrecken(einstellungen));
     if (Zustand->modell.unvollstaendig) {
         Zustand->ergebnis.bloecke = static_cast<int>(Zustand->modell.bloecke.size());
         Zustand->ergebnis.besetzt = BesetzteBloecke(woche);
@@ -467,6 +476,11 @@ void TWochenOptimierung::Suchen()
         ergebnis.schluss
             = ergebnis.abgebrochen ? TOptimierSchluss::Abgebrochen : TOptimierSchluss::Zeit;
         ergebnis.uebernommen = !ergebnis.abgebrochen || ergebnis.besetzt > Zustand->vorherBesetzt;
+        return;
+    }
+
+    if (InStrecken(einstellungen)) {
+        StreckenSuchen();
         return;
     }
 
@@ -618,6 +632,114 @@ void TWochenOptimierung::Suchen()
     }
 }
 
+// The plan in stretches: the flow gives the most blocks without the rest
+// and the breaks and, by bisection, the fairest share of them, both bounds
+// of what the rules allow; the stretches are laid out from that fair flow.
+void TWochenOptimierung::StreckenSuchen()
+{
+    Modell &modell = Zustand->modell;
+    const TOptimierEinstellungen &einstellungen = Zustand->einstellungen;
+    TOptimierErgebnis &ergebnis = Zustand->ergebnis;
+    const auto ende = Zustand->ende;
+    const auto uebrig = [&] {
+        return std::chrono::duration<double>(ende - std::chrono::steady_clock::now()).count();
+    };
+    // A large week holds a value per column in each of these: what is no
+    // longer needed goes before the next flow is built.
+    // The fair flow's plan is what the stretches start from; without one
+    // they start from the targets alone.
+    const std::vector<double> &meiste = modell.meisteFertig ? modell.meiste : Zustand->start;
+    const int flussBesetzt = Zuordnungen(modell, meiste);
+    const bool jemand
+        = std::any_of(modell.moeglich.begin(), modell.moeglich.end(), [](int m) { return m > 0; });
+    TFairsterFluss fair;
+    fair.anteil = Anteil(modell, meiste);
+    std::vector<double>().swap(Zustand->loesung);
+    std::vector<double>().swap(Zustand->start);
+    std::vector<double>().swap(modell.meiste);
+    fair.schranke = jemand ? 1.0 : fair.anteil;
+    bool fairFertig = !jemand;
+    if (jemand && uebrig() > 0.0) {
+        const auto frist = std::chrono::steady_clock::now()
+            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(uebrig() / 2.0));
+        TFairsterFluss f = FairsterFluss(modell, flussBesetzt, fair.anteil, frist);
+        if (!f.werte.empty())
+            fair = std::move(f);
+        else
+            fair.schranke = std::max(fair.anteil, f.schranke);
+        fairFertig = fair.fertig;
+    }
+    // A stretch of fruitless tries as long as the block model's stages wait.
+    const auto melden = [&](int besetzt) {
+        if (einstellungen.fortschritt)
+            einstellungen.fortschritt({ modell.festBesetzt + besetzt,
+                std::max(modell.festBesetzt + besetzt, modell.grenze), ergebnis.bloecke });
+    };
+    std::vector<double> plan = StreckenPlan(
+        modell, einstellungen, fair.werte, ende, StreckeAnteil * einstellungen.zeitSekunden, melden);
+    const bool abgebrochen = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
+    ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
+    ergebnis.besetzt = modell.festBesetzt + Zuordnungen(modell, plan);
+    ergebnis.obergrenze = std::max(ergebnis.besetzt, modell.meisteFertig ? modell.grenze : ergebnis.bloecke);
+    ergebnis.anteil = Anteil(modell, plan);
+    ergebnis.anteilSchranke = std::max(ergebnis.anteil, fair.schranke);
+    ergebnis.optimal = modell.meisteFertig && fairFertig && ergebnis.besetzt >= ergebnis.obergrenze
+        && ergebnis.anteil >= ergebnis.anteilSchranke - 1e-9;
+    Zustand->loesung = Ergaenzt(modell, std::move(plan));
+    ergebnis.wert = 0.0;
+    ergebnis.schranke = 0.0;
+    ergebnis.schluss = abgebrochen ? TOptimierSchluss::Abgebrochen
+        : ergebnis.optimal         ? TOptimierSchluss::Bewiesen
+        : uebrig() <= 0.0          ? TOptimierSchluss::Zeit
+                                   : TOptimierSchluss::Stillstand;
+    ergebnis.abgebrochen = abgebrochen;
+    if (abgebrochen)
+        ergebnis.uebernommen = ergebnis.besetzt > Zustand->vorherBesetzt;
+}
+
+namespace
+{
+
+// What the check still lists after the plan in stretches, where a planned
+// block causes it (rules the stretches are not laid out by, such as the
+// young workers' and the minijobbers', which the week asks of its person
+// queries), loses those planned blocks, pinned ones kept, until it lists
+// nothing more of them; each round takes blocks only, so it ends. The
+// rest when switched off, and the target when the account is evened out
+// (which plans against the target less the Saldo), stay as they are.
+bool Nachpruefen(TWoche &woche, const TOptimierEinstellungen &einstellungen)
+{
+    bool entfernt = false;
+    bool weiter = true;
+    while (weiter) {
+        weiter = false;
+        for (const TVerstoss &v : Pruefen(woche, einstellungen.regeln)) {
+            if ((v.regel == TRegel::Ruhezeit && !einstellungen.ruhezeit)
+                || (v.regel == TRegel::UeberSoll && einstellungen.saldo))
+                continue;
+            for (const TZelle &z : v.zellen) {
+                TTag &tag = woche.GetTag(z.tag);
+                const bool spaet = z.block > SchichtBloecke;
+                const std::int32_t s = 2 * z.spalte + (spaet ? 1 : 0);
+                if (s >= tag.GetSchichtAnzahl())
+                    continue;
+                TSchicht &schicht = tag.GetSchicht(s);
+                const std::int32_t index = z.block - 1 - (spaet ? SchichtBloecke : 0);
+                if (index < 0 || index >= schicht.GetDauer() || schicht.IstFest(index)
+                    || schicht.GetBlock(index) == nullptr || schicht.GetBlock(index) != v.mitarbeiter)
+                    continue;
+                schicht.SetBlock(index, nullptr, false);
+                weiter = true;
+                entfernt = true;
+            }
+        }
+    }
+    return entfernt;
+}
+
+} // namespace
+
 TOptimierErgebnis TWochenOptimierung::Eintragen()
 {
     TOptimierErgebnis &ergebnis = Zustand->ergebnis;
@@ -625,9 +747,20 @@ TOptimierErgebnis TWochenOptimierung::Eintragen()
         // The greedy plan stands, unless a cancel asks for the plan before.
         if (!ergebnis.uebernommen)
             Wiederherstellen(Zustand->woche, Zustand->vorher);
-    } else if (ergebnis.uebernommen)
+    } else if (ergebnis.uebernommen) {
         ::Eintragen(Zustand->woche, Zustand->staff, Zustand->modell, Zustand->loesung.data());
-    else
+        if (InStrecken(Zustand->einstellungen) && Nachpruefen(Zustand->woche, Zustand->einstellungen)) {
+            Zustand->woche.StundenGutschreiben(Zustand->staff);
+            ergebnis.besetzt = BesetzteBloecke(Zustand->woche);
+            ergebnis.optimal = false;
+            const Modell &modell = Zustand->modell;
+            double anteil = 1.0;
+            for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
+                if (modell.moeglich[e] > 0)
+                    anteil = std::min(anteil, 2.0 * modell.alle[e]->GetIststunden() / modell.moeglich[e]);
+            ergebnis.anteil = anteil;
+        }
+    } else
         Wiederherstellen(Zustand->woche, Zustand->vorher);
     ergebnis.uebergaben = Uebergaben(Zustand->woche);
     ergebnis.strecken = 0;

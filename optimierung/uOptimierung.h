@@ -20,8 +20,10 @@
 // (Pruefen) reads them from TOptimierEinstellungen::regeln: the day's and
 // the week's limit, the breaks when they are checked (a day too long for
 // the break it would need stays shorter), and the rest between two days
-// unless switched off. The stretches a day and the shortest stretch are
-// not yet kept: the model plans half hours. Times are the grid's clock (uUhr), the free
+// unless switched off, and the stretches a day and the shortest stretch:
+// with any of the breaks or those two on, the week is laid out in whole
+// stretches checked against the rules (uOptimierStrecken), else the model
+// plans half hours. Times are the grid's clock (uUhr), the free
 // half hour at 12:00 included. Absent employees get nothing that day. Among the plans with the most
 // staffed blocks it looks for the largest smallest share of his possible hours that any available
 // employee gets (see TOptimierErgebnis::anteil), then for the fewest hand-overs within a shift, and
@@ -130,6 +132,8 @@ public:
     TOptimierErgebnis Eintragen();
 
 private:
+    void StreckenSuchen();
+
     struct Daten;
     std::unique_ptr<Daten> Zustand;
 };

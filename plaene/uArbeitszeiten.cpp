@@ -162,6 +162,20 @@ std::string ZeitStreckenText(const std::vector<TZeitStrecke> &strecken)
     return text;
 }
 
+std::string ZeitTagText(const std::optional<TZeitTag> &tag)
+{
+    if (!tag)
+        return "–";
+    std::string text(QuellenText(tag->Quelle));
+    if (!tag->Strecken.empty())
+        text += ' ' + ZeitStreckenText(tag->Strecken);
+    if (tag->Pause > 0)
+        text += ", Pause " + std::to_string(tag->Pause) + " Min.";
+    if (!tag->Grund.empty())
+        text += " (" + tag->Grund + ')';
+    return text;
+}
+
 std::vector<TZeitStrecke> StreckenAusBloecken(const TBloecke &bloecke)
 {
     std::vector<TZeitStrecke> strecken;

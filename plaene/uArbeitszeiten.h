@@ -58,6 +58,9 @@ struct TZeitTag {
 
 // "7:30–12:00, 12:30–14:00"; empty without stretches.
 std::string ZeitStreckenText(const std::vector<TZeitStrecke> &strecken);
+// A day as the change log names it: "erfasst 7:45–12:00, 12:30–16:00,
+// Pause 15 Min. (Bus)"; "–" for none.
+std::string ZeitTagText(const std::optional<TZeitTag> &tag);
 
 // The stretches of a day's blocks on the grid's clock: consecutive blocks
 // whose times meet are one stretch, the half hour without a row ends one.

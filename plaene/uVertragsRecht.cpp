@@ -1,8 +1,10 @@
 #include "uVertragsRecht.h"
 
+#include "uArbeitszeiten.h"
 #include "uGehalteneWoche.h"
 #include "uMindestlohnAblage.h"
 #include "uPlanablage.h"
+#include "uUhr.h"
 #include "uVertraege.h"
 
 #include <algorithm>
@@ -23,49 +25,28 @@ year_month Monat(TDatum datum)
     return { datum.year(), datum.month() };
 }
 
-// Blocks per personnel number and month in the kept weeks other than
-// `woche` that touch the months of `woche`.
-std::map<std::pair<std::int32_t, year_month>, std::int64_t> AndereBloecke(
-    TPlanablage &ablage, TKalenderwoche woche)
+// Minutes each personnel number worked on each date of von..bis: the
+// stored worked time where one is kept, else the kept weeks' blocks.
+std::map<std::pair<std::int32_t, TDatum>, int> Minuten(TPlanablage &ablage, TDatum von, TDatum bis)
 {
-    std::vector<year_month> monate;
-    for (int tag = 1; tag <= 6; ++tag) {
-        const year_month m = Monat(DatumVon(woche, tag));
-        if (std::find(monate.begin(), monate.end(), m) == monate.end())
-            monate.push_back(m);
-    }
-    std::vector<TKalenderwoche> wochen;
-    auto dazu = [&](TKalenderwoche kw) {
-        const bool dieselbe = kw.Jahr == woche.Jahr && kw.Nr == woche.Nr;
-        const bool schon = std::any_of(wochen.begin(), wochen.end(),
-            [&](const TKalenderwoche &w) { return w.Jahr == kw.Jahr && w.Nr == kw.Nr; });
-        if (!dieselbe && !schon)
-            wochen.push_back(kw);
-    };
-    for (const year_month &m : monate) {
-        const sys_days erster { m / day { 1 } };
-        const sys_days letzter { m / last };
-        for (sys_days d = erster; d <= letzter; d += days { 7 })
-            dazu(KalenderwocheVon(year_month_day { d }));
-        dazu(KalenderwocheVon(year_month_day { letzter }));
-    }
-    std::map<std::pair<std::int32_t, year_month>, std::int64_t> bloecke;
-    for (const TKalenderwoche &kw : wochen) {
-        const std::optional<TGehalteneWoche> gehalten = ablage.LadeWoche(kw);
-        if (!gehalten)
-            continue;
-        for (int tag = 1; tag <= PlanTage; ++tag) {
-            const year_month m = Monat(DatumVon(kw, tag));
-            if (std::find(monate.begin(), monate.end(), m) == monate.end())
-                continue;
-            for (std::size_t platz = 0; platz < gehalten->Arbeitsplaetze.size(); ++platz)
-                for (int block = 1; block <= PlanBloecke; ++block)
-                    if (const TPlanPerson *p
-                        = gehalten->PersonIn(tag, static_cast<int>(platz), block))
-                        ++bloecke[{ p->PersNr, m }];
-        }
-    }
-    return bloecke;
+    std::map<std::pair<std::int32_t, TDatum>, int> minuten;
+    TArbeitszeiten zeiten(ablage);
+    for (const auto &[schluessel, bloecke] : zeiten.GeplanteBloecke(von, bis))
+        minuten[schluessel] = static_cast<int>(bloecke.count()) * BlockMinuten;
+    for (const TZeitTag &tag : zeiten.Gehalten(von, bis))
+        minuten[{ tag.PersNr, tag.Datum }] = tag.Minuten();
+    return minuten;
+}
+
+// Minutes x cents per hour to cents; a part of a cent counts as a cent.
+std::int64_t Cent(std::int64_t minutenMalCent)
+{
+    return (minutenMalCent + 59) / 60;
+}
+
+std::int64_t LohnCent(const TVertrag &v)
+{
+    return static_cast<std::int64_t>(std::llround(*v.Stundenlohn * 100.0));
 }
 
 } // namespace
@@ -97,15 +78,42 @@ TPersonenFragen PersonenFragen(TPlanablage &ablage, TKalenderwoche woche)
             return v ? v->Geburtsdatum : std::nullopt;
         };
     if (minijobs) {
-        const auto bloecke
-            = std::make_shared<const std::map<std::pair<std::int32_t, year_month>, std::int64_t>>(
-                AndereBloecke(ablage, woche));
+        // The week's months and the twelve before the first of them.
+        std::vector<year_month> monate;
+        std::vector<TDatum> wochentage;
+        for (int tag = 1; tag <= PlanTage; ++tag) {
+            wochentage.push_back(DatumVon(woche, tag));
+            const year_month m = Monat(wochentage.back());
+            if (std::find(monate.begin(), monate.end(), m) == monate.end())
+                monate.push_back(m);
+        }
+        const year_month ab = monate.front() - months { 12 };
+        const std::map<std::pair<std::int32_t, TDatum>, int> minuten
+            = Minuten(ablage, TDatum { ab / day { 1 } }, TDatum { monate.back() / last });
+        // Per number and month: the minutes outside the week (its own
+        // blocks are the check's), and what the minijob days earned at the
+        // wage of their contracts, in minutes x cents.
+        auto bisher = std::make_shared<std::map<std::pair<std::int32_t, year_month>, int>>();
+        auto verdient
+            = std::make_shared<std::map<std::pair<std::int32_t, year_month>, std::int64_t>>();
+        for (const auto &[schluessel, min] : minuten) {
+            const auto &[nr, datum] = schluessel;
+            if (min <= 0)
+                continue;
+            const year_month m = Monat(datum);
+            if (std::find(wochentage.begin(), wochentage.end(), datum) == wochentage.end()
+                && std::find(monate.begin(), monate.end(), m) != monate.end())
+                (*bisher)[{ nr, m }] += min;
+            const std::optional<TVertrag> v = am(nr, datum);
+            if (v && v->Art == TVertragsArt::Minijob && v->Stundenlohn)
+                (*verdient)[{ nr, m }] += min * LohnCent(*v);
+        }
         const auto tabelle = std::make_shared<const TMindestloehne>(Mindestloehne(ablage));
-        fragen.Minijob = [am, bloecke, tabelle, woche](
+        fragen.Minijob = [am, bisher, verdient, tabelle, woche](
                              std::int32_t nr, year_month monat) -> std::optional<TMinijobMonat> {
             // The week's first day in that month.
             TDatum tag = DatumVon(woche, 1);
-            for (int t = 1; t <= 6; ++t)
+            for (int t = 1; t <= PlanTage; ++t)
                 if (Monat(DatumVon(woche, t)) == monat) {
                     tag = DatumVon(woche, t);
                     break;
@@ -116,11 +124,21 @@ TPersonenFragen PersonenFragen(TPlanablage &ablage, TKalenderwoche woche)
             const std::optional<std::int64_t> grenze = tabelle->GrenzeCent(int(monat.year()));
             if (!grenze)
                 return std::nullopt;
-            const auto lohn = static_cast<std::int64_t>(std::llround(*v->Stundenlohn * 100.0));
-            const auto eintrag = bloecke->find({ nr, monat });
-            const std::int64_t halbe = eintrag == bloecke->end() ? 0 : eintrag->second;
-            // Half an hour earns half the wage; a half cent counts as a cent.
-            return TMinijobMonat { lohn, (halbe * lohn + 1) / 2, *grenze };
+            const std::int64_t lohn = LohnCent(*v);
+            const auto eintrag = bisher->find({ nr, monat });
+            const std::int64_t min = eintrag == bisher->end() ? 0 : eintrag->second;
+            TMinijobMonat job { lohn, Cent(min * lohn), *grenze };
+            for (int zurueck = 12; zurueck >= 1; --zurueck) {
+                const year_month vorher = monat - months { zurueck };
+                const auto e = verdient->find({ nr, vorher });
+                const std::optional<std::int64_t> g = tabelle->GrenzeCent(int(vorher.year()));
+                if (e == verdient->end() || !g)
+                    continue;
+                const std::int64_t cent = Cent(e->second);
+                if (cent > *g)
+                    job.Ueberschritten.push_back({ vorher, cent, *g });
+            }
+            return job;
         };
     }
     return fragen;

@@ -117,7 +117,7 @@ std::vector<TVerstoss> Pruefen(TWoche &woche, const TArbeitszeitRegeln &regeln)
 
 TArbeitszeitPruefung::TArbeitszeitPruefung(TWoche &woche, TArbeitszeitRegeln regeln)
     : TArbeitszeitPruefung(Wochenplan(woche), regeln, woche.GetAbwesenheiten(), woche.SollFrage(),
-          woche.GetPersonenFragen())
+        woche.GetPersonenFragen())
 {
 }
 
@@ -495,8 +495,13 @@ std::vector<TVerstoss> TArbeitszeitPruefung::Bewerten(
         TWochenBloecke bloecke {};
         for (const TTagBereich &tag : tage)
             bloecke[static_cast<std::size_t>(tag.tag)] = TBloecke(tag.bloecke);
-        for (const TRechtsVerstoss &r : RechtsVerstoesse(m.GetPersNr(), bloecke, Daten,
-                 PersonenFragen, Regeln)) {
+        std::vector<TRechtsVerstoss> recht
+            = RechtsVerstoesse(m.GetPersNr(), bloecke, Daten, PersonenFragen, Regeln);
+        if (Regeln.MinijobGrenze)
+            for (TRechtsVerstoss &r :
+                MinijobVormonate(m.GetPersNr(), bloecke, Daten, PersonenFragen.Minijob))
+                recht.push_back(std::move(r));
+        for (const TRechtsVerstoss &r : recht) {
             TVerstoss &v = neu(r.tag, r.regel, r.detail);
             for (const TEinsatz &x : e) {
                 const auto bit = static_cast<std::size_t>(x.block - 1);

@@ -48,7 +48,10 @@ struct TVerstoss {
     // "8,5 Std. am Montag", "42 Std. in der Woche", "30 Min. Pause bei 6,5
     // Std.", "5 Std. ohne Pause", "Ruhezeit 11 Std. (Mo→Di)", "6. Arbeitstag",
     // "ab 5:30", "bis 20:30", for a minijobber "640,20 € im Januar 2027
-    // (Grenze 633 €)", and for an employee
+    // (Grenze 633 €)" (with "; 2 der letzten 12 Monate über der Grenze"
+    // where earlier months passed it) and of his earlier months "3 der
+    // letzten 12 Monate über der Grenze" or "1226,40 € im November 2026
+    // (doppelte Grenze 1206 €)", and for an employee
     // planned while away "nicht verfügbar", "Dienstag ist kein Arbeitstag" or
     // the reason the absences give.
     std::string detail;

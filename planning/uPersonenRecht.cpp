@@ -29,6 +29,21 @@ std::string_view Monatsname(unsigned monat)
     return namen.at(monat - 1);
 }
 
+// "664,30 € im Januar 2027 (Grenze 633 €)".
+std::string MonatsText(std::int64_t cent, std::chrono::year_month monat,
+    std::string_view grenzeWort, std::int64_t grenze)
+{
+    return EuroText(cent) + " € im " + std::string(Monatsname(unsigned(monat.month()))) + ' '
+        + std::to_string(int(monat.year())) + " (" + std::string(grenzeWort) + ' '
+        + std::to_string(grenze / 100) + " €)";
+}
+
+// "2 der letzten 12 Monate über der Grenze".
+std::string VormonateText(std::size_t anzahl)
+{
+    return std::to_string(anzahl) + " der letzten 12 Monate über der Grenze";
+}
+
 int Bloecke(const TBloecke &b)
 {
     return static_cast<int>(b.count());
@@ -256,15 +271,58 @@ void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr, const TWoch
         // Half cents round up: the limit is passed all the same.
         const std::int64_t cent = (summe + 1) / 2;
         std::string text;
-        if (texte)
-            text = EuroText(cent) + " € im " + std::string(Monatsname(unsigned(monat.month())))
-                + ' ' + std::to_string(int(monat.year())) + " (Grenze "
-                + std::to_string(job->GrenzeCent / 100) + " €)";
+        if (texte) {
+            text = MonatsText(cent, monat, "Grenze", job->GrenzeCent);
+            if (!job->Ueberschritten.empty())
+                text += "; " + VormonateText(job->Ueberschritten.size());
+        }
         aus.push_back({ passiertAm, TRegel::MinijobGrenze, std::move(text), summe, jenseits, {} });
     }
 }
 
 } // namespace
+
+std::vector<TRechtsVerstoss> MinijobVormonate(std::int32_t persNr, const TWochenBloecke &bloecke,
+    const TWochenDaten &daten, const TMinijobFrage &frage)
+{
+    std::vector<TRechtsVerstoss> aus;
+    if (!frage)
+        return aus;
+    std::vector<std::chrono::year_month> monate;
+    for (int tag = ErsterTag; tag <= LetzterTag; ++tag) {
+        const auto &datum = daten[static_cast<std::size_t>(tag)];
+        const TBloecke &b = bloecke[static_cast<std::size_t>(tag)];
+        if (!datum || b.none())
+            continue;
+        const std::chrono::year_month monat { datum->year(), datum->month() };
+        if (std::find(monate.begin(), monate.end(), monat) != monate.end())
+            continue;
+        monate.push_back(monat);
+        const std::optional<TMinijobMonat> job = frage(persNr, monat);
+        if (!job)
+            continue;
+        // Two months over the limit in twelve are allowed, each up to twice
+        // the limit; beyond that the job is no minijob any more.
+        std::vector<std::string> teile;
+        if (job->Ueberschritten.size() > 2)
+            teile.push_back(VormonateText(job->Ueberschritten.size()));
+        for (const TMinijobVormonat &v : job->Ueberschritten)
+            if (v.VerdienstCent > 2 * v.GrenzeCent)
+                teile.push_back(
+                    MonatsText(v.VerdienstCent, v.Monat, "doppelte Grenze", 2 * v.GrenzeCent));
+        if (teile.empty())
+            continue;
+        std::string text;
+        for (const std::string &teil : teile)
+            text += (text.empty() ? "" : "; ") + teil;
+        // On his first day of that month in the week, and without cells:
+        // the past lies in no block of this week, and whoever takes away
+        // the blocks a breach names must take none of his for it.
+        aus.push_back({ tag, TRegel::MinijobGrenze, std::move(text),
+            static_cast<std::int64_t>(job->Ueberschritten.size()), {}, {} });
+    }
+    return aus;
+}
 
 std::optional<std::chrono::year_month_day> TagesDatum(std::string_view text)
 {

@@ -51,6 +51,16 @@ std::vector<TRechtsVerstoss> RechtsVerstoesse(std::int32_t persNr, const TWochen
     const TWochenDaten &daten, const TPersonenFragen &fragen, const TArbeitszeitRegeln &regeln,
     bool texte = true);
 
+// The minijobber's earlier months, for the check alone: for each month of
+// the week in which he holds blocks, a breach when more than 2 of the 12
+// months before it passed the limit ("3 der letzten 12 Monate über der
+// Grenze") or one passed twice the limit ("1226,40 € im November 2026
+// (doppelte Grenze 1206 €)"), both joined by "; " where both hold. It shows
+// on his first day of that month in the week and names no blocks. The
+// planners leave this to the planner: what is past cannot be planned away.
+std::vector<TRechtsVerstoss> MinijobVormonate(std::int32_t persNr, const TWochenBloecke &bloecke,
+    const TWochenDaten &daten, const TMinijobFrage &frage);
+
 // "Woche besetzen" keeping these rules: it knows the blocks of everyone the
 // queries concern as the week is planned, and says whether more blocks for
 // one of them would break a rule he does not break yet.

@@ -171,6 +171,8 @@ void TFensterFrm::MenueAufbauen()
     QAction *kalender = neueAktion(datei, "Kalender1", QStringLiteral("Als Kalender exportieren…"));
     QAction *nachweis
         = neueAktion(datei, "NachweisPdf1", QStringLiteral("Arbeitszeitnachweise als PDF…"));
+    QAction *nachweisDrucken
+        = neueAktion(datei, "NachweisDrucken1", QStringLiteral("Arbeitszeitnachweise drucken…"));
     QAction *lohndatei = neueAktion(datei, "Lohndatei1", QStringLiteral("Lohndatei…"));
     QAction *lohndateiTage
         = neueAktion(datei, "LohndateiTage1", QStringLiteral("Lohndatei je Tag…"));
@@ -237,6 +239,7 @@ void TFensterFrm::MenueAufbauen()
     Verbinde(this, dienstplanPdf, &QAction::triggered, &TFensterFrm::DienstplanPdf1Click);
     Verbinde(this, kalender, &QAction::triggered, &TFensterFrm::Kalender1Click);
     Verbinde(this, nachweis, &QAction::triggered, &TFensterFrm::NachweisPdf1Click);
+    Verbinde(this, nachweisDrucken, &QAction::triggered, &TFensterFrm::NachweisDrucken1Click);
     connect(lohndatei, &QAction::triggered, this, [this] { Lohndatei(false); });
     connect(lohndateiTage, &QAction::triggered, this, [this] { Lohndatei(true); });
     Verbinde(this, jeMitarbeiter, &QAction::triggered, &TFensterFrm::PlaeneJeMitarbeiter1Click);
@@ -539,6 +542,12 @@ void TFensterFrm::Kalender1Click()
 void TFensterFrm::NachweisPdf1Click()
 {
     if (const std::optional<QString> status = NachweiseAlsPdf(this, *Dokument))
+        SetStatus(*status);
+}
+
+void TFensterFrm::NachweisDrucken1Click()
+{
+    if (const std::optional<QString> status = NachweiseAusdrucken(this, *Dokument))
         SetStatus(*status);
 }
 

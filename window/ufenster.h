@@ -60,6 +60,7 @@ private:
     void UebersichtPdf1Click();
     void DienstplanPdf1Click();
     void NachweisPdf1Click();
+    void NachweisDrucken1Click();
     void Kalender1Click();
     // The payroll file of the month the page "Stunden" shows: one row per
     // employee, or per day and wage type.

@@ -5,26 +5,6 @@
 #include "uGemeinsam.h"
 #include "uTabelle.h"
 
-namespace
-{
-
-// "erfasst 7:45–12:00, 12:30–16:00, Pause 15 Min. (Bus)"; "–" for none.
-std::string TagText(const std::optional<TZeitTag> &tag)
-{
-    if (!tag)
-        return "–";
-    std::string text(QuellenText(tag->Quelle));
-    if (!tag->Strecken.empty())
-        text += ' ' + ZeitStreckenText(tag->Strecken);
-    if (tag->Pause > 0)
-        text += ", Pause " + std::to_string(tag->Pause) + " Min.";
-    if (!tag->Grund.empty())
-        text += " (" + tag->Grund + ')';
-    return text;
-}
-
-} // namespace
-
 std::vector<TOption> TZeitenProtokollBefehl::Optionen() const
 {
     return { { { "--zeiten-protokoll" }, true, "--zeiten-protokoll braucht einen Monat wie 2027-01",
@@ -53,8 +33,8 @@ int TZeitenProtokollBefehl::Ausfuehren(
     std::vector<TZeile> tabelle { { "Zeitpunkt", "Personalnummer", "Datum", "Vorher", "Nachher" } };
     for (const TZeitAenderung &a : TArbeitszeiten(ablage).Protokoll(von, bis))
         tabelle.push_back({ a.Zeitpunkt, std::to_string(a.PersNr),
-            auftrag.csv ? IsoDatum(a.Datum) : Datumstext(a.Datum), TagText(a.Vorher),
-            TagText(a.Nachher) });
+            auftrag.csv ? IsoDatum(a.Datum) : Datumstext(a.Datum), ZeitTagText(a.Vorher),
+            ZeitTagText(a.Nachher) });
     if (auftrag.csv) {
         for (const TZeile &z : tabelle)
             aus << CsvZeile(z);

@@ -70,7 +70,7 @@ TEST(PersonalplanOptimieren, FullWeekEndsWithStatus0AndCsvHasEveryBlock)
     const Tabelle tabelle = TabelleLesen(lauf.aus);
     EXPECT_EQ(tabelle.schluss.rfind("Optimiert: 624 von 624 Blöcken besetzt (", 0), 0u)
         << tabelle.schluss;
-    EXPECT_EQ(Zellen(tabelle, "??"), 0);
+    EXPECT_EQ(Zellen(tabelle, "??"), 0) << lauf.aus;
 
     const Lauf csv = Starte({ "--csv", "--optimieren", "--zeit", "20" });
     EXPECT_EQ(csv.status, 0);

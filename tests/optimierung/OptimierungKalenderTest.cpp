@@ -18,10 +18,12 @@ TOptimierEinstellungen Einstellungen()
     TOptimierEinstellungen e;
     e.zeitSekunden = 20.0;
     // These weeks test the targets and closed days, worked out by hand
-    // without the rest and the breaks, which are on by default and have
-    // tests of their own.
+    // half hour by half hour, without the rest, the breaks and the
+    // stretches' rules, which are on by default and have tests of their own.
     e.ruhezeit = false;
     e.regeln.PausePruefen = false;
+    e.regeln.EinsaetzeAmTag = 0;
+    e.regeln.Mindesteinsatz = 0.0;
     return e;
 }
 

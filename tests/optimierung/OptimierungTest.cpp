@@ -23,10 +23,13 @@ TOptimierEinstellungen Einstellungen(bool ruhezeit = false)
     TOptimierEinstellungen e;
     e.zeitSekunden = 20.0;
     e.ruhezeit = ruhezeit;
-    // The weeks here were worked out by hand without breaks (a whole shift
-    // in one hand is 6.5 h in a row); the breaks, on by default, have tests
-    // of their own (KeepsEveryValueOfTheRules).
+    // The weeks here were worked out by hand half hour by half hour,
+    // without breaks (a whole shift in one hand is 6.5 h in a row) and
+    // without the stretches' rules: they test the block model. The rules,
+    // on by default, plan in stretches and have tests of their own.
     e.regeln.PausePruefen = false;
+    e.regeln.EinsaetzeAmTag = 0;
+    e.regeln.Mindesteinsatz = 0.0;
     return e;
 }
 
@@ -845,3 +848,4 @@ TEST(WocheOptimieren, ReachedTextSaysHowFarAndWhyItStopped)
     e.anteilSchranke = 0.5;
     EXPECT_NE(ErreichtText(e).find("82 % von höchstens 82 %"), std::string::npos);
 }
+

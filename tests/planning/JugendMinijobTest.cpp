@@ -574,3 +574,86 @@ TEST(MinijobPruefen, FestgehalteneUeberschreitung)
     ohne.MinijobGrenze = false;
     EXPECT_TRUE(RechtsFunde(Pruefen(w.woche, ohne)).empty());
 }
+
+// The earlier months as the check names them: 569,40 EUR so far in January
+// 2027 and a shift of 94,90 pinned on Tuesday 12.1. (664,30, over 633); the
+// months before that passed the limit of 603 (twice 1206) vary.
+TEST(MinijobPruefen, MonateUeberDerGrenze)
+{
+    const year_month okt = year { 2026 } / October;
+    const year_month nov = year { 2026 } / November;
+    const year_month dez = year { 2026 } / December;
+    const std::string januar = "664,30 € im Januar 2027 (Grenze 633 €)";
+    struct Fall {
+        std::vector<TMinijobVormonat> ueberschritten;
+        std::vector<Erwartet> erwartet;
+    };
+    const std::vector<Fall> faelle {
+        { {}, { { 2, TRegel::MinijobGrenze, januar } } },
+        // Two, each at most twice the limit: allowed, only counted.
+        { { { okt, 61320, 60300 }, { dez, 120600, 60300 } },
+            { { 2, TRegel::MinijobGrenze,
+                januar + "; 2 der letzten 12 Monate über der Grenze" } } },
+        // One a cent over twice the limit.
+        { { { nov, 120601, 60300 } },
+            { { 2, TRegel::MinijobGrenze, "1206,01 € im November 2026 (doppelte Grenze 1206 €)" },
+                { 2, TRegel::MinijobGrenze,
+                    januar + "; 1 der letzten 12 Monate über der Grenze" } } },
+        // A third month.
+        { { { okt, 61320, 60300 }, { nov, 60400, 60300 }, { dez, 70000, 60300 } },
+            { { 2, TRegel::MinijobGrenze, "3 der letzten 12 Monate über der Grenze" },
+                { 2, TRegel::MinijobGrenze,
+                    januar + "; 3 der letzten 12 Monate über der Grenze" } } },
+    };
+    for (const Fall &fall : faelle) {
+        Minijobber job { 1, { { { 2027, 1u }, 56940 } }, {} };
+        TPersonenFragen fragen;
+        fragen.Minijob = [&](std::int32_t nr, year_month monat) -> std::optional<TMinijobMonat> {
+            std::optional<TMinijobMonat> m = job.Frage()(nr, monat);
+            if (m)
+                m->Ueberschritten = fall.ueberschritten;
+            return m;
+        };
+        Minijobwoche w(Plus(Montag4Jan2027, 7), job);
+        w.woche.SetPersonenFragen(fragen);
+        for (int i = 0; i < 13; ++i)
+            w.woche.GetTag(2).GetSchicht(0).SetBlock(i, w.mini, true);
+        EXPECT_EQ(RechtsFunde(Pruefen(w.woche)), fall.erwartet)
+            << fall.ueberschritten.size() << " Monate";
+        // The breach of the earlier months names none of this week's
+        // blocks: nothing of the week is to be taken from him for it.
+        for (const TVerstoss &v : Pruefen(w.woche))
+            if (v.regel == TRegel::MinijobGrenze && v.detail.find(januar) != 0) {
+                EXPECT_TRUE(v.zellen.empty()) << v.detail;
+            }
+        TArbeitszeitRegeln ohne;
+        ohne.MinijobGrenze = false;
+        EXPECT_TRUE(RechtsFunde(Pruefen(w.woche, ohne)).empty());
+    }
+}
+
+// The earlier months are the check's to name: "Woche besetzen" still plans
+// a minijobber with three of them up to his month's limit.
+TEST(MinijobPlanen, FruehereMonateSperrenIhnNicht)
+{
+    Minijobber job { 1, { { { 2027, 1u }, 2 * 9490 } }, {} };
+    TPersonenFragen fragen;
+    fragen.Minijob = [&](std::int32_t nr, year_month monat) -> std::optional<TMinijobMonat> {
+        std::optional<TMinijobMonat> m = job.Frage()(nr, monat);
+        if (m)
+            m->Ueberschritten = { { year { 2026 } / October, 61320, 60300 },
+                { year { 2026 } / November, 130000, 60300 },
+                { year { 2026 } / December, 61320, 60300 } };
+        return m;
+    };
+    // 189,80 so far: four shifts of 94,90 make 569,40, a fifth would pass
+    // 633, as without earlier months.
+    Minijobwoche w(Montag4Jan2027, job);
+    w.woche.SetPersonenFragen(fragen);
+    w.woche.Besetzen(w.staff);
+    EXPECT_EQ(w.Tage(w.mini), (std::vector<int> { 1, 2, 3, 4 }));
+    EXPECT_EQ(RechtsFunde(Pruefen(w.woche)),
+        (std::vector<Erwartet> { { 1, TRegel::MinijobGrenze,
+            "3 der letzten 12 Monate über der Grenze; 1300,00 € im November 2026 (doppelte "
+            "Grenze 1206 €)" } }));
+}

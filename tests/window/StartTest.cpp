@@ -170,7 +170,8 @@ TEST_F(FensterTest, RahmenMenueUndSeiten)
                              "speichern…|Plan als &CSV speichern…|-|Wochenübersicht "
                              "drucken…|Wochenübersicht als PDF…|Dienstplan je Mitarbeiter "
                              "als PDF…|Pläne je Mitarbeiter…|Als Kalender exportieren…|"
-                             "Arbeitszeitnachweise als PDF…|Lohndatei…|Lohndatei je Tag…|-|Plan "
+                             "Arbeitszeitnachweise als PDF…|Arbeitszeitnachweise "
+                             "drucken…|Lohndatei…|Lohndatei je Tag…|-|Plan "
                              "aushängen|Änderungen seit dem Aushang…|Aushang: Urlaub "
                              "zeigen|Aushang: Stunden zeigen|-|&Beenden"),
                 QStringLiteral("&Bearbeiten:Rückgängig\tStrg+Z|Wiederholen\tStrg+Y|-|Woche "

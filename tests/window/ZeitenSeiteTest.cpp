@@ -12,17 +12,24 @@
 #include "uPlanablage.h"
 #include "uPruefungSeite.h"
 #include "uStundenSeite.h"
+#include "uStundenkonto.h"
 #include "uZeitenSeite.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace std::chrono;
 
@@ -216,6 +223,124 @@ TEST_F(ZeitenSeiteTest, ArbeitszeitnachweisJeMitarbeiterEineSeiteInDenOrdner)
             << datei.toStdString();
 }
 
+TEST_F(ZeitenSeiteTest, ArbeitszeitnachweiseAlsEinAusdruckJeMitarbeiterEineSeite)
+{
+    // KW 52 keeps Eva (1) a target of 30 less a credit of 6, all six days
+    // in December: 24 hours. Eva (2) worked 14:00–20:00 less 30 minutes on
+    // the 21st instead of her late shift: 5,5 hours.
+    TStundenkonto(*dok.GetPlanablage())
+        .SollHalten({ 2026, 52 }, { { { 1, "Albers", "Eva" }, 30.0, 6.0 } });
+    TArbeitszeiten(*dok.GetPlanablage())
+        .Halten({ { 2, D(2026, 12, 21), TZeitQuelle::Erfasst, { { 14 * 60, 20 * 60 } }, 30, "" } });
+    dok.WocheOeffnen({ 2026, 52 });
+    const QString gedruckt = QString::fromStdString(verzeichnis.Datei("drucker.pdf"));
+    dialoge.DruckeAlsPdf(gedruckt);
+
+    const std::optional<QString> status = NachweiseAusdrucken(nullptr, dok);
+
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, QStringLiteral("3 Arbeitszeitnachweise für Dezember 2026 gedruckt"));
+    ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+    const Dialoge::Anfrage &anfrage = dialoge.Gezeigt()[0];
+    EXPECT_EQ(anfrage.art, Dialoge::Art::Druckvorschau);
+    EXPECT_EQ(anfrage.seite.orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(anfrage.seite.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(PdfSeitenzahl(DateiLesen(gedruckt.toStdString())), 3);
+    const std::optional<QStringList> seiten = PdfSeitentexte(gedruckt);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(seiten->size(), 3);
+    // Eva (1): six early shifts of 6,5 hours (21.–24., 28. and 29.12.).
+    const QString summen[] = { QStringLiteral("Soll 24 Std. Gearbeitet 39 Std. Differenz +15 Std."),
+        QStringLiteral("Soll 0 Std. Gearbeitet 5,5 Std. Differenz +5,5 Std."),
+        QStringLiteral("Soll 0 Std. Gearbeitet 0 Std. Differenz 0 Std.") };
+    const QString namen[]
+        = { QStringLiteral("Albers"), QStringLiteral("Brandt"), QStringLiteral("Conrad") };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString text = seiten->at(i).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Arbeitszeitnachweis Dezember 2026")))
+            << text.toStdString();
+        for (int anderer = 0; anderer < 3; ++anderer) {
+            const QString name = QStringLiteral("%1, Eva (Personalnummer %2)")
+                                     .arg(namen[anderer])
+                                     .arg(anderer + 1);
+            EXPECT_EQ(text.contains(name), anderer == i) << name.toStdString();
+        }
+        EXPECT_TRUE(text.contains(summen[i])) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Datum, Unterschrift Arbeitnehmer")));
+    }
+    // The same pages as the file of each employee: the drawing is one.
+    EXPECT_TRUE(seiten->at(1).simplified().contains(QStringLiteral("14:00 20:00 30 Min.")))
+        << seiten->at(1).toStdString();
+
+    // Closed without printing: nothing printed, nothing reported.
+    std::filesystem::remove(gedruckt.toStdString());
+    dialoge.SchliesseVorschau();
+    EXPECT_FALSE(NachweiseAusdrucken(nullptr, dok).has_value());
+    EXPECT_FALSE(std::filesystem::exists(gedruckt.toStdString()));
+}
+
+TEST_F(ZeitenSeiteTest, AenderungsprotokollDesMonatsGezeigtNurLesendUndGedruckt)
+{
+    // Changed twice in December; one change in January belongs elsewhere.
+    TArbeitszeiten(*dok.GetPlanablage())
+        .Halten({ { 1, D(2027, 1, 4), TZeitQuelle::Erfasst, { { 8 * 60, 12 * 60 } }, 0, "" } });
+    seite.Zeigen(TZeitenSeite::TAnsicht::Woche, D(2026, 12, 21), 1);
+    Tippen(0, Gearbeitet, QStringLiteral("745-1200"));
+    Tippen(0, Pause, QStringLiteral("15"));
+
+    QTest::mouseClick(
+        seite.findChild<QPushButton *>(QStringLiteral("ZeitenProtokoll")), Qt::LeftButton);
+
+    auto *dialog = seite.findChild<QDialog *>(QStringLiteral("ProtokollDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("ProtokollTitel"))->text(),
+        QStringLiteral("Änderungsprotokoll der Arbeitszeiten 01.12.2026–31.12.2026"));
+    auto *liste = dialog->findChild<QTableWidget *>(QStringLiteral("ProtokollListe"));
+    ASSERT_EQ(liste->rowCount(), 2);
+    const QStringList erwartet[] = {
+        { QStringLiteral("1"), QStringLiteral("21.12.2026"), QStringLiteral("–"),
+            QStringLiteral("erfasst 7:45–12:00") },
+        { QStringLiteral("1"), QStringLiteral("21.12.2026"), QStringLiteral("erfasst 7:45–12:00"),
+            QStringLiteral("erfasst 7:45–12:00, Pause 15 Min.") },
+    };
+    for (int z = 0; z < 2; ++z) {
+        QStringList zeile;
+        for (int s = 1; s < 5; ++s) {
+            zeile << liste->item(z, s)->text();
+            EXPECT_FALSE(liste->item(z, s)->flags() & Qt::ItemIsEditable) << z << ' ' << s;
+        }
+        EXPECT_EQ(zeile, erwartet[z]);
+        EXPECT_TRUE(
+            QDateTime::fromString(liste->item(z, 0)->text(), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                .isValid())
+            << liste->item(z, 0)->text().toStdString();
+    }
+    EXPECT_EQ(liste->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    const QString gedruckt = QString::fromStdString(verzeichnis.Datei("protokoll.pdf"));
+    dialoge.DruckeAlsPdf(gedruckt);
+    QTest::mouseClick(
+        dialog->findChild<QPushButton *>(QStringLiteral("ProtokollDrucken")), Qt::LeftButton);
+    ASSERT_EQ(dialoge.Gezeigt().size(), 1u);
+    EXPECT_EQ(dialoge.Gezeigt()[0].art, Dialoge::Art::Druckvorschau);
+    EXPECT_EQ(PdfSeitenzahl(DateiLesen(gedruckt.toStdString())), 1);
+    if (const std::optional<QStringList> seiten = PdfSeitentexte(gedruckt)) {
+        ASSERT_EQ(seiten->size(), 1);
+        const QString text = seiten->front().simplified();
+        for (const QString &teil :
+            { QStringLiteral("Änderungsprotokoll der Arbeitszeiten 01.12.2026–31.12.2026"),
+                QStringLiteral("21.12.2026 – erfasst 7:45–12:00"),
+                QStringLiteral("21.12.2026 erfasst 7:45–12:00 erfasst 7:45–12:00, Pause 15 Min."),
+                QStringLiteral("Seite 1 von 1") })
+            EXPECT_TRUE(text.contains(teil)) << teil.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("04.01.2027"))) << text.toStdString();
+    }
+    dialog->close();
+}
+
 TEST_F(ZeitenSeiteTest, StundenZeigenGeplantGearbeitetUndDieDifferenzDaraus)
 {
     dok.WocheOeffnen({ 2026, 52 });
@@ -260,6 +385,23 @@ TEST_F(ZeitenSeiteTest, PruefungNenntWasDerGearbeiteteTagBrachUndDerPlanNicht)
             QStringLiteral("Dienstag | Albers, Eva (1) | Ruhezeit | gearbeitet: Ruhezeit 8 "
                            "Std. (Mo→Di)") });
     pruefung.Loesen();
+}
+
+TEST_F(ZeitenSeiteTest, ADayOfSeveralStretchesReadsOnOneLine)
+{
+    seite.show();
+    seite.Zeigen(TZeitenSeite::TAnsicht::Woche, D(2026, 12, 23), 1);
+    // Two-digit hours on both sides of the noon gap.
+    Tippen(0, Gearbeitet, QStringLiteral("10:00–12:00, 12:30–14:30"));
+    ASSERT_EQ(Zelle(0, Gearbeitet), QStringLiteral("10:00–12:00, 12:30–14:30"));
+    QTableWidget *gitter = Gitter();
+    const auto *ansicht = static_cast<const QAbstractItemView *>(gitter);
+    for (const int spalte : { Geplant, Gearbeitet }) {
+        SCOPED_TRACE(spalte);
+        EXPECT_LE(ansicht->sizeHintForColumn(spalte), gitter->columnWidth(spalte));
+    }
+    // The page still shows every column without scrolling sideways.
+    EXPECT_LE(gitter->horizontalHeader()->length(), gitter->viewport()->width());
 }
 
 } // namespace

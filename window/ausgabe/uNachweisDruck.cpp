@@ -42,6 +42,9 @@ void Seite(QPainter &maler, const TNachweis &n, QDate gedruckt)
     const double b = flaeche.width();
     const double h = flaeche.height();
     QFont schrift(QStringLiteral("Sans Serif"));
+    // Without ligatures, so that the PDF's text reads back as written (the
+    // ff of "Differenz").
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
     schrift.setPixelSize(static_cast<int>(h / 38));
     schrift.setBold(true);
     maler.setFont(schrift);
@@ -122,6 +125,12 @@ void Seite(QPainter &maler, const TNachweis &n, QDate gedruckt)
 
 } // namespace
 
+QPageLayout NachweisSeitenlayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+        QPageLayout::Millimeter);
+}
+
 bool NachweiseDrucken(
     QPagedPaintDevice &geraet, const std::vector<TNachweis> &nachweise, QDate gedruckt)
 {
@@ -164,8 +173,7 @@ QStringList NachweiseSchreiben(
         puffer.open(QIODevice::WriteOnly);
         {
             QPdfWriter pdf(&puffer);
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            pdf.setPageLayout(NachweisSeitenlayout());
             pdf.setResolution(300);
             pdf.setTitle(QStringLiteral("Arbeitszeitnachweis"));
             pdf.setCreator(QStringLiteral("Personalplaner"));

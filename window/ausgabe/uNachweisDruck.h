@@ -3,6 +3,7 @@
 #include "uNachweis.h"
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,9 @@ class QPagedPaintDevice;
 // A4 page per employee with every day's start, end, break, duration and
 // absence, the month's target, worked hours and difference, and lines for
 // the employer's and the employee's signature.
+
+// A4 portrait with margins of 15 mm: the files and the printer alike.
+QPageLayout NachweisSeitenlayout();
 
 // Draws the records, one page each, onto the device. False when the device
 // cannot be painted on.

@@ -1,13 +1,16 @@
 #include "uZeitenSeite.h"
 
+#include "uBefehle.h"
 #include "uDeutsch.h"
 #include "uFarben.h"
+#include "uFehler.h"
 #include "uMAListe.h"
 #include "uPlanDokument.h"
 #include "uPlanablage.h"
+#include "uProtokollDialog.h"
 #include "uSteuerelemente.h"
-#include "uUhr.h"
 #include "uTagesplan.h"
+#include "uUhr.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -35,6 +38,9 @@ enum Spalte {
     GrundSpalte,
     ZeitenSpalten
 };
+
+// The columns of times at least, wide enough for a day of two stretches.
+constexpr int ZeitenBreite = 150;
 
 QString Text(const std::string &text)
 {
@@ -92,7 +98,9 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
     Vor->setText(QStringLiteral("▶"));
     BestaetigenKnopf = Erzeuge<QPushButton>(this, "ZeitenBestaetigen", { 663, 12, 85, 23 });
     BestaetigenKnopf->setText(QStringLiteral("Bestätigen"));
-    WarnungText = Erzeuge<QLabel>(this, "ZeitenWarnung", { 27, 40, 721, 18 });
+    WarnungText = Erzeuge<QLabel>(this, "ZeitenWarnung", { 27, 40, 575, 18 });
+    ProtokollKnopf = Erzeuge<QPushButton>(this, "ZeitenProtokoll", { 608, 37, 140, 23 });
+    ProtokollKnopf->setText(QStringLiteral("Änderungsprotokoll…"));
     ZeitenGrid = Erzeuge<QTableWidget>(this, "ZeitenGrid", { 27, 62, 721, 363 });
     ZeitenGrid->setColumnCount(ZeitenSpalten);
     ZeitenGrid->setHorizontalHeaderLabels({ QStringLiteral("Tag"), QStringLiteral("Geplant"),
@@ -104,14 +112,15 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
         | QAbstractItemView::AnyKeyPressed);
     QHeaderView *kopf = ZeitenGrid->horizontalHeader();
     kopf->resizeSection(WerSpalte, 130);
-    kopf->resizeSection(GeplantSpalte, 150);
-    kopf->resizeSection(ZeitenSpalte, 150);
+    kopf->resizeSection(GeplantSpalte, ZeitenBreite);
+    kopf->resizeSection(ZeitenSpalte, ZeitenBreite);
     kopf->resizeSection(PauseSpalte, 45);
     kopf->resizeSection(StundenSpalte, 55);
     kopf->resizeSection(QuelleSpalte, 70);
     kopf->setSectionResizeMode(GrundSpalte, QHeaderView::Stretch);
     Anker.Wachsend(WarnungText);
     Anker.Wachsend(ZeitenGrid);
+    Anker.Mitziehen(ProtokollKnopf);
 
     connect(AnsichtWahl, &QComboBox::activated, this,
         [this](int index) { Zeigen(static_cast<TAnsicht>(index), Datum, PersNr); });
@@ -120,6 +129,7 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
     connect(Zurueck, &QPushButton::clicked, this, [this] { Blaettern(-1); });
     connect(Vor, &QPushButton::clicked, this, [this] { Blaettern(1); });
     connect(BestaetigenKnopf, &QPushButton::clicked, this, &TZeitenSeite::Bestaetigen);
+    connect(ProtokollKnopf, &QPushButton::clicked, this, &TZeitenSeite::ProtokollZeigen);
     connect(ZeitenGrid, &QTableWidget::itemChanged, this, &TZeitenSeite::ZelleGeaendert);
 }
 
@@ -297,6 +307,12 @@ void TZeitenSeite::Anzeigen()
             for (int s = 0; s < ZeitenSpalten; ++s)
                 ZeitenGrid->item(zeile, s)->setBackground(abwesend);
     }
+    // Several stretches of a day read on one line: the columns of times grow
+    // to their longest entry.
+    for (const int spalte : { GeplantSpalte, ZeitenSpalte })
+        ZeitenGrid->horizontalHeader()->resizeSection(spalte,
+            std::max(ZeitenBreite,
+                static_cast<const QAbstractItemView *>(ZeitenGrid)->sizeHintForColumn(spalte)));
     WarnungText->setText(Warnung());
     Fuellen = false;
 }
@@ -403,4 +419,19 @@ void TZeitenSeite::ZelleGeaendert(QTableWidgetItem *feld)
                 Anzeigen();
         },
         Qt::QueuedConnection);
+}
+
+void TZeitenSeite::ProtokollZeigen()
+{
+    if (!Bereit())
+        return;
+    Ausfuehren(this, [this] {
+        TPlanablage *ablage = Dok->GetPlanablage();
+        if (ablage == nullptr)
+            throw EFehler("Ohne Plandatei gibt es keine Arbeitszeiten");
+        // The month of the shown days' first, as --zeiten-protokoll takes it.
+        const TDatum erster = Zeitraum().first;
+        ::ProtokollZeigen(this, *ablage, erster.year() / erster.month() / 1,
+            erster.year() / erster.month() / std::chrono::last);
+    });
 }

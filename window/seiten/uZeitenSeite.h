@@ -51,6 +51,9 @@ public:
     QString Warnung();
     // Says the warning in the status line, when there is one.
     void WarnungMelden();
+    // "Änderungsprotokoll…": the logged changes of the month of the shown
+    // days, read-only, to print.
+    void ProtokollZeigen();
 
 signals:
     void StatusMelden(const QString &text);
@@ -79,6 +82,7 @@ private:
     QLabel *ZeitraumText = nullptr;
     QPushButton *Vor = nullptr;
     QPushButton *BestaetigenKnopf = nullptr;
+    QPushButton *ProtokollKnopf = nullptr;
     QLabel *WarnungText = nullptr;
     QTableWidget *ZeitenGrid = nullptr;
     TAnker Anker;

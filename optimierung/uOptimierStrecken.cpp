@@ -1,0 +1,862 @@
+#include "uOptimierModell.h"
+
+#include "uArbeitszeit.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <random>
+
+// The plan in whole stretches: day by day, each workplace's day is laid out
+// left to right as runs of consecutive blocks, one person each, at most
+// EinsaetzeAmTag runs a person and day, none shorter than Mindesteinsatz
+// unless he has less left. Every run is checked against the same rules the
+// check reads before it is taken (the day's and the week's limit, the
+// breaks, the stretches a day, the shortest stretch, the rest towards both
+// neighbouring days), so the plan keeps them by construction; the model's
+// candidates add what the planner's rule asks (status, weekday, absence,
+// workplace, early or late, pinned times). The hours come from the flow:
+// first each one up to his share in the fairest flow, then the blocks left
+// open go to whoever may still take them, by lengthening a neighbouring
+// stretch before opening a new one.
+
+namespace Optimierung
+{
+
+namespace
+{
+
+// Where a block stands in the grid: the workplace's column of the day and
+// its row 1..26, as the day's plan lays shifts out.
+struct Platz {
+    int spalte = 0;
+    int zeile = 0;
+};
+
+struct Person {
+    // Per day his blocks, pinned ones included.
+    std::array<std::uint32_t, TageProWoche + 2> tag {};
+    // Half hours left besides what he holds, for the fair pass and in all.
+    int fairRest = 0;
+    int rest = 0;
+    // His half hours of the week, pinned ones included, and the target the
+    // check measures the shortest stretch against, in minutes.
+    int woche = 0;
+    double sollMinuten = 0.0;
+    int ziel = 0;
+    // The fair flow's half hours per day and the workplace columns it
+    // gave him each day (bit per column, the first 64).
+    std::array<int, TageProWoche + 2> flussTag {};
+    std::array<std::uint64_t, TageProWoche + 2> flussSpalten {};
+};
+
+class Planer
+{
+    using Linie = std::array<int, TagesBloecke + 1>;
+
+public:
+    Planer(const Modell &modell, const TOptimierEinstellungen &einstellungen,
+        const std::vector<double> &fluss, unsigned zufall)
+        : M(modell)
+        , R(einstellungen.regeln)
+        , Ruhe(einstellungen.ruhezeit)
+        , Zufall(zufall)
+        , MitZufall(zufall != 0)
+    {
+        const std::size_t anzahl = modell.alle.size();
+        Leute.resize(anzahl);
+        for (std::size_t e = 0; e < anzahl; ++e) {
+            Leute[e].rest = modell.stundenRest.empty() ? 0 : modell.stundenRest[e];
+            Leute[e].fairRest = fluss.empty() ? Leute[e].rest : 0;
+            Leute[e].sollMinuten = modell.pruefSoll[e] * 60.0;
+            Nummer[modell.alle[e]] = static_cast<int>(e);
+        }
+        Plaetze.resize(modell.bloecke.size());
+        for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
+            const Block &block = modell.bloecke[b];
+            Platz p { block.schicht / 2,
+                (block.schicht % 2 == 1 ? SchichtBloecke : 0) + block.index + 1 };
+            if (block.index < 0 || block.index >= SchichtBloecke)
+                p.zeile = 0;
+            Plaetze[b] = p;
+            if (p.zeile > 0) {
+                Linie leer;
+                leer.fill(-1);
+                auto &linie = Linien.try_emplace({ block.tag, p.spalte }, leer).first->second;
+                linie[static_cast<std::size_t>(p.zeile)] = static_cast<int>(b);
+            }
+            if (block.fest != nullptr)
+                if (const auto it = Nummer.find(block.fest); it != Nummer.end()) {
+                    Person &pe = Leute[static_cast<std::size_t>(it->second)];
+                    if (p.zeile > 0)
+                        pe.tag[static_cast<std::size_t>(block.tag)] |= 1u << (p.zeile - 1);
+                    ++pe.woche;
+                }
+        }
+        MitFluss = !fluss.empty();
+        for (std::size_t k = 0; k < fluss.size() && k < modell.spalten.size(); ++k)
+            if (fluss[k] > 0.5) {
+                const Spalte &sp = modell.spalten[k];
+                Person &p = Leute[static_cast<std::size_t>(sp.mitarbeiter)];
+                const Block &block = modell.bloecke[static_cast<std::size_t>(sp.block)];
+                ++p.fairRest;
+                ++p.flussTag[static_cast<std::size_t>(block.tag)];
+                const int spalte = block.schicht / 2;
+                if (spalte < 64)
+                    p.flussSpalten[static_cast<std::size_t>(block.tag)] |= std::uint64_t { 1 }
+                        << spalte;
+            }
+        for (Person &p : Leute) {
+            p.fairRest = std::min(p.fairRest, p.rest);
+            p.ziel = std::max(1, p.fairRest);
+        }
+        Inhaber.assign(modell.bloecke.size(), -1);
+    }
+
+    // Who holds each block of the model (-1: nobody, or pinned).
+    std::vector<int> Planen()
+    {
+        // First the fair share, each day left to right; then what is open.
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            for (auto &[wo, linie] : Linien)
+                if (wo.first == tag)
+                    LinieFuellen(tag, wo.second, linie, true);
+        for (int runde = 0; runde < 2; ++runde)
+            for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+                for (auto &[wo, linie] : Linien)
+                    if (wo.first == tag) {
+                        Verlaengern(tag, linie);
+                        LinieFuellen(tag, wo.second, linie, false);
+                    }
+        Ausgleichen();
+        Zusammenlegen();
+        PausenVertreten();
+        return Inhaber;
+    }
+
+    // Fewer hand-overs: a run between two others goes to its neighbours
+    // where they may take it, its holder keeping at least the smallest
+    // share there is; each step staffs as many blocks with one hand-over
+    // less, so it ends.
+    void Zusammenlegen()
+    {
+        bool besser = true;
+        while (besser) {
+            besser = false;
+            double kleinster = 1.0;
+            for (std::size_t e = 0; e < Leute.size(); ++e)
+                if (M.moeglich[e] > 0)
+                    kleinster = std::min(kleinster, AnteilVon(static_cast<int>(e)));
+            for (auto &[wo, linie] : Linien) {
+                int z = 1;
+                while (z <= TagesBloecke) {
+                    const int b = linie[static_cast<std::size_t>(z)];
+                    const int r = b < 0 ? -1 : Halter(b);
+                    if (r < 0) {
+                        ++z;
+                        continue;
+                    }
+                    int ende = z;
+                    while (ende + 1 <= TagesBloecke
+                        && linie[static_cast<std::size_t>(ende + 1)] >= 0
+                        && Halter(linie[static_cast<std::size_t>(ende + 1)]) == r)
+                        ++ende;
+                    if (Aufteilen(linie, wo.first, r, z, ende, kleinster)) {
+                        besser = true;
+                        break;
+                    }
+                    z = ende + 1;
+                }
+            }
+        }
+    }
+
+    // A break left open inside someone's stretch: another takes the stretch
+    // from the row before it to its end (a whole stretch of his own), and
+    // the first one, now short of the six hours, needs no break there. The
+    // first keeps at least the smallest share there is.
+    void PausenVertreten()
+    {
+        const int kurz = std::max(1, StundenMinuten(R.Mindesteinsatz) / BlockMinuten);
+        double kleinster = 1.0;
+        for (std::size_t e = 0; e < Leute.size(); ++e)
+            if (M.moeglich[e] > 0)
+                kleinster = std::min(kleinster, AnteilVon(static_cast<int>(e)));
+        for (auto &[wo, linie] : Linien) {
+            const int tag = wo.first;
+            for (int z = 2; z < TagesBloecke; ++z) {
+                const int b = linie[static_cast<std::size_t>(z)];
+                if (!Offen(b) || M.bloecke[static_cast<std::size_t>(b)].kandidaten.empty())
+                    continue;
+                const int vorn = linie[static_cast<std::size_t>(z - 1)];
+                const int a = vorn < 0 ? -1 : Halter(vorn);
+                if (a < 0)
+                    continue;
+                int ende = z;
+                while (ende + 1 <= TagesBloecke && linie[static_cast<std::size_t>(ende + 1)] >= 0
+                    && Halter(linie[static_cast<std::size_t>(ende + 1)]) == a)
+                    ++ende;
+                for (int von = z - 1; von >= 1 && ende - von + 1 <= 2 * kurz + 4; --von) {
+                    const int bv = linie[static_cast<std::size_t>(von)];
+                    if (bv < 0 || Halter(bv) != a || ende - von + 1 < kurz)
+                        continue;
+                    if (Vertreten(linie, tag, a, von, z, ende, kleinster))
+                        break;
+                }
+            }
+        }
+    }
+
+    bool Vertreten(const Linie &linie, int tag, int a, int von, int z, int ende, double kleinster)
+    {
+        Person &pa = Leute[static_cast<std::size_t>(a)];
+        const std::uint32_t abgabe = Lauf(von, ende) & ~Lauf(z, z);
+        const int n = std::popcount(abgabe);
+        if (static_cast<double>(pa.woche - n) / M.moeglich[static_cast<std::size_t>(a)]
+            < kleinster - 1e-12)
+            return false;
+        Person probeA = pa;
+        probeA.tag[static_cast<std::size_t>(tag)] &= ~abgabe;
+        if (!WocheErlaubt(probeA, pa.woche - n))
+            return false;
+        const int b = linie[static_cast<std::size_t>(z)];
+        int bester = -1;
+        double besterAnteil = 2.0;
+        for (const auto &[x, k] : M.bloecke[static_cast<std::size_t>(b)].kandidaten) {
+            if (x == a || AnteilVon(x) >= besterAnteil)
+                continue;
+            if (Passt(linie, tag, x, von, ende, ende - von + 1)) {
+                bester = x;
+                besterAnteil = AnteilVon(x);
+            }
+        }
+        if (bester < 0)
+            return false;
+        for (int y = von; y <= ende; ++y)
+            if (y != z)
+                Inhaber[static_cast<std::size_t>(linie[static_cast<std::size_t>(y)])] = -1;
+        pa.tag[static_cast<std::size_t>(tag)] &= ~abgabe;
+        pa.woche -= n;
+        pa.rest += n;
+        Nehmen(linie, tag, bester, von, ende);
+        return true;
+    }
+
+    // The run von..bis of r to the holders next to it: the one before takes
+    // its head, the one after its tail.
+    bool Aufteilen(const Linie &linie, int tag, int r, int von, int bis, double kleinster)
+    {
+        const auto halterBei = [&](int z) {
+            if (z < 1 || z > TagesBloecke || linie[static_cast<std::size_t>(z)] < 0)
+                return -1;
+            return Halter(linie[static_cast<std::size_t>(z)]);
+        };
+        const int links = halterBei(von - 1);
+        const int rechts = halterBei(bis + 1);
+        if ((links < 0 && rechts < 0) || links == r || rechts == r)
+            return false;
+        Person &pr = Leute[static_cast<std::size_t>(r)];
+        const int n = bis - von + 1;
+        if (static_cast<double>(pr.woche - n) / M.moeglich[static_cast<std::size_t>(r)]
+            < kleinster - 1e-12)
+            return false;
+        Person probeR = pr;
+        probeR.tag[static_cast<std::size_t>(tag)] &= ~Lauf(von, bis);
+        if (!WocheErlaubt(probeR, pr.woche - n))
+            return false;
+        // k: the last row the one before takes.
+        for (int k = links < 0 ? von - 1 : bis; k >= (rechts < 0 ? bis : von - 1); --k) {
+            const int vorn = k - von + 1;
+            const int hinten = bis - k;
+            if (links == rechts) {
+                if (!Passt(linie, tag, links, von, bis, n))
+                    continue;
+            } else if ((vorn > 0 && !Passt(linie, tag, links, von, k, vorn))
+                || (hinten > 0 && !Passt(linie, tag, rechts, k + 1, bis, hinten)))
+                continue;
+            for (int z = von; z <= bis; ++z) {
+                const int b = linie[static_cast<std::size_t>(z)];
+                Inhaber[static_cast<std::size_t>(b)] = -1;
+            }
+            pr.tag[static_cast<std::size_t>(tag)] &= ~Lauf(von, bis);
+            pr.woche -= n;
+            pr.rest += n;
+            if (links == rechts)
+                Nehmen(linie, tag, links, von, bis);
+            else {
+                if (vorn > 0)
+                    Nehmen(linie, tag, links, von, k);
+                if (hinten > 0)
+                    Nehmen(linie, tag, rechts, k + 1, bis);
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // Whether e may take rows von..bis (m of them) of the line besides his work.
+    bool Passt(const Linie &linie, int tag, int e, int von, int bis, int m) const
+    {
+        const Person &p = Leute[static_cast<std::size_t>(e)];
+        if (p.rest < m)
+            return false;
+        const std::uint32_t lauf = Lauf(von, bis);
+        if ((p.tag[static_cast<std::size_t>(tag)] & lauf) != 0)
+            return false;
+        for (int z = von; z <= bis; ++z)
+            if (SpalteVon(linie[static_cast<std::size_t>(z)], e) < 0)
+                return false;
+        Person probe = p;
+        probe.tag[static_cast<std::size_t>(tag)] |= lauf;
+        return WocheErlaubt(probe, p.woche + m);
+    }
+
+    // Raises the smallest share: the one furthest below takes a stretch, or
+    // its head or tail, from someone who keeps more than he had. Every step
+    // raises the smallest share or lifts one more to above it, so it ends.
+    void Ausgleichen()
+    {
+        const int kurz = std::max(1, StundenMinuten(R.Mindesteinsatz) / BlockMinuten);
+        for (int schritt = 0; schritt < 100000; ++schritt) {
+            int p = -1;
+            double kleinster = 2.0;
+            for (std::size_t e = 0; e < Leute.size(); ++e)
+                if (M.moeglich[e] > 0 && AnteilVon(static_cast<int>(e)) < kleinster - 1e-12) {
+                    kleinster = AnteilVon(static_cast<int>(e));
+                    p = static_cast<int>(e);
+                }
+            // A whole stretch first, which adds no hand-over.
+            if (p < 0 || kleinster >= 1.0 - 1e-12
+                || (!Uebernehmen(p, kurz, true) && !Uebernehmen(p, kurz, false)))
+                return;
+        }
+    }
+
+private:
+    double AnteilVon(int e) const
+    {
+        return static_cast<double>(Leute[static_cast<std::size_t>(e)].woche)
+            / M.moeglich[static_cast<std::size_t>(e)];
+    }
+
+    // Whether his days all keep the rules with his week at `woche`.
+    bool WocheErlaubt(const Person &p, int woche) const
+    {
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            if (!Erlaubt(p, tag, p.tag[static_cast<std::size_t>(tag)], woche, true))
+                return false;
+        return true;
+    }
+
+    // One move that lifts p above his share without taking anyone to it.
+    bool Uebernehmen(int p, int kurz, bool nurGanz)
+    {
+        Person &pp = Leute[static_cast<std::size_t>(p)];
+        const double vorher = AnteilVon(p);
+        for (auto &[wo, linie] : Linien) {
+            const int tag = wo.first;
+            if (pp.rest <= 0)
+                return false;
+            int z = 1;
+            while (z <= TagesBloecke) {
+                const int b = linie[static_cast<std::size_t>(z)];
+                const int r = b < 0 ? -1 : Halter(b);
+                if (r < 0 || r == p) {
+                    ++z;
+                    continue;
+                }
+                int ende = z;
+                while (ende + 1 <= TagesBloecke && linie[static_cast<std::size_t>(ende + 1)] >= 0
+                    && Halter(linie[static_cast<std::size_t>(ende + 1)]) == r)
+                    ++ende;
+                // The whole run, its head or its tail, longest first.
+                const int n = ende - z + 1;
+                for (int m = std::min(n, pp.rest); m >= 1; --m) {
+                    const bool ganz = m == n;
+                    if (!ganz && (nurGanz || m < kurz || n - m < kurz))
+                        continue;
+                    for (int seite = 0; seite < (ganz ? 1 : 2); ++seite) {
+                        const int von = seite == 0 ? z : ende - m + 1;
+                        const int bis = von + m - 1;
+                        if (Versuchen(linie, tag, p, r, von, bis, vorher))
+                            return true;
+                    }
+                }
+                z = ende + 1;
+            }
+        }
+        return false;
+    }
+
+    bool Versuchen(const Linie &linie, int tag, int p, int r, int von, int bis, double vorher)
+    {
+        Person &pp = Leute[static_cast<std::size_t>(p)];
+        Person &pr = Leute[static_cast<std::size_t>(r)];
+        const int m = bis - von + 1;
+        const std::uint32_t lauf = Lauf(von, bis);
+        if ((pp.tag[static_cast<std::size_t>(tag)] & lauf) != 0)
+            return false;
+        const double rNachher
+            = static_cast<double>(pr.woche - m) / M.moeglich[static_cast<std::size_t>(r)];
+        if (rNachher <= vorher + 1e-12)
+            return false;
+        for (int z = von; z <= bis; ++z)
+            if (SpalteVon(linie[static_cast<std::size_t>(z)], p) < 0)
+                return false;
+        if (!Erlaubt(pp, tag, pp.tag[static_cast<std::size_t>(tag)] | lauf, pp.woche + m, true))
+            return false;
+        // His other days' short stretches may rest on the hours he had.
+        Person probeP = pp;
+        probeP.tag[static_cast<std::size_t>(tag)] |= lauf;
+        if (!WocheErlaubt(probeP, pp.woche + m))
+            return false;
+        Person probeR = pr;
+        probeR.tag[static_cast<std::size_t>(tag)] &= ~lauf;
+        if (!WocheErlaubt(probeR, pr.woche - m))
+            return false;
+        for (int z = von; z <= bis; ++z) {
+            const int b = linie[static_cast<std::size_t>(z)];
+            Inhaber[static_cast<std::size_t>(b)] = -1;
+        }
+        pr.tag[static_cast<std::size_t>(tag)] &= ~lauf;
+        pr.woche -= m;
+        pr.rest += m;
+        Nehmen(linie, tag, p, von, bis);
+        return true;
+    }
+
+    // His column for the block, or -1.
+    int SpalteVon(int b, int e) const
+    {
+        const auto &k = M.bloecke[static_cast<std::size_t>(b)].kandidaten;
+        const auto it = std::lower_bound(k.begin(), k.end(), std::pair<int, int>(e, -1));
+        return it != k.end() && it->first == e ? it->second : -1;
+    }
+
+    bool Offen(int b) const
+    {
+        return b >= 0 && M.bloecke[static_cast<std::size_t>(b)].fest == nullptr
+            && Inhaber[static_cast<std::size_t>(b)] < 0;
+    }
+
+    // Whether his day may be these blocks, his week then `woche` half hours:
+    // the rules as the check reads them. `kurzeZaehlen`: the shortest
+    // stretch too (a run still growing is not yet judged by it).
+    bool Erlaubt(
+        const Person &p, int tag, std::uint32_t bloecke, int woche, bool kurzeZaehlen) const
+    {
+        if (bloecke == 0)
+            return true;
+        const int arbeit = std::popcount(bloecke) * BlockMinuten;
+        if (arbeit > StundenMinuten(R.HoechstTageszeit))
+            return false;
+        if (woche * BlockMinuten > StundenMinuten(R.HoechstWochenzeit))
+            return false;
+        const auto hat = [&](int block) { return (bloecke & (1u << (block - 1))) != 0; };
+        if (R.PausePruefen) {
+            const int pauseNach = StundenMinuten(R.PauseNach);
+            const int mindestPause = StundenMinuten(R.MindestPause);
+            int inFolge = 0, bis = 0;
+            for (int block = 1; block <= TagesBloecke; ++block) {
+                if (!hat(block))
+                    continue;
+                if (inFolge > 0 && BlockBeginn(block) - BlockEnde(bis) >= mindestPause)
+                    inFolge = 0;
+                bis = block;
+                inFolge += BlockMinuten;
+                if (inFolge > pauseNach)
+                    return false;
+            }
+            const int erster = std::countr_zero(bloecke) + 1;
+            const int letzter = std::bit_width(bloecke);
+            const int frei = BlockEnde(letzter) - BlockBeginn(erster) - arbeit;
+            const int noetig = arbeit > StundenMinuten(R.PauseLangAb) ? StundenMinuten(R.PauseLang)
+                : arbeit > StundenMinuten(R.PauseKurzAb)              ? StundenMinuten(R.PauseKurz)
+                                                                      : 0;
+            if (frei < noetig)
+                return false;
+        }
+        const auto einsaetze = Einsaetze(TBloecke(bloecke), R);
+        if (R.EinsaetzeAmTag > 0 && static_cast<int>(einsaetze.size()) > R.EinsaetzeAmTag)
+            return false;
+        if (kurzeZaehlen && R.Mindesteinsatz > 0.0) {
+            const int mindest = StundenMinuten(R.Mindesteinsatz);
+            for (const auto &[von, bis] : einsaetze) {
+                int dauer = 0;
+                for (int block = von; block <= bis; ++block)
+                    dauer += hat(block) ? BlockMinuten : 0;
+                const double uebrig = p.sollMinuten - (woche * BlockMinuten - dauer);
+                if (dauer < mindest && uebrig >= mindest - 1e-3)
+                    return false;
+            }
+        }
+        if (Ruhe) {
+            const int ruhe = StundenMinuten(R.MindestRuhezeit);
+            const std::uint32_t vor = p.tag[static_cast<std::size_t>(tag - 1)];
+            const std::uint32_t nach = p.tag[static_cast<std::size_t>(tag + 1)];
+            if (vor != 0
+                && RuhezeitMinuten(std::bit_width(vor), std::countr_zero(bloecke) + 1) < ruhe)
+                return false;
+            if (nach != 0
+                && RuhezeitMinuten(std::bit_width(bloecke), std::countr_zero(nach) + 1) < ruhe)
+                return false;
+        }
+        return true;
+    }
+
+    std::uint32_t Lauf(int von, int bis) const
+    {
+        std::uint32_t b = 0;
+        for (int z = von; z <= bis; ++z)
+            b |= 1u << (z - 1);
+        return b;
+    }
+
+    // The longest run from row `von` of the line he may take now (rows up
+    // to `bis`), or von - 1.
+    int LaengsterLauf(const Linie &linie, int tag, int e, int von, int bis, bool fair) const
+    {
+        const Person &p = Leute[static_cast<std::size_t>(e)];
+        int rest = fair ? p.fairRest : p.rest;
+        // The fair pass gives each day about what the flow gives it: a day
+        // stretched further takes blocks from those who may work only then.
+        if (fair && MitFluss)
+            rest = std::min(rest,
+                std::max(p.flussTag[static_cast<std::size_t>(tag)],
+                    StundenMinuten(R.Mindesteinsatz) / BlockMinuten));
+        const std::uint32_t heute = p.tag[static_cast<std::size_t>(tag)];
+        int ende = von - 1;
+        for (int z = von; z <= bis && z - von + 1 <= rest; ++z) {
+            const int b = linie[static_cast<std::size_t>(z)];
+            if (!Offen(b) || SpalteVon(b, e) < 0 || (heute & (1u << (z - 1))) != 0)
+                break;
+            if (!Erlaubt(p, tag, heute | Lauf(von, z), p.woche + (z - von + 1), false))
+                break;
+            ende = z;
+        }
+        // Back to the longest run that keeps the shortest stretch too.
+        while (ende >= von
+            && !Erlaubt(p, tag, heute | Lauf(von, ende), p.woche + (ende - von + 1), true))
+            --ende;
+        return ende;
+    }
+
+    void Nehmen(const Linie &linie, int tag, int e, int von, int bis)
+    {
+        Person &p = Leute[static_cast<std::size_t>(e)];
+        for (int z = von; z <= bis; ++z) {
+            const int b = linie[static_cast<std::size_t>(z)];
+            Inhaber[static_cast<std::size_t>(b)] = e;
+            p.tag[static_cast<std::size_t>(tag)] |= 1u << (z - 1);
+        }
+        const int n = bis - von + 1;
+        p.woche += n;
+        p.rest -= n;
+        p.fairRest = std::max(0, p.fairRest - n);
+    }
+
+    // The open rows from `von` on, up to the next taken one or the end.
+    int OffenBis(const Linie &linie, int von) const
+    {
+        int z = von;
+        while (z + 1 <= TagesBloecke && Offen(linie[static_cast<std::size_t>(z + 1)]))
+            ++z;
+        return z;
+    }
+
+    bool AmOrt(const Person &p, int tag, int spalte) const
+    {
+        return spalte < 64
+            && (p.flussSpalten[static_cast<std::size_t>(tag)] & (std::uint64_t { 1 } << spalte))
+            != 0;
+    }
+
+    void LinieFuellen(int tag, int wo, Linie &linie, bool fair)
+    {
+        const int kurz = std::max(1, StundenMinuten(R.Mindesteinsatz) / BlockMinuten);
+        int z = 1;
+        while (z <= TagesBloecke) {
+            const int b = linie[static_cast<std::size_t>(z)];
+            if (!Offen(b) || M.bloecke[static_cast<std::size_t>(b)].kandidaten.empty()) {
+                ++z;
+                continue;
+            }
+            const int bis = OffenBis(linie, z);
+            const int laenge = bis - z + 1;
+            int bester = -1, besterBis = 0;
+            double besteWertung = -1e300;
+            for (const auto &[e, k] : M.bloecke[static_cast<std::size_t>(b)].kandidaten) {
+                const Person &p = Leute[static_cast<std::size_t>(e)];
+                // The fair pass opens no second stretch of a day.
+                if (fair && p.tag[static_cast<std::size_t>(tag)] != 0)
+                    continue;
+                // ... nor a day the fair flow leaves him free.
+                if (fair && MitFluss && p.flussTag[static_cast<std::size_t>(tag)] == 0)
+                    continue;
+                int ende = LaengsterLauf(linie, tag, e, z, bis, fair);
+                if (ende < z)
+                    continue;
+                // Leave no tail too short for anyone to take: stop early
+                // enough that what follows is a whole stretch.
+                const int danach = bis - ende;
+                if (danach > 0 && danach < kurz && ende - z + 1 - (kurz - danach) >= kurz) {
+                    const int kuerzer = ende - (kurz - danach);
+                    if (Erlaubt(p, tag, p.tag[static_cast<std::size_t>(tag)] | Lauf(z, kuerzer),
+                            p.woche + (kuerzer - z + 1), true))
+                        ende = kuerzer;
+                }
+                const int n = ende - z + 1;
+                // Long runs first, those furthest below their share break ties
+                // and outweigh a run a little longer.
+                const double anteil
+                    = static_cast<double>(p.woche) / std::max(1, p.ziel + p.woche - p.fairRest);
+                const double wertung = static_cast<double>(std::min(n, laenge)) / laenge
+                    - 0.6 * anteil - (p.tag[static_cast<std::size_t>(tag)] != 0 ? 0.5 : 0.0)
+                    + (AmOrt(p, tag, wo) ? 0.3 : 0.0) + (MitZufall ? Streuung(Zufall) : 0.0);
+                if (wertung > besteWertung) {
+                    besteWertung = wertung;
+                    bester = e;
+                    besterBis = ende;
+                }
+            }
+            if (bester < 0) {
+                ++z;
+                continue;
+            }
+            Nehmen(linie, tag, bester, z, besterBis);
+            z = besterBis + 1;
+        }
+    }
+
+    // Open rows next to a stretch go to its holder where he may take them.
+    void Verlaengern(int tag, Linie &linie)
+    {
+        for (int z = 1; z <= TagesBloecke; ++z) {
+            const int b = linie[static_cast<std::size_t>(z)];
+            if (!Offen(b))
+                continue;
+            const int bis = OffenBis(linie, z);
+            // The holder before the gap takes what he may from its start.
+            if (z > 1) {
+                const int vorne = linie[static_cast<std::size_t>(z - 1)];
+                const int e = vorne < 0 ? -1 : Halter(vorne);
+                if (e >= 0) {
+                    const Person &p = Leute[static_cast<std::size_t>(e)];
+                    int ende = z - 1;
+                    for (int y = z; y <= bis && y - z + 1 <= p.rest; ++y) {
+                        const int by = linie[static_cast<std::size_t>(y)];
+                        if (SpalteVon(by, e) < 0
+                            || (p.tag[static_cast<std::size_t>(tag)] & (1u << (y - 1))) != 0
+                            || !Erlaubt(p, tag, p.tag[static_cast<std::size_t>(tag)] | Lauf(z, y),
+                                p.woche + (y - z + 1), true))
+                            break;
+                        ende = y;
+                    }
+                    if (ende >= z)
+                        Nehmen(linie, tag, e, z, ende);
+                }
+            }
+            // The holder after it takes the rest from its end backwards.
+            int anfang = z;
+            while (anfang <= bis && !Offen(linie[static_cast<std::size_t>(anfang)]))
+                ++anfang;
+            if (anfang <= bis && bis < TagesBloecke) {
+                const int hinten = linie[static_cast<std::size_t>(bis + 1)];
+                const int e = hinten < 0 ? -1 : Halter(hinten);
+                if (e >= 0) {
+                    const Person &p = Leute[static_cast<std::size_t>(e)];
+                    int von = bis + 1;
+                    for (int y = bis; y >= anfang && bis - y + 1 <= p.rest; --y) {
+                        const int by = linie[static_cast<std::size_t>(y)];
+                        if (SpalteVon(by, e) < 0
+                            || (p.tag[static_cast<std::size_t>(tag)] & (1u << (y - 1))) != 0
+                            || !Erlaubt(p, tag, p.tag[static_cast<std::size_t>(tag)] | Lauf(y, bis),
+                                p.woche + (bis - y + 1), true))
+                            break;
+                        von = y;
+                    }
+                    if (von <= bis)
+                        Nehmen(linie, tag, e, von, bis);
+                }
+            }
+            Verschieben(tag, linie, z);
+            z = bis;
+        }
+    }
+
+    // Open rows from z on right after a stretch that cannot grow: it moves
+    // later by as many rows, and the stretch before it grows into its head
+    // (the hand-over at 15:00 that leaves the late one six hours).
+    void Verschieben(int tag, Linie &linie, int z)
+    {
+        if (z < 3 || !Offen(linie[static_cast<std::size_t>(z)]))
+            return;
+        const int bis = OffenBis(linie, z);
+        const auto halterBei = [&](int y) {
+            return y < 1 || linie[static_cast<std::size_t>(y)] < 0
+                ? -1
+                : Halter(linie[static_cast<std::size_t>(y)]);
+        };
+        const int b = halterBei(z - 1);
+        if (b < 0)
+            return;
+        int anfang = z - 1;
+        while (anfang - 1 >= 1 && halterBei(anfang - 1) == b)
+            --anfang;
+        const int a = halterBei(anfang - 1);
+        if (a < 0 || a == b)
+            return;
+        Person &pa = Leute[static_cast<std::size_t>(a)];
+        Person &pb = Leute[static_cast<std::size_t>(b)];
+        const std::uint32_t heuteA = pa.tag[static_cast<std::size_t>(tag)];
+        const std::uint32_t heuteB = pb.tag[static_cast<std::size_t>(tag)];
+        for (int t = std::min(bis - z + 1, z - anfang); t >= 1; --t) {
+            if (pa.rest < t)
+                continue;
+            const std::uint32_t kopf = Lauf(anfang, anfang + t - 1);
+            const std::uint32_t neu = Lauf(z, z + t - 1);
+            bool geht = true;
+            for (int y = anfang; y < anfang + t && geht; ++y)
+                geht = SpalteVon(linie[static_cast<std::size_t>(y)], a) >= 0;
+            for (int y = z; y < z + t && geht; ++y)
+                geht = SpalteVon(linie[static_cast<std::size_t>(y)], b) >= 0;
+            if (!geht || (heuteA & kopf) != 0 || (heuteB & neu) != 0)
+                continue;
+            Person probeA = pa;
+            probeA.tag[static_cast<std::size_t>(tag)] |= kopf;
+            Person probeB = pb;
+            probeB.tag[static_cast<std::size_t>(tag)] = (heuteB & ~kopf) | neu;
+            if (!WocheErlaubt(probeA, pa.woche + t) || !WocheErlaubt(probeB, pb.woche))
+                continue;
+            for (int y = anfang; y < anfang + t; ++y) {
+                const int blk = linie[static_cast<std::size_t>(y)];
+                Inhaber[static_cast<std::size_t>(blk)] = -1;
+            }
+            pb.tag[static_cast<std::size_t>(tag)] &= ~kopf;
+            pb.woche -= t;
+            pb.rest += t;
+            Nehmen(linie, tag, a, anfang, anfang + t - 1);
+            Nehmen(linie, tag, b, z, z + t - 1);
+            return;
+        }
+    }
+
+    // Who holds the block, pinned or planned; -1 for nobody or someone
+    // outside the staff list.
+    int Halter(int b) const
+    {
+        const Block &block = M.bloecke[static_cast<std::size_t>(b)];
+        if (block.fest != nullptr)
+            return -1;
+        return Inhaber[static_cast<std::size_t>(b)];
+    }
+
+    const Modell &M;
+    const TArbeitszeitRegeln &R;
+    bool Ruhe;
+    // Later tries weigh the candidates a little at random.
+    std::mt19937 Zufall;
+    bool MitZufall;
+    std::uniform_real_distribution<double> Streuung { 0.0, 0.25 };
+    bool MitFluss = false;
+    std::vector<Person> Leute;
+    std::map<const TMitarbeiter *, int> Nummer;
+    std::vector<Platz> Plaetze;
+    std::map<std::pair<int, int>, Linie> Linien;
+    std::vector<int> Inhaber;
+};
+
+// How good a plan is, in the order of the aims: blocks, the smallest
+// share, hand-overs.
+struct Guete {
+    int bloecke = -1;
+    double anteil = 0.0;
+    int uebergaben = 0;
+
+    bool Besser(const Guete &g) const
+    {
+        if (bloecke != g.bloecke)
+            return bloecke > g.bloecke;
+        if (std::abs(anteil - g.anteil) > 1e-9)
+            return anteil > g.anteil;
+        return uebergaben < g.uebergaben;
+    }
+};
+
+Guete GueteVon(const Modell &modell, const std::vector<int> &inhaber)
+{
+    Guete g { 0, 1.0, 0 };
+    std::vector<int> halbstunden = modell.festeBloecke;
+    for (int e : inhaber)
+        if (e >= 0) {
+            ++g.bloecke;
+            ++halbstunden[static_cast<std::size_t>(e)];
+        }
+    for (std::size_t e = 0; e < modell.moeglich.size(); ++e)
+        if (modell.moeglich[e] > 0)
+            g.anteil = std::min(g.anteil, static_cast<double>(halbstunden[e]) / modell.moeglich[e]);
+    // Hand-overs as UebergabenIn counts them, pinned holders included.
+    const auto wer = [&](std::size_t b) -> const void * {
+        const Block &block = modell.bloecke[b];
+        if (block.fest != nullptr)
+            return block.fest;
+        return inhaber[b] >= 0 ? modell.alle[static_cast<std::size_t>(inhaber[b])] : nullptr;
+    };
+    for (std::size_t b = 0; b + 1 < modell.bloecke.size(); ++b) {
+        const Block &vorne = modell.bloecke[b];
+        const Block &hinten = modell.bloecke[b + 1];
+        const void *w1 = wer(b);
+        const void *w2 = wer(b + 1);
+        if (vorne.tag == hinten.tag && vorne.schicht == hinten.schicht
+            && hinten.index == vorne.index + 1 && w1 != nullptr && w2 != nullptr && w1 != w2)
+            ++g.uebergaben;
+    }
+    return g;
+}
+
+std::vector<double> AlsWerte(const Modell &modell, const std::vector<int> &inhaber)
+{
+    std::vector<double> werte(modell.spalten.size(), 0.0);
+    for (std::size_t b = 0; b < inhaber.size(); ++b) {
+        if (inhaber[b] < 0)
+            continue;
+        const auto &k = modell.bloecke[b].kandidaten;
+        const auto it = std::lower_bound(k.begin(), k.end(), std::pair<int, int>(inhaber[b], -1));
+        werte[static_cast<std::size_t>(it->second)] = 1.0;
+    }
+    return werte;
+}
+
+} // namespace
+
+std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellungen &einstellungen,
+    const std::vector<double> &fairerFluss, std::chrono::steady_clock::time_point ende,
+    double strecke, const std::function<void(int)> &besser)
+{
+    using Uhr = std::chrono::steady_clock;
+    std::vector<int> beste = Planer(modell, einstellungen, fairerFluss, 0).Planen();
+    Guete guete = GueteVon(modell, beste);
+    if (besser)
+        besser(guete.bloecke);
+    auto letzterGewinn = Uhr::now();
+    for (unsigned versuch = 1;; ++versuch) {
+        const auto jetzt = Uhr::now();
+        if (jetzt >= ende || std::chrono::duration<double>(jetzt - letzterGewinn).count() > strecke
+            || (einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load()))
+            break;
+        std::vector<int> inhaber = Planer(modell, einstellungen, fairerFluss, versuch).Planen();
+        const Guete g = GueteVon(modell, inhaber);
+        if (g.Besser(guete)) {
+            beste = std::move(inhaber);
+            guete = g;
+            letzterGewinn = Uhr::now();
+            if (besser)
+                besser(guete.bloecke);
+        }
+    }
+    return AlsWerte(modell, beste);
+}
+
+} // namespace Optimierung
