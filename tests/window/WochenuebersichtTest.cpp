@@ -626,7 +626,7 @@ TEST_F(AushangTest, AenderungenSeitDemAushangGenauUndNurDie)
             QStringLiteral("Dienstag, 22.12.: frei → 7:30–9:30 Büffet 1"),
             QStringLiteral("Berger, Anna (101)"),
             QStringLiteral("Montag, 21.12.: 7:30–16:00 Büffet 1 → 8:30–16:00 Büffet 1"),
-            QStringLiteral("Montag, 21.12.: 16:00–18:00 Küche 1 → frei") }));
+            QStringLiteral("Montag, 21.12.: 16:00–18:00 Küche 1 entfällt") }));
 
     // Taken back: the posted plan is current again; posted anew, too.
     Dok().Rueckgaengig();

@@ -37,7 +37,7 @@ TPruefungSeite::TPruefungSeite(QWidget *eltern)
     PruefungListe = liste("PruefungListe", { 27, 12, 721, 263 }, QStringLiteral("Regel"));
     BefundeListe = liste("BefundeListe", { 27, 283, 721, 142 }, QStringLiteral("Hinweis"));
     Anker.Wachsend(PruefungListe);
-    Anker.Mitziehen(BefundeListe);
+    Anker.MitziehenUndVerbreitern(BefundeListe);
     connect(PruefungListe, &QTreeWidget::itemDoubleClicked, this,
         &TPruefungSeite::PruefungListeDoppelklick);
     connect(BefundeListe, &QTreeWidget::itemDoubleClicked, this,
