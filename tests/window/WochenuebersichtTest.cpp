@@ -669,7 +669,10 @@ TEST_F(AushangTest, KalenderErinnertSichAnDenLetztenExport)
     ASSERT_TRUE(Dok().GetPlanablage()->NurLesend());
     dialoge.WaehleDatei(ordner);
     Menue("Kalender1");
-    EXPECT_TRUE(Status().endsWith(
+    // The whole message: the status line shortens a long one in the middle
+    // to the room the labels beside it leave, its tool tip holds all of it.
+    const QString meldung = Element<QLabel>("StatusText")->toolTip();
+    EXPECT_TRUE(meldung.endsWith(
         QStringLiteral(", ihr Stand nicht gemerkt (die Plandatei wird nur gelesen)")))
-        << Status().toStdString();
+        << meldung.toStdString();
 }
