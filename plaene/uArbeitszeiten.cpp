@@ -380,18 +380,50 @@ struct TZeitraum {
 
 } // namespace
 
-std::vector<TZeitTag> TagesZeiten(
-    TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis)
+namespace
+{
+
+std::vector<TZeitTag> TageVon(const TZeitraum &zeitraum, const std::vector<std::int32_t> &persNr,
+    TDatum von, TDatum bis)
 {
     std::vector<TZeitTag> tage;
-    if (bis < von)
-        return tage;
-    const TZeitraum zeitraum(ablage, von, bis);
     for (const std::int32_t nr : persNr)
         for (sys_days d = sys_days(von); d <= sys_days(bis); d += days(1))
             if (std::optional<TZeitTag> tag = zeitraum.Tag(nr, TDatum(d)))
                 tage.push_back(std::move(*tag));
     return tage;
+}
+
+std::vector<std::int32_t> NummernVon(const TZeitraum &zeitraum)
+{
+    std::set<std::int32_t> nummern;
+    for (const auto &[schluessel, bloecke] : zeitraum.Geplant)
+        if (bloecke.any())
+            nummern.insert(schluessel.first);
+    for (const TZeitTag &tag : zeitraum.GehalteneTage)
+        nummern.insert(tag.PersNr);
+    for (const TAbwesenheit &a : zeitraum.Abwesenheiten)
+        nummern.insert(a.PersNr);
+    return { nummern.begin(), nummern.end() };
+}
+
+} // namespace
+
+std::vector<TZeitTag> TagesZeiten(
+    TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis)
+{
+    if (bis < von)
+        return {};
+    return TageVon(TZeitraum(ablage, von, bis), persNr, von, bis);
+}
+
+std::vector<TZeitTag> TagesZeitenAller(TPlanablage &ablage, TDatum von, TDatum bis)
+{
+    if (bis < von)
+        return {};
+    // The file read once for both.
+    const TZeitraum zeitraum(ablage, von, bis);
+    return TageVon(zeitraum, NummernVon(zeitraum), von, bis);
 }
 
 std::vector<TZeitZeile> ZeitZeilen(
@@ -415,18 +447,9 @@ std::vector<TZeitZeile> ZeitZeilen(
 
 std::vector<std::int32_t> NummernImZeitraum(TPlanablage &ablage, TDatum von, TDatum bis)
 {
-    std::set<std::int32_t> nummern;
     if (bis < von)
         return {};
-    const TZeitraum zeitraum(ablage, von, bis);
-    for (const auto &[schluessel, bloecke] : zeitraum.Geplant)
-        if (bloecke.any())
-            nummern.insert(schluessel.first);
-    for (const TZeitTag &tag : zeitraum.GehalteneTage)
-        nummern.insert(tag.PersNr);
-    for (const TAbwesenheit &a : zeitraum.Abwesenheiten)
-        nummern.insert(a.PersNr);
-    return { nummern.begin(), nummern.end() };
+    return NummernVon(TZeitraum(ablage, von, bis));
 }
 
 int ZeitenBestaetigen(TPlanablage &ablage, TDatum von, TDatum bis, TDatum heute,
