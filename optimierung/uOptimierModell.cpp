@@ -542,6 +542,10 @@ Modell Aufbauen(TWoche &woche, TMaListe &staff, const TOptimierEinstellungen &ei
     modell.flussGenau = !einstellungen.ruhezeit && !a.regeln.PausePruefen;
     PersonalLesen(a, staff, woche);
     BloeckeLesen(a, woche);
+    modell.fragen = woche.GetPersonenFragen();
+    if (!modell.fragen.Leer())
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            modell.daten[static_cast<std::size_t>(tag)] = TagesDatum(woche.GetTag(tag).GetDatum());
     RestBerechnen(a);
     if (!KandidatenSuchen(a, woche, zuSpaet))
         return modell;

@@ -6,6 +6,7 @@
 // LPs the search hands the solver. Nothing outside optimierung/ includes it.
 
 #include "uOptimierung.h"
+#include "uPersonenRecht.h"
 
 #include <CoinFinite.hpp>
 
@@ -88,6 +89,10 @@ struct Modell {
     // beyond what it models.
     bool flussGenau = true;
     bool unvollstaendig = false;
+    // The week's person queries and the days' dates: the young workers' and
+    // minijobbers' rules the plan in stretches keeps person by person.
+    TPersonenFragen fragen;
+    TWochenDaten daten {};
 
     int NeueSpalte(double kosten_, double unten, double oben, bool ganz)
     {

@@ -36,6 +36,8 @@ struct Platz {
 };
 
 struct Person {
+    // His place in the model.
+    int nummer = -1;
     // Per day his blocks, pinned ones included.
     std::array<std::uint32_t, TageProWoche + 2> tag {};
     // Half hours left besides what he holds, for the fair pass and in all.
@@ -72,6 +74,7 @@ public:
             Leute[e].fairRest = fluss.empty() ? Leute[e].rest : 0;
             Leute[e].sollMinuten = modell.pruefSoll[e] * 60.0;
             Nummer[modell.alle[e]] = static_cast<int>(e);
+            Leute[e].nummer = static_cast<int>(e);
         }
         Plaetze.resize(modell.bloecke.size());
         for (std::size_t b = 0; b < modell.bloecke.size(); ++b) {
@@ -113,6 +116,7 @@ public:
             p.ziel = std::max(1, p.fairRest);
         }
         Inhaber.assign(modell.bloecke.size(), -1);
+        RechtLesen();
     }
 
     // Who holds each block of the model (-1: nobody, or pinned).
@@ -133,7 +137,87 @@ public:
         Ausgleichen();
         Zusammenlegen();
         PausenVertreten();
+        if (!Recht.empty())
+            RandAbgeben();
         return Inhaber;
+    }
+
+    // A young worker's or minijobber's run the law cut short can leave the
+    // rows after or before it open, too few for anyone else's shortest
+    // stretch: he gives up the end of his run next to them, and another
+    // takes it with the open rows as one stretch.
+    void RandAbgeben()
+    {
+        for (auto &[wo, linie] : Linien) {
+            const int tag = wo.first;
+            int z = 1;
+            while (z <= TagesBloecke) {
+                const int b = linie[static_cast<std::size_t>(z)];
+                if (!Offen(b) || M.bloecke[static_cast<std::size_t>(b)].kandidaten.empty()) {
+                    ++z;
+                    continue;
+                }
+                int bis = z;
+                while (bis + 1 <= TagesBloecke && Offen(linie[static_cast<std::size_t>(bis + 1)]))
+                    ++bis;
+                if (!RandNehmen(linie, tag, z, bis, true))
+                    RandNehmen(linie, tag, z, bis, false);
+                z = bis + 1;
+            }
+        }
+    }
+
+    // Rows von..bis are open; the run before them (vorn) or after them.
+    bool RandNehmen(const Linie &linie, int tag, int von, int bis, bool vorn)
+    {
+        const int nachbar = vorn ? von - 1 : bis + 1;
+        if (nachbar < 1 || nachbar > TagesBloecke || linie[static_cast<std::size_t>(nachbar)] < 0)
+            return false;
+        const int a = Halter(linie[static_cast<std::size_t>(nachbar)]);
+        if (a < 0 || !Recht[static_cast<std::size_t>(a)])
+            return false;
+        int lauf = 1;
+        while (true) {
+            const int y = vorn ? nachbar - lauf : nachbar + lauf;
+            if (y < 1 || y > TagesBloecke || linie[static_cast<std::size_t>(y)] < 0
+                || Halter(linie[static_cast<std::size_t>(y)]) != a)
+                break;
+            ++lauf;
+        }
+        Person &pa = Leute[static_cast<std::size_t>(a)];
+        for (int k = 1; k <= lauf; ++k) {
+            const int avon = vorn ? von - k : bis + 1;
+            const int abis = vorn ? von - 1 : bis + k;
+            Person probeA = pa;
+            probeA.tag[static_cast<std::size_t>(tag)] &= ~Lauf(avon, abis);
+            if (!WocheErlaubt(probeA, pa.woche - k))
+                continue;
+            const int nvon = vorn ? avon : von;
+            const int nbis = vorn ? bis : abis;
+            const int b = linie[static_cast<std::size_t>(von)];
+            for (const auto &kandidat : M.bloecke[static_cast<std::size_t>(b)].kandidaten) {
+                const int x = kandidat.first;
+                if (x == a)
+                    continue;
+                // Passt asks the rows to be his to take: the ones a gives up
+                // are free once he has.
+                Person &px = Leute[static_cast<std::size_t>(x)];
+                const auto sichern = pa;
+                for (int y = avon; y <= abis; ++y)
+                    Inhaber[static_cast<std::size_t>(linie[static_cast<std::size_t>(y)])] = -1;
+                pa = probeA;
+                pa.woche -= k;
+                pa.rest += k;
+                if (px.rest >= nbis - nvon + 1 && Passt(linie, tag, x, nvon, nbis, nbis - nvon + 1)) {
+                    Nehmen(linie, tag, x, nvon, nbis);
+                    return true;
+                }
+                pa = sichern;
+                for (int y = avon; y <= abis; ++y)
+                    Inhaber[static_cast<std::size_t>(linie[static_cast<std::size_t>(y)])] = a;
+            }
+        }
+        return false;
     }
 
     // Fewer hand-overs: a run between two others goes to its neighbours
@@ -345,8 +429,55 @@ private:
     bool WocheErlaubt(const Person &p, int woche) const
     {
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-            if (!Erlaubt(p, tag, p.tag[static_cast<std::size_t>(tag)], woche, true))
+            if (!ZeitErlaubt(p, tag, p.tag[static_cast<std::size_t>(tag)], woche, true))
                 return false;
+        return RechtErlaubt(p);
+    }
+
+    // The young workers and minijobbers: what each breaks of the law's
+    // rules with his pinned blocks alone. Nobody else is asked about.
+    void RechtLesen()
+    {
+        if (M.fragen.Leer())
+            return;
+        Recht.resize(Leute.size());
+        for (std::size_t e = 0; e < Leute.size(); ++e) {
+            const std::int32_t nr = M.alle[e]->GetPersNr();
+            bool betroffen = M.fragen.Geburtsdatum && M.fragen.Geburtsdatum(nr).has_value();
+            for (int tag = ErsterTag; tag <= LetzterTag && !betroffen && M.fragen.Minijob; ++tag)
+                if (const auto &d = M.daten[static_cast<std::size_t>(tag)])
+                    betroffen = M.fragen.Minijob(nr, d->year() / d->month()).has_value();
+            if (betroffen)
+                Recht[e] = RechtsVerstoesse(nr, Bloecke(Leute[e]), M.daten, M.fragen, R, false);
+        }
+    }
+
+    static TWochenBloecke Bloecke(const Person &p)
+    {
+        TWochenBloecke w {};
+        for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
+            w[static_cast<std::size_t>(tag)] = TBloecke(p.tag[static_cast<std::size_t>(tag)]);
+        return w;
+    }
+
+    // No breach of those rules beyond what his pinned blocks break already
+    // (the same rule on the same day with the same figure).
+    bool RechtErlaubt(const Person &p) const
+    {
+        if (Recht.empty() || p.nummer < 0)
+            return true;
+        const auto &vorher = Recht[static_cast<std::size_t>(p.nummer)];
+        if (!vorher)
+            return true;
+        for (const TRechtsVerstoss &v : RechtsVerstoesse(
+                 M.alle[static_cast<std::size_t>(p.nummer)]->GetPersNr(), Bloecke(p), M.daten,
+                 M.fragen, R, false)) {
+            const bool alt = std::any_of(vorher->begin(), vorher->end(), [&](const TRechtsVerstoss &a) {
+                return a.tag == v.tag && a.regel == v.regel && a.mass == v.mass;
+            });
+            if (!alt)
+                return false;
+        }
         return true;
     }
 
@@ -444,7 +575,21 @@ private:
     // Whether his day may be these blocks, his week then `woche` half hours:
     // the rules as the check reads them. `kurzeZaehlen`: the shortest
     // stretch too (a run still growing is not yet judged by it).
+    // The law's rules for young workers and minijobbers too, over his week
+    // with this day.
     bool Erlaubt(
+        const Person &p, int tag, std::uint32_t bloecke, int woche, bool kurzeZaehlen) const
+    {
+        if (!ZeitErlaubt(p, tag, bloecke, woche, kurzeZaehlen))
+            return false;
+        if (Recht.empty() || bloecke == 0)
+            return true;
+        Person probe = p;
+        probe.tag[static_cast<std::size_t>(tag)] = bloecke;
+        return RechtErlaubt(probe);
+    }
+
+    bool ZeitErlaubt(
         const Person &p, int tag, std::uint32_t bloecke, int woche, bool kurzeZaehlen) const
     {
         if (bloecke == 0)
@@ -762,6 +907,9 @@ private:
     std::uniform_real_distribution<double> Streuung { 0.0, 0.25 };
     bool MitFluss = false;
     std::vector<Person> Leute;
+    // Per employee his breaches of the law's rules with his pinned blocks,
+    // for those the week's queries concern; empty without queries.
+    std::vector<std::optional<std::vector<TRechtsVerstoss>>> Recht;
     std::map<const TMitarbeiter *, int> Nummer;
     std::vector<Platz> Plaetze;
     std::map<std::pair<int, int>, Linie> Linien;

@@ -128,6 +128,12 @@ std::vector<TStreckenAenderung> StreckenAenderungen(
     for (const TGemerkteStrecke &s : alt)
         rang(s);
 
+    auto arbeitetAm = [](const std::vector<TGemerkteStrecke> &strecken,
+                          const TGemerkteStrecke &wer) {
+        return std::any_of(strecken.begin(), strecken.end(),
+            [&wer](const TGemerkteStrecke &s) { return s.GleichePerson(wer) && s.Tag == wer.Tag; });
+    };
+
     std::vector<std::pair<std::size_t, TStreckenAenderung>> liste;
     for (const auto &[a, n] : StreckenZuordnen(alt, neu)) {
         if (a && n && alt[*a] == neu[*n])
@@ -138,6 +144,10 @@ std::vector<TStreckenAenderung> StreckenAenderungen(
             aenderung.Vorher = alt[*a];
         if (n)
             aenderung.Nachher = neu[*n];
+        if (!a)
+            aenderung.TagFrei = !arbeitetAm(alt, aenderung.Wer);
+        else if (!n)
+            aenderung.TagFrei = !arbeitetAm(neu, aenderung.Wer);
         liste.emplace_back(rang(aenderung.Wer), std::move(aenderung));
     }
     auto beginn = [](const TStreckenAenderung &x) {
@@ -165,9 +175,19 @@ std::vector<std::string> AenderungsZeilen(
                 + std::to_string(a.Wer.PersNr) + ")");
         }
         const std::string &datum = daten.at(static_cast<std::size_t>(a.Wer.Tag - ErsterTag));
-        zeilen.push_back("  " + std::string(TagName(a.Wer.Tag)) + ", " + datum.substr(0, 6) + ": "
-            + (a.Vorher ? GemerkteStreckeText(*a.Vorher) : std::string("frei")) + " → "
-            + (a.Nachher ? GemerkteStreckeText(*a.Nachher) : std::string("frei")));
+        std::string was;
+        if (a.Vorher && a.Nachher)
+            was = GemerkteStreckeText(*a.Vorher) + " → " + GemerkteStreckeText(*a.Nachher);
+        else if (a.TagFrei)
+            was = a.Vorher ? GemerkteStreckeText(*a.Vorher) + " → frei"
+                           : "frei → " + GemerkteStreckeText(*a.Nachher);
+        // A stretch more or less on a day the person works anyway: "frei"
+        // would read as if the whole day were off.
+        else
+            was = a.Vorher ? GemerkteStreckeText(*a.Vorher) + " entfällt"
+                           : "zusätzlich " + GemerkteStreckeText(*a.Nachher);
+        zeilen.push_back(
+            "  " + std::string(TagName(a.Wer.Tag)) + ", " + datum.substr(0, 6) + ": " + was);
     }
     return zeilen;
 }

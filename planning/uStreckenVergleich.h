@@ -55,6 +55,9 @@ struct TStreckenAenderung {
     TGemerkteStrecke Wer;
     std::optional<TGemerkteStrecke> Vorher;
     std::optional<TGemerkteStrecke> Nachher;
+    // Where one side is missing: whether that state had no other stretch of
+    // the person on the day either, so that the day was (or is now) free.
+    bool TagFrei = true;
 
     bool operator==(const TStreckenAenderung &) const = default;
 };

@@ -19,6 +19,9 @@ public:
     // size: register a control once its width is final.
     void Wachsend(QWidget *steuerelement);
     void Mitziehen(QWidget *steuerelement);
+    // Moves down as Mitziehen and grows in width as a growing one: a list
+    // under a growing list, as wide as that one.
+    void MitziehenUndVerbreitern(QWidget *steuerelement);
 
     // The page is that much larger than at the default size.
     void Anpassen(QSize zuwachs);
@@ -28,6 +31,7 @@ private:
         QWidget *steuerelement;
         QRect basis;
         bool waechst;
+        bool verbreitert = false;
     };
     std::vector<Eintrag> Eintraege;
 };

@@ -6,10 +6,10 @@ TStatusText::TStatusText(QWidget *eltern)
     setObjectName(QStringLiteral("StatusText"));
 }
 
-void TStatusText::Setzen(const QString &text)
+void TStatusText::Setzen(const QString &text, const QString &mehr)
 {
     Voll_ = text;
-    setToolTip(text);
+    setToolTip(mehr.isEmpty() ? text : text + QLatin1Char('\n') + mehr);
     Kuerzen();
 }
 

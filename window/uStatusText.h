@@ -12,7 +12,9 @@ class TStatusText : public QLabel
 public:
     explicit TStatusText(QWidget *eltern);
 
-    void Setzen(const QString &text);
+    // `mehr`, when given, is a second line of the tool tip: what the line
+    // has no room for.
+    void Setzen(const QString &text, const QString &mehr = {});
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -85,6 +85,10 @@ TFensterFrm::TFensterFrm(QWidget *eltern)
     AushangHinweis->setObjectName(QStringLiteral("AushangHinweis"));
     AushangHinweis->setVisible(false);
     StatusBar->addPermanentWidget(AushangHinweis);
+    PruefungHinweis = new QLabel(StatusBar);
+    PruefungHinweis->setObjectName(QStringLiteral("PruefungHinweis"));
+    PruefungHinweis->setVisible(false);
+    StatusBar->addPermanentWidget(PruefungHinweis);
     setStatusBar(StatusBar);
 
     // Below the menu bar the window holds the pages and the status line:
@@ -279,6 +283,8 @@ void TFensterFrm::SeitenVerbinden()
     });
     connect(Personaldaten, &TPersonaldatenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Einsatzplan, &TEinsatzplanSeite::StatusMelden, this, &TFensterFrm::SetStatus);
+    connect(Einsatzplan, &TEinsatzplanSeite::StatusMeldenMitMehr, this,
+        &TFensterFrm::SetStatusMitMehr);
     connect(Stunden, &TStundenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Urlaub, &TUrlaubSeite::StatusMelden, this, &TFensterFrm::SetStatus);
     connect(Zeiten, &TZeitenSeite::StatusMelden, this, &TFensterFrm::SetStatus);
@@ -287,6 +293,7 @@ void TFensterFrm::SeitenVerbinden()
     connect(Einsatzplan, &TEinsatzplanSeite::NachVorn, this, [this] { NachVorn(Einsatzplan); });
     connect(Arbeitsplaetze, &TArbeitsplaetzeSeite::NachVorn, this,
         [this] { NachVorn(Arbeitsplaetze); });
+    connect(Pruefung, &TPruefungSeite::VerstoesseGezaehlt, this, &TFensterFrm::VerstoesseZeigen);
     connect(Pruefung, &TPruefungSeite::ZellenZeigen, Einsatzplan,
         [this](int tag, const std::vector<TZelle> &zellen) {
             if (Einsatzplan->Bereit())
@@ -605,6 +612,16 @@ void TFensterFrm::AushangPruefen()
     AushangHinweis->setVisible(!text.isEmpty());
 }
 
+void TFensterFrm::VerstoesseZeigen(int anzahl)
+{
+    if (PruefungHinweis == nullptr)
+        return;
+    PruefungHinweis->setText(anzahl == 0 ? QStringLiteral("Prüfung: keine Verstöße")
+            : anzahl == 1                ? QStringLiteral("Prüfung: 1 Verstoß")
+                                         : QStringLiteral("Prüfung: %1 Verstöße").arg(anzahl));
+    PruefungHinweis->setVisible(anzahl >= 0);
+}
+
 void TFensterFrm::Rueckgaengig1Click()
 {
     Dokument->Rueckgaengig();
@@ -658,4 +675,9 @@ void TFensterFrm::GeometrieSichern() const
 void TFensterFrm::SetStatus(const QString &text)
 {
     StatusText->Setzen(text);
+}
+
+void TFensterFrm::SetStatusMitMehr(const QString &text, const QString &mehr)
+{
+    StatusText->Setzen(text, mehr);
 }

@@ -70,6 +70,7 @@ private:
     // The status line's note of the posted plan: when it was posted, and
     // whether the plan has changed since.
     void AushangPruefen();
+    void VerstoesseZeigen(int anzahl);
     // The employee selected in the overview while it is in front, else null
     // (everyone).
     const TMitarbeiter *GewaehlterMitarbeiter() const;
@@ -80,6 +81,7 @@ private:
     // The edit menu names the step that undo and redo would take.
     void VerlaufAnschliessen();
     void SetStatus(const QString &text);
+    void SetStatusMitMehr(const QString &text, const QString &mehr);
     // The page control fills the client area; the pages' growing controls
     // grow by as much as it exceeds the default size.
     void SeitenWachsen();
@@ -103,4 +105,7 @@ private:
     QAction *Rueckgaengig1 = nullptr;
     QAction *Wiederholen1 = nullptr;
     QLabel *AushangHinweis = nullptr;
+    // How many breaches "Prüfung" lists, beside whatever the last command
+    // reported.
+    QLabel *PruefungHinweis = nullptr;
 };

@@ -219,7 +219,7 @@ TEST_F(PersonalplanAushang, AenderungenListsExactlyTheChangedStretches)
         "Änderungen seit dem Aushang vom 18.12.2026, 14:05 – KW 52/2026\n\n"
         "Berger, Anna (101)\n"
         "  Montag, 21.12.: 7:30–14:00 Küche 1 → 8:30–14:00 Küche 1\n"
-        "  Montag, 21.12.: 14:30–18:00 Büffet 1 → frei\n"
+        "  Montag, 21.12.: 14:30–18:00 Büffet 1 entfällt\n"
         "  Donnerstag, 24.12.: frei → 7:30–9:30 Büffet 1\n");
 }
 

@@ -4,13 +4,17 @@
 
 #include "CliHilfen.h"
 #include "GehalteneWochen.h"
+#include "Belegschaft.h"
 #include "TempVerzeichnis.h"
 #include "uBetriebskalender.h"
 #include "uPlanablage.h"
+#include "uStundenkonto.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 namespace
 {
@@ -50,6 +54,71 @@ TEST(PersonalplanSitzung, OptimisedAndEvenedOutWithoutWocheTheSaldoOfTheWeeksBef
     const int mit = Bloecke(aus.aus, ";Albers;Eva;1;");
     EXPECT_LE(mit, 66);
     EXPECT_LT(mit, ohne);
+}
+
+// Four weeks planned one after the other with "Woche optimieren" and
+// "Stundenkonto ausgleichen", each kept. Three who can work anywhere, 39
+// hours each on six days: a day's share is 6,5 hours, and the week has far
+// more blocks than the three can work, so each is planned his target less
+// his Saldo (by a day's share at most). The kept week before gives Albers
+// 20 hours over, Brandt 20 short, Conrad none. By hand: Albers 20 -> 13,5 ->
+// 7 -> 0,5 -> 0, Brandt the same below 0, Conrad stays at 0; the sum of the
+// sizes falls 40 -> 27 -> 14 -> 1 -> 0.
+TEST(PersonalplanSitzung, StundenkontoAusgleichenOverFourKeptWeeksMovesEverySaldoTowardZero)
+{
+    TempVerzeichnis verzeichnis;
+    Belegschaft b;
+    for (const char *name : { "Albers", "Brandt", "Conrad" })
+        b.Neu(name, "Eva", static_cast<int>(b.Liste().Count()) + 1).SetSollstunden(39);
+    b.Speichern("mit.dat");
+    const TPlanPerson albers { 1, "Albers", "Eva" };
+    const TPlanPerson brandt { 2, "Brandt", "Eva" };
+    const TPlanPerson conrad { 3, "Conrad", "Eva" };
+    {
+        // 20 hours worked against a target of 0, none against 20, none against 0.
+        TPlanablage ablage("plaene.db");
+        TGehalteneWoche woche = LeereWoche({ 2027, 2 });
+        for (int block = 1; block <= 20; ++block)
+            for (int tag = 1; tag <= 2; ++tag)
+                woche.Setze(tag, 0, block, albers, false);
+        ablage.SpeichereWoche(woche);
+        TStundenkonto(ablage).SollHalten(
+            { 2027, 2 }, { { albers, 0.0, 0.0 }, { brandt, 20.0, 0.0 }, { conrad, 0.0, 0.0 } });
+    }
+    const auto salden = [](TKalenderwoche bis) {
+        TPlanablage ablage("plaene.db");
+        std::map<int, double> saldo;
+        for (const auto &[person, wert] : TStundenkonto(ablage).Salden(bis))
+            saldo[person.PersNr] = wert;
+        return saldo;
+    };
+    const auto summe = [](const std::map<int, double> &saldo) {
+        double s = 0.0;
+        for (const auto &[nr, wert] : saldo)
+            s += std::abs(wert);
+        return s;
+    };
+    std::map<int, double> vorher = salden({ 2027, 2 });
+    ASSERT_EQ(vorher, (std::map<int, double> { { 1, 20.0 }, { 2, -20.0 }, { 3, 0.0 } }));
+    const double albersNachher[] = { 13.5, 7.0, 0.5, 0.0 };
+    for (int i = 0; i < 4; ++i) {
+        const int nr = 3 + i;
+        SCOPED_TRACE("2027-W0" + std::to_string(nr));
+        const Lauf lauf = Starte({ "--woche", "2027-W0" + std::to_string(nr), "--halten",
+            "--optimieren", "--ausgleichen", "--zeit", "5", "mit.dat" });
+        ASSERT_LE(lauf.status, 1) << lauf.fehler;
+        const std::map<int, double> nachher = salden({ 2027, nr });
+        EXPECT_EQ(nachher,
+            (std::map<int, double> {
+                { 1, albersNachher[i] }, { 2, -albersNachher[i] }, { 3, 0.0 } }));
+        EXPECT_LT(summe(nachher), summe(vorher));
+        for (const auto &[person, wert] : nachher) {
+            EXPECT_LE(std::abs(wert), std::abs(vorher[person]) + 1e-9) << "Nr. " << person;
+            // Toward 0, never past it.
+            EXPECT_GE(wert * vorher[person], -1e-9) << "Nr. " << person;
+        }
+        vorher = nachher;
+    }
 }
 
 // A kept week prints its closed day with the title the window gives it.

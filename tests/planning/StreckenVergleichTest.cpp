@@ -94,6 +94,24 @@ TEST(StreckenAenderungen, ListsOnlyWhatChangedPerPersonAndDay)
     EXPECT_TRUE(StreckenAenderungen(neu, neu).empty());
 }
 
+TEST(StreckenAenderungen, CallsADayFreeOnlyWhenThePersonHasNoOtherStretchThatDay)
+{
+    // Monday: one stretch split in two (the early half kept); Tuesday: a
+    // second stretch dropped, the first kept; Wednesday: a whole day added.
+    const std::vector<TGemerkteStrecke> alt
+        = { S(1, 1, U(7, 30), U(14, 30)), S(1, 2, U(7, 30), U(10)), S(1, 2, U(15), U(18)) };
+    const std::vector<TGemerkteStrecke> neu = { S(1, 1, U(7, 30), U(12)),
+        S(1, 1, U(13, 30), U(14, 30)), S(1, 2, U(7, 30), U(10)), S(1, 3, U(9), U(12)) };
+    const std::vector<std::string> zeilen = AenderungsZeilen(StreckenAenderungen(alt, neu),
+        { "21.12.2026", "22.12.2026", "23.12.2026", "24.12.2026", "25.12.2026", "26.12.2026" });
+    EXPECT_EQ(zeilen,
+        (std::vector<std::string> { "Berger, Anna (1)",
+            "  Montag, 21.12.: 7:30–14:30 Küche 1 → 7:30–12:00 Küche 1",
+            "  Montag, 21.12.: zusätzlich 13:30–14:30 Küche 1",
+            "  Dienstag, 22.12.: 15:00–18:00 Küche 1 entfällt",
+            "  Mittwoch, 23.12.: frei → 9:00–12:00 Küche 1" }));
+}
+
 TEST(ZeitpunktText, GermanDateAndTime)
 {
     EXPECT_EQ(ZeitpunktText("2026-12-21T06:10"), "21.12.2026, 06:10");

@@ -96,6 +96,13 @@ TEST_F(OptimierenTest, StaffsWhatWocheBesetzenLeavesOpenAndIsUndoable)
 
     Klicke("OptimierenBtn");
     EXPECT_EQ(Status(), QStringLiteral("Optimiert: 10 von 624 Blöcken besetzt (optimal)"));
+    // What it reached, the second line of the status line's tool tip: Albers'
+    // 5 hours are the only hours anyone can work, all of them planned, in one
+    // stretch (below 6 h, no break) with nobody to hand over to; proven.
+    EXPECT_EQ(Element<QLabel>("StatusText")->toolTip(),
+        QStringLiteral("Optimiert: 10 von 624 Blöcken besetzt (optimal)\n"
+                       "Erreicht: 10 von höchstens 10 Blöcken, kleinster Anteil 100 % von "
+                       "höchstens 100 %, 1 Strecken, 0 Übergaben – bewiesen"));
     EXPECT_EQ(AlbersBloecke(), 10);
     EXPECT_EQ(Element<QAction>("Rueckgaengig1")->text(),
         QStringLiteral("Rückgängig: Woche optimieren\tStrg+Z"));

@@ -464,3 +464,34 @@ TEST_F(FensterTest, JugendUndMinijobRegelnImDialog)
     });
     Menue("Regeln1");
 }
+
+TEST_F(FensterTest, StatuszeileNenntDieVerstoesseDerPruefung)
+{
+    // The same week as above: "Woche besetzen" leaves Frank's 10.5 hours of
+    // rest and Graf's quarter hour over his target, two lines in "Prüfung".
+    SetzeHeute(std::chrono::year(2026) / 12 / 14);
+    SpaetUndFrueh();
+    Starten();
+    auto *hinweis = Element<QLabel>("PruefungHinweis");
+    ASSERT_NE(hinweis, nullptr);
+
+    Klicke("BerechnenBtn");
+    const QString status = Status();
+    EXPECT_FALSE(status.contains(QStringLiteral("Prüfung"))) << status.toStdString();
+    EXPECT_TRUE(hinweis->isVisibleTo(Element<QWidget>("StatusBar")));
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Prüfung: 2 Verstöße"));
+
+    // It follows the plan: undo leaves nothing planned, nothing broken.
+    Menue("Rueckgaengig1");
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Prüfung: keine Verstöße"));
+    Menue("Wiederholen1");
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Prüfung: 2 Verstöße"));
+
+    // Graf's target raised to his one planned hour: over it no longer, and
+    // with no more of his week left his short stretch is lawful. Frank's
+    // rest is the one line left.
+    WaehleZeile(2);
+    Tippe("SollstundenEdt", QStringLiteral("1"));
+    Klicke("AendernBtn");
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Prüfung: 1 Verstoß"));
+}

@@ -14,7 +14,7 @@
 namespace
 {
 
-enum class Art { Waechst, Zieht, Bleibt };
+enum class Art { Waechst, Zieht, ZiehtUndWirdBreiter, Bleibt };
 
 const struct {
     const char *name;
@@ -37,6 +37,8 @@ const struct {
     { "APCombo", Art::Bleibt },
     { "APNeuBtn", Art::Bleibt },
     { "StundenGrid", Art::Waechst },
+    { "PruefungListe", Art::Waechst },
+    { "BefundeListe", Art::ZiehtUndWirdBreiter },
 };
 
 } // namespace
@@ -68,6 +70,10 @@ TEST_F(FensterTest, GroesseresFensterLaesstListenUndGitterMitwachsen)
             break;
         case Art::Zieht:
             EXPECT_EQ(w->geometry(), alt.translated(0, zuwachs.height()));
+            break;
+        case Art::ZiehtUndWirdBreiter:
+            EXPECT_EQ(w->geometry(),
+                alt.translated(0, zuwachs.height()).adjusted(0, 0, zuwachs.width(), 0));
             break;
         case Art::Bleibt:
             EXPECT_EQ(w->geometry(), alt);

@@ -626,7 +626,7 @@ TEST_F(AushangTest, AenderungenSeitDemAushangGenauUndNurDie)
             QStringLiteral("Dienstag, 22.12.: frei → 7:30–9:30 Büffet 1"),
             QStringLiteral("Berger, Anna (101)"),
             QStringLiteral("Montag, 21.12.: 7:30–16:00 Büffet 1 → 8:30–16:00 Büffet 1"),
-            QStringLiteral("Montag, 21.12.: 16:00–18:00 Küche 1 → frei") }));
+            QStringLiteral("Montag, 21.12.: 16:00–18:00 Küche 1 entfällt") }));
 
     // Taken back: the posted plan is current again; posted anew, too.
     Dok().Rueckgaengig();
@@ -669,7 +669,10 @@ TEST_F(AushangTest, KalenderErinnertSichAnDenLetztenExport)
     ASSERT_TRUE(Dok().GetPlanablage()->NurLesend());
     dialoge.WaehleDatei(ordner);
     Menue("Kalender1");
-    EXPECT_TRUE(Status().endsWith(
+    // The whole message: the status line shortens a long one in the middle
+    // to the room the labels beside it leave, its tool tip holds all of it.
+    const QString meldung = Element<QLabel>("StatusText")->toolTip();
+    EXPECT_TRUE(meldung.endsWith(
         QStringLiteral(", ihr Stand nicht gemerkt (die Plandatei wird nur gelesen)")))
-        << Status().toStdString();
+        << meldung.toStdString();
 }

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPushButton>
@@ -384,6 +385,23 @@ TEST_F(ZeitenSeiteTest, PruefungNenntWasDerGearbeiteteTagBrachUndDerPlanNicht)
             QStringLiteral("Dienstag | Albers, Eva (1) | Ruhezeit | gearbeitet: Ruhezeit 8 "
                            "Std. (Mo→Di)") });
     pruefung.Loesen();
+}
+
+TEST_F(ZeitenSeiteTest, ADayOfSeveralStretchesReadsOnOneLine)
+{
+    seite.show();
+    seite.Zeigen(TZeitenSeite::TAnsicht::Woche, D(2026, 12, 23), 1);
+    // Two-digit hours on both sides of the noon gap.
+    Tippen(0, Gearbeitet, QStringLiteral("10:00–12:00, 12:30–14:30"));
+    ASSERT_EQ(Zelle(0, Gearbeitet), QStringLiteral("10:00–12:00, 12:30–14:30"));
+    QTableWidget *gitter = Gitter();
+    const auto *ansicht = static_cast<const QAbstractItemView *>(gitter);
+    for (const int spalte : { Geplant, Gearbeitet }) {
+        SCOPED_TRACE(spalte);
+        EXPECT_LE(ansicht->sizeHintForColumn(spalte), gitter->columnWidth(spalte));
+    }
+    // The page still shows every column without scrolling sideways.
+    EXPECT_LE(gitter->horizontalHeader()->length(), gitter->viewport()->width());
 }
 
 } // namespace

@@ -469,7 +469,10 @@ void TEinsatzplanSeite::OptimierenBtnClick()
         ergebnis = OptimierenMitFortschritt(
             this, Dok->GetWoche(), Dok->GetMaListe(), std::move(einstellungen));
     });
-    emit StatusMelden(QString::fromUtf8(OptimiertText(ergebnis)));
+    // What it reached against the bounds and why it stopped: too long for
+    // the status line, so the line's tool tip.
+    emit StatusMeldenMitMehr(QString::fromUtf8(OptimiertText(ergebnis)),
+        QString::fromUtf8(ErreichtText(ergebnis)));
 }
 
 void TEinsatzplanSeite::VorwocheUebernehmenClick()

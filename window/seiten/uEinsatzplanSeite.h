@@ -70,6 +70,8 @@ public:
 
 signals:
     void StatusMelden(const QString &text);
+    // The status line's text with a line more for its tool tip.
+    void StatusMeldenMitMehr(const QString &text, const QString &mehr);
     // The page wants to be the one in front.
     void NachVorn();
 

@@ -791,8 +791,13 @@ void TPersonaldatenSeite::AbwesenheitenBtnClick()
     const std::int32_t persNr = m->GetPersNr();
     TAbwesenheiten abwesenheiten(*ablage);
     const std::vector<TAbwesenheit> vorher = abwesenheiten.Liste(persNr);
-    if (!AbwesenheitenBearbeiten(this, *ablage, Liste(), *m))
+    const QString name = QString::fromStdString(NameVorname(*m));
+    if (!AbwesenheitenBearbeiten(this, *ablage, Liste(), *m)) {
+        // What the line said before the dialog is over now.
+        emit StatusMelden(QString());
         return;
+    }
+    emit StatusMelden(QStringLiteral("Abwesenheiten von ") + name + QStringLiteral(" gespeichert"));
     const std::vector<TAbwesenheit> nachher = abwesenheiten.Liste(persNr);
     // Added, changed and removed ones, as they were and as they are.
     std::vector<TAbwesenheit> geaendert;
@@ -829,9 +834,13 @@ void TPersonaldatenSeite::VertragBtnClick()
     }
     const TDatum montag = DatumVon(
         Dok->HatKalenderwoche() ? Dok->GetKalenderwoche() : KalenderwocheVon(Heute()), ErsterTag);
-    if (!VertragBearbeiten(this, *ablage, Liste(), *m, montag))
+    const QString name = QString::fromStdString(NameVorname(*m));
+    if (!VertragBearbeiten(this, *ablage, Liste(), *m, montag)) {
+        emit StatusMelden(QString());
         return;
+    }
     Dok->VertraegeNeuLesen();
+    emit StatusMelden(QStringLiteral("Verträge von ") + name + QStringLiteral(" gespeichert"));
     if (MaskeZeigt == m)
         MaskeFuellen(*m);
 }

@@ -37,7 +37,7 @@ TPruefungSeite::TPruefungSeite(QWidget *eltern)
     PruefungListe = liste("PruefungListe", { 27, 12, 721, 263 }, QStringLiteral("Regel"));
     BefundeListe = liste("BefundeListe", { 27, 283, 721, 142 }, QStringLiteral("Hinweis"));
     Anker.Wachsend(PruefungListe);
-    Anker.Mitziehen(BefundeListe);
+    Anker.MitziehenUndVerbreitern(BefundeListe);
     connect(PruefungListe, &QTreeWidget::itemDoubleClicked, this,
         &TPruefungSeite::PruefungListeDoppelklick);
     connect(BefundeListe, &QTreeWidget::itemDoubleClicked, this,
@@ -62,9 +62,10 @@ void TPruefungSeite::SetDokument(TPlanDokument &dokument)
     connect(Dok, &TPlanDokument::RegelnGeaendert, this, auffrischen);
     connect(Dok, &TPlanDokument::WocheGewechselt, this, [this, auffrischen] {
         // A week not yet shown has not been checked either.
-        if (Bereit() && !Dok->WocheGezeigt())
+        if (Bereit() && !Dok->WocheGezeigt()) {
             Anzeigen({});
-        else
+            emit VerstoesseGezaehlt(-1);
+        } else
             auffrischen();
     });
 }
@@ -151,6 +152,7 @@ void TPruefungSeite::Anzeigen(
         }
     }
     PruefungListe->addTopLevelItems(zeilen);
+    emit VerstoesseGezaehlt(PruefungListe->topLevelItemCount());
 }
 
 void TPruefungSeite::PruefungListeDoppelklick(QTreeWidgetItem *zeile)

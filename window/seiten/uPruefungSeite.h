@@ -40,6 +40,9 @@ public:
 signals:
     // A line was double-clicked: show that day of the plan and these cells.
     void ZellenZeigen(int tag, const std::vector<TZelle> &zellen);
+    // The lines the breach list now holds, after every change of the plan;
+    // -1 for a week not yet checked.
+    void VerstoesseGezaehlt(int anzahl);
 
 private:
     void PruefungListeDoppelklick(QTreeWidgetItem *zeile);

@@ -9,8 +9,8 @@
 #include "uPlanablage.h"
 #include "uProtokollDialog.h"
 #include "uSteuerelemente.h"
-#include "uUhr.h"
 #include "uTagesplan.h"
+#include "uUhr.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -38,6 +38,9 @@ enum Spalte {
     GrundSpalte,
     ZeitenSpalten
 };
+
+// The columns of times at least, wide enough for a day of two stretches.
+constexpr int ZeitenBreite = 150;
 
 QString Text(const std::string &text)
 {
@@ -109,8 +112,8 @@ TZeitenSeite::TZeitenSeite(QWidget *eltern)
         | QAbstractItemView::AnyKeyPressed);
     QHeaderView *kopf = ZeitenGrid->horizontalHeader();
     kopf->resizeSection(WerSpalte, 130);
-    kopf->resizeSection(GeplantSpalte, 150);
-    kopf->resizeSection(ZeitenSpalte, 150);
+    kopf->resizeSection(GeplantSpalte, ZeitenBreite);
+    kopf->resizeSection(ZeitenSpalte, ZeitenBreite);
     kopf->resizeSection(PauseSpalte, 45);
     kopf->resizeSection(StundenSpalte, 55);
     kopf->resizeSection(QuelleSpalte, 70);
@@ -304,6 +307,12 @@ void TZeitenSeite::Anzeigen()
             for (int s = 0; s < ZeitenSpalten; ++s)
                 ZeitenGrid->item(zeile, s)->setBackground(abwesend);
     }
+    // Several stretches of a day read on one line: the columns of times grow
+    // to their longest entry.
+    for (const int spalte : { GeplantSpalte, ZeitenSpalte })
+        ZeitenGrid->horizontalHeader()->resizeSection(spalte,
+            std::max(ZeitenBreite,
+                static_cast<const QAbstractItemView *>(ZeitenGrid)->sizeHintForColumn(spalte)));
     WarnungText->setText(Warnung());
     Fuellen = false;
 }
