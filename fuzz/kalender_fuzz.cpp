@@ -2,8 +2,8 @@
 // Windows-1252 bytes), any week of the years the program plans, any stamp.
 // Every file must parse with libical without an error property, hold one
 // event per stretch of its row with a summary and a start before its end,
-// and every event of the export a UID of its own; file names stay in their
-// folder.
+// and every event of a file, and of the whole export, a UID of its own;
+// file names stay in their folder.
 
 #include "FuzzHilfen.h"
 
@@ -58,8 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     woche->Besetzen(staff);
     const TWochenuebersicht uebersicht = Wochenuebersicht(*woche, staff);
 
-    std::set<std::string> uids;
+    // The export numbers a person's stretches across all his rows (two rows
+    // of one number and name are one person to it): every event of the
+    // week has a UID of its own.
+    std::set<std::string> alle;
+    for (const TKalenderEintrag &e : KalenderPlanen(uebersicht, {}, stempel).stand)
+        if (!alle.insert(e.Uid).second)
+            Verletzt("zwei Ereignisse der Woche mit derselben UID");
     for (const TUebersichtZeile &zeile : uebersicht.zeilen) {
+        // A row's own first export, alone: its events apart from each other.
+        std::set<std::string> uids;
         const std::string name = KalenderDateiname(*zeile.mitarbeiter);
         if (name.size() < 5 || !name.ends_with(".ics") || name.find('/') != std::string::npos
             || name.find('\0') != std::string::npos || name.starts_with("."))
