@@ -171,7 +171,9 @@ void Bearbeiten(benchmark::State &state)
         wer = 1 - wer;
         QApplication::processEvents();
     }
-    if (gitter->item(4, 200)->toolTip() != QStringLiteral("festgehalten"))
+    // The tool tip names the pin first, then any breach the edit makes.
+    if (gitter->item(4, 200)->toolTip().section(QLatin1Char('\n'), 0, 0)
+        != QStringLiteral("festgehalten"))
         state.SkipWithError("the edited cell is not pinned");
 }
 

@@ -10,6 +10,7 @@
 #include "Auswertung.h"
 #include "Benchmarks.h"
 #include "uArbeitsplatzArten.h"
+#include "uArbeitszeiten.h"
 #include "uDialoge.h"
 #include "uKalenderwoche.h"
 #include "uMAListe.h"
@@ -57,6 +58,8 @@ constexpr const char *StundenErstes
     = "Jahre/Stundenseite eines Jahres zum ersten Mal, 2000 Mitarbeiter";
 constexpr const char *KontoFrisch
     = "Jahre/Stundenkonto eines Jahres frisch gelesen, 2000 Mitarbeiter";
+constexpr const char *WarnungGross
+    = "Jahre/Sieben-Tage-Warnung, 1 Jahr, 400 Arbeitsplaetze, 2000 Mitarbeiter";
 
 // The shown week is the last kept one.
 const TDatum Heute2026 = std::chrono::year(2026) / 12 / 21;
@@ -311,6 +314,20 @@ void KontoFrischLesen(benchmark::State &state)
         state.SkipWithError("not every employee's Saldo");
 }
 
+// What the start asks of the plan file for the seven-day warning: every
+// planned day older than a week and not confirmed, over the two years kept.
+// None of the year is confirmed, so every planned day counts.
+void WarnungPruefen(benchmark::State &state)
+{
+    Plaene &plaene = EinGrossesJahr();
+    TPlanablage ablage(plaene.datei, TPlanablage::TModus::NurLesen);
+    int anzahl = 0;
+    for (auto _ : state)
+        anzahl = OffeneTage(ablage, Heute2026).Anzahl;
+    if (anzahl == 0)
+        state.SkipWithError("no day open");
+}
+
 void Registrieren(const char *name, std::function<void(benchmark::State &)> funktion)
 {
     WandzeitWiederholt(benchmark::RegisterBenchmark(name, std::move(funktion)));
@@ -332,6 +349,7 @@ void JahreRegistrieren()
         [](benchmark::State &s) { StundenZeigen(s, offenGross, EinGrossesJahr(), 2000); });
     Registrieren(BesetzenGross, NeueWocheBesetzen);
     Registrieren(KontoFrisch, KontoFrischLesen);
+    Registrieren(WarnungGross, WarnungPruefen);
     Registrieren(StundenErstes, StundenZuerst);
 }
 
@@ -362,6 +380,7 @@ void JahreDrucken(const Auswertung &auswertung)
     zeile("the hours page of a year, 2000 staff", StundenGross, 50);
     zeile("Woche besetzen, a new week of 400 workplaces", BesetzenGross, 50);
     zeile("the hours page shown first after the start, 2000 staff", StundenErstes, 50);
+    zeile("the 7-day warning, a year of 400 workplaces, 2000 staff", WarnungGross, 50);
     if (const auto median = auswertung.MedianVon(KontoFrisch))
         std::printf("  %-52s real %8.2f ms, CPU %8.2f ms; no target (the first showing)\n",
             "the hours of a year read afresh, 2000 staff", median->real * 1e3, median->cpu * 1e3);

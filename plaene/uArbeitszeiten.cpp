@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <set>
 
 using namespace std::chrono;
@@ -379,18 +380,50 @@ struct TZeitraum {
 
 } // namespace
 
-std::vector<TZeitTag> TagesZeiten(
-    TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis)
+namespace
+{
+
+std::vector<TZeitTag> TageVon(const TZeitraum &zeitraum, const std::vector<std::int32_t> &persNr,
+    TDatum von, TDatum bis)
 {
     std::vector<TZeitTag> tage;
-    if (bis < von)
-        return tage;
-    const TZeitraum zeitraum(ablage, von, bis);
     for (const std::int32_t nr : persNr)
         for (sys_days d = sys_days(von); d <= sys_days(bis); d += days(1))
             if (std::optional<TZeitTag> tag = zeitraum.Tag(nr, TDatum(d)))
                 tage.push_back(std::move(*tag));
     return tage;
+}
+
+std::vector<std::int32_t> NummernVon(const TZeitraum &zeitraum)
+{
+    std::set<std::int32_t> nummern;
+    for (const auto &[schluessel, bloecke] : zeitraum.Geplant)
+        if (bloecke.any())
+            nummern.insert(schluessel.first);
+    for (const TZeitTag &tag : zeitraum.GehalteneTage)
+        nummern.insert(tag.PersNr);
+    for (const TAbwesenheit &a : zeitraum.Abwesenheiten)
+        nummern.insert(a.PersNr);
+    return { nummern.begin(), nummern.end() };
+}
+
+} // namespace
+
+std::vector<TZeitTag> TagesZeiten(
+    TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis)
+{
+    if (bis < von)
+        return {};
+    return TageVon(TZeitraum(ablage, von, bis), persNr, von, bis);
+}
+
+std::vector<TZeitTag> TagesZeitenAller(TPlanablage &ablage, TDatum von, TDatum bis)
+{
+    if (bis < von)
+        return {};
+    // The file read once for both.
+    const TZeitraum zeitraum(ablage, von, bis);
+    return TageVon(zeitraum, NummernVon(zeitraum), von, bis);
 }
 
 std::vector<TZeitZeile> ZeitZeilen(
@@ -414,18 +447,9 @@ std::vector<TZeitZeile> ZeitZeilen(
 
 std::vector<std::int32_t> NummernImZeitraum(TPlanablage &ablage, TDatum von, TDatum bis)
 {
-    std::set<std::int32_t> nummern;
     if (bis < von)
         return {};
-    const TZeitraum zeitraum(ablage, von, bis);
-    for (const auto &[schluessel, bloecke] : zeitraum.Geplant)
-        if (bloecke.any())
-            nummern.insert(schluessel.first);
-    for (const TZeitTag &tag : zeitraum.GehalteneTage)
-        nummern.insert(tag.PersNr);
-    for (const TAbwesenheit &a : zeitraum.Abwesenheiten)
-        nummern.insert(a.PersNr);
-    return { nummern.begin(), nummern.end() };
+    return NummernVon(TZeitraum(ablage, von, bis));
 }
 
 int ZeitenBestaetigen(TPlanablage &ablage, TDatum von, TDatum bis, TDatum heute,
@@ -455,6 +479,43 @@ int ZeitenBestaetigen(TPlanablage &ablage, TDatum von, TDatum bis, TDatum heute,
     return static_cast<int>(neu.size());
 }
 
+namespace
+{
+
+// The numbers of the person rows by row id, sorted by id.
+std::vector<std::pair<std::int64_t, std::int32_t>> PersonenNummern(TPlanablage &ablage)
+{
+    std::vector<std::pair<std::int64_t, std::int32_t>> nummern;
+    TSqlAnweisung anweisung(ablage.Datenbank(), "SELECT id, persnr FROM person ORDER BY id");
+    while (anweisung.Schritt())
+        nummern.emplace_back(anweisung.Zahl(0), static_cast<std::int32_t>(anweisung.Zahl(1)));
+    return nummern;
+}
+
+// The stored days of von..bis as (date, number), sorted: for the warning it
+// only matters that a day is stored.
+std::vector<std::pair<TDatum, std::int32_t>> GehalteneTage(
+    TPlanablage &ablage, TDatum von, TDatum bis)
+{
+    std::vector<std::pair<TDatum, std::int32_t>> tage;
+    TSqlDatenbank &db = ablage.Datenbank();
+    TSqlAnweisung anweisung(db, "SELECT datum, persnr FROM zeit_tag WHERE datum BETWEEN ? AND ?");
+    anweisung.Binde(1, IsoDatum(von)).Binde(2, IsoDatum(bis));
+    while (anweisung.Schritt())
+        tage.emplace_back(
+            DatumLesen(anweisung.Text(0), db), static_cast<std::int32_t>(anweisung.Zahl(1)));
+    std::sort(tage.begin(), tage.end());
+    return tage;
+}
+
+} // namespace
+
+// What a day of the worked-times page says, cut to what the warning needs:
+// a planned day (any blocks of the kept weeks) neither stored nor within an
+// absence of its number is open. Closed days do not matter, as a planned
+// day is "geplant" on them. The kept weeks are read week by week in order,
+// a day's numbers gathered and made distinct, so the days come out by date
+// and number without a map over the two years.
 TOffeneTage OffeneTage(TPlanablage &ablage, TDatum heute)
 {
     TOffeneTage offen;
@@ -463,17 +524,89 @@ TOffeneTage OffeneTage(TPlanablage &ablage, TDatum heute)
     TDatum von = heute - years(2);
     if (!von.ok())
         von = von.year() / von.month() / last;
-    if (bis < von)
+    if (bis < von || ablage.Leer())
         return offen;
-    const TZeitraum zeitraum(ablage, von, bis);
-    for (const auto &[schluessel, bloecke] : zeitraum.Geplant) {
-        if (bloecke.none())
-            continue;
-        const std::optional<TZeitTag> tag = zeitraum.Tag(schluessel.first, schluessel.second);
-        if (tag && tag->Quelle == TZeitQuelle::Geplant)
-            offen.Tage.push_back({ schluessel.second, schluessel.first });
+    TSqlDatenbank &db = ablage.Datenbank();
+    const auto personen = PersonenNummern(ablage);
+    const auto gehalten = GehalteneTage(ablage, von, bis);
+    // By number, then start.
+    const std::vector<TAbwesenheit> abwesenheiten = TAbwesenheiten(ablage).ImZeitraum(von, bis);
+    const auto abwesend = [&](std::int32_t nr, TDatum datum) {
+        auto it = std::lower_bound(abwesenheiten.begin(), abwesenheiten.end(), nr,
+            [](const TAbwesenheit &a, std::int32_t n) { return a.PersNr < n; });
+        for (; it != abwesenheiten.end() && it->PersNr == nr && it->Von <= datum; ++it)
+            if (datum <= it->Bis)
+                return true;
+        return false;
+    };
+
+    // The person rows of one day, then their numbers.
+    std::vector<std::int64_t> zeilen;
+    std::vector<std::int32_t> nummern;
+    TDatum datum;
+    bool gueltig = false;
+    const auto tagAbschliessen = [&] {
+        if (gueltig && !zeilen.empty() && !(datum < von) && !(bis < datum)) {
+            std::sort(zeilen.begin(), zeilen.end());
+            zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+            nummern.clear();
+            // Several rows of one number are one person.
+            for (const std::int64_t id : zeilen)
+                if (const auto p = std::lower_bound(personen.begin(), personen.end(),
+                        std::pair { id, std::numeric_limits<std::int32_t>::min() });
+                    p != personen.end() && p->first == id)
+                    nummern.push_back(p->second);
+            std::sort(nummern.begin(), nummern.end());
+            nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+            for (const std::int32_t nr : nummern)
+                if (!std::binary_search(gehalten.begin(), gehalten.end(), std::pair { datum, nr })
+                    && !abwesend(nr, datum))
+                    offen.Tage.push_back({ datum, nr });
+        }
+        zeilen.clear();
+    };
+
+    const TKalenderwoche erste = KalenderwocheVon(von);
+    const TKalenderwoche letzte = KalenderwocheVon(bis);
+    TSqlAnweisung wochen(db,
+        "SELECT id, jahr, kw FROM woche "
+        "WHERE (jahr, kw) >= (?1, ?2) AND (jahr, kw) <= (?3, ?4) ORDER BY jahr, kw");
+    wochen.Binde(1, erste.Jahr).Binde(2, erste.Nr).Binde(3, letzte.Jahr).Binde(4, letzte.Nr);
+    // A row the file should never hold is damage, as the worked-times page
+    // finds it. Only rows of a person the file knows count.
+    TSqlAnweisung anweisung(db,
+        "SELECT tag, person, von, bis FROM belegung "
+        "WHERE woche = ? AND person IS NOT NULL ORDER BY tag");
+    while (wochen.Schritt()) {
+        const TKalenderwoche kw { static_cast<int>(wochen.Zahl(1)),
+            static_cast<int>(wochen.Zahl(2)) };
+        const bool woche = kw.Jahr >= 1 && kw.Jahr <= 9999 && kw.Nr >= 1
+            && kw.Nr <= WochenImJahr(kw.Jahr);
+        std::int64_t tag = 0;
+        anweisung.Binde(1, wochen.Zahl(0));
+        while (anweisung.Schritt()) {
+            const std::int64_t t = anweisung.Zahl(0);
+            const std::int64_t id = anweisung.Zahl(1);
+            const std::int64_t b1 = anweisung.Zahl(2);
+            const std::int64_t b2 = anweisung.Zahl(3);
+            if (t < 1 || t > PlanTage || b1 < 1 || b2 < b1 || b2 > PlanBloecke) {
+                const auto p = std::lower_bound(personen.begin(), personen.end(),
+                    std::pair { id, std::numeric_limits<std::int32_t>::min() });
+                if (p != personen.end() && p->first == id)
+                    db.Werfen(SQLITE_CORRUPT, false);
+                continue;
+            }
+            if (t != tag) {
+                tagAbschliessen();
+                tag = t;
+                gueltig = woche;
+                if (gueltig)
+                    datum = DatumVon(kw, static_cast<int>(t));
+            }
+            zeilen.push_back(id);
+        }
+        tagAbschliessen();
     }
-    std::sort(offen.Tage.begin(), offen.Tage.end());
     offen.Anzahl = static_cast<int>(offen.Tage.size());
     if (!offen.Tage.empty())
         offen.Aeltester = offen.Tage.front().first;

@@ -122,6 +122,8 @@ struct TZeitZeile {
 // Ordered by number (as given) and date.
 std::vector<TZeitTag> TagesZeiten(
     TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis);
+// The same for every number the file knows in von..bis (NummernImZeitraum).
+std::vector<TZeitTag> TagesZeitenAller(TPlanablage &ablage, TDatum von, TDatum bis);
 // The same with the planned stretches beside each day.
 std::vector<TZeitZeile> ZeitZeilen(
     TPlanablage &ablage, const std::vector<std::int32_t> &persNr, TDatum von, TDatum bis);

@@ -260,13 +260,16 @@ void GeschlosseneTageSetzen(TWoche &woche, const TWochenLage &lage)
         woche.SetGeschlossen(tag, lage[static_cast<std::size_t>(tag - 1)].Geschlossen);
 }
 
-void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche kalenderwoche)
+TWochenLage KalenderwocheEinrichten(
+    TWoche &woche, TPlanablage &ablage, TKalenderwoche kalenderwoche)
 {
     DatenSetzen(woche, kalenderwoche);
     TAbwesenheiten abwesenheiten(ablage);
     woche.SetAbwesenheiten(AbwesenheitsFrage(abwesenheiten, kalenderwoche),
         GutschriftFrage(abwesenheiten, kalenderwoche));
-    GeschlosseneTageSetzen(woche, TBetriebskalender(ablage).Woche(kalenderwoche));
+    TWochenLage lage = TBetriebskalender(ablage).Woche(kalenderwoche);
+    GeschlosseneTageSetzen(woche, lage);
     woche.SetVertraege(TVertraege(ablage).Wochenstunden(kalenderwoche));
     woche.SetPersonenFragen(PersonenFragen(ablage, kalenderwoche));
+    return lage;
 }

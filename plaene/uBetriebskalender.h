@@ -99,5 +99,6 @@ void GeschlosseneTageSetzen(TWoche &woche, const TWochenLage &lage);
 // before it is planned: the days' dates, who is away and which absences
 // are credited, the closed days and the weekly hours of the contracts in
 // force. What "Woche besetzen" and the command
-// line's --halten plan with.
-void KalenderwocheEinrichten(TWoche &woche, TPlanablage &ablage, TKalenderwoche kalenderwoche);
+// line's --halten plan with. Returns the days of the week as read.
+TWochenLage KalenderwocheEinrichten(
+    TWoche &woche, TPlanablage &ablage, TKalenderwoche kalenderwoche);

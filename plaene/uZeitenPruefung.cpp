@@ -108,9 +108,8 @@ std::vector<TZeitVerstoss> GearbeitetPruefen(
         bis = TDatum(sys_days(heute) - days(1));
     if (bis < sonntagDavor)
         return {};
-    std::vector<TZeitVerstoss> verstoesse = ZeitenPruefen(
-        TagesZeiten(ablage, NummernImZeitraum(ablage, sonntagDavor, bis), sonntagDavor, bis),
-        regeln);
+    std::vector<TZeitVerstoss> verstoesse
+        = ZeitenPruefen(TagesZeitenAller(ablage, sonntagDavor, bis), regeln);
     // The Sunday before shows only what it does to the week.
     std::erase_if(verstoesse, [&](const TZeitVerstoss &v) { return v.Datum == sonntagDavor; });
     return verstoesse;

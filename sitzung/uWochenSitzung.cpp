@@ -63,8 +63,7 @@ TWochenSitzung::TEntwurf TWochenSitzung::Laden(TKalenderwoche woche, bool gutsch
         geladen.Ehemalige = std::make_unique<TMaListe>();
     }
     if (Ablage != nullptr) {
-        KalenderwocheEinrichten(*geladen.Woche, *Ablage, woche);
-        entwurf.Lage = TBetriebskalender(*Ablage).Woche(woche);
+        entwurf.Lage = KalenderwocheEinrichten(*geladen.Woche, *Ablage, woche);
     } else {
         DatenSetzen(*geladen.Woche, woche);
         entwurf.Lage = BundesweiteWoche(woche);

@@ -282,6 +282,34 @@ TEST_F(OffeneTageTest, SiebenTageWarnungNenntDieRichtigenTageUeberWochenUndJahre
     EXPECT_EQ(offen.Tage, tage);
 }
 
+TEST_F(PlaeneTest, SiebenTageWarnungZaehltEineNummerAmTagEinmal)
+{
+    // KW 2/2027: Anna twice on Monday (two workplaces) and on Wednesday (a
+    // shift with a gap), Bernd and Berta, one number, both on Tuesday;
+    // Friday is within the seven days still.
+    TGehalteneWoche woche = LeereWoche({ 2027, 2 });
+    for (int b = 1; b <= 13; ++b) {
+        woche.Setze(1, 0, b, Anna, false);
+        woche.Setze(1, 1, b + 13, Anna, false);
+        woche.Setze(2, 0, b, Bernd, false);
+        woche.Setze(2, 1, b + 13, Berta, false);
+        if (b <= 5 || b >= 8)
+            woche.Setze(3, 0, b, Anna, false);
+        woche.Setze(5, 0, b, Anna, false);
+    }
+    TPlanablage ablage(datei);
+    ablage.SpeichereWoche(woche);
+    const TOffeneTage offen = OffeneTage(ablage, D(2027, 1, 22));
+    const std::vector<std::pair<TDatum, std::int32_t>> tage = {
+        { D(2027, 1, 11), Anna.PersNr },
+        { D(2027, 1, 12), Bernd.PersNr },
+        { D(2027, 1, 13), Anna.PersNr },
+    };
+    EXPECT_EQ(offen.Tage, tage);
+    EXPECT_EQ(offen.Anzahl, 3);
+    EXPECT_EQ(offen.Aeltester, D(2027, 1, 11));
+}
+
 // Write i stores day i of number 1 and, in the same transaction, sets the
 // counter day's break to i: the file holds days 1..n with the counter at n
 // and a log row for each write, or the kill came before the commit.
