@@ -4,6 +4,10 @@
 #include "uArbeitszeiten.h"
 #include "uBetriebskalender.h"
 #include "uMAListe.h"
+#include "uMindestlohnAblage.h"
+#include "uPersonenRecht.h"
+#include "uVertraege.h"
+#include "uVertragsRecht.h"
 #include "uWochenabbild.h"
 
 #include <algorithm>
@@ -89,6 +93,23 @@ std::vector<TKrankheit> Krankheiten(const std::vector<TAbwesenheit> &abwesenheit
 }
 
 } // namespace
+
+std::string GrenzeText(std::int64_t cent)
+{
+    return cent % 100 == 0 ? std::to_string(cent / 100) : EuroText(cent);
+}
+
+std::string MinijobText(const TMonatsZeile &zeile)
+{
+    if (!zeile.VerdienstCent)
+        return {};
+    std::string text = "Verdienst " + EuroText(*zeile.VerdienstCent) + " €";
+    if (zeile.GrenzeCent)
+        text += " von " + GrenzeText(*zeile.GrenzeCent) + " €";
+    if (zeile.UeberGrenze())
+        text += ", über der Grenze";
+    return text;
+}
 
 std::string MonatsName(unsigned monat)
 {
@@ -304,6 +325,20 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
         }
     }
 
+    // The contracts per number, only where some contract is a minijob: a
+    // file without one reads no more than before.
+    std::map<std::int32_t, std::vector<TVertrag>> vertraege;
+    bool minijobs = false;
+    for (TVertrag &v : TVertraege(Ablage).Alle()) {
+        minijobs = minijobs || MinijobLohnCent(v).has_value();
+        vertraege[v.PersNr].push_back(std::move(v));
+    }
+    if (!minijobs)
+        vertraege.clear();
+    // Per month of the range and person row, the minijob days' minutes x
+    // cents per hour.
+    std::vector<std::unordered_map<std::int64_t, std::int64_t>> verdient(monate.size());
+
     TBetriebskalender kalender(Ablage);
     TGeleisteteStunden geleistet(Ablage);
     geleistet.Vorladen(gehalten.front(), gehalten.back());
@@ -391,6 +426,12 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
                     }
                 }
                 z.Differenz += differenz;
+                if (const auto v = vertraege.find(person->second.Person.PersNr);
+                    v != vertraege.end())
+                    if (const std::optional<TVertrag> vertrag = VertragAm(v->second, datum))
+                        if (const std::optional<std::int64_t> lohn = MinijobLohnCent(*vertrag))
+                            verdient[static_cast<std::size_t>(index)][id]
+                                += std::llround(t.Gearbeitet * 60.0) * *lohn;
                 if (t.Gearbeitet != 0.0 || t.Urlaub != 0.0 || t.Krank != 0.0 || t.Feiertag != 0.0) {
                     t.Person = person->second.Person;
                     monate[static_cast<std::size_t>(index)].Tage.push_back(std::move(t));
@@ -402,11 +443,16 @@ std::vector<TMonat> TMonatskonto::Monate(int jahr, unsigned von, unsigned bis)
     // A spell may begin long before the month and end after it.
     const std::vector<TKrankheit> spells = Krankheiten(abwesenheitenKartei.ImZeitraum(
         sys_days(anfang) - days { 400 }, sys_days(ende) + days { 400 }));
+    const TMindestloehne mindestloehne = Mindestloehne(Ablage);
     for (std::size_t i = 0; i < monate.size(); ++i) {
         TMonat &m = monate[i];
         std::set<std::int32_t> nummern;
         for (auto &[id, z] : zeilen[i]) {
             z.Person = personen.at(id).Person;
+            if (const auto v = verdient[i].find(id); v != verdient[i].end()) {
+                z.VerdienstCent = MinutenCent(v->second);
+                z.GrenzeCent = mindestloehne.GrenzeCent(m.Jahr);
+            }
             z.Vortrag = vortrag[id];
             z.Saldo = z.Vortrag + z.Differenz;
             // The next month carries this one's.

@@ -87,6 +87,13 @@ struct TMonatsZeile {
     // kept week on and across the year change.
     double Vortrag = 0.0;
     double Saldo = 0.0;
+    // For one whose contract on some day of the month is a minijob with a
+    // wage: what those days earn (Gearbeitet's hours x the wage of each
+    // day's contract, rounded up to the cent) and the limit of the year;
+    // empty for everyone else. No limit where the year has no minimum wage.
+    std::optional<std::int64_t> VerdienstCent;
+    std::optional<std::int64_t> GrenzeCent;
+    bool UeberGrenze() const { return VerdienstCent && GrenzeCent && *VerdienstCent > *GrenzeCent; }
 
     bool operator==(const TMonatsZeile &) const = default;
 };
@@ -119,6 +126,13 @@ struct TMonat {
     // nothing.
     std::vector<TKalenderwoche> OhnePlan;
 };
+
+// A minijobber's month in words, "Verdienst 569,40 € von 633 €" (", über
+// der Grenze" where it passes; without "von" where the year has no limit);
+// empty for everyone else.
+std::string MinijobText(const TMonatsZeile &zeile);
+// The limit in euros: whole euros without cents ("633"), else "633,50".
+std::string GrenzeText(std::int64_t cent);
 
 // "Januar".."Dezember".
 std::string MonatsName(unsigned monat);

@@ -38,18 +38,29 @@ std::map<std::pair<std::int32_t, TDatum>, int> Minuten(TPlanablage &ablage, TDat
     return minuten;
 }
 
-// Minutes x cents per hour to cents; a part of a cent counts as a cent.
 std::int64_t Cent(std::int64_t minutenMalCent)
 {
-    return (minutenMalCent + 59) / 60;
+    return MinutenCent(minutenMalCent);
 }
 
 std::int64_t LohnCent(const TVertrag &v)
 {
-    return static_cast<std::int64_t>(std::llround(*v.Stundenlohn * 100.0));
+    return *MinijobLohnCent(v);
 }
 
 } // namespace
+
+std::optional<std::int64_t> MinijobLohnCent(const TVertrag &vertrag)
+{
+    if (vertrag.Art != TVertragsArt::Minijob || !vertrag.Stundenlohn)
+        return std::nullopt;
+    return static_cast<std::int64_t>(std::llround(*vertrag.Stundenlohn * 100.0));
+}
+
+std::int64_t MinutenCent(std::int64_t minutenMalCent)
+{
+    return (minutenMalCent + 59) / 60;
+}
 
 TPersonenFragen PersonenFragen(TPlanablage &ablage, TKalenderwoche woche)
 {

@@ -3,7 +3,17 @@
 #include "uKalenderwoche.h"
 #include "uPersonenFrage.h"
 
+#include <cstdint>
+#include <optional>
+
 class TPlanablage;
+struct TVertrag;
+
+// The wage in cents per hour of a minijob contract (kind "Minijob" with a
+// wage); none for any other.
+std::optional<std::int64_t> MinijobLohnCent(const TVertrag &vertrag);
+// Minutes x cents per hour to cents; a part of a cent counts as a cent.
+std::int64_t MinutenCent(std::int64_t minutenMalCent);
 
 // The person queries of a week, answered from the contracts and the kept
 // weeks of the plan file: the date of birth of the contract in force on the

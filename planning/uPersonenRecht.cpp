@@ -16,12 +16,6 @@ std::string MinutenText(int minuten)
     return StundenText(minuten / 60.0);
 }
 
-std::string EuroText(std::int64_t cent)
-{
-    const std::int64_t rest = cent % 100;
-    return std::to_string(cent / 100) + ',' + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
-
 std::string_view Monatsname(unsigned monat)
 {
     static constexpr std::array<std::string_view, 12> namen = { "Januar", "Februar", "März",
@@ -281,6 +275,12 @@ void Minijob(std::vector<TRechtsVerstoss> &aus, std::int32_t persNr, const TWoch
 }
 
 } // namespace
+
+std::string EuroText(std::int64_t cent)
+{
+    const std::int64_t rest = cent % 100;
+    return std::to_string(cent / 100) + ',' + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
 
 std::vector<TRechtsVerstoss> MinijobVormonate(std::int32_t persNr, const TWochenBloecke &bloecke,
     const TWochenDaten &daten, const TMinijobFrage &frage)

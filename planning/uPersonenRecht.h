@@ -23,6 +23,8 @@ using TWochenDaten = std::array<std::optional<std::chrono::year_month_day>, 7>;
 
 // "21.12.2026" as the day holds it; none for anything else (a week without
 // calendar dates).
+// Cents as euros with a decimal comma: "569,40".
+std::string EuroText(std::int64_t cent);
 std::optional<std::chrono::year_month_day> TagesDatum(std::string_view text);
 TWochenDaten WochenDaten(const std::vector<TTagesplan> &tage);
 

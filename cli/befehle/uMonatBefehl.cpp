@@ -8,6 +8,7 @@
 #include "uLohndatei.h"
 #include "uMAListe.h"
 #include "uMonatskonto.h"
+#include "uPersonenRecht.h"
 #include "uTabelle.h"
 
 #include <map>
@@ -98,7 +99,7 @@ std::string TMonatBefehl::Aufruf() const
 std::string TMonatBefehl::Hilfe() const
 {
     return "  --monat JJJJ-MM  das Monatskonto je Mitarbeiter ausgeben: Soll, gearbeitet, Urlaub, "
-           "krank, Feiertag, Differenz, Vortrag, Saldo; dazu die Krankheiten im Monat\n";
+           "krank, Feiertag, Differenz, Vortrag, Saldo, für Minijobber Verdienst und Grenze; dazu die Krankheiten im Monat\n";
 }
 
 int TMonatBefehl::Ausfuehren(
@@ -111,14 +112,23 @@ int TMonatBefehl::Ausfuehren(
         return Fehler;
     std::vector<TZeile> tabelle { { "Personalnummer", "Nachname", "Vorname", "Soll", "Gearbeitet",
         "davon Feiertag", "Urlaub Tage", "Urlaub Std.", "Krank Tage", "Krank Std.",
-        "Feiertag Tage", "Feiertag Std.", "Differenz", "Vortrag", "Saldo" } };
-    for (const TMonatsZeile &z : monat.Zeilen)
+        "Feiertag Tage", "Feiertag Std.", "Differenz", "Vortrag", "Saldo", "Verdienst",
+        "Grenze" } };
+    for (const TMonatsZeile &z : monat.Zeilen) {
+        // Filled for minijobbers only; the table marks a month past the
+        // limit, the CSV keeps plain numbers to compare.
+        std::string verdienst = z.VerdienstCent ? EuroText(*z.VerdienstCent) : "";
+        if (z.UeberGrenze() && !auftrag.csv)
+            verdienst += " über der Grenze";
+        const std::string grenze = z.VerdienstCent && z.GrenzeCent ? EuroText(*z.GrenzeCent) : "";
         tabelle.push_back({ std::to_string(z.Person.PersNr), Utf8AusAnsi(z.Person.Nachname),
             Utf8AusAnsi(z.Person.Vorname), StundenText(z.Soll), StundenText(z.Gearbeitet),
             StundenText(z.FeiertagsArbeit), std::to_string(z.UrlaubTage),
             StundenText(z.UrlaubStunden), std::to_string(z.KrankTage), StundenText(z.KrankStunden),
             std::to_string(z.FeiertagTage), StundenText(z.FeiertagStunden),
-            StundenText(z.Differenz), StundenText(z.Vortrag), StundenText(z.Saldo) });
+            StundenText(z.Differenz), StundenText(z.Vortrag), StundenText(z.Saldo), verdienst,
+            grenze });
+    }
     if (auftrag.csv) {
         for (const TZeile &z : tabelle)
             aus << CsvZeile(z);

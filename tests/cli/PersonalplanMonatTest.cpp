@@ -89,11 +89,13 @@ TEST(PersonalplanMonat, MonatAlsCsvUndTabelle)
     ASSERT_EQ(csv.status, 0) << csv.fehler;
     const std::vector<std::string> zeilen = Zeilen(csv.aus);
     ASSERT_EQ(zeilen.size(), 3u);
+    // Verdienst and Grenze stay empty: neither has a minijob.
     EXPECT_EQ(zeilen[0],
         "Personalnummer;Nachname;Vorname;Soll;Gearbeitet;davon Feiertag;Urlaub Tage;Urlaub Std.;"
-        "Krank Tage;Krank Std.;Feiertag Tage;Feiertag Std.;Differenz;Vortrag;Saldo");
-    EXPECT_EQ(zeilen[1], "4;Teil;Tom;95;75,5;0;0;0;4;20;1;5;0,5;-1;-0,5");
-    EXPECT_EQ(zeilen[2], "17;Voll;Vera;152;122;0;4;32;0;0;2;16;2;1;3");
+        "Krank Tage;Krank Std.;Feiertag Tage;Feiertag Std.;Differenz;Vortrag;Saldo;Verdienst;"
+        "Grenze");
+    EXPECT_EQ(zeilen[1], "4;Teil;Tom;95;75,5;0;0;0;4;20;1;5;0,5;-1;-0,5;;");
+    EXPECT_EQ(zeilen[2], "17;Voll;Vera;152;122;0;4;32;0;0;2;16;2;1;3;;");
 
     const Lauf tabelle = Starte({ "--monat", "2027-01", "mit.dat" });
     ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
@@ -206,4 +208,40 @@ TEST(PersonalplanMonat, KrankheitUeberSechsWochenWirdGenannt)
     EXPECT_EQ(lohn.fehler, "personalplan: " + genannt + "\n");
     const Lauf monat = Starte({ "--monat", "2027-01", "mit.dat" });
     EXPECT_NE(monat.aus.find(genannt + "\n"), std::string::npos) << monat.aus;
+}
+
+// Tom a minijobber at 14,60 EUR/h from 18.01.2027: his 30,5 + 30 hours from
+// then on earn 883,30 EUR against 633 EUR; Vera, without one, shows neither.
+TEST(PersonalplanMonat, MinijobVerdienstUndGrenze)
+{
+    TempVerzeichnis verzeichnis;
+    JanuarAnlegen([](TPlanablage &ablage) {
+        Belegschaft belegschaft;
+        januar2027::Person(belegschaft, januar2027::Voll, 40.0, 5);
+        januar2027::Person(belegschaft, januar2027::Teil, 20.0, 4);
+        TVertrag vertrag;
+        vertrag.PersNr = januar2027::Teil.PersNr;
+        vertrag.GueltigAb = Datum(2027, 1, 18);
+        vertrag.Wochenstunden = 30.0;
+        vertrag.Art = TVertragsArt::Minijob;
+        vertrag.Stundenlohn = 14.60;
+        TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
+    });
+    const Lauf csv = Starte({ "--monat", "2027-01", "--csv", "mit.dat" });
+    ASSERT_EQ(csv.status, 0) << csv.fehler;
+    const std::vector<std::string> zeilen = Zeilen(csv.aus);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_TRUE(zeilen[1].starts_with("4;Teil;Tom;")) << zeilen[1];
+    EXPECT_TRUE(zeilen[1].ends_with(";883,30;633,00")) << zeilen[1];
+    EXPECT_TRUE(zeilen[2].ends_with(";3;;")) << zeilen[2];
+
+    const Lauf tabelle = Starte({ "--monat", "2027-01", "mit.dat" });
+    ASSERT_EQ(tabelle.status, 0) << tabelle.fehler;
+    const std::vector<std::string> tz = Zeilen(tabelle.aus);
+    ASSERT_GE(tz.size(), 4u);
+    EXPECT_TRUE(tz[1].ends_with("Saldo               Verdienst  Grenze")) << tz[1];
+    EXPECT_NE(tz[2].find("883,30 über der Grenze"), std::string::npos) << tabelle.aus;
+    EXPECT_NE(tz[2].find("633,00"), std::string::npos) << tabelle.aus;
+    EXPECT_EQ(tz[3].find("Grenze"), std::string::npos) << tabelle.aus;
+    EXPECT_EQ(tz[3].find("633"), std::string::npos) << tabelle.aus;
 }

@@ -224,3 +224,80 @@ TEST_F(MonatskontoTest, GearbeitetWoZeitenGehaltenSindSonstDerPlan)
             vierte = z.Differenz;
     EXPECT_DOUBLE_EQ(vierte, 3.5);
 }
+
+// A minijobber at 14,60 EUR/h (Max, 7) beside Tom (4, part-time): per month
+// the worked-or-planned hours of his minijob days x the wage, against the
+// year's limit (603 EUR in 2026, 633 EUR in 2027); Tom gets neither.
+TEST_F(MonatskontoTest, MinijobVerdienstUndGrenze)
+{
+    const TPlanPerson mini { 7, "Mini", "Max" };
+    januar2027::Person(belegschaft, mini, 10.0, 6);
+    januar2027::Person(belegschaft, Teil, 20.0, 4);
+    const std::map<TPlanPerson, double> soll { { mini, 10.0 }, { Teil, 20.0 } };
+    const TTagesStunden tom { 5, 5, 5, 5, 0, 0 };
+    // 2026-W53: Thursday 31.12. counts for December, 1.1. and 2.1. for
+    // January.
+    Halten({ 2026, 53 }, { { mini, { 0, 0, 0, 4, 3, 3 } }, { Teil, tom } }, soll);
+    Halten({ 2027, 1 }, { { mini, { 5, 5, 5, 0, 0, 0 } }, { Teil, tom } }, soll);
+    Halten({ 2027, 2 }, { { mini, { 6, 6, 0, 0, 0, 0 } }, { Teil, tom } }, soll);
+    Halten({ 2027, 4 }, { { mini, { 0, 0, 0, 0, 0, 6 } }, { Teil, tom } }, soll);
+    Halten({ 2027, 5 }, { { mini, { 8, 8, 8, 8, 8, 8 } }, { Teil, tom } }, soll);
+    TVertrag vertrag;
+    vertrag.PersNr = mini.PersNr;
+    vertrag.GueltigAb = Datum(2026, 1, 1);
+    vertrag.Wochenstunden = 10.0;
+    vertrag.Art = TVertragsArt::Minijob;
+    vertrag.Stundenlohn = 14.60;
+    TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
+    vertrag.PersNr = Teil.PersNr;
+    vertrag.Wochenstunden = 20.0;
+    vertrag.Art = TVertragsArt::Teilzeit;
+    vertrag.Stundenlohn = 20.00;
+    TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
+
+    struct Fall {
+        int jahr;
+        unsigned monat;
+        std::int64_t verdienst, grenze;
+        bool ueber;
+        std::string text;
+    };
+    // 4 h = 58,40; 3 + 3 + 15 + 12 + 6 = 39 h = 569,40; 48 h = 700,80.
+    const Fall faelle[] = {
+        { 2026, 12, 5840, 60300, false, "Verdienst 58,40 € von 603 €" },
+        { 2027, 1, 56940, 63300, false, "Verdienst 569,40 € von 633 €" },
+        { 2027, 2, 70080, 63300, true, "Verdienst 700,80 € von 633 €, über der Grenze" },
+    };
+    for (const Fall &f : faelle) {
+        const TMonat monat = TMonatskonto(ablage, belegschaft.Liste()).Monat(f.jahr, f.monat);
+        ASSERT_EQ(monat.Zeilen.size(), 2u) << f.text;
+        // By number: Tom (4) first.
+        const TMonatsZeile &tom = monat.Zeilen[0];
+        const TMonatsZeile &max = monat.Zeilen[1];
+        ASSERT_EQ(max.Person, mini);
+        EXPECT_EQ(max.VerdienstCent, f.verdienst) << f.text;
+        EXPECT_EQ(max.GrenzeCent, f.grenze) << f.text;
+        EXPECT_EQ(max.UeberGrenze(), f.ueber) << f.text;
+        EXPECT_EQ(MinijobText(max), f.text);
+        EXPECT_FALSE(tom.VerdienstCent) << f.text;
+        EXPECT_FALSE(tom.GrenzeCent) << f.text;
+        EXPECT_EQ(MinijobText(tom), "") << f.text;
+    }
+    const auto verdienst = [&](int jahr, unsigned monat) {
+        return TMonatskonto(ablage, belegschaft.Liste()).Monat(jahr, monat).Zeilen.at(1).VerdienstCent;
+    };
+
+    // Worked time kept for 4.1. (2 h instead of 5 planned) replaces the
+    // plan: 36 h = 525,60.
+    TArbeitszeiten(ablage).Halten(
+        { { mini.PersNr, Datum(2027, 1, 4), TZeitQuelle::Erfasst, { { 8 * 60, 10 * 60 } }, 0, "" } });
+    EXPECT_EQ(verdienst(2027, 1), 52560);
+
+    // From Thursday 4.2. he is part-time: only Monday..Wednesday, 24 h =
+    // 350,40, count towards the limit.
+    vertrag.PersNr = mini.PersNr;
+    vertrag.GueltigAb = Datum(2027, 2, 4);
+    vertrag.Wochenstunden = 10.0;
+    TVertraege(ablage).Setzen(vertrag, belegschaft.Liste());
+    EXPECT_EQ(verdienst(2027, 2), 35040);
+}

@@ -95,3 +95,28 @@ TEST_F(StundenMonatTest, MonateDesJahresNebeneinanderMitDemSaldoAmMonatsende)
     EXPECT_FALSE(monate->isVisible());
     EXPECT_EQ(woche->rowCount(), 2);
 }
+
+// Tom a minijobber at 14,60 EUR/h from 18.01.2027: 60,5 hours from then on
+// earn 883,30 EUR, past January's 633 EUR; Vera's tip names no earnings.
+TEST_F(StundenMonatTest, MinijobberSiehtVerdienstUndGrenzeImTipp)
+{
+    {
+        // Through the document's own handle: the file is held open.
+        TPlanablage &ablage = *dok->GetPlanablage();
+        TVertrag vertrag;
+        vertrag.PersNr = januar2027::Teil.PersNr;
+        vertrag.GueltigAb = januar2027::Datum(2027, 1, 18);
+        vertrag.Wochenstunden = 30.0;
+        vertrag.Art = TVertragsArt::Minijob;
+        vertrag.Stundenlohn = 14.60;
+        TVertraege(ablage).Setzen(vertrag, b.Liste());
+    }
+    seite.show();
+    Element<QComboBox>("StundenAnsicht")->setCurrentIndex(1);
+    auto *monate = Element<QTableWidget>("MonateGrid");
+    ASSERT_EQ(monate->rowCount(), 2);
+    const QString tom = monate->item(1, Januar)->toolTip();
+    EXPECT_TRUE(tom.endsWith(QStringLiteral("\nVerdienst 883,30 € von 633 €, über der Grenze")))
+        << tom.toStdString();
+    EXPECT_FALSE(monate->item(0, Januar)->toolTip().contains(QStringLiteral("Verdienst")));
+}

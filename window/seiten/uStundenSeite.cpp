@@ -346,7 +346,7 @@ void TStundenSeite::MonateAnzeigen()
             // month itself went.
             QTableWidgetItem *feld = Feld(DifferenzText(z->Saldo), rechts);
             feld->setBackground(DifferenzFarbe(z->Differenz));
-            feld->setToolTip(QStringLiteral("%1 %2\nSoll %3, gearbeitet %4\nUrlaub %5 Tage (%6 "
+            QString tipp = QStringLiteral("%1 %2\nSoll %3, gearbeitet %4\nUrlaub %5 Tage (%6 "
                                             "Std.), krank %7 Tage (%8 Std.), Feiertag %9 Std.\n"
                                             "Differenz %10, Vortrag %11, Saldo %12")
                                  .arg(QString::fromStdString(MonatsName(monat.Nr)))
@@ -357,7 +357,10 @@ void TStundenSeite::MonateAnzeigen()
                                  .arg(z->KrankTage)
                                  .arg(Stunden(z->KrankStunden), Stunden(z->FeiertagStunden),
                                      DifferenzText(z->Differenz), DifferenzText(z->Vortrag),
-                                     DifferenzText(z->Saldo)));
+                                     DifferenzText(z->Saldo));
+            if (const std::string minijob = MinijobText(*z); !minijob.empty())
+                tipp += QLatin1Char('\n') + QString::fromStdString(minijob);
+            feld->setToolTip(tipp);
             MonateGrid->setItem(zeile, spalte, feld);
         }
     }
