@@ -1,4 +1,5 @@
 #include "Alltagsbelegschaft.h"
+#include "Vielseitig.h"
 #include "uArbeitszeit.h"
 #include "uOptimierung.h"
 #include "uPersonenFrage.h"
@@ -18,23 +19,6 @@
 namespace
 {
 
-// One who may work at every workplace, early and late, every day.
-TMitarbeiter &Vielseitig(TMaListe &staff, std::string_view nachname, double soll)
-{
-    TMitarbeiter &m = staff.Lager().Neu();
-    m.SetNachname(nachname);
-    m.SetPersNr(staff.Count() + 1);
-    m.SetKueche(1);
-    m.SetBueffet(1);
-    m.SetSpuele(1);
-    m.SetFrueh(1);
-    m.SetSpaet(1);
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-        m.SetTag(tag, 1);
-    m.SetSollstunden(soll);
-    staff.Append(&m);
-    return m;
-}
 
 void NurTag(TMitarbeiter &m, int tag)
 {

@@ -3,6 +3,7 @@
 // Helpers for the planner tests: employees who fit everywhere, the staffing
 // of a shift or the entries of a pool as a sequence, and the plan of a week.
 
+#include "Vielseitig.h"
 #include "uArbeitsplatzArten.h"
 #include "uMAListe.h"
 #include "uPool.h"
@@ -58,25 +59,6 @@ inline Eintraege Folge(std::initializer_list<std::pair<const TMitarbeiter *, int
     return folge;
 }
 
-// An employee who may work at every kind of workplace, early and late, on
-// every day, appended to the staff list. Personnel numbers follow the list
-// position, so that the runs of a pool stay apart.
-inline TMitarbeiter &Vielseitig(TMaListe &staff, std::string_view nachname, double soll)
-{
-    TMitarbeiter &m = staff.Lager().Neu();
-    m.SetNachname(nachname);
-    m.SetPersNr(staff.Count() + 1);
-    m.SetKueche(1);
-    m.SetBueffet(1);
-    m.SetSpuele(1);
-    m.SetFrueh(1);
-    m.SetSpaet(1);
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-        m.SetTag(tag, 1);
-    m.SetSollstunden(soll);
-    staff.Append(&m);
-    return m;
-}
 
 // The entries of a pool in order. The cursor is put back where it was.
 inline Eintraege EintraegeVon(TPool &pool)

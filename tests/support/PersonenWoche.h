@@ -3,6 +3,7 @@
 // the findings of the law's rules. Expected values stay in the tests.
 #pragma once
 
+#include "Vielseitig.h"
 #include "uArbeitsplatzArten.h"
 #include "uArbeitszeit.h"
 #include "uMAListe.h"
@@ -29,23 +30,6 @@ using namespace std::chrono;
 
 
 
-// Fits every workplace, early and late, every day; numbered by list place.
-inline TMitarbeiter &Vielseitig(TMaListe &staff, std::string_view nachname, double soll)
-{
-    TMitarbeiter &m = staff.Lager().Neu();
-    m.SetNachname(nachname);
-    m.SetPersNr(staff.Count() + 1);
-    m.SetKueche(1);
-    m.SetBueffet(1);
-    m.SetSpuele(1);
-    m.SetFrueh(1);
-    m.SetSpaet(1);
-    for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
-        m.SetTag(tag, 1);
-    m.SetSollstunden(soll);
-    staff.Append(&m);
-    return m;
-}
 
 // 4.1.2027 is a Monday.
 constexpr year_month_day Montag4Jan2027 { year { 2027 }, January, day { 4 } };
