@@ -349,14 +349,21 @@ void TPlanDokument::SetLand(const std::string &land)
 {
     if (land == GetLand())
         return;
+    KalenderSetzen([&](TBetriebskalender &kalender) { kalender.SetzeLand(land); });
+}
+
+void TPlanDokument::KalenderSetzen(const std::function<void(TBetriebskalender &)> &setzen)
+{
     TPlanablage *ablage = PlanablageAnlegen();
     if (ablage == nullptr)
         throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
                                                    : NichtGehaltenGrund.toStdString());
+    // With the week's targets in one transaction, kept before announced.
     ablage->PruefeSchreibbar();
     try {
         Sichern([&](TPlanablage::TSchreibvorgang &) {
-            TBetriebskalender(*ablage).SetzeLand(land);
+            TBetriebskalender kalender(*ablage);
+            setzen(kalender);
             KalenderLesen();
         });
     } catch (...) {
@@ -376,23 +383,7 @@ void TPlanDokument::SetBetrieb(const TBetrieb &betrieb)
 {
     if (betrieb == GetBetrieb())
         return;
-    TPlanablage *ablage = PlanablageAnlegen();
-    if (ablage == nullptr)
-        throw EFehler(NichtGehaltenGrund.isEmpty() ? std::string("Pläne werden nicht gespeichert")
-                                                   : NichtGehaltenGrund.toStdString());
-    // With the week's targets in one transaction, kept before announced.
-    ablage->PruefeSchreibbar();
-    try {
-        Sichern([&](TPlanablage::TSchreibvorgang &) {
-            TBetriebskalender(*ablage).SetzeBetrieb(betrieb);
-            KalenderLesen();
-        });
-    } catch (...) {
-        KalenderLesen();
-        emit PlanGeaendert();
-        throw;
-    }
-    emit PlanGeaendert();
+    KalenderSetzen([&](TBetriebskalender &kalender) { kalender.SetzeBetrieb(betrieb); });
 }
 
 bool TPlanDokument::IstEhemalig(const TMitarbeiter *m) const

@@ -214,6 +214,10 @@ private:
     // Reads the shown week's days from the plan file and tells the week
     // which are closed.
     void KalenderLesen();
+    // Writes the operation's calendar (its state, its holidays) with the
+    // week's targets in one transaction, the plan file made where there is
+    // none, and announces the week's days anew.
+    void KalenderSetzen(const std::function<void(TBetriebskalender &)> &setzen);
     // Keeps the shown week's targets and credits for the hours account.
     void SollHalten();
     std::string StaffStand() const;
