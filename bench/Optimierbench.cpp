@@ -11,7 +11,8 @@
 //   options: --wochen N, --erste N (the first seed's week), --zeit SEKUNDEN,
 //            --plaetze N and --personal N (workplaces and staff of every week,
 //            e.g. --riesig --plaetze 200 --personal 750),
-//            --mps VERZEICHNIS (write the models, solve nothing)
+//            --mps VERZEICHNIS (write the models, solve nothing),
+//            --zeigen (print each optimised week's grid, a letter per person)
 //
 // Every run also judges the plans by the program's own check with the
 // default rules (rest, breaks, stretches a day, the shortest stretch): the
@@ -62,6 +63,34 @@ int Uebergaben(TWoche &woche)
                 anzahl += vor != nullptr && nach != nullptr && vor != nach ? 1 : 0;
             }
     return anzahl;
+}
+
+// Each day's columns as a line of letters, one per person ('.' open), the
+// 12:00 gap as '|' and the change of shift as a space.
+void Zeigen(TWoche &woche, const TMaListe &staff)
+{
+    const auto zeichen = [&](const TMitarbeiter *m) {
+        static const char *const alle
+            = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        for (std::int32_t i = 1; i <= staff.Count(); ++i)
+            if (staff.GetMitarbeiter(i) == m)
+                return i <= 62 ? alle[i - 1] : '#';
+        return m == nullptr ? '.' : '?';
+    };
+    for (const TTagesplan &tag : Wochenplan(woche)) {
+        std::printf("  Tag %d:", tag.nr);
+        for (const TPlanSpalte &spalte : tag.spalten) {
+            std::printf(" ");
+            for (int b = 0; b < TagesBloecke; ++b) {
+                if (b == 9)
+                    std::printf("|");
+                if (b == SchichtBloecke)
+                    std::printf(" ");
+                std::printf("%c", zeichen(spalte.bloecke[static_cast<std::size_t>(b)]));
+            }
+        }
+        std::printf("\n");
+    }
 }
 
 // What the check says of a plan with the default rules.
@@ -119,6 +148,7 @@ int main(int argc, char *argv[])
     int arbeitsplaetze = 4;
     bool gross = false;
     bool gestreut = false;
+    bool zeigen = false;
     std::string mps;
     int personal = 0;
     for (int i = 1; i < argc; ++i) {
@@ -144,6 +174,8 @@ int main(int argc, char *argv[])
             erste = std::atoi(argv[++i]);
         } else if (arg == "--zeit" && i + 1 < argc) {
             zeit = std::atof(argv[++i]);
+        } else if (arg == "--zeigen") {
+            zeigen = true;
         } else if (arg == "--mps" && i + 1 < argc) {
             mps = argv[++i];
         } else {
@@ -217,6 +249,8 @@ int main(int argc, char *argv[])
             st.personentage > 0 ? 100.0 * st.einer / st.personentage : 100.0,
             st.personentage > 0 ? 100.0 * st.hoechstensZwei / st.personentage : 100.0,
             100.0 * gegenFluss.back(), flussGrenzen.back(), gierigUebergaben.back());
+        if (zeigen)
+            Zeigen(*woche, staff);
         std::fflush(stdout);
     }
     if (!mps.empty())

@@ -139,7 +139,27 @@ public:
         PausenVertreten();
         if (!Recht.empty())
             RandAbgeben();
+        LinienGlaetten(3);
         return Inhaber;
+    }
+
+    // Each workplace's day laid out anew while the rest of the week stands:
+    // the layout of its rows that staffs the most blocks, then hands over
+    // least, leaves no stretch shorter than the shortest and splits or moves
+    // nobody without need, each holder taking one run that keeps every rule
+    // and nobody falling below the smallest share there is. A line changes
+    // only where that measure grows, so the rounds end.
+    void LinienGlaetten(int runden)
+    {
+        for (int runde = 0; runde < runden; ++runde) {
+            bool besser = false;
+            const double kleinster = KleinsterAnteil();
+            for (auto &[wo, linie] : Linien)
+                if (LinieNeu(wo.first, linie, kleinster))
+                    besser = true;
+            if (!besser)
+                return;
+        }
     }
 
     // A young worker's or minijobber's run the law cut short can leave the
@@ -419,6 +439,299 @@ public:
     }
 
 private:
+    // What a layout of a line is worth, in the order of the aims: a staffed
+    // block outweighs any number of hand-overs, a hand-over a short
+    // stretch, both a split day or a change of workplace, and those the
+    // nudge towards whoever has the smaller share of his hours.
+    static constexpr double WertBlock = 1e6;
+    static constexpr double WertUebergabe = 1000.0;
+    static constexpr double WertKurz = 800.0;
+    static constexpr double WertGeteilt = 300.0;
+    static constexpr double WertWechsel = 200.0;
+    static constexpr double WertAnteil = 20.0;
+
+    double KleinsterAnteil() const
+    {
+        double kleinster = 1.0;
+        for (std::size_t e = 0; e < Leute.size(); ++e)
+            if (M.moeglich[e] > 0)
+                kleinster = std::min(kleinster, AnteilVon(static_cast<int>(e)));
+        return kleinster;
+    }
+
+    // Rows von..bis of the line to e, as his day and week stand without
+    // the line: what it is worth besides the hand-overs.
+    double RunWert(int tag, int e, int von, int bis) const
+    {
+        const Person &p = Leute[static_cast<std::size_t>(e)];
+        const std::uint32_t heute = p.tag[static_cast<std::size_t>(tag)];
+        const std::uint32_t lauf = Lauf(von, bis);
+        const int n = bis - von + 1;
+        double wert = WertBlock * n;
+        const int kurz = StundenMinuten(R.Mindesteinsatz) / BlockMinuten;
+        if (kurz > 0)
+            for (const auto &[a, b] : Einsaetze(TBloecke(heute | lauf), R))
+                if (a <= von && von <= b && std::popcount((heute | lauf) & Lauf(a, b)) < kurz)
+                    wert -= WertKurz;
+        if (heute != 0) {
+            const bool daneben = (von > 1 && (heute & (1u << (von - 2))) != 0)
+                || (bis < TagesBloecke && (heute & (1u << bis)) != 0);
+            wert -= daneben ? WertWechsel : WertGeteilt;
+        }
+        const double moeglich = std::max(1, M.moeglich[static_cast<std::size_t>(e)]);
+        for (int k = 1; k <= n; ++k)
+            wert += WertAnteil * (1.0 - (p.woche + k) / moeglich);
+        return wert;
+    }
+
+    // Lays the line out anew (see LinienGlaetten); rows held by those in
+    // `behalten` stay theirs. Whether it changed.
+    bool LinieNeu(int tag, const Linie &linie, double kleinster)
+    {
+        std::vector<int> behalten;
+        for (int versuch = 0; versuch < 2; ++versuch) {
+            std::vector<int> zuWenig;
+            const int ergebnis = LinieNeuVersuch(tag, linie, kleinster, behalten, zuWenig);
+            if (ergebnis >= 0)
+                return ergebnis == 1;
+            behalten.insert(behalten.end(), zuWenig.begin(), zuWenig.end());
+        }
+        return false;
+    }
+
+    // 1: laid out anew; 0: no better layout; -1: the best one took some
+    // (in zuWenig) below the smallest share.
+    int LinieNeuVersuch(int tag, const Linie &linie, double kleinster,
+        const std::vector<int> &behalten, std::vector<int> &zuWenig)
+    {
+        const std::size_t t = static_cast<std::size_t>(tag);
+        const auto frei = [&](int z) {
+            const int b = linie[static_cast<std::size_t>(z)];
+            return b >= 0 && M.bloecke[static_cast<std::size_t>(b)].fest == nullptr;
+        };
+        const auto bleibt = [&](int e) {
+            return std::find(behalten.begin(), behalten.end(), e) != behalten.end();
+        };
+        // Who holds what now; those kept hold their rows as if pinned.
+        std::array<int, TagesBloecke + 1> alt;
+        alt.fill(-1);
+        std::vector<int> leute;
+        for (int z = 1; z <= TagesBloecke; ++z) {
+            if (!frei(z))
+                continue;
+            const int b = linie[static_cast<std::size_t>(z)];
+            alt[static_cast<std::size_t>(z)] = Inhaber[static_cast<std::size_t>(b)];
+            for (const auto &kandidat : M.bloecke[static_cast<std::size_t>(b)].kandidaten)
+                if (std::find(leute.begin(), leute.end(), kandidat.first) == leute.end()
+                    && !bleibt(kandidat.first))
+                    leute.push_back(kandidat.first);
+        }
+        const auto fest = [&](int z) {
+            return !frei(z) || bleibt(alt[static_cast<std::size_t>(z)]);
+        };
+        std::vector<Person> vorher;
+        vorher.reserve(leute.size());
+        for (int e : leute)
+            vorher.push_back(Leute[static_cast<std::size_t>(e)]);
+        const auto zurueck = [&] {
+            for (int z = 1; z <= TagesBloecke; ++z)
+                if (!fest(z))
+                    Inhaber[static_cast<std::size_t>(linie[static_cast<std::size_t>(z)])]
+                        = alt[static_cast<std::size_t>(z)];
+            for (std::size_t i = 0; i < leute.size(); ++i)
+                Leute[static_cast<std::size_t>(leute[i])] = vorher[i];
+        };
+        for (int z = 1; z <= TagesBloecke; ++z) {
+            const int e = alt[static_cast<std::size_t>(z)];
+            if (fest(z) || e < 0)
+                continue;
+            Inhaber[static_cast<std::size_t>(linie[static_cast<std::size_t>(z)])] = -1;
+            Person &p = Leute[static_cast<std::size_t>(e)];
+            p.tag[t] &= ~(1u << (z - 1));
+            --p.woche;
+            ++p.rest;
+        }
+        // Who stands in row z whatever the layout: the pinned holder, one
+        // kept, or nobody (nullptr) where the row is no block or is free.
+        const auto stehtFest = [&](int z) -> const void * {
+            const int b = linie[static_cast<std::size_t>(z)];
+            if (b < 0)
+                return nullptr;
+            if (const TMitarbeiter *m = M.bloecke[static_cast<std::size_t>(b)].fest)
+                return m;
+            const int e = alt[static_cast<std::size_t>(z)];
+            return e >= 0 && bleibt(e) ? M.alle[static_cast<std::size_t>(e)] : nullptr;
+        };
+        // The runs each may take, by first row.
+        struct Run {
+            int i = 0;
+            int bis = 0;
+            double wert = 0.0;
+        };
+        std::array<std::vector<Run>, TagesBloecke + 2> runs;
+        for (std::size_t i = 0; i < leute.size(); ++i) {
+            const int e = leute[i];
+            const Person &p = Leute[static_cast<std::size_t>(e)];
+            for (int von = 1; von <= TagesBloecke; ++von) {
+                for (int bis = von; bis <= TagesBloecke && bis - von + 1 <= p.rest; ++bis) {
+                    const int b = linie[static_cast<std::size_t>(bis)];
+                    if (fest(bis) || SpalteVon(b, e) < 0 || (p.tag[t] & (1u << (bis - 1))) != 0)
+                        break;
+                    const std::uint32_t tagNeu = p.tag[t] | Lauf(von, bis);
+                    const int wocheNeu = p.woche + (bis - von + 1);
+                    if (!ZeitErlaubt(p, tag, tagNeu, wocheNeu, false))
+                        break;
+                    if (!ZeitErlaubt(p, tag, tagNeu, wocheNeu, true))
+                        continue;
+                    Person probe = p;
+                    probe.tag[t] = tagNeu;
+                    if (!WocheErlaubt(probe, wocheNeu))
+                        continue;
+                    runs[static_cast<std::size_t>(von)].push_back(
+                        { static_cast<int>(i), bis, RunWert(tag, e, von, bis) });
+                }
+            }
+        }
+        // Best value of rows 1..z with the state of row z: 0 nobody, 1 as
+        // it stands fixed, 2 + i a run of leute[i] ending there. The best
+        // layout may give one person two runs, each judged on its own: he
+        // then keeps only runs through the first row of his longest one,
+        // and the layout is sought again.
+        const std::size_t zustaende = leute.size() + 2;
+        const double nie = -1e300;
+        struct Herkunft {
+            int z = -1;
+            std::size_t s = 0;
+        };
+        std::vector<double> best((TagesBloecke + 1) * zustaende);
+        std::vector<Herkunft> her((TagesBloecke + 1) * zustaende);
+        std::vector<int> durch(leute.size(), 0);
+        const auto at = [&](int z, std::size_t s) {
+            return static_cast<std::size_t>(z) * zustaende + s;
+        };
+        const auto wer = [&](int z, std::size_t s) -> const void * {
+            if (s == 0 || z == 0)
+                return nullptr;
+            if (s == 1)
+                return stehtFest(z);
+            return M.alle[static_cast<std::size_t>(leute[s - 2])];
+        };
+        const auto nach = [&](int z, std::size_t s, int zu, std::size_t t2, double wert) {
+            if (wert > best[at(zu, t2)]) {
+                best[at(zu, t2)] = wert;
+                her[at(zu, t2)] = { z, s };
+            }
+        };
+        std::size_t endS = 0;
+        std::vector<std::array<int, 3>> neu;
+        for (std::size_t runde = 0; runde <= leute.size(); ++runde) {
+            std::fill(best.begin(), best.end(), nie);
+            best[at(0, 0)] = 0.0;
+            for (int z = 0; z < TagesBloecke; ++z)
+                for (std::size_t s = 0; s < zustaende; ++s) {
+                    const double v = best[at(z, s)];
+                    if (v <= nie)
+                        continue;
+                    const void *vorn = wer(z, s);
+                    const int zeile = z + 1;
+                    if (fest(zeile)) {
+                        const void *f = stehtFest(zeile);
+                        nach(z, s, zeile, f != nullptr ? 1 : 0,
+                            v - (vorn != nullptr && f != nullptr && f != vorn ? WertUebergabe : 0.0));
+                        continue;
+                    }
+                    nach(z, s, zeile, 0, v);
+                    for (const Run &r : runs[static_cast<std::size_t>(zeile)]) {
+                        const std::size_t i = static_cast<std::size_t>(r.i);
+                        if (s == i + 2 || (durch[i] > 0 && (zeile > durch[i] || r.bis < durch[i])))
+                            continue;
+                        const void *x = M.alle[static_cast<std::size_t>(leute[i])];
+                        nach(z, s, r.bis, i + 2,
+                            v + r.wert - (vorn != nullptr && vorn != x ? WertUebergabe : 0.0));
+                    }
+                }
+            endS = 0;
+            for (std::size_t s = 1; s < zustaende; ++s)
+                if (best[at(TagesBloecke, s)] > best[at(TagesBloecke, endS)])
+                    endS = s;
+            neu.clear();
+            for (int z = TagesBloecke, s = static_cast<int>(endS); z > 0;) {
+                const Herkunft h = her[at(z, static_cast<std::size_t>(s))];
+                if (s >= 2)
+                    neu.push_back({ s - 2, h.z + 1, z });
+                z = h.z;
+                s = static_cast<int>(h.s);
+            }
+            bool doppelt = false;
+            for (std::size_t i = 0; i < leute.size(); ++i) {
+                int laengster = -1, von = 0, anzahl = 0;
+                for (const auto &[j, a, b] : neu)
+                    if (j == static_cast<int>(i)) {
+                        ++anzahl;
+                        if (b - a > laengster) {
+                            laengster = b - a;
+                            von = a;
+                        }
+                    }
+                if (anzahl > 1) {
+                    durch[i] = von;
+                    doppelt = true;
+                }
+            }
+            if (!doppelt)
+                break;
+        }
+        // The layout as it stood, by the same measure.
+        double altWert = 0.0;
+        {
+            const void *vorn = nullptr;
+            for (int z = 1; z <= TagesBloecke; ++z) {
+                const void *jetzt = stehtFest(z);
+                if (!fest(z)) {
+                    const int e = alt[static_cast<std::size_t>(z)];
+                    jetzt = e >= 0 ? M.alle[static_cast<std::size_t>(e)] : nullptr;
+                    if (e >= 0 && (z == 1 || alt[static_cast<std::size_t>(z - 1)] != e || fest(z - 1))) {
+                        int bis = z;
+                        while (bis + 1 <= TagesBloecke && !fest(bis + 1)
+                            && alt[static_cast<std::size_t>(bis + 1)] == e)
+                            ++bis;
+                        altWert += RunWert(tag, e, z, bis);
+                    }
+                }
+                if (vorn != nullptr && jetzt != nullptr && vorn != jetzt)
+                    altWert -= WertUebergabe;
+                vorn = jetzt;
+            }
+        }
+        if (best[at(TagesBloecke, endS)] <= altWert + 1e-6) {
+            zurueck();
+            return 0;
+        }
+        for (const auto &[i, von, bis] : neu)
+            Nehmen(linie, tag, leute[static_cast<std::size_t>(i)], von, bis);
+        bool gut = true;
+        for (std::size_t i = 0; i < leute.size(); ++i) {
+            const int e = leute[i];
+            const Person &p = Leute[static_cast<std::size_t>(e)];
+            if (p.woche == vorher[i].woche && p.tag == vorher[i].tag)
+                continue;
+            if (M.moeglich[static_cast<std::size_t>(e)] > 0 && p.woche < vorher[i].woche
+                && AnteilVon(e) < kleinster - 1e-12) {
+                zuWenig.push_back(e);
+                gut = false;
+            } else if (p.rest < 0 || !WocheErlaubt(p, p.woche))
+                gut = false;
+        }
+        if (!gut) {
+            for (int z = 1; z <= TagesBloecke; ++z)
+                if (!fest(z))
+                    Inhaber[static_cast<std::size_t>(linie[static_cast<std::size_t>(z)])] = -1;
+            zurueck();
+            return zuWenig.empty() ? 0 : -1;
+        }
+        return 1;
+    }
+
     double AnteilVon(int e) const
     {
         return static_cast<double>(Leute[static_cast<std::size_t>(e)].woche)
