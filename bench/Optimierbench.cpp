@@ -191,6 +191,7 @@ int main(int argc, char *argv[])
     std::vector<int> uebergaben, gierigUebergaben, flussGrenzen;
     std::vector<TStrecken> strecken;
     std::vector<double> gegenFluss;
+    std::vector<double> regelBloecke, regelAnteile;
     int optimal = 0;
     bool nieSchlechter = true;
     for (int w = erste; w < erste + wochen; ++w) {
@@ -249,6 +250,11 @@ int main(int argc, char *argv[])
             st.personentage > 0 ? 100.0 * st.einer / st.personentage : 100.0,
             st.personentage > 0 ? 100.0 * st.hoechstensZwei / st.personentage : 100.0,
             100.0 * gegenFluss.back(), flussGrenzen.back(), gierigUebergaben.back());
+        regelBloecke.push_back(e.regelGrenze > 0 ? static_cast<double>(e.besetzt) / e.regelGrenze : 1.0);
+        regelAnteile.push_back(e.regelAnteil > 0 ? e.anteil / e.regelAnteil : 1.0);
+        std::printf("       unter den Regeln: hoechstens %d Bloecke (%.1f %% erreicht), kleinster "
+                    "Anteil hoechstens %.3f (%.1f %% erreicht)\n",
+            e.regelGrenze, 100.0 * regelBloecke.back(), e.regelAnteil, 100.0 * regelAnteile.back());
         if (zeigen)
             Zeigen(*woche, staff);
         std::fflush(stdout);
@@ -293,6 +299,12 @@ int main(int argc, char *argv[])
         && *std::min_element(gegenFluss.begin(), gegenFluss.end()) >= 0.95
         && hoechstensZwei == personentage && anteilEiner >= 0.85 && Median(sekunden) <= 1.0
         && langsamste <= 3.0 && Median(mehrWechsel) <= 2;
+    std::printf("Unter den Regeln bewiesen: Bloecke im Median %.2f %% der Schranke, schlechteste "
+                "%.2f %%; kleinster Anteil im Median %.1f %% der Schranke, schlechteste %.1f %%\n",
+        100.0 * Median(regelBloecke),
+        100.0 * *std::min_element(regelBloecke.begin(), regelBloecke.end()),
+        100.0 * Median(regelAnteile),
+        100.0 * *std::min_element(regelAnteile.begin(), regelAnteile.end()));
     std::printf("Streckenziele erreicht: %s\n", streckenziele ? "ja" : "NEIN");
     return 0;
 }

@@ -139,6 +139,24 @@ double Anteil(const Modell &modell, const std::vector<double> &werte);
 double NaechsterAnteil(const Modell &modell, double anteil);
 double KleinsterWert(const Modell &modell);
 
+// Bounds under the rules (uOptimierGrenze.cpp). TagesHoechstens: the most
+// half hours one day of these rows (bit z - 1 for row z) can hold under the
+// day's limit, the breaks and the stretches a day. RegelSchranken: with
+// each one's days capped so, the most blocks, pinned ones included, and the
+// largest smallest share of a plan staffing as many blocks as `plan`, which
+// keeps the rules; bounds of every plan that keeps them (the shortest
+// stretch and the rest are left out). `fertig` when both flows ended before
+// frist; else the blocks are the trivial bound and the share that not yet
+// ruled out.
+struct TRegelSchranken {
+    int bloecke = 0;
+    double anteil = 1.0;
+    bool fertig = false;
+};
+int TagesHoechstens(std::uint32_t zeilen, const TArbeitszeitRegeln &regeln);
+TRegelSchranken RegelSchranken(Modell &modell, const TArbeitszeitRegeln &regeln,
+    const std::vector<double> &plan, std::chrono::steady_clock::time_point frist);
+
 // The plan in whole stretches that keep every rule of the settings
 // (uOptimierStrecken.cpp): each one first up to his hours in `fairerFluss`
 // (a flow's assignments; empty: up to his target), then the blocks left.

@@ -684,8 +684,14 @@ void TWochenOptimierung::StreckenSuchen()
     ergebnis.obergrenze = std::max(ergebnis.besetzt, modell.meisteFertig ? modell.grenze : ergebnis.bloecke);
     ergebnis.anteil = Anteil(modell, plan);
     ergebnis.anteilSchranke = std::max(ergebnis.anteil, fair.schranke);
-    ergebnis.optimal = modell.meisteFertig && fairFertig && ergebnis.besetzt >= ergebnis.obergrenze
-        && ergebnis.anteil >= ergebnis.anteilSchranke - 1e-9;
+    const TRegelSchranken regeln = RegelSchranken(modell, einstellungen.regeln, plan, ende);
+    ergebnis.regelGrenze = std::max(ergebnis.besetzt, std::min(ergebnis.obergrenze, regeln.bloecke));
+    ergebnis.regelAnteil = std::max(ergebnis.anteil, std::min(ergebnis.anteilSchranke, regeln.anteil));
+    ergebnis.obergrenze = ergebnis.regelGrenze;
+    ergebnis.optimal = (modell.meisteFertig && fairFertig && ergebnis.besetzt >= ergebnis.obergrenze
+                           && ergebnis.anteil >= ergebnis.anteilSchranke - 1e-9)
+        || (regeln.fertig && ergebnis.besetzt >= regeln.bloecke
+            && ergebnis.anteil >= regeln.anteil - 1e-9);
     Zustand->loesung = Ergaenzt(modell, std::move(plan));
     ergebnis.wert = 0.0;
     ergebnis.schranke = 0.0;

@@ -94,6 +94,13 @@ struct TOptimierErgebnis {
     // relaxation's where that is lower.
     double anteil = 1.0;
     double anteilSchranke = 1.0;
+    // The same two under the rules the plan in stretches keeps: the most
+    // blocks and the largest smallest share (with as many blocks staffed as
+    // the plan) that any plan keeping the day's limit, the breaks and the
+    // stretches a day can have. Bounds, not reached plans; 0 and 1 where
+    // the plan is not laid out in stretches.
+    int regelGrenze = 0;
+    double regelAnteil = 1.0;
     // The search was cancelled (not merely out of time). The plan found
     // replaces the one before only when it is better: more blocks, or as
     // many with a larger smallest share, or both as good with fewer

@@ -90,6 +90,34 @@ TEST(WocheInStrecken, ALateOnlyPersonDoesTwelveOfTheThirteenLateBlocks)
     KeineVerstoesse(*woche);
 }
 
+TEST(WocheInStrecken, TheBoundUnderTheRulesProvesTheLateOnesTwelveBlocks)
+{
+    // The flow alone allows a late-only person all 13 late blocks of the
+    // day; six hours in a row are the most, so no plan keeping the rules
+    // has more than 12, and 12 is proven. An early-only one has the noon
+    // gap as his break: all 13 of 7:30-14:30.
+    struct Fall {
+        bool frueh;
+        int bloecke;
+    };
+    for (const Fall f : { Fall { false, 12 }, Fall { true, 13 } }) {
+        TMaListe staff;
+        TMitarbeiter &a = Vielseitig(staff, "Abel", 40);
+        NurTag(a, 1);
+        a.SetFrueh(f.frueh ? 1 : 0);
+        a.SetSpaet(f.frueh ? 0 : 1);
+        auto woche = EinArbeitsplatz();
+        const TOptimierErgebnis e = WocheOptimieren(*woche, staff, MitRegeln());
+        SCOPED_TRACE(f.frueh ? "frueh" : "spaet");
+        EXPECT_EQ(e.besetzt, f.bloecke);
+        EXPECT_EQ(e.regelGrenze, f.bloecke);
+        EXPECT_EQ(e.obergrenze, f.bloecke);
+        EXPECT_DOUBLE_EQ(e.regelAnteil, f.bloecke / 13.0);
+        EXPECT_TRUE(e.optimal);
+        EXPECT_EQ(e.schluss, TOptimierSchluss::Bewiesen);
+    }
+}
+
 TEST(WocheInStrecken, ASecondLateOnePlansTheWholeLateShiftWithOneHandOver)
 {
     // Two late-only people: one of them alone leaves a break open; the two
