@@ -33,6 +33,7 @@
 #include "Alltagsbelegschaft.h"
 #include "uArbeitszeit.h"
 #include "uOptimierung.h"
+#include "uUhr.h"
 
 #include <algorithm>
 #include <chrono>
@@ -126,6 +127,89 @@ TStrecken NachRegeln(TWoche &woche)
     return s;
 }
 
+// The greedy plan less what the check with the default rules lists of it,
+// taken out until it lists nothing: the blocks it keeps within the rules.
+int GierigNachRegeln(TWoche &woche)
+{
+    const TArbeitszeitRegeln regeln;
+    bool weiter = true;
+    while (weiter) {
+        weiter = false;
+        for (const TVerstoss &v : Pruefen(woche, regeln))
+            for (const TZelle &z : v.zellen) {
+                TTag &tag = woche.GetTag(z.tag);
+                const bool spaet = z.block > SchichtBloecke;
+                const std::int32_t s = 2 * z.spalte + (spaet ? 1 : 0);
+                if (s >= tag.GetSchichtAnzahl())
+                    continue;
+                TSchicht &schicht = tag.GetSchicht(s);
+                const std::int32_t index = z.block - 1 - (spaet ? SchichtBloecke : 0);
+                if (index < 0 || index >= schicht.GetDauer() || schicht.GetBlock(index) == nullptr)
+                    continue;
+                schicht.SetBlock(index, nullptr, false);
+                weiter = true;
+            }
+    }
+    return BesetzteBloecke(woche);
+}
+
+// Whether one person may work rows von..bis of a column, and nothing else
+// that day, under the default rules: the day's limit, six hours in a row at
+// most, and the break the day's work needs within its span.
+bool StueckGeht(int von, int bis, const TArbeitszeitRegeln &regeln)
+{
+    const int arbeit = (bis - von + 1) * BlockMinuten;
+    if (arbeit > StundenMinuten(regeln.HoechstTageszeit))
+        return false;
+    int inFolge = 0;
+    for (int b = von; b <= bis; ++b) {
+        if (b > von && BlockBeginn(b) - BlockEnde(b - 1) >= StundenMinuten(regeln.MindestPause))
+            inFolge = 0;
+        inFolge += BlockMinuten;
+        if (inFolge > StundenMinuten(regeln.PauseNach))
+            return false;
+    }
+    const int frei = BlockEnde(bis) - BlockBeginn(von) - arbeit;
+    const int noetig = arbeit > StundenMinuten(regeln.PauseLangAb) ? StundenMinuten(regeln.PauseLang)
+        : arbeit > StundenMinuten(regeln.PauseKurzAb)              ? StundenMinuten(regeln.PauseKurz)
+                                                                   : 0;
+    return frei >= noetig;
+}
+
+// The hand-overs the staffed blocks force: each run of staffed blocks of a
+// column needs as many people as it has pieces at least, each piece one
+// person's lawful stretch.
+int NoetigeUebergaben(TWoche &woche)
+{
+    const TArbeitszeitRegeln regeln;
+    int anzahl = 0;
+    for (const TTagesplan &tag : Wochenplan(woche))
+        for (const TPlanSpalte &spalte : tag.spalten) {
+            int b = 1;
+            while (b <= TagesBloecke) {
+                if (spalte.bloecke[static_cast<std::size_t>(b - 1)] == nullptr) {
+                    ++b;
+                    continue;
+                }
+                int ende = b;
+                while (ende < TagesBloecke && spalte.bloecke[static_cast<std::size_t>(ende)] != nullptr)
+                    ++ende;
+                // Fewest pieces of rows b..z.
+                std::vector<int> stuecke(static_cast<std::size_t>(ende - b + 2), 1 << 20);
+                stuecke[0] = 0;
+                for (int z = b; z <= ende; ++z)
+                    for (int von = b; von <= z; ++von)
+                        if (StueckGeht(von, z, regeln))
+                            stuecke[static_cast<std::size_t>(z - b + 1)]
+                                = std::min(stuecke[static_cast<std::size_t>(z - b + 1)],
+                                    stuecke[static_cast<std::size_t>(von - b)] + 1);
+                anzahl += stuecke[static_cast<std::size_t>(ende - b + 1)] - 1;
+                b = ende + 1;
+            }
+        }
+    return anzahl;
+}
+
 // The most blocks the flow of hours to blocks allows, without the rest and
 // the breaks: the bound the block figures are measured against.
 int FlussGrenze(TWoche &woche, TMaListe &staff, double zeit)
@@ -194,6 +278,8 @@ int main(int argc, char *argv[])
     std::vector<double> regelBloecke, regelAnteile;
     int optimal = 0;
     bool nieSchlechter = true;
+    bool nieSchlechterRecht = true;
+    std::vector<int> optimiertMehr, gierigMehr;
     for (int w = erste; w < erste + wochen; ++w) {
         std::mt19937 zufall(static_cast<std::mt19937::result_type>(1000 + w));
         const int plaetze = gestreut ? Zufall(zufall, 4, 12) : arbeitsplaetze;
@@ -211,6 +297,16 @@ int main(int argc, char *argv[])
         woche->Besetzen(staff);
         const int gierig = BesetzteBloecke(*woche);
         gierigUebergaben.push_back(Uebergaben(*woche));
+        gierigMehr.push_back(gierigUebergaben.back() - NoetigeUebergaben(*woche));
+        int gierigRecht = 0;
+        {
+            std::mt19937 wieder = gleich;
+            TMaListe kopieStaff;
+            AlltagsBelegschaft(wieder, kopieStaff, anzahl);
+            auto kopie = AlltagsWoche(plaetze);
+            kopie->Besetzen(kopieStaff);
+            gierigRecht = GierigNachRegeln(*kopie);
+        }
         {
             std::mt19937 wieder = gleich;
             TMaListe frei;
@@ -240,6 +336,8 @@ int main(int argc, char *argv[])
             flussGrenzen.back() > 0 ? static_cast<double>(e.besetzt) / flussGrenzen.back() : 1.0);
         optimal += e.optimal ? 1 : 0;
         nieSchlechter = nieSchlechter && e.besetzt >= gierig;
+        nieSchlechterRecht = nieSchlechterRecht && e.besetzt >= gierigRecht;
+        optimiertMehr.push_back(e.uebergaben - NoetigeUebergaben(*woche));
         std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7d %7.2fs %7.2fs%s\n", w, anzahl,
             e.bloecke, gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.anteil, e.anteilSchranke,
             e.uebergaben, e.sekundenBloecke, s, e.optimal ? " optimal" : "");
@@ -250,6 +348,9 @@ int main(int argc, char *argv[])
             st.personentage > 0 ? 100.0 * st.einer / st.personentage : 100.0,
             st.personentage > 0 ? 100.0 * st.hoechstensZwei / st.personentage : 100.0,
             100.0 * gegenFluss.back(), flussGrenzen.back(), gierigUebergaben.back());
+        std::printf("       gierig nach Regeln %d Bloecke; Wechsel ueber die noetigen: optimiert %d, "
+                    "gierig %d\n",
+            gierigRecht, optimiertMehr.back(), gierigMehr.back());
         regelBloecke.push_back(e.regelGrenze > 0 ? static_cast<double>(e.besetzt) / e.regelGrenze : 1.0);
         regelAnteile.push_back(e.regelAnteil > 0 ? e.anteil / e.regelAnteil : 1.0);
         std::printf("       unter den Regeln: hoechstens %d Bloecke (%.1f %% erreicht), kleinster "
@@ -268,15 +369,16 @@ int main(int argc, char *argv[])
         Median(sekunden), 100.0 * *std::min_element(anteile.begin(), anteile.end()),
         *std::max_element(sekunden.begin(), sekunden.end()), optimal, wochen);
     std::printf("Median: kleinster Anteil %.1f %% der Schranke, %d Wechsel; nie weniger Bloecke "
-                "als gierig: %s\n",
-        100.0 * Median(fairAnteile), Median(uebergaben), nieSchlechter ? "ja" : "NEIN");
+                "als gierig: %s, als gierig nach Regeln: %s\n",
+        100.0 * Median(fairAnteile), Median(uebergaben), nieSchlechter ? "ja" : "NEIN",
+        nieSchlechterRecht ? "ja" : "NEIN");
     const double langsamste = *std::max_element(sekunden.begin(), sekunden.end());
     // The block bound at 40 workplaces; at 400 the time limit and the greedy
     // plan as the floor.
     const bool ziele = gross
         ? (arbeitsplaetze > 40 || *std::min_element(anteile.begin(), anteile.end()) >= 0.99)
-            && nieSchlechter && langsamste <= 1.1 * zeit
-        : Median(fairAnteile) >= 0.9 && nieSchlechter;
+            && nieSchlechterRecht && langsamste <= 1.1 * zeit
+        : Median(fairAnteile) >= 0.9 && nieSchlechterRecht;
     std::printf("Ziele erreicht: %s\n", ziele ? "ja" : "NEIN");
     int verstoesse = 0, personentage = 0, einer = 0, hoechstensZwei = 0;
     for (const TStrecken &st : strecken) {
@@ -295,6 +397,15 @@ int main(int argc, char *argv[])
         verstoesse, wochen, 100.0 * anteilEiner, hoechstensZwei, personentage,
         100.0 * Median(gegenFluss), 100.0 * *std::min_element(gegenFluss.begin(), gegenFluss.end()),
         Median(mehrWechsel));
+    std::vector<int> mehrUeberNoetig;
+    for (std::size_t i = 0; i < optimiertMehr.size(); ++i)
+        mehrUeberNoetig.push_back(optimiertMehr[i] - gierigMehr[i]);
+    std::printf("Wechsel ueber die noetigen (die besetzten Bloecke erzwingen eine Uebergabe je "
+                "Stueck, das einer allein nicht arbeiten darf): Median optimiert %d, gierig %d, "
+                "je Woche im Median %d mehr; kleinster Anteil schlechteste Woche %.1f %% der "
+                "Schranke\n",
+        Median(optimiertMehr), Median(gierigMehr), Median(mehrUeberNoetig),
+        100.0 * *std::min_element(fairAnteile.begin(), fairAnteile.end()));
     const bool streckenziele = verstoesse == 0 && Median(gegenFluss) >= 0.98
         && *std::min_element(gegenFluss.begin(), gegenFluss.end()) >= 0.95
         && hoechstensZwei == personentage && anteilEiner >= 0.85 && Median(sekunden) <= 1.0

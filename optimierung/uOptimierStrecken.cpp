@@ -468,11 +468,8 @@ private:
         const std::uint32_t lauf = Lauf(von, bis);
         const int n = bis - von + 1;
         double wert = WertBlock * n;
-        const int kurz = StundenMinuten(R.Mindesteinsatz) / BlockMinuten;
-        if (kurz > 0)
-            for (const auto &[a, b] : Einsaetze(TBloecke(heute | lauf), R))
-                if (a <= von && von <= b && std::popcount((heute | lauf) & Lauf(a, b)) < kurz)
-                    wert -= WertKurz;
+        if (Mi.mindest > 0 && EinsatzMinuten(heute | lauf, von) < Mi.mindest)
+            wert -= WertKurz;
         if (heute != 0) {
             const bool daneben = (von > 1 && (heute & (1u << (von - 2))) != 0)
                 || (bis < TagesBloecke && (heute & (1u << bis)) != 0);
@@ -572,6 +569,9 @@ private:
         for (std::size_t i = 0; i < leute.size(); ++i) {
             const int e = leute[i];
             const Person &p = Leute[static_cast<std::size_t>(e)];
+            if (p.rest <= 0)
+                continue;
+            const bool nurHeute = NurDerTagZaehlt(p, tag);
             for (int von = 1; von <= TagesBloecke; ++von) {
                 for (int bis = von; bis <= TagesBloecke && bis - von + 1 <= p.rest; ++bis) {
                     const int b = linie[static_cast<std::size_t>(bis)];
@@ -579,14 +579,17 @@ private:
                         break;
                     const std::uint32_t tagNeu = p.tag[t] | Lauf(von, bis);
                     const int wocheNeu = p.woche + (bis - von + 1);
-                    if (!ZeitErlaubt(p, tag, tagNeu, wocheNeu, false))
+                    const int geht = ZeitPruefen(p, tag, tagNeu, wocheNeu);
+                    if (geht == 0)
                         break;
-                    if (!ZeitErlaubt(p, tag, tagNeu, wocheNeu, true))
+                    if (geht == 1)
                         continue;
-                    Person probe = p;
-                    probe.tag[t] = tagNeu;
-                    if (!WocheErlaubt(probe, wocheNeu))
-                        continue;
+                    if (!nurHeute) {
+                        Person probe = p;
+                        probe.tag[t] = tagNeu;
+                        if (!WocheErlaubt(probe, wocheNeu))
+                            continue;
+                    }
                     runs[static_cast<std::size_t>(von)].push_back(
                         { static_cast<int>(i), bis, RunWert(tag, e, von, bis) });
                 }
@@ -627,13 +630,23 @@ private:
         for (std::size_t runde = 0; runde <= leute.size(); ++runde) {
             std::fill(best.begin(), best.end(), nie);
             best[at(0, 0)] = 0.0;
-            for (int z = 0; z < TagesBloecke; ++z)
+            for (int z = 0; z < TagesBloecke; ++z) {
+                const int zeile = z + 1;
+                // A run of x after row z: from nobody, or from the best two
+                // states of other holders less a hand-over, or from x's own
+                // pinned row; never from x's own run, which would make the
+                // two one run judged as two.
+                struct Von {
+                    double wert = -1e300;
+                    std::size_t s = 0;
+                    const void *wer = nullptr;
+                };
+                Von erster, zweiter;
                 for (std::size_t s = 0; s < zustaende; ++s) {
                     const double v = best[at(z, s)];
                     if (v <= nie)
                         continue;
                     const void *vorn = wer(z, s);
-                    const int zeile = z + 1;
                     if (fest(zeile)) {
                         const void *f = stehtFest(zeile);
                         nach(z, s, zeile, f != nullptr ? 1 : 0,
@@ -641,15 +654,34 @@ private:
                         continue;
                     }
                     nach(z, s, zeile, 0, v);
-                    for (const Run &r : runs[static_cast<std::size_t>(zeile)]) {
-                        const std::size_t i = static_cast<std::size_t>(r.i);
-                        if (s == i + 2 || (durch[i] > 0 && (zeile > durch[i] || r.bis < durch[i])))
-                            continue;
-                        const void *x = M.alle[static_cast<std::size_t>(leute[i])];
-                        nach(z, s, r.bis, i + 2,
-                            v + r.wert - (vorn != nullptr && vorn != x ? WertUebergabe : 0.0));
-                    }
+                    if (vorn == nullptr)
+                        continue;
+                    const double w = v - WertUebergabe;
+                    if (w > erster.wert) {
+                        if (erster.wer != vorn)
+                            zweiter = erster;
+                        erster = { w, s, vorn };
+                    } else if (w > zweiter.wert && vorn != erster.wer)
+                        zweiter = { w, s, vorn };
                 }
+                if (fest(zeile))
+                    continue;
+                const double keiner = best[at(z, 0)];
+                const void *festVorn = z > 0 && best[at(z, 1)] > nie ? stehtFest(z) : nullptr;
+                for (const Run &r : runs[static_cast<std::size_t>(zeile)]) {
+                    const std::size_t i = static_cast<std::size_t>(r.i);
+                    if (durch[i] > 0 && (zeile > durch[i] || r.bis < durch[i]))
+                        continue;
+                    const void *x = M.alle[static_cast<std::size_t>(leute[i])];
+                    if (keiner > nie)
+                        nach(z, 0, r.bis, i + 2, keiner + r.wert);
+                    const Von &v = erster.wer != x ? erster : zweiter;
+                    if (v.wert > nie && v.wer != x)
+                        nach(z, v.s, r.bis, i + 2, v.wert + r.wert);
+                    if (festVorn == x)
+                        nach(z, 1, r.bis, i + 2, best[at(z, 1)] + r.wert);
+                }
+            }
             endS = 0;
             for (std::size_t s = 1; s < zustaende; ++s)
                 if (best[at(TagesBloecke, s)] > best[at(TagesBloecke, endS)])
@@ -739,6 +771,62 @@ private:
     }
 
     // Whether his days all keep the rules with his week at `woche`.
+    // Whether his other days keep the rules whatever his week comes to:
+    // no short stretch there rests on the hours he has left, and no law for
+    // young workers or minijobbers looks at his week. Then the day's own
+    // check is the whole one.
+    bool NurDerTagZaehlt(const Person &p, int tag) const
+    {
+        if (!Recht.empty() && p.nummer >= 0 && Recht[static_cast<std::size_t>(p.nummer)])
+            return false;
+        if (Mi.mindest <= 0)
+            return true;
+        for (int t = ErsterTag; t <= LetzterTag; ++t) {
+            const std::uint32_t bloecke = p.tag[static_cast<std::size_t>(t)];
+            if (t == tag || bloecke == 0)
+                continue;
+            for (std::uint32_t rest = bloecke; rest != 0;) {
+                const int block = std::countr_zero(rest) + 1;
+                const std::uint32_t einsatz = EinsatzVon(bloecke, block);
+                if (std::popcount(einsatz) * BlockMinuten < Mi.mindest)
+                    return false;
+                rest &= ~einsatz;
+            }
+        }
+        return true;
+    }
+
+    // The blocks of the stretch of `bloecke` that holds block `block`.
+    std::uint32_t EinsatzVon(std::uint32_t bloecke, int block) const
+    {
+        std::uint32_t einsatz = 1u << (block - 1);
+        int letzter = block;
+        for (int b = block + 1; b <= TagesBloecke; ++b)
+            if ((bloecke & (1u << (b - 1))) != 0) {
+                if (Mi.beginn[static_cast<std::size_t>(b)]
+                        - Mi.ende[static_cast<std::size_t>(letzter)]
+                    > Mi.trennung)
+                    break;
+                einsatz |= 1u << (b - 1);
+                letzter = b;
+            }
+        int erster = block;
+        for (int b = block - 1; b >= 1; --b)
+            if ((bloecke & (1u << (b - 1))) != 0) {
+                if (Mi.beginn[static_cast<std::size_t>(erster)] - Mi.ende[static_cast<std::size_t>(b)]
+                    > Mi.trennung)
+                    break;
+                einsatz |= 1u << (b - 1);
+                erster = b;
+            }
+        return einsatz;
+    }
+
+    int EinsatzMinuten(std::uint32_t bloecke, int block) const
+    {
+        return std::popcount(EinsatzVon(bloecke, block)) * BlockMinuten;
+    }
+
     bool WocheErlaubt(const Person &p, int woche) const
     {
         for (int tag = ErsterTag; tag <= LetzterTag; ++tag)
@@ -905,63 +993,79 @@ private:
     bool ZeitErlaubt(
         const Person &p, int tag, std::uint32_t bloecke, int woche, bool kurzeZaehlen) const
     {
+        return ZeitPruefen(p, tag, bloecke, woche) >= (kurzeZaehlen ? 2 : 1);
+    }
+
+    // 2: the day keeps the rules; 1: all but the shortest stretch; 0: not
+    // even those.
+    int ZeitPruefen(const Person &p, int tag, std::uint32_t bloecke, int woche) const
+    {
         if (bloecke == 0)
-            return true;
+            return 2;
+        const Minuten &m = Mi;
         const int arbeit = std::popcount(bloecke) * BlockMinuten;
-        if (arbeit > StundenMinuten(R.HoechstTageszeit))
-            return false;
-        if (woche * BlockMinuten > StundenMinuten(R.HoechstWochenzeit))
-            return false;
-        const auto hat = [&](int block) { return (bloecke & (1u << (block - 1))) != 0; };
-        if (R.PausePruefen) {
-            const int pauseNach = StundenMinuten(R.PauseNach);
-            const int mindestPause = StundenMinuten(R.MindestPause);
-            int inFolge = 0, bis = 0;
-            for (int block = 1; block <= TagesBloecke; ++block) {
-                if (!hat(block))
-                    continue;
-                if (inFolge > 0 && BlockBeginn(block) - BlockEnde(bis) >= mindestPause)
+        if (arbeit > m.tag || woche * BlockMinuten > m.woche)
+            return 0;
+        // One pass over his blocks: the minutes in a row, and the stretches
+        // as Einsaetze finds them (a gap of more than the long break starts
+        // another), with the blocks each holds.
+        std::array<int, TagesBloecke> dauer {};
+        int einsaetze = 0, inFolge = 0, bis = 0;
+        for (std::uint32_t rest = bloecke; rest != 0; rest &= rest - 1) {
+            const int block = std::countr_zero(rest) + 1;
+            const int luecke = bis > 0 ? m.beginn[static_cast<std::size_t>(block)]
+                    - m.ende[static_cast<std::size_t>(bis)]
+                                       : 0;
+            if (bis == 0 || luecke > m.trennung)
+                ++einsaetze;
+            dauer[static_cast<std::size_t>(einsaetze - 1)] += BlockMinuten;
+            if (R.PausePruefen) {
+                if (inFolge > 0 && luecke >= m.mindestPause)
                     inFolge = 0;
-                bis = block;
                 inFolge += BlockMinuten;
-                if (inFolge > pauseNach)
-                    return false;
+                if (inFolge > m.pauseNach)
+                    return 0;
             }
+            bis = block;
+        }
+        if (R.PausePruefen) {
             const int erster = std::countr_zero(bloecke) + 1;
-            const int letzter = std::bit_width(bloecke);
-            const int frei = BlockEnde(letzter) - BlockBeginn(erster) - arbeit;
-            const int noetig = arbeit > StundenMinuten(R.PauseLangAb) ? StundenMinuten(R.PauseLang)
-                : arbeit > StundenMinuten(R.PauseKurzAb)              ? StundenMinuten(R.PauseKurz)
-                                                                      : 0;
+            const int frei = m.ende[static_cast<std::size_t>(bis)]
+                - m.beginn[static_cast<std::size_t>(erster)] - arbeit;
+            const int noetig = arbeit > m.pauseLangAb ? m.pauseLang
+                : arbeit > m.pauseKurzAb              ? m.pauseKurz
+                                                      : 0;
             if (frei < noetig)
-                return false;
+                return 0;
         }
-        const auto einsaetze = Einsaetze(TBloecke(bloecke), R);
-        if (R.EinsaetzeAmTag > 0 && static_cast<int>(einsaetze.size()) > R.EinsaetzeAmTag)
-            return false;
-        if (kurzeZaehlen && R.Mindesteinsatz > 0.0) {
-            const int mindest = StundenMinuten(R.Mindesteinsatz);
-            for (const auto &[von, bis] : einsaetze) {
-                int dauer = 0;
-                for (int block = von; block <= bis; ++block)
-                    dauer += hat(block) ? BlockMinuten : 0;
-                const double uebrig = p.sollMinuten - (woche * BlockMinuten - dauer);
-                if (dauer < mindest && uebrig >= mindest - 1e-3)
-                    return false;
-            }
-        }
+        if (R.EinsaetzeAmTag > 0 && einsaetze > R.EinsaetzeAmTag)
+            return 0;
         if (Ruhe) {
-            const int ruhe = StundenMinuten(R.MindestRuhezeit);
             const std::uint32_t vor = p.tag[static_cast<std::size_t>(tag - 1)];
             const std::uint32_t nach = p.tag[static_cast<std::size_t>(tag + 1)];
             if (vor != 0
-                && RuhezeitMinuten(std::bit_width(vor), std::countr_zero(bloecke) + 1) < ruhe)
-                return false;
+                && RuhezeitMinuten(std::bit_width(vor), std::countr_zero(bloecke) + 1) < m.ruhe)
+                return 0;
             if (nach != 0
-                && RuhezeitMinuten(std::bit_width(bloecke), std::countr_zero(nach) + 1) < ruhe)
-                return false;
+                && RuhezeitMinuten(std::bit_width(bloecke), std::countr_zero(nach) + 1) < m.ruhe)
+                return 0;
         }
-        return true;
+        if (m.mindest > 0) {
+            for (int i = 0; i < einsaetze; ++i) {
+                const int d = dauer[static_cast<std::size_t>(i)];
+                if (d >= m.mindest)
+                    continue;
+                const double uebrig = p.sollMinuten - (woche * BlockMinuten - d);
+                if (uebrig >= m.mindest - 1e-3)
+                    return 1;
+                // Less left lets a short stretch be the day's work, not a
+                // piece besides another: half an hour at the end of the
+                // evening after a stretch elsewhere is no shift to post.
+                if (einsaetze > 1)
+                    return 1;
+            }
+        }
+        return 2;
     }
 
     std::uint32_t Lauf(int von, int bis) const
@@ -1211,8 +1315,35 @@ private:
         return Inhaber[static_cast<std::size_t>(b)];
     }
 
+    // The rules' figures in minutes and the grid's clock, read once: the
+    // checks above ask them for every run they try.
+    struct Minuten {
+        explicit Minuten(const TArbeitszeitRegeln &r)
+            : tag(StundenMinuten(r.HoechstTageszeit))
+            , woche(StundenMinuten(r.HoechstWochenzeit))
+            , pauseNach(StundenMinuten(r.PauseNach))
+            , mindestPause(StundenMinuten(r.MindestPause))
+            , pauseKurzAb(StundenMinuten(r.PauseKurzAb))
+            , pauseKurz(StundenMinuten(r.PauseKurz))
+            , pauseLangAb(StundenMinuten(r.PauseLangAb))
+            , pauseLang(StundenMinuten(r.PauseLang))
+            , trennung(StundenMinuten(r.PauseLang))
+            , mindest(r.Mindesteinsatz > 0.0 ? StundenMinuten(r.Mindesteinsatz) : 0)
+            , ruhe(StundenMinuten(r.MindestRuhezeit))
+        {
+            for (int b = 1; b <= TagesBloecke; ++b) {
+                beginn[static_cast<std::size_t>(b)] = BlockBeginn(b);
+                ende[static_cast<std::size_t>(b)] = BlockEnde(b);
+            }
+        }
+        int tag, woche, pauseNach, mindestPause, pauseKurzAb, pauseKurz, pauseLangAb, pauseLang,
+            trennung, mindest, ruhe;
+        std::array<int, TagesBloecke + 1> beginn {}, ende {};
+    };
+
     const Modell &M;
     const TArbeitszeitRegeln &R;
+    const Minuten Mi { R };
     bool Ruhe;
     // Later tries weigh the candidates a little at random.
     std::mt19937 Zufall;
