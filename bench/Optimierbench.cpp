@@ -329,7 +329,10 @@ int main(int argc, char *argv[])
         sekunden.push_back(s);
         sekundenBloecke.push_back(e.sekundenBloecke);
         fairAnteile.push_back(e.anteilSchranke > 0 ? e.anteil / e.anteilSchranke : 1.0);
-        uebergaben.push_back(e.uebergaben);
+        // Counted as for the greedy plan: over the whole column, the change
+        // of shift included (the result counts within each shift).
+        const int wechsel = Uebergaben(*woche);
+        uebergaben.push_back(wechsel);
         const TStrecken st = NachRegeln(*woche);
         strecken.push_back(st);
         gegenFluss.push_back(
@@ -337,10 +340,10 @@ int main(int argc, char *argv[])
         optimal += e.optimal ? 1 : 0;
         nieSchlechter = nieSchlechter && e.besetzt >= gierig;
         nieSchlechterRecht = nieSchlechterRecht && e.besetzt >= gierigRecht;
-        optimiertMehr.push_back(e.uebergaben - NoetigeUebergaben(*woche));
+        optimiertMehr.push_back(wechsel - NoetigeUebergaben(*woche));
         std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7d %7.2fs %7.2fs%s\n", w, anzahl,
             e.bloecke, gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.anteil, e.anteilSchranke,
-            e.uebergaben, e.sekundenBloecke, s, e.optimal ? " optimal" : "");
+            wechsel, e.sekundenBloecke, s, e.optimal ? " optimal" : "");
         std::printf("       Regeln: %d Verstoesse, %d zu kurz; %d Personentage, %.1f %% in einem "
                     "Einsatz, %.1f %% in hoechstens zwei; %.1f %% der freien Flussgrenze %d; "
                     "Wechsel gierig %d\n",

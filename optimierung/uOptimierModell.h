@@ -161,7 +161,8 @@ TRegelSchranken RegelSchranken(Modell &modell, const TArbeitszeitRegeln &regeln,
 // (uOptimierStrecken.cpp): each one first up to his hours in `fairerFluss`
 // (a flow's assignments; empty: up to his target), then the blocks left.
 // The first try is weighed as it is; further ones, a little at random,
-// until one gained nothing for `strecke` seconds, `ende`, or a cancel;
+// until 40 in a row or `strecke` seconds gained nothing, `ende`, or
+// a cancel;
 // `besser` hears the staffed blocks (besides the pinned) of each better one.
 std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellungen &einstellungen,
     const std::vector<double> &fairerFluss, std::chrono::steady_clock::time_point ende,

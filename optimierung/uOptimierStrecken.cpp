@@ -1011,11 +1011,20 @@ private:
         // another), with the blocks each holds.
         std::array<int, TagesBloecke> dauer {};
         int einsaetze = 0, inFolge = 0, bis = 0;
+        // Pieces of work without a free minute between, and the shortest.
+        int stuecke = 0, stueck = 0, kuerzestes = TagesBloecke;
         for (std::uint32_t rest = bloecke; rest != 0; rest &= rest - 1) {
             const int block = std::countr_zero(rest) + 1;
             const int luecke = bis > 0 ? m.beginn[static_cast<std::size_t>(block)]
                     - m.ende[static_cast<std::size_t>(bis)]
                                        : 0;
+            if (bis == 0 || luecke > 0) {
+                if (stuecke > 0)
+                    kuerzestes = std::min(kuerzestes, stueck);
+                ++stuecke;
+                stueck = 0;
+            }
+            ++stueck;
             if (bis == 0 || luecke > m.trennung)
                 ++einsaetze;
             dauer[static_cast<std::size_t>(einsaetze - 1)] += BlockMinuten;
@@ -1050,6 +1059,12 @@ private:
                 && RuhezeitMinuten(std::bit_width(bloecke), std::countr_zero(nach) + 1) < m.ruhe)
                 return 0;
         }
+        // Half an hour of work alone between breaks, or after the last one,
+        // is no piece anyone posts: a day of several pieces has none so
+        // short. (The check allows it; the plan does not make it.)
+        kuerzestes = std::min(kuerzestes, stueck);
+        if (stuecke > 1 && kuerzestes < 2)
+            return 1;
         if (m.mindest > 0) {
             for (int i = 0; i < einsaetze; ++i) {
                 const int d = dauer[static_cast<std::size_t>(i)];
@@ -1421,6 +1436,12 @@ std::vector<double> AlsWerte(const Modell &modell, const std::vector<int> &inhab
     return werte;
 }
 
+// Tries in a row that gain nothing before the search ends: counted, not
+// timed, so a seeded week comes out the same however busy the machine is,
+// as long as they fit in the time the caller allows. On the bench's typical
+// weeks most gains come within 40 tries of the one before.
+constexpr unsigned VersucheOhneGewinn = 40;
+
 } // namespace
 
 std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellungen &einstellungen,
@@ -1433,9 +1454,11 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
     if (besser)
         besser(guete.bloecke);
     auto letzterGewinn = Uhr::now();
+    unsigned letzterVersuch = 0;
     for (unsigned versuch = 1;; ++versuch) {
         const auto jetzt = Uhr::now();
-        if (jetzt >= ende || std::chrono::duration<double>(jetzt - letzterGewinn).count() > strecke
+        if (jetzt >= ende || versuch - letzterVersuch > VersucheOhneGewinn
+            || std::chrono::duration<double>(jetzt - letzterGewinn).count() > strecke
             || (einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load()))
             break;
         std::vector<int> inhaber = Planer(modell, einstellungen, fairerFluss, versuch).Planen();
@@ -1444,6 +1467,7 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
             beste = std::move(inhaber);
             guete = g;
             letzterGewinn = Uhr::now();
+            letzterVersuch = versuch;
             if (besser)
                 besser(guete.bloecke);
         }

@@ -43,6 +43,9 @@ constexpr double SpaltenProSekunde = 10000.0;
 // hand-overs. One day's hand-overs get a third of that.
 constexpr double StreckeAnteil = 0.02;
 constexpr double StreckeTag = 0.007;
+// The plan in stretches counts its fruitless tries instead; this share of
+// the time limit (0.5 s of 10 s) only ends it where tries are slow.
+constexpr double StreckeStrecken = 0.05;
 
 // What a search stands at, for the progress report.
 struct Suche {
@@ -677,7 +680,7 @@ void TWochenOptimierung::StreckenSuchen()
                 std::max(modell.festBesetzt + besetzt, modell.grenze), ergebnis.bloecke });
     };
     std::vector<double> plan = StreckenPlan(
-        modell, einstellungen, fair.werte, ende, StreckeAnteil * einstellungen.zeitSekunden, melden);
+        modell, einstellungen, fair.werte, ende, StreckeStrecken * einstellungen.zeitSekunden, melden);
     const bool abgebrochen = einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load();
     ergebnis.sekundenBloecke = einstellungen.zeitSekunden - uebrig();
     ergebnis.besetzt = modell.festBesetzt + Zuordnungen(modell, plan);
