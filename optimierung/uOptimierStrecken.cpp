@@ -560,9 +560,12 @@ private:
             return e >= 0 && bleibt(e) ? M.alle[static_cast<std::size_t>(e)] : nullptr;
         };
         // The runs each may take, by first row.
+        // A run may have one free row inside (luecke, else 0): his break,
+        // where six hours in a row would end it, the row itself left open.
         struct Run {
             int i = 0;
             int bis = 0;
+            int luecke = 0;
             double wert = 0.0;
         };
         std::array<std::vector<Run>, TagesBloecke + 2> runs;
@@ -572,26 +575,53 @@ private:
             if (p.rest <= 0)
                 continue;
             const bool nurHeute = NurDerTagZaehlt(p, tag);
+            const auto nehmbar = [&](int z) {
+                return !fest(z) && SpalteVon(linie[static_cast<std::size_t>(z)], e) >= 0
+                    && (p.tag[t] & (1u << (z - 1))) == 0;
+            };
+            // Rows von..bis without row luecke: 0 the rules break already
+            // and would with more rows, 1 only as it stands, 2 it keeps them.
+            const auto probieren = [&](int von, int bis, int luecke) {
+                const std::uint32_t lauf = Lauf(von, bis) & ~(luecke > 0 ? 1u << (luecke - 1) : 0u);
+                const int n = std::popcount(lauf);
+                if (n > p.rest)
+                    return 0;
+                const std::uint32_t tagNeu = p.tag[t] | lauf;
+                const int wocheNeu = p.woche + n;
+                const int geht = ZeitPruefen(p, tag, tagNeu, wocheNeu);
+                if (geht < 2)
+                    return geht;
+                if (!nurHeute) {
+                    Person probe = p;
+                    probe.tag[t] = tagNeu;
+                    if (!WocheErlaubt(probe, wocheNeu))
+                        return 1;
+                }
+                runs[static_cast<std::size_t>(von)].push_back({ static_cast<int>(i), bis, luecke,
+                    RunWert(tag, e, von, bis) - (luecke > 0 ? WertBlock : 0.0) });
+                return 2;
+            };
             for (int von = 1; von <= TagesBloecke; ++von) {
-                for (int bis = von; bis <= TagesBloecke && bis - von + 1 <= p.rest; ++bis) {
-                    const int b = linie[static_cast<std::size_t>(bis)];
-                    if (fest(bis) || SpalteVon(b, e) < 0 || (p.tag[t] & (1u << (bis - 1))) != 0)
-                        break;
-                    const std::uint32_t tagNeu = p.tag[t] | Lauf(von, bis);
-                    const int wocheNeu = p.woche + (bis - von + 1);
-                    const int geht = ZeitPruefen(p, tag, tagNeu, wocheNeu);
+                int laengster = von - 1;
+                for (int bis = von; bis <= TagesBloecke && nehmbar(bis); ++bis) {
+                    const int geht = probieren(von, bis, 0);
                     if (geht == 0)
                         break;
-                    if (geht == 1)
+                    if (geht == 2)
+                        laengster = bis;
+                }
+                // Where the rules and not the line ended the longest run,
+                // the break a few rows before its end: it goes on after it.
+                const int bis = laengster + 1;
+                if (laengster < von || bis > TagesBloecke || !nehmbar(bis) || bis - von < 4
+                    || bis - von + 1 > p.rest)
+                    continue;
+                for (int luecke = bis; luecke >= std::max(von + 2, bis - 3); --luecke) {
+                    if (fest(luecke) || luecke + 1 > TagesBloecke || !nehmbar(luecke + 1))
                         continue;
-                    if (!nurHeute) {
-                        Person probe = p;
-                        probe.tag[t] = tagNeu;
-                        if (!WocheErlaubt(probe, wocheNeu))
-                            continue;
-                    }
-                    runs[static_cast<std::size_t>(von)].push_back(
-                        { static_cast<int>(i), bis, RunWert(tag, e, von, bis) });
+                    for (int weiter = luecke + 2; weiter <= TagesBloecke && nehmbar(weiter); ++weiter)
+                        if (probieren(von, weiter, luecke) == 0)
+                            break;
                 }
             }
         }
@@ -605,6 +635,7 @@ private:
         struct Herkunft {
             int z = -1;
             std::size_t s = 0;
+            int luecke = 0;
         };
         std::vector<double> best((TagesBloecke + 1) * zustaende);
         std::vector<Herkunft> her((TagesBloecke + 1) * zustaende);
@@ -619,14 +650,15 @@ private:
                 return stehtFest(z);
             return M.alle[static_cast<std::size_t>(leute[s - 2])];
         };
-        const auto nach = [&](int z, std::size_t s, int zu, std::size_t t2, double wert) {
+        const auto nach = [&](int z, std::size_t s, int zu, std::size_t t2, double wert,
+                              int luecke = 0) {
             if (wert > best[at(zu, t2)]) {
                 best[at(zu, t2)] = wert;
-                her[at(zu, t2)] = { z, s };
+                her[at(zu, t2)] = { z, s, luecke };
             }
         };
         std::size_t endS = 0;
-        std::vector<std::array<int, 3>> neu;
+        std::vector<std::array<int, 4>> neu;
         for (std::size_t runde = 0; runde <= leute.size(); ++runde) {
             std::fill(best.begin(), best.end(), nie);
             best[at(0, 0)] = 0.0;
@@ -674,12 +706,12 @@ private:
                         continue;
                     const void *x = M.alle[static_cast<std::size_t>(leute[i])];
                     if (keiner > nie)
-                        nach(z, 0, r.bis, i + 2, keiner + r.wert);
+                        nach(z, 0, r.bis, i + 2, keiner + r.wert, r.luecke);
                     const Von &v = erster.wer != x ? erster : zweiter;
                     if (v.wert > nie && v.wer != x)
-                        nach(z, v.s, r.bis, i + 2, v.wert + r.wert);
+                        nach(z, v.s, r.bis, i + 2, v.wert + r.wert, r.luecke);
                     if (festVorn == x)
-                        nach(z, 1, r.bis, i + 2, best[at(z, 1)] + r.wert);
+                        nach(z, 1, r.bis, i + 2, best[at(z, 1)] + r.wert, r.luecke);
                 }
             }
             endS = 0;
@@ -690,14 +722,14 @@ private:
             for (int z = TagesBloecke, s = static_cast<int>(endS); z > 0;) {
                 const Herkunft h = her[at(z, static_cast<std::size_t>(s))];
                 if (s >= 2)
-                    neu.push_back({ s - 2, h.z + 1, z });
+                    neu.push_back({ s - 2, h.z + 1, z, h.luecke });
                 z = h.z;
                 s = static_cast<int>(h.s);
             }
             bool doppelt = false;
             for (std::size_t i = 0; i < leute.size(); ++i) {
                 int laengster = -1, von = 0, anzahl = 0;
-                for (const auto &[j, a, b] : neu)
+                for (const auto &[j, a, b, l] : neu)
                     if (j == static_cast<int>(i)) {
                         ++anzahl;
                         if (b - a > laengster) {
@@ -739,8 +771,15 @@ private:
             zurueck();
             return 0;
         }
-        for (const auto &[i, von, bis] : neu)
-            Nehmen(linie, tag, leute[static_cast<std::size_t>(i)], von, bis);
+        for (const auto &[i, von, bis, luecke] : neu) {
+            const int e = leute[static_cast<std::size_t>(i)];
+            if (luecke == 0)
+                Nehmen(linie, tag, e, von, bis);
+            else {
+                Nehmen(linie, tag, e, von, luecke - 1);
+                Nehmen(linie, tag, e, luecke + 1, bis);
+            }
+        }
         bool gut = true;
         for (std::size_t i = 0; i < leute.size(); ++i) {
             const int e = leute[i];
@@ -1062,8 +1101,13 @@ private:
         // Half an hour of work alone between breaks, or after the last one,
         // is no piece anyone posts: a day of several pieces has none so
         // short. (The check allows it; the plan does not make it.)
+        // Only the half hour that fills his week may stand after a break,
+        // where no other day can take it. Nor is half an hour a day's work
+        // where the shortest stretch is asked and less is left: it goes to
+        // whoever has a whole stretch.
         kuerzestes = std::min(kuerzestes, stueck);
-        if (stuecke > 1 && kuerzestes < 2)
+        if (kuerzestes < 2
+            && (stuecke > 1 ? woche < p.woche + p.rest : m.mindest > 0))
             return 1;
         if (m.mindest > 0) {
             for (int i = 0; i < einsaetze; ++i) {

@@ -4,6 +4,7 @@
 #include "uOptimierung.h"
 #include "uPersonenFrage.h"
 #include "uTagesplan.h"
+#include "uUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,46 @@ TTagesStrecken StreckenJeTag(TWoche &woche)
             s.hoechstens = std::max(s.hoechstens, Einsaetze(bloecke, regeln).size());
     }
     return s;
+}
+
+// What nobody posts though the check allows it: half an hour as a day's
+// work, half an hour of work after or between breaks unless it is the last
+// of the person's week (his target reached), or a stretch shorter than
+// three hours beside another stretch that day.
+void NichtsUnpostbares(TWoche &woche)
+{
+    const TArbeitszeitRegeln regeln;
+    for (const TTagesplan &tag : Wochenplan(woche)) {
+        std::map<const TMitarbeiter *, TBloecke> belegt;
+        for (const TPlanSpalte &spalte : tag.spalten)
+            for (int b = 1; b <= TagesBloecke; ++b)
+                if (const TMitarbeiter *m = spalte.bloecke[static_cast<std::size_t>(b - 1)])
+                    belegt[m].set(static_cast<std::size_t>(b - 1));
+        for (const auto &[m, bloecke] : belegt) {
+            EXPECT_GE(bloecke.count(), 2u) << "Tag " << tag.nr << " " << m->GetNachname();
+            const bool voll = m->GetIststunden() >= m->GetSollstunden() - 1e-9;
+            int stueck = 0, vorher = 0;
+            for (int b = 1; b <= TagesBloecke + 1; ++b) {
+                const bool hat = b <= TagesBloecke && bloecke.test(static_cast<std::size_t>(b - 1));
+                const bool anschluss = hat && vorher > 0 && BlockBeginn(b) == BlockEnde(vorher);
+                if (stueck > 0 && !anschluss) {
+                    EXPECT_TRUE(stueck >= 2 || voll) << "Tag " << tag.nr << " " << m->GetNachname()
+                                                    << ": halbe Stunde bis Block " << vorher;
+                    stueck = 0;
+                }
+                if (hat) {
+                    ++stueck;
+                    vorher = b;
+                }
+            }
+            const auto einsaetze = Einsaetze(bloecke, regeln);
+            if (einsaetze.size() > 1)
+                for (const auto &[von, bis] : einsaetze)
+                    EXPECT_GE((bloecke & BlockBereich(von, bis)).count(), 6u)
+                        << "Tag " << tag.nr << " " << m->GetNachname() << ": kurz neben einem "
+                        << "zweiten Einsatz ab Block " << von;
+        }
+    }
 }
 
 void KeineVerstoesse(TWoche &woche)
@@ -214,6 +255,11 @@ TEST(WocheInStrecken, SeededWeeksKeepEveryRule)
         EXPECT_LE(e.anteil, e.anteilSchranke + 1e-9);
         EXPECT_LE(StreckenJeTag(*woche).hoechstens, 2u);
         KeineVerstoesse(*woche);
+        NichtsUnpostbares(*woche);
+        // The bounds under the rules lie between the plan and the free ones.
+        EXPECT_GE(e.regelGrenze, e.besetzt);
+        EXPECT_LE(e.regelAnteil, e.anteilSchranke + 1e-9);
+        EXPECT_GE(e.regelAnteil, e.anteil - 1e-9);
         // The hours as the planner credits them: half an hour a block.
         const TTagesStrecken s = StreckenJeTag(*woche);
         for (std::int32_t i = 1; i <= staff.Count(); ++i) {
