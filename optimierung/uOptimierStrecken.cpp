@@ -60,12 +60,14 @@ class Planer
 
 public:
     Planer(const Modell &modell, const TOptimierEinstellungen &einstellungen,
-        const std::vector<double> &fluss, unsigned zufall)
+        const std::vector<double> &fluss, unsigned zufall,
+        std::chrono::steady_clock::time_point ende)
         : M(modell)
         , R(einstellungen.regeln)
         , Ruhe(einstellungen.ruhezeit)
         , Zufall(zufall)
         , MitZufall(zufall != 0)
+        , Ende(ende)
     {
         const std::size_t anzahl = modell.alle.size();
         Leute.resize(anzahl);
@@ -154,9 +156,14 @@ public:
         for (int runde = 0; runde < runden; ++runde) {
             bool besser = false;
             const double kleinster = KleinsterAnteil();
-            for (auto &[wo, linie] : Linien)
+            for (auto &[wo, linie] : Linien) {
+                // Each line is sound on its own: at the time limit the
+                // lines laid out so far stay.
+                if (std::chrono::steady_clock::now() >= Ende)
+                    return;
                 if (LinieNeu(wo.first, linie, kleinster))
                     besser = true;
+            }
             if (!besser)
                 return;
         }
@@ -1407,6 +1414,7 @@ private:
     // Later tries weigh the candidates a little at random.
     std::mt19937 Zufall;
     bool MitZufall;
+    std::chrono::steady_clock::time_point Ende;
     std::uniform_real_distribution<double> Streuung { 0.0, 0.25 };
     bool MitFluss = false;
     std::vector<Person> Leute;
@@ -1493,7 +1501,7 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
     double strecke, const std::function<void(int)> &besser)
 {
     using Uhr = std::chrono::steady_clock;
-    std::vector<int> beste = Planer(modell, einstellungen, fairerFluss, 0).Planen();
+    std::vector<int> beste = Planer(modell, einstellungen, fairerFluss, 0, ende).Planen();
     Guete guete = GueteVon(modell, beste);
     if (besser)
         besser(guete.bloecke);
@@ -1505,7 +1513,8 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
             || std::chrono::duration<double>(jetzt - letzterGewinn).count() > strecke
             || (einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load()))
             break;
-        std::vector<int> inhaber = Planer(modell, einstellungen, fairerFluss, versuch).Planen();
+        std::vector<int> inhaber
+            = Planer(modell, einstellungen, fairerFluss, versuch, ende).Planen();
         const Guete g = GueteVon(modell, inhaber);
         if (g.Besser(guete)) {
             beste = std::move(inhaber);

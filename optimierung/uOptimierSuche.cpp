@@ -687,7 +687,10 @@ void TWochenOptimierung::StreckenSuchen()
     ergebnis.obergrenze = std::max(ergebnis.besetzt, modell.meisteFertig ? modell.grenze : ergebnis.bloecke);
     ergebnis.anteil = Anteil(modell, plan);
     ergebnis.anteilSchranke = std::max(ergebnis.anteil, fair.schranke);
-    const TRegelSchranken regeln = RegelSchranken(modell, einstellungen.regeln, plan, ende);
+    // The bounds under the rules where time is left; else the free ones.
+    TRegelSchranken regeln { ergebnis.obergrenze, ergebnis.anteilSchranke, false };
+    if (uebrig() > 0.0)
+        regeln = RegelSchranken(modell, einstellungen.regeln, plan, ende);
     ergebnis.regelGrenze = std::max(ergebnis.besetzt, std::min(ergebnis.obergrenze, regeln.bloecke));
     ergebnis.regelAnteil = std::max(ergebnis.anteil, std::min(ergebnis.anteilSchranke, regeln.anteil));
     ergebnis.obergrenze = ergebnis.regelGrenze;
