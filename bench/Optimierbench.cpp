@@ -25,10 +25,20 @@
 // <= 1 s and slowest <= 3 s, at most two hand-overs more than the greedy
 // plan in the median week).
 //
-// The last line says whether the week's aims hold: in the median week the
+// Per week also: the bounds under the rules (each person-day capped at what
+// the breaks, the day's limit and the stretches a day allow) and how close
+// the plan comes to them; the greedy plan less what the check lists of it
+// (the blocks it keeps within the rules); and both plans' hand-overs beyond
+// the ones their staffed blocks force (a run of staffed blocks of a column
+// needs a hand-over for each piece more than one person may lawfully work:
+// a whole column-day, 26 blocks, at least one). Hand-overs are counted the
+// same way for both plans, over the whole column, the change of shift at
+// 14:30 included.
+//
+// "Ziele erreicht" says whether the week's aims hold: in the median week the
 // share at least 90 % of its bound; in the large runs at least 99 % of the
-// block bound, never fewer blocks than the greedy plan, and the time limit
-// kept within 10 %.
+// block bound, never fewer blocks than the greedy plan keeps within the
+// rules, and the time limit kept within 10 %.
 
 #include "Alltagsbelegschaft.h"
 #include "uArbeitszeit.h"
@@ -279,7 +289,7 @@ int main(int argc, char *argv[])
     int optimal = 0;
     bool nieSchlechter = true;
     bool nieSchlechterRecht = true;
-    std::vector<int> optimiertMehr, gierigMehr;
+    std::vector<int> optimiertMehr, gierigMehr, noetig;
     for (int w = erste; w < erste + wochen; ++w) {
         std::mt19937 zufall(static_cast<std::mt19937::result_type>(1000 + w));
         const int plaetze = gestreut ? Zufall(zufall, 4, 12) : arbeitsplaetze;
@@ -340,7 +350,8 @@ int main(int argc, char *argv[])
         optimal += e.optimal ? 1 : 0;
         nieSchlechter = nieSchlechter && e.besetzt >= gierig;
         nieSchlechterRecht = nieSchlechterRecht && e.besetzt >= gierigRecht;
-        optimiertMehr.push_back(wechsel - NoetigeUebergaben(*woche));
+        noetig.push_back(NoetigeUebergaben(*woche));
+        optimiertMehr.push_back(wechsel - noetig.back());
         std::printf("%-6d %5d %7d %7d %9d %9d %6.1f%% %8.3f %8.3f %7d %7.2fs %7.2fs%s\n", w, anzahl,
             e.bloecke, gierig, e.besetzt, e.obergrenze, 100.0 * anteil, e.anteil, e.anteilSchranke,
             wechsel, e.sekundenBloecke, s, e.optimal ? " optimal" : "");
@@ -403,12 +414,16 @@ int main(int argc, char *argv[])
     std::vector<int> mehrUeberNoetig;
     for (std::size_t i = 0; i < optimiertMehr.size(); ++i)
         mehrUeberNoetig.push_back(optimiertMehr[i] - gierigMehr[i]);
+    std::vector<int> noetigMehr;
+    for (std::size_t i = 0; i < noetig.size(); ++i)
+        noetigMehr.push_back(noetig[i] - gierigUebergaben[i]);
     std::printf("Wechsel ueber die noetigen (die besetzten Bloecke erzwingen eine Uebergabe je "
                 "Stueck, das einer allein nicht arbeiten darf): Median optimiert %d, gierig %d, "
-                "je Woche im Median %d mehr; kleinster Anteil schlechteste Woche %.1f %% der "
-                "Schranke\n",
-        Median(optimiertMehr), Median(gierigMehr), Median(mehrUeberNoetig),
-        100.0 * *std::min_element(fairAnteile.begin(), fairAnteile.end()));
+                "je Woche im Median %d mehr; die Bloecke des optimierten Plans erzwingen im "
+                "Median %d Wechsel, %d mehr als der gierige Plan hat; kleinster Anteil "
+                "schlechteste Woche %.1f %% der Schranke\n",
+        Median(optimiertMehr), Median(gierigMehr), Median(mehrUeberNoetig), Median(noetig),
+        Median(noetigMehr), 100.0 * *std::min_element(fairAnteile.begin(), fairAnteile.end()));
     const bool streckenziele = verstoesse == 0 && Median(gegenFluss) >= 0.98
         && *std::min_element(gegenFluss.begin(), gegenFluss.end()) >= 0.95
         && hoechstensZwei == personentage && anteilEiner >= 0.85 && Median(sekunden) <= 1.0
