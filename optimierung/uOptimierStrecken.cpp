@@ -1493,6 +1493,12 @@ std::vector<double> AlsWerte(const Modell &modell, const std::vector<int> &inhab
 // as long as they fit in the time the caller allows. On the bench's typical
 // weeks most gains come within 40 tries of the one before.
 constexpr unsigned VersucheOhneGewinn = 40;
+// The time without gain ends the search only after this many tries, so a
+// slow machine (or a sanitizer's build) tries a small week as often as the
+// first better plans need; where a try takes longer than LangsamerVersuch
+// seconds (a large week), the time alone.
+constexpr unsigned MindestVersuche = 8;
+constexpr double LangsamerVersuch = 0.25;
 
 } // namespace
 
@@ -1505,12 +1511,17 @@ std::vector<double> StreckenPlan(const Modell &modell, const TOptimierEinstellun
     Guete guete = GueteVon(modell, beste);
     if (besser)
         besser(guete.bloecke);
-    auto letzterGewinn = Uhr::now();
+    const auto anfang = Uhr::now();
+    auto letzterGewinn = anfang;
     unsigned letzterVersuch = 0;
     for (unsigned versuch = 1;; ++versuch) {
         const auto jetzt = Uhr::now();
-        if (jetzt >= ende || versuch - letzterVersuch > VersucheOhneGewinn
-            || std::chrono::duration<double>(jetzt - letzterGewinn).count() > strecke
+        const unsigned vergeblich = versuch - 1 - letzterVersuch;
+        const double jeVersuch
+            = std::chrono::duration<double>(jetzt - anfang).count() / static_cast<double>(versuch);
+        if (jetzt >= ende || vergeblich >= VersucheOhneGewinn
+            || ((vergeblich >= MindestVersuche || jeVersuch > LangsamerVersuch)
+                && std::chrono::duration<double>(jetzt - letzterGewinn).count() > strecke)
             || (einstellungen.abbrechen != nullptr && einstellungen.abbrechen->load()))
             break;
         std::vector<int> inhaber
