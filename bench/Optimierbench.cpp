@@ -137,32 +137,6 @@ TStrecken NachRegeln(TWoche &woche)
     return s;
 }
 
-// The greedy plan less what the check with the default rules lists of it,
-// taken out until it lists nothing: the blocks it keeps within the rules.
-int GierigNachRegeln(TWoche &woche)
-{
-    const TArbeitszeitRegeln regeln;
-    bool weiter = true;
-    while (weiter) {
-        weiter = false;
-        for (const TVerstoss &v : Pruefen(woche, regeln))
-            for (const TZelle &z : v.zellen) {
-                TTag &tag = woche.GetTag(z.tag);
-                const bool spaet = z.block > SchichtBloecke;
-                const std::int32_t s = 2 * z.spalte + (spaet ? 1 : 0);
-                if (s >= tag.GetSchichtAnzahl())
-                    continue;
-                TSchicht &schicht = tag.GetSchicht(s);
-                const std::int32_t index = z.block - 1 - (spaet ? SchichtBloecke : 0);
-                if (index < 0 || index >= schicht.GetDauer() || schicht.GetBlock(index) == nullptr)
-                    continue;
-                schicht.SetBlock(index, nullptr, false);
-                weiter = true;
-            }
-    }
-    return BesetzteBloecke(woche);
-}
-
 // Whether one person may work rows von..bis of a column, and nothing else
 // that day, under the default rules: the day's limit, six hours in a row at
 // most, and the break the day's work needs within its span.
@@ -315,7 +289,9 @@ int main(int argc, char *argv[])
             AlltagsBelegschaft(wieder, kopieStaff, anzahl);
             auto kopie = AlltagsWoche(plaetze);
             kopie->Besetzen(kopieStaff);
-            gierigRecht = GierigNachRegeln(*kopie);
+            // What it keeps within the default rules.
+            Nachpruefen(*kopie, TOptimierEinstellungen {});
+            gierigRecht = BesetzteBloecke(*kopie);
         }
         {
             std::mt19937 wieder = gleich;

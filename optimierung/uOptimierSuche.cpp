@@ -710,9 +710,6 @@ void TWochenOptimierung::StreckenSuchen()
         ergebnis.uebernommen = ergebnis.besetzt > Zustand->vorherBesetzt;
 }
 
-namespace
-{
-
 // What the check still lists after the plan in stretches, where a planned
 // block causes it (rules the stretches are not laid out by, such as the
 // young workers' and the minijobbers', which the week asks of its person
@@ -750,7 +747,6 @@ bool Nachpruefen(TWoche &woche, const TOptimierEinstellungen &einstellungen)
     return entfernt;
 }
 
-} // namespace
 
 TOptimierErgebnis TWochenOptimierung::Eintragen()
 {

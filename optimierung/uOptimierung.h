@@ -167,3 +167,10 @@ void ModellSchreiben(TWoche &woche, TMaListe &staff, const TOptimierEinstellunge
 
 // Staffed blocks of the week, pinned or not.
 int BesetzteBloecke(TWoche &woche);
+
+// Takes out the planned blocks (pinned ones stay) that what the check lists
+// with the settings' rules falls on, until it lists nothing more of them;
+// the rest when switched off, and the target when the account is evened
+// out, are left as they are. Whether it took any. The plan in stretches
+// ends so; the bench measures the greedy plan so.
+bool Nachpruefen(TWoche &woche, const TOptimierEinstellungen &einstellungen);

@@ -99,11 +99,13 @@ void NichtsUnpostbares(TWoche &woche)
                 }
             }
             const auto einsaetze = Einsaetze(bloecke, regeln);
-            if (einsaetze.size() > 1)
-                for (const auto &[von, bis] : einsaetze)
+            if (einsaetze.size() > 1) {
+                for (const auto &[von, bis] : einsaetze) {
                     EXPECT_GE((bloecke & BlockBereich(von, bis)).count(), 6u)
                         << "Tag " << tag.nr << " " << m->GetNachname() << ": kurz neben einem "
                         << "zweiten Einsatz ab Block " << von;
+                }
+            }
         }
     }
 }
